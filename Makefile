@@ -1,0 +1,56 @@
+# The project's commands. `make run` and `make test` do all the set-up on a fresh Debian machine.
+BUILD      := build
+TEST_BUILD := build/asan
+FUZZ_BUILD := build/fuzz
+GAME_DIR   := $(abspath $(BUILD))/game
+FUZZ_SECONDS ?= 10
+JOBS       ?= $(shell nproc)
+
+.PHONY: deps configure build run test bench fuzz format clean
+
+deps:
+	@tools/install-deps.sh debian-packages.txt
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja -DVARARU_TESTS=OFF
+
+build: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: deps build
+	cd $(GAME_DIR) && ./vararu
+
+# Tests run on a build of their own with AddressSanitizer and UBSan, against the program folder
+# (and its data) that `make build` made.
+$(TEST_BUILD)/build.ninja:
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARARU_SANITIZE=ON \
+	  -DVARARU_DATA=OFF -DVARARU_GAME_DIR=$(GAME_DIR) -DVARARU_TOOLS_DIR=$(abspath $(BUILD))/tools
+
+test: deps build $(TEST_BUILD)/build.ninja
+	cmake --build $(TEST_BUILD) -j $(JOBS)
+	cd $(TEST_BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest -j $(JOBS) --output-on-failure --timeout 300
+
+bench: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target vararu_bench
+	$(BUILD)/bench/vararu_bench
+
+$(FUZZ_BUILD)/build.ninja:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVARARU_FUZZ=ON -DVARARU_TESTS=OFF -DVARARU_DATA=OFF
+
+fuzz: deps $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@set -e; for target in $(FUZZ_BUILD)/fuzz/fuzz_*; do \
+	  name=$$(basename $$target); corpus=$(FUZZ_BUILD)/corpus/$$name; mkdir -p $$corpus; \
+	  seeds=fuzz/corpus/$${name#fuzz_}; [ -d $$seeds ] || seeds=; \
+	  echo "== $$name for $(FUZZ_SECONDS) s"; \
+	  $$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 $$corpus $$seeds; \
+	done
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,1 @@
+// Global new and delete go through the pooled allocator in the program build.

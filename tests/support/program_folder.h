@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// Every test process runs in a program folder of its own, so ctest can run tests in parallel and
+// nothing a test writes survives it. The test main makes it, makes it current and removes it.
+namespace testsupport {
+
+// The temporary program folder of this test process, with a trailing '/'.
+const std::string& ProgramFolder();
+
+// Writes a file into the program folder (folders on the way are made); returns its full path.
+std::string WriteProgramFile(const std::string& relativePath, const std::string& bytes);
+
+// The whole content of a file, or an empty text when it cannot be read.
+std::string ReadFile(const std::string& path);
+
+}  // namespace testsupport
