@@ -1,0 +1,48 @@
+#pragma once
+
+#include "gexlib/platform/object.h"
+
+class VSoundManager;
+class Timer;
+class VWindow;
+class VIniFile;
+class ResourceManager;
+class StringManager;
+class List;
+class Random;
+class VPrintJob;
+
+// The platform layer's singleton: it owns the services the whole program reaches through `pApp`.
+// The portable behaviour is here; the platform's `Application` adds the message pump and the
+// factories for objects whose concrete class only the platform knows.
+class VApplication : public Object {
+ public:
+  VApplication();
+  ~VApplication() override;
+
+  virtual void Init();
+  virtual void OpenSettings();
+  virtual void Shutdown();
+  virtual void ProcessMessages() {}
+  virtual void OpenArchives();
+  virtual VWindow* CreateWindowObject() = 0;
+  virtual VPrintJob* CreatePrintJob() = 0;
+  virtual VIniFile* CreateIniFile(const char* path, const char* section) = 0;
+  virtual int GetNumJoysticks() = 0;
+
+  // Lets every resource manager purge unreferenced resources while the bytes in use exceed the
+  // limit; -1 stands for the cache limit.
+  void PurgeResources(int64_t limit);
+
+  VSoundManager* poSoundManager = nullptr;
+  Timer* poTimer = nullptr;
+  VWindow* poWindow = nullptr;
+  VIniFile* poIniFile = nullptr;
+  ResourceManager* poResourceManager = nullptr;
+  StringManager* poStringManager = nullptr;
+  List* poResourceManagers = nullptr;
+  Random* poRandom = nullptr;
+};
+
+// The one application object; set by start-up and never changed.
+extern VApplication* pApp;
