@@ -1,0 +1,7 @@
+#include "gexlib/platform/application.h"
+
+VApplication* pApp = nullptr;
+
+VApplication::VApplication() = default;
+
+VApplication::~VApplication() = default;
