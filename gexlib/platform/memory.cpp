@@ -1,5 +1,7 @@
 #include "gexlib/platform/memory.h"
 
+#include <sys/single_threaded.h>
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -61,6 +63,7 @@ unsigned char* AddressFor(unsigned char* base) {
 // themselves logged, or logging would never end.
 thread_local bool tWritingDebugLine = false;
 
+// Little-endian, as its first eight bytes are also written as one 64-bit word.
 struct Header {
   uint32_t mark;
   uint16_t allocationNumber;
@@ -92,7 +95,7 @@ BlockAllocator::~BlockAllocator() {
   }
 }
 
-void BlockAllocator::Lock() {
+void BlockAllocator::WaitForLock() {
   while (lock_.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
 }
 
@@ -129,18 +132,18 @@ void BlockAllocator::FreeHeapBlock(void* b) {
     std::free(b);
 }
 
-void BlockAllocator::CountRequest(std::size_t total) {
-  ++stats_.requests[BucketFor(total)];
+inline void BlockAllocator::CountLive(std::size_t n) {
+  stats_.bytesInUse += static_cast<int64_t>(n);
+  if (stats_.bytesInUse > stats_.peakBytesInUse) stats_.peakBytesInUse = stats_.bytesInUse;
+  ++stats_.liveAllocations;
 }
 
-void BlockAllocator::CountLive(std::size_t n, int bucket, bool pooled) {
-  stats_.bytesInUse += static_cast<int64_t>(n);
-  stats_.peakBytesInUse = std::max(stats_.peakBytesInUse, stats_.bytesInUse);
-  ++stats_.liveAllocations;
-  if (!pooled) return;
-  stats_.maxPoolAllocations = std::max(stats_.maxPoolAllocations, ++stats_.livePoolAllocations);
-  stats_.maxPoolInBucket[bucket] =
-      std::max(stats_.maxPoolInBucket[bucket], ++stats_.livePoolInBucket[bucket]);
+inline void BlockAllocator::CountLivePooled(std::size_t n, int bucket) {
+  CountLive(n);
+  if (++stats_.livePoolAllocations > stats_.maxPoolAllocations)
+    stats_.maxPoolAllocations = stats_.livePoolAllocations;
+  MemoryBucket& counts = stats_.buckets[bucket];
+  if (++counts.livePool > counts.maxLivePool) counts.maxLivePool = counts.livePool;
 }
 
 bool BlockAllocator::RefillPool(int pool) {
@@ -172,86 +175,130 @@ bool BlockAllocator::RefillPool(int pool) {
   return true;
 }
 
-void* BlockAllocator::BlockAlloc(std::size_t n) {
-  if (!allocDebug_.load(std::memory_order_relaxed) && gMemoryDebugQuery && gMemoryDebugQuery())
-    allocDebug_ = true;
-  const std::size_t total = TotalFor(n);
-  const int bucket = BucketFor(total);
-  const bool pooled = total <= kLargestPoolTotal;
-  unsigned char* base;
-  Lock();
-  CountRequest(total);
-  if (pooled) {
-    const int pool = PoolFor(total);
-    while (!freeLists_[pool]) {
-      Unlock();
-      if (!RefillPool(pool)) return nullptr;
-      Lock();
-    }
-    FreeSlot* slot = freeLists_[pool];
-    freeLists_[pool] = slot->next;
-    base = reinterpret_cast<unsigned char*>(slot);
-  } else {
-    Unlock();
-    base = static_cast<unsigned char*>(MallocWithRetry(total));
-    if (!base) return nullptr;
-    Lock();
-  }
-  CountLive(n, bucket, pooled);
-  const uint16_t number = allocationNumber_++;
-  Unlock();
+void BlockAllocator::NoticeMemoryDebugging(std::atomic<bool>& flag) {
+  if (gMemoryDebugQuery && gMemoryDebugQuery()) flag = true;
+}
 
+inline unsigned char* BlockAllocator::Finish(unsigned char* base, std::size_t n, uint16_t number) {
   unsigned char* p = AddressFor(base);
-  Store32(base, MEMORY_ALLOCATED_MARK);
-  Header header{MEMORY_ALLOCATED_MARK, number, static_cast<uint16_t>(p - base), n};
-  std::memcpy(p - kHeaderBytes, &header, sizeof header);
-  if (allocDebug_ && !tWritingDebugLine)
-    Print("Block   Allocated:\tAllocNumber %5i\tSize %5lli\tPtr 0x%lx\tBase 0x%lx\r\n", number,
-          static_cast<long long>(n), static_cast<unsigned long>(reinterpret_cast<uintptr_t>(p)),
-          static_cast<unsigned long>(reinterpret_cast<uintptr_t>(base)));
+  if (base != p - kHeaderBytes) Store32(base, MEMORY_ALLOCATED_MARK);
+  // The mark, number and distance go in one store: the release reads them back with one load,
+  // and a load that spans several smaller stores waits for all of them to reach the cache.
+  const uint64_t first =
+      MEMORY_ALLOCATED_MARK | uint64_t{number} << 32 | static_cast<uint64_t>(p - base) << 48;
+  const uint64_t size = n;
+  std::memcpy(p - kHeaderBytes, &first, sizeof first);
+  std::memcpy(p - kHeaderBytes + 8, &size, sizeof size);
+  if (allocDebug_.load(std::memory_order_relaxed) && !tWritingDebugLine) LogBlock("  ", p);
   return p;
 }
 
+void BlockAllocator::LogBlock(const char* what, const unsigned char* p) {
+  Header header;
+  std::memcpy(&header, p - kHeaderBytes, sizeof header);
+  Print("Block %sAllocated:\tAllocNumber %5i\tSize %5lli\tPtr 0x%lx\tBase 0x%lx\r\n", what,
+        header.allocationNumber, static_cast<long long>(header.size),
+        static_cast<unsigned long>(reinterpret_cast<uintptr_t>(p)),
+        static_cast<unsigned long>(reinterpret_cast<uintptr_t>(p - header.baseDistance)));
+}
+
+void* BlockAllocator::BlockAlloc(std::size_t n) {
+  if (gMemoryDebugQuery && !allocDebug_.load(std::memory_order_relaxed))
+    NoticeMemoryDebugging(allocDebug_);
+  const std::size_t total = TotalFor(n);
+  if (total > kLargestPoolTotal) return AllocFromHeap(n, total);
+  const int pool = PoolFor(total);
+  Lock();
+  FreeSlot* slot = freeLists_[pool];
+  if (!slot) [[unlikely]] {
+    Unlock();
+    return AllocAfterRefill(n, total, pool);
+  }
+  freeLists_[pool] = slot->next;
+  ++stats_.buckets[total / 10].requests;
+  CountLivePooled(n, static_cast<int>(total / 10));
+  const uint16_t number = allocationNumber_++;
+  Unlock();
+  return Finish(reinterpret_cast<unsigned char*>(slot), n, number);
+}
+
+void* BlockAllocator::AllocFromHeap(std::size_t n, std::size_t total) {
+  Lock();
+  ++stats_.buckets[BucketFor(total)].requests;
+  Unlock();
+  unsigned char* base = static_cast<unsigned char*>(MallocWithRetry(total));
+  if (!base) return nullptr;
+  Lock();
+  CountLive(n);
+  const uint16_t number = allocationNumber_++;
+  Unlock();
+  return Finish(base, n, number);
+}
+
+void* BlockAllocator::AllocAfterRefill(std::size_t n, std::size_t total, int pool) {
+  Lock();
+  ++stats_.buckets[total / 10].requests;
+  while (!freeLists_[pool]) {
+    Unlock();
+    // A failed refill leaves nothing counted as live; the next request tries again.
+    if (!RefillPool(pool)) return nullptr;
+    Lock();
+  }
+  FreeSlot* slot = freeLists_[pool];
+  freeLists_[pool] = slot->next;
+  CountLivePooled(n, static_cast<int>(total / 10));
+  const uint16_t number = allocationNumber_++;
+  Unlock();
+  return Finish(reinterpret_cast<unsigned char*>(slot), n, number);
+}
+
 void BlockAllocator::BlockFree(void* address) {
-  if (!freeDebug_.load(std::memory_order_relaxed) && gMemoryDebugQuery && gMemoryDebugQuery())
-    freeDebug_ = true;
+  if (gMemoryDebugQuery && !freeDebug_.load(std::memory_order_relaxed))
+    NoticeMemoryDebugging(freeDebug_);
   if (!address) return;
   unsigned char* p = static_cast<unsigned char*>(address);
   Header header;
   std::memcpy(&header, p - kHeaderBytes, sizeof header);
-  const bool distanceFits =
-      header.baseDistance >= kHeaderBytes && header.baseDistance < kHeaderBytes + kAlignment;
   unsigned char* base = p - header.baseDistance;
-  if (!VASSERT(header.mark == MEMORY_ALLOCATED_MARK && distanceFits &&
-               Load32(base) == MEMORY_ALLOCATED_MARK))
+  if (header.mark != MEMORY_ALLOCATED_MARK ||
+      header.baseDistance - kHeaderBytes >= kAlignment ||  // 16 .. 31
+      Load32(base) != MEMORY_ALLOCATED_MARK) [[unlikely]] {
+    RefuseRelease();
     return;
-  if (freeDebug_ && !tWritingDebugLine)
-    Print("Block DeAllocated:\tAllocNumber %5i\tSize %5lli\tPtr 0x%lx\tBase 0x%lx\r\n",
-          header.allocationNumber, static_cast<long long>(header.size),
-          static_cast<unsigned long>(reinterpret_cast<uintptr_t>(p)),
-          static_cast<unsigned long>(reinterpret_cast<uintptr_t>(base)));
+  }
+  if (freeDebug_.load(std::memory_order_relaxed) && !tWritingDebugLine) LogBlock("De", p);
 
   // The marks go first, so that a second release of the same address is refused.
   Store32(p - kHeaderBytes, MEMORY_FREE_MARK);
-  Store32(base, MEMORY_FREE_MARK);
+  if (base != p - kHeaderBytes) Store32(base, MEMORY_FREE_MARK);
   const std::size_t total = TotalFor(header.size);
+  if (total > kLargestPoolTotal) {
+    FreeToHeap(base, header.size);
+    return;
+  }
+  const int pool = PoolFor(total);
+  FreeSlot* slot = reinterpret_cast<FreeSlot*>(base);
+  slot->secondMark = MEMORY_FREE_SECOND_MARK;
   Lock();
   stats_.bytesInUse -= static_cast<int64_t>(header.size);
   --stats_.liveAllocations;
-  if (total > kLargestPoolTotal) {
-    Unlock();
-    FreeHeapBlock(base);
-    return;
-  }
   --stats_.livePoolAllocations;
-  --stats_.livePoolInBucket[BucketFor(total)];
-  const int pool = PoolFor(total);
-  FreeSlot* slot = reinterpret_cast<FreeSlot*>(base);
-  slot->freeMark = MEMORY_FREE_MARK;
-  slot->secondMark = MEMORY_FREE_SECOND_MARK;
+  --stats_.buckets[total / 10].livePool;
   slot->next = freeLists_[pool];
   freeLists_[pool] = slot;
   Unlock();
+}
+
+void BlockAllocator::RefuseRelease() {
+  ReportAssertion("IsLiveBlock(p)", "gexlib/platform/memory", __LINE__);
+}
+
+void BlockAllocator::FreeToHeap(unsigned char* base, uint64_t size) {
+  Lock();
+  stats_.bytesInUse -= static_cast<int64_t>(size);
+  --stats_.liveAllocations;
+  Unlock();
+  FreeHeapBlock(base);
 }
 
 void BlockAllocator::ResetStatistics() {
@@ -269,10 +316,11 @@ void BlockAllocator::WriteReport() {
   for (int bucket = 0; bucket < MEMORY_BUCKET_COUNT; ++bucket) {
     if (bucket < kBucketsWithMaxima)
       Print("%3i\t--\tRequests %5lli\tMaxObjs %5lli\r\n", bucket,
-            static_cast<long long>(stats_.requests[bucket]),
-            static_cast<long long>(stats_.maxPoolInBucket[bucket]));
+            static_cast<long long>(stats_.buckets[bucket].requests),
+            static_cast<long long>(stats_.buckets[bucket].maxLivePool));
     else
-      Print("%3i\t--\tRequests %5lli\r\n", bucket, static_cast<long long>(stats_.requests[bucket]));
+      Print("%3i\t--\tRequests %5lli\r\n", bucket,
+            static_cast<long long>(stats_.buckets[bucket].requests));
   }
   Print("***MEMORY LEAKS***\r\n");
   WriteLeakList();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/single_threaded.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -30,15 +32,20 @@ inline constexpr int MEMORY_MAX_BLOCK_ENTRIES = 100;
 // Request statistics are kept per (n + 32) / 10, the last bucket taking every larger request.
 inline constexpr int MEMORY_BUCKET_COUNT = 300;
 
+// One bucket's counts, kept together because a request touches all three.
+struct MemoryBucket {
+  int64_t requests = 0;  // ever made, pool and heap
+  int64_t livePool = 0;
+  int64_t maxLivePool = 0;
+};
+
 struct MemoryStatistics {
   int64_t bytesInUse = 0;  // below zero only for blocks made before the last reset
   int64_t peakBytesInUse = 0;
   int64_t liveAllocations = 0;
   int64_t livePoolAllocations = 0;
   int64_t maxPoolAllocations = 0;
-  int64_t requests[MEMORY_BUCKET_COUNT] = {};
-  int64_t livePoolInBucket[MEMORY_BUCKET_COUNT] = {};
-  int64_t maxPoolInBucket[MEMORY_BUCKET_COUNT] = {};
+  MemoryBucket buckets[MEMORY_BUCKET_COUNT] = {};
 };
 
 struct MemoryBlockEntry {
@@ -96,11 +103,27 @@ class BlockAllocator {
   struct FreeSlot;
 
   void Print(const char* format, ...) __attribute__((format(printf, 2, 3)));
-  void Lock();
-  void Unlock() { lock_.clear(std::memory_order_release); }
-  bool RefillPool(int pool);
-  void CountRequest(std::size_t total);
-  void CountLive(std::size_t n, int bucket, bool pooled);
+  // While the process has one thread no other can be inside the allocator: glibc clears its
+  // single-thread flag in pthread_create, before the new thread runs, and the allocator creates
+  // no thread while it holds the lock, so Lock and Unlock always agree.
+  void Lock() {
+    if (!__libc_single_threaded) WaitForLock();
+  }
+  void Unlock() {
+    if (!__libc_single_threaded) lock_.clear(std::memory_order_release);
+  }
+  void CountLive(std::size_t n);
+  void CountLivePooled(std::size_t n, int bucket);
+  unsigned char* Finish(unsigned char* base, std::size_t n, uint16_t number);
+  // The rare paths stay out of line, so that the common ones save no registers for them.
+  [[gnu::noinline]] void WaitForLock();
+  [[gnu::noinline]] bool RefillPool(int pool);
+  [[gnu::noinline]] void NoticeMemoryDebugging(std::atomic<bool>& flag);
+  [[gnu::noinline]] void* AllocFromHeap(std::size_t n, std::size_t total);
+  [[gnu::noinline]] void* AllocAfterRefill(std::size_t n, std::size_t total, int pool);
+  [[gnu::noinline]] void LogBlock(const char* what, const unsigned char* p);
+  [[gnu::noinline]] void RefuseRelease();
+  [[gnu::noinline]] void FreeToHeap(unsigned char* base, uint64_t size);
   void WriteLeakList();
 
   HeapAlloc heapAlloc_ = nullptr;  // null: the general heap

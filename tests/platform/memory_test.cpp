@@ -96,7 +96,7 @@ TEST_F(MemoryTest, RequestsFindTheirSlotSizeAndBucket) {
       EXPECT_EQ(gFixture.lastHeapRequest, c.n + 32) << c.n;
       EXPECT_EQ(allocator.GetStatistics().livePoolAllocations, 0) << c.n;
     }
-    EXPECT_EQ(allocator.GetStatistics().requests[c.bucket], 1) << c.n;
+    EXPECT_EQ(allocator.GetStatistics().buckets[c.bucket].requests, 1) << c.n;
     allocator.BlockFree(p);
   }
 }
@@ -150,7 +150,7 @@ TEST_F(MemoryTest, A1025thSmallObjectTakesASecondBlock) {
   EXPECT_EQ(CountOf(gFixture.output, "Total Objects = 1025\r\n"), 1);
   EXPECT_EQ(std::set<void*>(blocks.begin(), blocks.end()).size(), blocks.size());
   EXPECT_EQ(Stats().maxPoolAllocations, 1025);
-  EXPECT_EQ(Stats().maxPoolInBucket[6], 1025);
+  EXPECT_EQ(Stats().buckets[6].maxLivePool, 1025);
   for (void* p : blocks) allocator_.BlockFree(p);
   EXPECT_EQ(Stats().livePoolAllocations, 0);
   EXPECT_EQ(Stats().maxPoolAllocations, 1025);
@@ -167,8 +167,8 @@ TEST_F(MemoryTest, BytesInUseCountPoolAndHeapRequests) {
   EXPECT_EQ(Stats().liveAllocations, 1);
   allocator_.BlockFree(small);
   EXPECT_EQ(Stats().bytesInUse, 0);
-  EXPECT_EQ(Stats().requests[4], 1);
-  EXPECT_EQ(Stats().requests[299], 1);
+  EXPECT_EQ(Stats().buckets[4].requests, 1);
+  EXPECT_EQ(Stats().buckets[299].requests, 1);
 }
 
 TEST_F(MemoryTest, ResetStatisticsKeepsReleasesOfEarlierBlocksWorking) {
@@ -254,7 +254,7 @@ TEST_F(MemoryTest, HeapFailureWithoutApplicationAnswersNullAtOnce) {
   EXPECT_EQ(gFixture.heapCalls, 1);
   EXPECT_TRUE(gFixture.messageBoxes.empty());
   EXPECT_EQ(Stats().liveAllocations, 0);
-  EXPECT_EQ(Stats().requests[103], 1);
+  EXPECT_EQ(Stats().buckets[103].requests, 1);
 }
 
 TEST_F(MemoryTest, HeapFailurePurgesRetriesAndThenTellsTheUser) {
@@ -292,7 +292,7 @@ TEST_F(MemoryTest, AbsurdSizesFailInsteadOfWrappingIntoASlot) {
   EXPECT_EQ(allocator_.BlockAlloc(SIZE_MAX), nullptr);
   EXPECT_EQ(allocator_.BlockAlloc(SIZE_MAX - 20), nullptr);
   EXPECT_EQ(allocator_.GetBlockEntryCount(), 0);
-  EXPECT_EQ(Stats().requests[299], 2);
+  EXPECT_EQ(Stats().buckets[299].requests, 2);
 }
 
 bool gDebugOn = false;
