@@ -3,11 +3,11 @@
 #include <sys/single_threaded.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <thread>
 
 #include "gexlib/platform/application.h"
@@ -71,18 +71,19 @@ struct Header {
   uint64_t size;
 };
 static_assert(sizeof(Header) == kHeaderBytes);
+static_assert(std::endian::native == std::endian::little);
 
 }  // namespace
 
 MemoryDebugQuery gMemoryDebugQuery = nullptr;
 MessageBoxHook gMessageBoxHook = DefaultMessageBox;
 
+// The 16 bytes a free slot starts with: the two free marks and the next free slot.
 struct BlockAllocator::FreeSlot {
   uint32_t freeMark;
   uint32_t secondMark;
   FreeSlot* next;
 };
-static_assert(sizeof(void*) + 8 <= 16, "a free slot's marks and link fit before the header ends");
 
 BlockAllocator::BlockAllocator(HeapAlloc heapAlloc, HeapFree heapFree, TextSink output)
     : heapAlloc_(heapAlloc), heapFree_(heapFree), output_(output) {}
