@@ -269,17 +269,21 @@ void BlockAllocator::BlockFree(void* address) {
   }
   if (freeDebug_.load(std::memory_order_relaxed) && !tWritingDebugLine) LogBlock("De", p);
 
-  // The marks go first, so that a second release of the same address is refused.
-  Store32(p - kHeaderBytes, MEMORY_FREE_MARK);
-  if (base != p - kHeaderBytes) Store32(base, MEMORY_FREE_MARK);
+  // The header's mark is overwritten before anything else, so that a second release of the same
+  // address is refused.
   const std::size_t total = TotalFor(header.size);
   if (total > kLargestPoolTotal) {
+    Store32(p - kHeaderBytes, MEMORY_FREE_MARK);
+    Store32(base, MEMORY_FREE_MARK);
     FreeToHeap(base, header.size);
     return;
   }
+  if (base != p - kHeaderBytes) Store32(p - kHeaderBytes, MEMORY_FREE_MARK);
+  // Both free marks in one store (at the base, which is usually where the header's mark is).
+  const uint64_t freeMarks = MEMORY_FREE_MARK | uint64_t{MEMORY_FREE_SECOND_MARK} << 32;
+  std::memcpy(base, &freeMarks, sizeof freeMarks);
   const int pool = PoolFor(total);
   FreeSlot* slot = reinterpret_cast<FreeSlot*>(base);
-  slot->secondMark = MEMORY_FREE_SECOND_MARK;
   Lock();
   stats_.bytesInUse -= static_cast<int64_t>(header.size);
   --stats_.liveAllocations;
