@@ -75,7 +75,7 @@ static_assert(std::endian::native == std::endian::little);
 
 }  // namespace
 
-MemoryDebugQuery gMemoryDebugQuery = nullptr;
+std::atomic<bool> gShellMemoryDebugOn = false;
 MessageBoxHook gMessageBoxHook = DefaultMessageBox;
 
 // The 16 bytes a free slot starts with: the two free marks and the next free slot.
@@ -176,11 +176,18 @@ bool BlockAllocator::RefillPool(int pool) {
   return true;
 }
 
-void BlockAllocator::NoticeMemoryDebugging(std::atomic<bool>& flag) {
-  if (gMemoryDebugQuery && gMemoryDebugQuery()) flag = true;
+inline bool BlockAllocator::IsQuiet() const {
+  return !allocDebug_.load(std::memory_order_relaxed) &&
+         !freeDebug_.load(std::memory_order_relaxed) &&
+         !gShellMemoryDebugOn.load(std::memory_order_relaxed);
 }
 
-inline unsigned char* BlockAllocator::Finish(unsigned char* base, std::size_t n, uint16_t number) {
+void BlockAllocator::NoticeMemoryDebugging(std::atomic<bool>& flag) {
+  if (gShellMemoryDebugOn.load(std::memory_order_relaxed)) flag = true;
+}
+
+inline unsigned char* BlockAllocator::WriteHeader(unsigned char* base, std::size_t n,
+                                                  uint16_t number) {
   unsigned char* p = AddressFor(base);
   if (base != p - kHeaderBytes) Store32(base, MEMORY_ALLOCATED_MARK);
   // The mark, number and distance go in one store: the release reads them back with one load,
@@ -190,6 +197,11 @@ inline unsigned char* BlockAllocator::Finish(unsigned char* base, std::size_t n,
   const uint64_t size = n;
   std::memcpy(p - kHeaderBytes, &first, sizeof first);
   std::memcpy(p - kHeaderBytes + 8, &size, sizeof size);
+  return p;
+}
+
+unsigned char* BlockAllocator::Finish(unsigned char* base, std::size_t n, uint16_t number) {
+  unsigned char* p = WriteHeader(base, n, number);
   if (allocDebug_.load(std::memory_order_relaxed) && !tWritingDebugLine) LogBlock("  ", p);
   return p;
 }
@@ -203,21 +215,38 @@ void BlockAllocator::LogBlock(const char* what, const unsigned char* p) {
         static_cast<unsigned long>(reinterpret_cast<uintptr_t>(p - header.baseDistance)));
 }
 
+inline void BlockAllocator::TakeSlot(FreeSlot* slot, int pool, std::size_t n, std::size_t total) {
+  freeLists_[pool] = slot->next;
+  ++stats_.buckets[total / 10].requests;
+  CountLivePooled(n, static_cast<int>(total / 10));
+}
+
+// The common case, a small request while the process has one thread and memory debugging is off,
+// takes no lock and calls nothing; every other case goes the general way.
 void* BlockAllocator::BlockAlloc(std::size_t n) {
-  if (gMemoryDebugQuery && !allocDebug_.load(std::memory_order_relaxed))
-    NoticeMemoryDebugging(allocDebug_);
+  const std::size_t total = TotalFor(n);
+  if (total > kLargestPoolTotal || !__libc_single_threaded || !IsQuiet()) [[unlikely]]
+    return GeneralAlloc(n);
+  const int pool = PoolFor(total);
+  FreeSlot* slot = freeLists_[pool];
+  if (!slot) [[unlikely]]
+    return GeneralAlloc(n);
+  TakeSlot(slot, pool, n, total);
+  return WriteHeader(reinterpret_cast<unsigned char*>(slot), n, allocationNumber_++);
+}
+
+void* BlockAllocator::GeneralAlloc(std::size_t n) {
+  if (!allocDebug_.load(std::memory_order_relaxed)) NoticeMemoryDebugging(allocDebug_);
   const std::size_t total = TotalFor(n);
   if (total > kLargestPoolTotal) return AllocFromHeap(n, total);
   const int pool = PoolFor(total);
   Lock();
   FreeSlot* slot = freeLists_[pool];
-  if (!slot) [[unlikely]] {
+  if (!slot) {
     Unlock();
     return AllocAfterRefill(n, total, pool);
   }
-  freeLists_[pool] = slot->next;
-  ++stats_.buckets[total / 10].requests;
-  CountLivePooled(n, static_cast<int>(total / 10));
+  TakeSlot(slot, pool, n, total);
   const uint16_t number = allocationNumber_++;
   Unlock();
   return Finish(reinterpret_cast<unsigned char*>(slot), n, number);
@@ -253,44 +282,58 @@ void* BlockAllocator::AllocAfterRefill(std::size_t n, std::size_t total, int poo
   return Finish(reinterpret_cast<unsigned char*>(slot), n, number);
 }
 
-void BlockAllocator::BlockFree(void* address) {
-  if (gMemoryDebugQuery && !freeDebug_.load(std::memory_order_relaxed))
-    NoticeMemoryDebugging(freeDebug_);
-  if (!address) return;
-  unsigned char* p = static_cast<unsigned char*>(address);
+inline bool BlockAllocator::ReadLiveHeader(unsigned char* p, uint64_t& size, unsigned char*& base) {
   Header header;
   std::memcpy(&header, p - kHeaderBytes, sizeof header);
-  unsigned char* base = p - header.baseDistance;
-  if (header.mark != MEMORY_ALLOCATED_MARK ||
-      header.baseDistance - kHeaderBytes >= kAlignment ||  // 16 .. 31
-      Load32(base) != MEMORY_ALLOCATED_MARK) [[unlikely]] {
-    RefuseRelease();
-    return;
-  }
-  if (freeDebug_.load(std::memory_order_relaxed) && !tWritingDebugLine) LogBlock("De", p);
+  base = p - header.baseDistance;
+  size = header.size;
+  return header.mark == MEMORY_ALLOCATED_MARK &&
+         header.baseDistance - kHeaderBytes < kAlignment &&  // 16 .. 31
+         Load32(base) == MEMORY_ALLOCATED_MARK;
+}
 
-  // The header's mark is overwritten before anything else, so that a second release of the same
-  // address is refused.
-  const std::size_t total = TotalFor(header.size);
-  if (total > kLargestPoolTotal) {
-    Store32(p - kHeaderBytes, MEMORY_FREE_MARK);
-    Store32(base, MEMORY_FREE_MARK);
-    FreeToHeap(base, header.size);
-    return;
-  }
+inline void BlockAllocator::ReturnSlot(unsigned char* p, unsigned char* base, uint64_t size,
+                                       std::size_t total) {
+  // The header's mark is overwritten, so that a second release of the same address is refused;
+  // both free marks go in one store at the base, which is usually where the header's mark is.
   if (base != p - kHeaderBytes) Store32(p - kHeaderBytes, MEMORY_FREE_MARK);
-  // Both free marks in one store (at the base, which is usually where the header's mark is).
   const uint64_t freeMarks = MEMORY_FREE_MARK | uint64_t{MEMORY_FREE_SECOND_MARK} << 32;
   std::memcpy(base, &freeMarks, sizeof freeMarks);
   const int pool = PoolFor(total);
   FreeSlot* slot = reinterpret_cast<FreeSlot*>(base);
-  Lock();
-  stats_.bytesInUse -= static_cast<int64_t>(header.size);
+  stats_.bytesInUse -= static_cast<int64_t>(size);
   --stats_.liveAllocations;
   --stats_.livePoolAllocations;
   --stats_.buckets[total / 10].livePool;
   slot->next = freeLists_[pool];
   freeLists_[pool] = slot;
+}
+
+void BlockAllocator::BlockFree(void* address) {
+  if (!__libc_single_threaded || !IsQuiet() || !address) [[unlikely]]
+    return GeneralFree(address);
+  unsigned char* p = static_cast<unsigned char*>(address);
+  uint64_t size;
+  unsigned char* base;
+  if (!ReadLiveHeader(p, size, base)) [[unlikely]]
+    return RefuseRelease();
+  const std::size_t total = TotalFor(size);
+  if (total > kLargestPoolTotal) return FreeToHeap(p, base, size);
+  ReturnSlot(p, base, size, total);
+}
+
+void BlockAllocator::GeneralFree(void* address) {
+  if (!freeDebug_.load(std::memory_order_relaxed)) NoticeMemoryDebugging(freeDebug_);
+  if (!address) return;
+  unsigned char* p = static_cast<unsigned char*>(address);
+  uint64_t size;
+  unsigned char* base;
+  if (!ReadLiveHeader(p, size, base)) return RefuseRelease();
+  if (freeDebug_.load(std::memory_order_relaxed) && !tWritingDebugLine) LogBlock("De", p);
+  const std::size_t total = TotalFor(size);
+  if (total > kLargestPoolTotal) return FreeToHeap(p, base, size);
+  Lock();
+  ReturnSlot(p, base, size, total);
   Unlock();
 }
 
@@ -298,7 +341,9 @@ void BlockAllocator::RefuseRelease() {
   ReportAssertion("IsLiveBlock(p)", "gexlib/platform/memory", __LINE__);
 }
 
-void BlockAllocator::FreeToHeap(unsigned char* base, uint64_t size) {
+void BlockAllocator::FreeToHeap(unsigned char* p, unsigned char* base, uint64_t size) {
+  Store32(p - kHeaderBytes, MEMORY_FREE_MARK);
+  Store32(base, MEMORY_FREE_MARK);
   Lock();
   stats_.bytesInUse -= static_cast<int64_t>(size);
   --stats_.liveAllocations;

@@ -53,9 +53,10 @@ struct MemoryBlockEntry {
   unsigned char* slots = nullptr;
 };
 
-// Answers whether the shell exists and has memory debugging on; the shell installs it. Null: no.
-using MemoryDebugQuery = bool (*)();
-extern MemoryDebugQuery gMemoryDebugQuery;
+// Whether the shell exists and has memory debugging on ("ShowMemoryStats"): the shell sets it
+// when it has read its settings and clears it when it goes. Each allocator's two debug flags, one
+// for allocations and one for releases, are set for good the first time they see it on.
+extern std::atomic<bool> gShellMemoryDebugOn;
 
 // Shows a message box whose text and caption are string ids still to be looked up; the shell
 // installs one that looks them up and shows a real box. The default writes both ids with
@@ -112,10 +113,17 @@ class BlockAllocator {
   void Unlock() {
     if (!__libc_single_threaded) lock_.clear(std::memory_order_release);
   }
+  bool IsQuiet() const;
   void CountLive(std::size_t n);
   void CountLivePooled(std::size_t n, int bucket);
-  unsigned char* Finish(unsigned char* base, std::size_t n, uint16_t number);
+  void TakeSlot(FreeSlot* slot, int pool, std::size_t n, std::size_t total);
+  unsigned char* WriteHeader(unsigned char* base, std::size_t n, uint16_t number);
+  bool ReadLiveHeader(unsigned char* p, uint64_t& size, unsigned char*& base);
+  void ReturnSlot(unsigned char* p, unsigned char* base, uint64_t size, std::size_t total);
   // The rare paths stay out of line, so that the common ones save no registers for them.
+  [[gnu::noinline]] void* GeneralAlloc(std::size_t n);
+  [[gnu::noinline]] void GeneralFree(void* address);
+  [[gnu::noinline]] unsigned char* Finish(unsigned char* base, std::size_t n, uint16_t number);
   [[gnu::noinline]] void WaitForLock();
   [[gnu::noinline]] bool RefillPool(int pool);
   [[gnu::noinline]] void NoticeMemoryDebugging(std::atomic<bool>& flag);
@@ -123,7 +131,7 @@ class BlockAllocator {
   [[gnu::noinline]] void* AllocAfterRefill(std::size_t n, std::size_t total, int pool);
   [[gnu::noinline]] void LogBlock(const char* what, const unsigned char* p);
   [[gnu::noinline]] void RefuseRelease();
-  [[gnu::noinline]] void FreeToHeap(unsigned char* base, uint64_t size);
+  [[gnu::noinline]] void FreeToHeap(unsigned char* p, unsigned char* base, uint64_t size);
   void WriteLeakList();
 
   HeapAlloc heapAlloc_ = nullptr;  // null: the general heap

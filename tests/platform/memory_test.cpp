@@ -65,7 +65,7 @@ class MemoryTest : public testing::Test {
   }
   void TearDown() override {
     gMessageBoxHook = previousHook_;
-    gMemoryDebugQuery = nullptr;
+    gShellMemoryDebugOn = false;
   }
   const MemoryStatistics& Stats() const { return allocator_.GetStatistics(); }
 
@@ -298,23 +298,16 @@ TEST_F(MemoryTest, AbsurdSizesGoToTheHeapInsteadOfWrappingIntoASlot) {
   EXPECT_EQ(Stats().buckets[299].requests, 2);
 }
 
-bool gDebugOn = false;
-bool DebugQuery() {
-  return gDebugOn;
-}
-
 TEST_F(MemoryTest, MemoryDebuggingLogsEachBlockWithOneNumber) {
-  gMemoryDebugQuery = DebugQuery;
-  gDebugOn = false;
   void* quiet = allocator_.BlockAlloc(40);
   allocator_.BlockFree(quiet);
   gFixture.output.clear();
   EXPECT_FALSE(allocator_.IsAllocationDebugOn());
 
-  gDebugOn = true;
+  gShellMemoryDebugOn = true;
   void* p = allocator_.BlockAlloc(48);  // allocation 1
   allocator_.BlockFree(p);
-  gDebugOn = false;  // once on, it stays on
+  gShellMemoryDebugOn = false;  // once on, it stays on
   void* q = allocator_.BlockAlloc(48);
   allocator_.BlockFree(q);
   EXPECT_TRUE(allocator_.IsAllocationDebugOn());
