@@ -6,6 +6,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/platform/stub_application.h"
@@ -321,6 +322,29 @@ TEST_F(MemoryTest, MemoryDebuggingLogsEachBlockWithOneNumber) {
                 "Block DeAllocated:\tAllocNumber     2\tSize    48\tPtr 0x%lx\tBase 0x%lx\r\n",
                 ptr, ptr - 16, ptr, ptr - 16, ptr, ptr - 16, ptr, ptr - 16);
   EXPECT_EQ(gFixture.output, expected);
+}
+
+TEST_F(MemoryTest, ThreadsShareOneAllocatorWithoutLosingCounts) {
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([this, t] {
+      std::vector<void*> held;
+      for (int i = 0; i < 20000; ++i) {
+        held.push_back(allocator_.BlockAlloc((i * 7 + t) % 300));
+        if (held.size() > 50) {
+          for (void* p : held) allocator_.BlockFree(p);
+          held.clear();
+        }
+      }
+      for (void* p : held) allocator_.BlockFree(p);
+    });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(Stats().bytesInUse, 0);
+  EXPECT_EQ(Stats().liveAllocations, 0);
+  EXPECT_EQ(Stats().livePoolAllocations, 0);
+  int64_t requests = 0;
+  for (const MemoryBucket& bucket : Stats().buckets) requests += bucket.requests;
+  EXPECT_EQ(requests, 4 * 20000);
 }
 
 TEST(ProgramAllocatorTest, BytesInUseFollowTheProgramsAllocator) {
