@@ -72,8 +72,11 @@ TEST(TimerClockTest, TheSystemClockMovesForwardInMilliseconds) {
   uint32_t elapsed = timer.GetMilliseconds() - start;
   EXPECT_GE(elapsed, 30u);
   EXPECT_LT(elapsed, 5000u);
-  uint32_t fromClock = ReadMonotonicMilliseconds() - timer.GetMilliseconds();
-  EXPECT_LE(fromClock + 5u, 10u);  // within 5 ms either way
+  // The timer reads the monotonic clock: its reading lies between two readings of that clock.
+  uint32_t before = ReadMonotonicMilliseconds();
+  uint32_t reading = timer.GetMilliseconds();
+  uint32_t after = ReadMonotonicMilliseconds();
+  EXPECT_LE(reading - before, after - before);
 }
 
 }  // namespace
