@@ -14,8 +14,9 @@
 
 namespace {
 
+// A stray carriage return (one not before a line feed) counts as a blank, not as part of a value.
 bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
+  return c == ' ' || c == '\t' || c == '\r';
 }
 
 std::string_view Trim(std::string_view text) {
@@ -38,7 +39,9 @@ std::vector<IniLine> SplitLines(std::string_view content) {
     std::size_t newline = content.find('\n');
     std::size_t length = newline == std::string_view::npos ? content.size() : newline;
     std::size_t textLength = length;
-    if (textLength > 0 && content[textLength - 1] == '\r') --textLength;
+    if (newline != std::string_view::npos && textLength > 0 && content[textLength - 1] == '\r') {
+      --textLength;
+    }
     std::size_t endingLength = newline == std::string_view::npos ? 0 : newline + 1 - textLength;
     lines.push_back({content.substr(0, textLength), content.substr(textLength, endingLength)});
     content.remove_prefix(textLength + endingLength);

@@ -179,6 +179,7 @@ TEST(IniFileTest, HostileFilesGiveDefaultsOrCutValues) {
       {"binary bytes", binary, "A", "\x01\xff\x80"},
       {"embedded nul", binary, "B", "x"},
       {"only line ends", "\r\r\n\n", "A", "<default>"},
+      {"carriage return at the end", "[Settings]\nA=5\r", "A", "5"},
   };
   for (const Case& c : cases) {
     std::string path = testsupport::WriteProgramFile("hostile.ini", c.content);
