@@ -153,7 +153,7 @@ int CopyCut(std::string_view value, char* buffer, int capacity) {
   std::size_t length = value.size();
   if (length > static_cast<std::size_t>(capacity - 1))
     length = static_cast<std::size_t>(capacity - 1);
-  std::memcpy(buffer, value.data(), length);
+  if (length > 0) std::memcpy(buffer, value.data(), length);
   buffer[length] = '\0';
   return static_cast<int>(std::strlen(buffer));
 }

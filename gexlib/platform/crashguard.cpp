@@ -53,10 +53,11 @@ sigjmp_buf gDumpRecovery;
 alignas(16) char gAlternateStack[CRASH_ALTERNATE_STACK_BYTES];
 
 // Reads memory that may not be readable: the kernel copies it into a pipe and answers EFAULT for an
-// unmapped byte instead of faulting.
+// unmapped byte instead of faulting. The raw system call also keeps a sanitizer's write check from
+// taking the stack's guard zones for a fault of the program.
 bool SafeRead(uintptr_t address, void* out, std::size_t size) {
   if (gGuard.probePipe[0] < 0) return false;
-  ssize_t put = ::write(gGuard.probePipe[1], reinterpret_cast<const void*>(address), size);
+  ssize_t put = ::syscall(SYS_write, gGuard.probePipe[1], address, size);
   if (put != static_cast<ssize_t>(size)) {
     if (put > 0) {
       char drain[64];

@@ -101,7 +101,7 @@ int ResourceIniFile::GetString(const char* key, const char* defaultValue, char* 
   std::size_t length = value.size();
   if (length > static_cast<std::size_t>(capacity - 1))
     length = static_cast<std::size_t>(capacity - 1);
-  std::memcpy(buffer, value.data(), length);
+  if (length > 0) std::memcpy(buffer, value.data(), length);
   buffer[length] = '\0';
   return static_cast<int>(length);
 }
