@@ -4,6 +4,7 @@
 
 #include "gexlib/platform/IniFile.h"
 #include "gexlib/platform/list.h"
+#include "gexlib/platform/random.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -57,14 +58,18 @@ TEST(ApplicationTest, SettingsSwitchesAreReadFromTheSettingsSection) {
   delete app.poIniFile;
 }
 
-TEST(ApplicationTest, ShutdownDeletesTheManagersStillRegistered) {
+TEST(ApplicationTest, InitMakesTheGeneratorAndShutdownDeletesWhatItOwns) {
   BareApplication app;
   app.Init();
   ASSERT_NE(app.poResourceManagers, nullptr);
+  ASSERT_NE(app.poRandom, nullptr);
+  // The calendar-time seed has been replaced by draws below 1,000,000,000.
+  EXPECT_LT(app.poRandom->GetSeed(), 1000000000u);
   int deletions = 0;
   app.poResourceManagers->Add(new Counted(&deletions))->Add(new Counted(&deletions));
   app.Shutdown();
   EXPECT_EQ(deletions, 2);
   EXPECT_EQ(app.poResourceManagers, nullptr);
+  EXPECT_EQ(app.poRandom, nullptr);
   app.OpenArchives();
 }
