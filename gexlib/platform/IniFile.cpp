@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gexlib/platform/asciicase.h"
+#include "gexlib/platform/debug.h"
 #include "gexlib/platform/path.h"
 
 namespace {
@@ -187,6 +188,8 @@ bool IniFile::SetString(const char* key, const char* value) {
       wantedKey.find('=') != std::string_view::npos || !FitsOnOneLine(wantedKey) ||
       !FitsOnOneLine(value) || !FitsOnOneLine(sectionName) ||
       sectionName.find(']') != std::string::npos) {
+    DebugPrint("IniFile: not writing key '%s' of section '%s': it would not stay one line\n", key,
+               sectionName.c_str());
     return false;
   }
   std::string path = ResolvePath(filePath);
@@ -227,5 +230,9 @@ bool IniFile::SetString(const char* key, const char* value) {
     out += entry;
     out += newline;
   }
-  return ReplaceFile(path, out);
+  if (!ReplaceFile(path, out)) {
+    DebugPrint("IniFile: could not write %s\n", path.c_str());
+    return false;
+  }
+  return true;
 }

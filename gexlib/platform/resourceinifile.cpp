@@ -53,7 +53,12 @@ std::string_view ResourceIniFile::ReadLine() {
   readPosition = end;
   while (readPosition < text.size() && IsLineEnd(text[readPosition])) ++readPosition;
   std::string_view line(text.data() + start, end - start);
-  return line.substr(0, INI_RESOURCE_MAX_LINE);
+  if (line.size() > INI_RESOURCE_MAX_LINE) {
+    DebugPrint("ResourceIniFile: a line of %zu characters is cut to %zu\n", line.size(),
+               INI_RESOURCE_MAX_LINE);
+    line = line.substr(0, INI_RESOURCE_MAX_LINE);
+  }
+  return line;
 }
 
 bool ResourceIniFile::FindSection() {

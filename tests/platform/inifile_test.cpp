@@ -160,6 +160,8 @@ TEST(IniFileTest, RefusesWritesThatWouldBreakTheLineStructure) {
   for (const Case& c : cases)
     EXPECT_FALSE(ini.SetString(c.key, c.value)) << (c.key ? c.key : "null");
   EXPECT_EQ(testsupport::ReadFile(path), "[Settings]\nA=1\n");
+  IniFile nowhere((testsupport::ProgramFolder() + "missing-folder/Vararu.ini").c_str(), "Settings");
+  EXPECT_FALSE(nowhere.SetInt("A", 2));
 }
 
 TEST(IniFileTest, HostileFilesGiveDefaultsOrCutValues) {
