@@ -71,10 +71,11 @@ bool ReportAssertion(const char* expression, const char* sourceFile, int line) {
 }
 
 void DebugPrint(const char* format, ...) {
+  if (!format) return;
   char buffer[DEBUG_LINE_CAPACITY];
   va_list args;
   va_start(args, format);
-  int length = std::vsnprintf(buffer, sizeof buffer, format ? format : "", args);
+  int length = std::vsnprintf(buffer, sizeof buffer, format, args);
   va_end(args);
   if (length < 0) buffer[0] = '\0';
   if (length >= DEBUG_LINE_CAPACITY - 1) ReportAssertion("nBuf < 2047", "shell/util", 129);
