@@ -428,21 +428,20 @@ void PutCodeBytes(ReportWriter& out, uintptr_t rip) {
   }
 }
 
-uint64_t ReadStackWord(uintptr_t address) {
-  uint64_t word = 0;
-  // An unreadable word ends the dump as a fault during it would.
-  if (!SafeRead(address, &word, sizeof word)) siglongjmp(gDumpRecovery, 1);
-  return word;
-}
-
 void PutStackWords(ReportWriter& out, uintptr_t from, uintptr_t to) {
   int onLine = 0;
   for (uintptr_t address = from; address < to; address += sizeof(uint64_t)) {
+    uint64_t word = 0;
+    if (!SafeRead(address, &word, sizeof word)) {
+      // An unreadable word ends the dump as a fault during it would, on a line of its own.
+      if (onLine) out.Put("\r\n");
+      siglongjmp(gDumpRecovery, 1);
+    }
     if (onLine == 0) {
       out.PutAddress(address);
       out.Put(": ");
     }
-    out.PutAddress(ReadStackWord(address));
+    out.PutAddress(word);
     if (++onLine == CRASH_WORDS_PER_LINE) {
       out.Put("\r\n");
       onLine = 0;

@@ -66,6 +66,19 @@ void FaultTwiceByHand() {
   WriteCrashReport(SIGSEGV, &info, &context, "main thread");
 }
 
+// A context whose instruction and stack pointers lead nowhere readable.
+void ReportWithUnreadableStack() {
+  siginfo_t info{};
+  info.si_signo = SIGSEGV;
+  info.si_code = SEGV_MAPERR;
+  ucontext_t context;
+  getcontext(&context);
+  context.uc_mcontext.gregs[REG_RIP] = 0;
+  context.uc_mcontext.gregs[REG_RSP] = 16;
+  context.uc_mcontext.gregs[REG_RBP] = 0;
+  WriteCrashReport(SIGSEGV, &info, &context, "main thread");
+}
+
 struct ChildRun {
   int status = 0;
   std::string report;
@@ -170,4 +183,16 @@ TEST(CrashGuardTest, ReportsAccumulateAndASecondFaultAddsNone) {
   EXPECT_EQ(run.report.rfind("earlier report\r\n" + std::string(REPORT_HEADER), 0), 0u)
       << run.report;
   EXPECT_EQ(Count(run.report, REPORT_HEADER), 1u);
+}
+
+TEST(CrashGuardTest, UnreadableCodeAndStackAreMarkedAndTheReportGoesOn) {
+  ChildRun run = RunChild("unreadable", ReportWithUnreadableStack, {});
+  EXPECT_TRUE(WIFEXITED(run.status));
+  std::string unreadableBytes = "Bytes at CS:RIP:\r\n";
+  for (int i = 0; i < 16; ++i) unreadableBytes += "?? ";
+  std::string lines[] = {" in module Unknown at 0x", unreadableBytes,
+                         "Stack dump:\r\nUnknown (0x0000000000000000)\r\n"
+                         "Exception encountered during stack dump.\r\n\r\n\tModule list: "};
+  for (const std::string& line : lines)
+    EXPECT_NE(run.report.find(line), std::string::npos) << line << "\n" << run.report;
 }
