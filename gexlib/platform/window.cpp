@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+bool gFullScreen = true;
+bool gAppActive = false;
+int32_t gRefreshRate = 0;
 bool gShowDirtyRects = false;
 int64_t gDirtyPixelsRepainted = 0;
 
