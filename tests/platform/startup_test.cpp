@@ -40,7 +40,10 @@ class RecordingApplication : public VApplication {
   VPrintJob* CreatePrintJob() override { return nullptr; }
   VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
   int GetNumJoysticks() override { return 0; }
-  ~RecordingApplication() override { Log("app.delete"); }
+  ~RecordingApplication() override {
+    Log("app.delete");
+    delete poIniFile;  // a failed start-up leaves it to the end of the process
+  }
 };
 
 class RecordingShell : public StartupShell {

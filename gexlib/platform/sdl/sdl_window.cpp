@@ -510,3 +510,42 @@ void ShowMouseCursor() {
 void HideMouseCursor() {
   SDL_ShowCursor(SDL_DISABLE);
 }
+
+void ClientToScreenPoint(int32_t* x, int32_t* y) {
+  Window* main = Window::Main();
+  if (!main || !main->GetSdlWindow()) return;
+  int left = 0, top = 0;
+  SDL_GetWindowPosition(main->GetSdlWindow(), &left, &top);
+  *x += left;
+  *y += top;
+}
+
+void ScreenToClientPoint(int32_t* x, int32_t* y) {
+  Window* main = Window::Main();
+  if (!main || !main->GetSdlWindow()) return;
+  int left = 0, top = 0;
+  SDL_GetWindowPosition(main->GetSdlWindow(), &left, &top);
+  *x -= left;
+  *y -= top;
+}
+
+void GetMouseScreenPosition(int32_t* x, int32_t* y) {
+  int gx = 0, gy = 0;
+  SDL_GetGlobalMouseState(&gx, &gy);
+  *x = gx;
+  *y = gy;
+}
+
+void SetMouseScreenPosition(int32_t x, int32_t y) {
+  SDL_WarpMouseGlobal(x, y);
+}
+
+void PostMouseMoveAtCursor() {
+  Window* main = Window::Main();
+  if (!main || !main->GetEvents()) return;
+  int32_t x = 0, y = 0;
+  GetMouseScreenPosition(&x, &y);
+  ScreenToClientPoint(&x, &y);
+  main->ClientToView(&x, &y);
+  main->GetEvents()->PostMouseMoveEvent(x, y);
+}

@@ -85,5 +85,16 @@ uint32_t GetDoubleClickInterval();
 bool IsAppInForeground();
 void ShowMouseCursor();
 void HideMouseCursor();
+// Points between the main window's client area and the screen; nothing without a window.
+void ClientToScreenPoint(int32_t* x, int32_t* y);
+void ScreenToClientPoint(int32_t* x, int32_t* y);
+void GetMouseScreenPosition(int32_t* x, int32_t* y);
+void SetMouseScreenPosition(int32_t x, int32_t y);
+// Sends a move for the pointer's current place, in frame-buffer coordinates.
+void PostMouseMoveAtCursor();
+// The key translation before a character event is built: none on this platform.
+inline int32_t ConvertSystemChar(int32_t character) {
+  return character;
+}
 // SDL key codes to Windows virtual keys; 0 for keys without one.
 int32_t SdlKeyToVirtualKey(int32_t sdlKey);
