@@ -175,7 +175,6 @@ void ResetEngineGlobals() {
   gFullScreen = true;
   gAppActive = false;
   gRefreshRate = 0;
-  gShowDirtyRects = false;
   gDirtyPixelsRepainted = 0;
 }
 
@@ -190,6 +189,7 @@ bool FindProgramFolder(StartupSystem& system) {
   gProgramPath = path;
   gProgramFolder = path.substr(0, slash + 1);
   SetProgramFolder(gProgramFolder);
+  system.InstallCrashGuard();
   // The program's relative paths (".\resource", the folders under ".\data") count on it.
   if (chdir(gProgramFolder.c_str()) != 0)
     DebugPrint("Cannot change to the program folder %s\n", gProgramFolder.c_str());

@@ -59,6 +59,8 @@ class StartupSystem {
   virtual std::string GetRuntimeFolder();
   // Writes the allocator's statistics and leaks to the debug output.
   virtual void ReportMemory() {}
+  // Puts the crash report's guard around the rest of the run, once the program folder is known.
+  virtual void InstallCrashGuard() {}
 };
 
 // Process-wide values that start-up sets.

@@ -43,8 +43,6 @@ extern bool gFullScreen;
 extern bool gAppActive;
 extern int32_t gRefreshRate;
 
-// Debug switch "ShowDirtyRects": each flushed rect gets a red hatch.
-extern bool gShowDirtyRects;
 // Pixels repainted by flushes since the run loop last read and reset it.
 extern int64_t gDirtyPixelsRepainted;
 

@@ -91,8 +91,8 @@ class StandInShell : public StartupShell, public WindowEvents, public WindowPain
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   StandInShell shell;
-  SdlStartupSystem system;
+  SdlStartupSystem system(argc, argv);
   return GameMain(shell, system);
 }

@@ -10,6 +10,7 @@
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/sdl/sdl_window.h"
 #include "gexlib/platform/startup.h"
+#include "gexlib/platform/timer.h"
 
 namespace {
 
@@ -95,9 +96,12 @@ void Application::OpenSettings() {
   std::string path = GetProgramFolder() + gIniFileName;
   poIniFile = new IniFile(path.c_str(), "Settings");
   VApplication::OpenSettings();
+  poTimer = new Timer();
 }
 
 void Application::Shutdown() {
+  delete poTimer;
+  poTimer = nullptr;
   delete poIniFile;
   poIniFile = nullptr;
   VApplication::Shutdown();

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "gexlib/platform/crashguard.h"
+#include "gexlib/platform/memory.h"
 #include "gexlib/platform/sdl/sdl_application.h"
 
 VApplication* SdlStartupSystem::CreateApplication() {
@@ -25,4 +27,12 @@ bool SdlStartupSystem::GetDesktopMode(int32_t* width, int32_t* height, int32_t* 
   *height = mode.h;
   *bitsPerPixel = SDL_BITSPERPIXEL(mode.format);
   return true;
+}
+
+void SdlStartupSystem::ReportMemory() {
+  WriteMemoryReport();
+}
+
+void SdlStartupSystem::InstallCrashGuard() {
+  ::InstallCrashGuard(argc_, argv_);
 }
