@@ -252,3 +252,56 @@ TEST_F(SdlWindowTest, PresentingShowsTheFrameBufferScaledIntoTheClient) {
   EXPECT_EQ(pixelAt(100, 100), 0x804020u);
   EXPECT_EQ(pixelAt(1500, 1100), 0x00FF00u);
 }
+
+TEST_F(SdlWindowTest, PresentingARectRefreshesOnlyThatPartOfTheTexture) {
+  FrameBuffer* fb = window->GetFrameBuffer();
+  fb->FillRect(0, 0, 799, 599, 0xFF0000FFu, kDrawOpaque);
+  window->InvalidateAll();
+  window->FlushDirtyRects();
+  fb->FillRect(0, 0, 799, 599, 0xFF00FF00u, kDrawOpaque);
+  window->AddDirtyRect(Rect{100, 100, 110, 110});
+  window->FlushDirtyRects();
+  SDL_Renderer* renderer = SDL_GetRenderer(window->GetSdlWindow());
+  auto pixelAt = [&](int x, int y) {
+    SDL_Rect one{x, y, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return pixel & 0xFFFFFF;
+  };
+  EXPECT_EQ(pixelAt(105, 105), 0x00FF00u);
+  EXPECT_EQ(pixelAt(110, 105), 0xFF0000u);
+  EXPECT_EQ(pixelAt(99, 99), 0xFF0000u);
+}
+
+TEST_F(SdlWindowTest, ToggleStoresTheChoiceAndScalesToTheDesktop) {
+  IniFile* settings = static_cast<IniFile*>(pApp->poIniFile);
+  ASSERT_TRUE(window->CanToggleFullScreen());
+  window->ToggleFullScreen();
+  Pump();
+  EXPECT_TRUE(window->IsFullScreen());
+  EXPECT_TRUE(settings->GetBool("FullScreen", false));
+  SDL_DisplayMode desktop;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+  EXPECT_EQ(window->GetClientWidth(), desktop.w);
+  window->ToggleFullScreen();
+  Pump();
+  EXPECT_FALSE(window->IsFullScreen());
+  EXPECT_FALSE(settings->GetBool("FullScreen", true));
+}
+
+TEST_F(SdlWindowTest, FrameBufferAsHighAsTheDesktopIsForcedFullScreen) {
+  SDL_DisplayMode desktop;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+  Window tall;
+  tall.SetEvents(&events);
+  ASSERT_TRUE(tall.Create(desktop.h * 4 / 3, desktop.h));
+  EXPECT_TRUE(tall.IsFullScreen());
+  EXPECT_FALSE(tall.CanToggleFullScreen());
+  events.calls.clear();
+  SDL_Event e = {};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_RETURN;
+  e.key.keysym.mod = KMOD_LALT;
+  tall.HandleEvent(e);
+  EXPECT_TRUE(events.calls.empty());
+}
