@@ -278,10 +278,15 @@ void gexPlane::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom
   if (!canvas || !canvas->GetFrameBuffer()) return;
   FrameBuffer* frameBuffer = canvas->GetFrameBuffer();
   // The frame buffer's fill counts both corners in and clamps to its edges: the exclusive rect is
-  // clipped to the buffer first, so the fill never spills past the rect being repainted.
+  // clipped to this plane and to the buffer first, so the fill never spills past the rect being
+  // repainted nor past the plane (planes above a repainted rect are asked to fill all of it).
+  Rect inPlane;
+  if (!IntersectRects(Rect{left, top, right, bottom}, Rect{0, 0, GetWidth(), GetHeight()},
+                      &inPlane)) {
+    return;
+  }
   Rect area;
-  if (!IntersectRects(Rect{left + rect.left, top + rect.top, right + rect.left, bottom + rect.top},
-                      frameBuffer->GetBounds(), &area)) {
+  if (!IntersectRects(ShiftRect(inPlane, rect.left, rect.top), frameBuffer->GetBounds(), &area)) {
     return;
   }
   frameBuffer->FillRect(area.left, area.top, area.right - 1, area.bottom - 1, backgroundColor,

@@ -116,6 +116,12 @@ class EngineTest : public testing::Test {
   }
 
   void TearDown() override {
+    // As the room switch does: the planes a test made and what it left on the main plane go.
+    for (int32_t i = shell->planes.Size() - 1; i >= 0; i--) {
+      gexObject* plane = shell->planes.At(i);
+      if (plane != main) delete plane;
+    }
+    main->Clear();
     shell.reset();
     delete app.poResourceManager;
     app.poResourceManager = nullptr;
