@@ -103,7 +103,7 @@ TEST(TexBuilderPalette, ThreeHundredColoursGoThroughMedianCutAndDithering) {
   builder.AddCel(image.pixels.data(), width, height, 4, false, false);
   Built built = Build(builder);
   EXPECT_EQ(builder.GetColorCount(), 256);
-  TSprite sprite(built.bytes.data(), built.bytes.size());
+  TSprite sprite(RESOURCE_TYPE_TEX, 1, built.bytes.data(), int32_t(built.bytes.size()), nullptr);
   long long totalError = 0;
   int exactPixels = 0;
   for (int y = 0; y < height; ++y)
