@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "gexlib/platform/framebuffer.h"
+#include "gexlib/platform/resman.h"
 #include "gexlib/platform/tex.h"
 #include "tests/platform/tex_fixtures.h"
+#include "tests/support/program_folder.h"
 
 using texfixtures::Cel;
 using texfixtures::FixtureColor;
@@ -258,4 +260,21 @@ TEST(TSpriteRoundTrip, BuiltPictureRepaintsItsImageExactly) {
           p[3] ? 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2] : kBackground;
       ASSERT_EQ(fb.GetPixelRow(y + 2)[x + 2], expected) << x << "," << y;
     }
+}
+
+TEST(TSpriteResources, TheManagerDecodesTexResourcesItLoads) {
+  std::vector<uint8_t> bytes = Picture({NumberedCel(5, 4)});
+  testsupport::WriteProgramFile("3601234.TEX", std::string(bytes.begin(), bytes.end()));
+  AddLooseFileFolder(".");
+  {
+    ResourceManager manager;
+    auto* found = static_cast<TSprite*>(manager.Acquire(RESOURCE_TYPE_TEX, 3601234));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetWidth(0, 0), 5);
+    EXPECT_EQ(found->GetHeight(0, 0), 4);
+    auto* missing = static_cast<TSprite*>(manager.Acquire(RESOURCE_TYPE_TEX, 3601235));
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->GetNumLoops(), 0);
+  }
+  ClearLooseFileFolders();
 }
