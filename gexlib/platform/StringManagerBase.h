@@ -63,6 +63,7 @@ class StringManagerBase {
   const char* FindString(const char* key);
 
   std::size_t GetNumPairs() const { return pairs_.size(); }
+  const std::vector<StringPair>& GetPairs() const { return pairs_; }
 
  protected:
   char keySeparator_ = ',';

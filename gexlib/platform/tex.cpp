@@ -213,7 +213,7 @@ void TEX::AddCel(const uint8_t* pixels, int width, int height, int mode, bool tr
     for (int y = 0; y < height; ++y)
       if (IsSeparatorRow(pixels + size_t(y) * width * 4, width)) separators.push_back(y);
     if (!separators.empty()) {
-      AddBands(pixels, width, height, mode, keepOffsets, separators);
+      AddBands(pixels, width, height, mode, separators);
       return;
     }
   }
@@ -239,12 +239,13 @@ void TEX::AddCel(const uint8_t* pixels, int width, int height, int mode, bool tr
   pending_.push_back(std::move(cel));
 }
 
-void TEX::AddBands(const uint8_t* pixels, int width, int height, int mode, bool keepOffsets,
+// Every band is trimmed and keeps its offsets within the band, whatever the caller asked for.
+void TEX::AddBands(const uint8_t* pixels, int width, int height, int mode,
                    const std::vector<int>& separators) {
   int bandTop = 0;
   for (size_t i = 0; i <= separators.size(); ++i) {
     int bandEnd = i < separators.size() ? separators[i] : height;
-    AddCel(pixels + size_t(bandTop) * width * 4, width, bandEnd - bandTop, mode, true, keepOffsets);
+    AddCel(pixels + size_t(bandTop) * width * 4, width, bandEnd - bandTop, mode, true, true);
     bandTop = bandEnd + 1;
   }
 }

@@ -61,7 +61,7 @@ class TEX : public Object {
     std::vector<CodedCel> cels;
   };
 
-  void AddBands(const uint8_t* pixels, int width, int height, int mode, bool keepOffsets,
+  void AddBands(const uint8_t* pixels, int width, int height, int mode,
                 const std::vector<int>& separators);
   void ChoosePalette(std::vector<uint32_t>& histogram, bool& exact);
   void MedianCut(const std::vector<uint32_t>& histogram);

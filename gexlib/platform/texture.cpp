@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/pixelblend.h"
 
@@ -259,36 +263,53 @@ uint32_t MarkerColor(uint8_t type) {
   }
 }
 
-// Blends a span of source pixels (whose alpha bytes already equal the destination's, so the
-// blend keeps them) byte by byte: the compiler turns this into 16-bit vector lanes.
-void BlendBytes(uint8_t* dest, const uint8_t* source, int byteCount, uint32_t alpha) {
-  const uint16_t inverse = static_cast<uint16_t>(256 - alpha);
-  const uint16_t weight = static_cast<uint16_t>(alpha);
-  for (int i = 0; i < byteCount; ++i) {
-    uint16_t sum = static_cast<uint16_t>(dest[i] * inverse + source[i] * weight + 255);
-    dest[i] = static_cast<uint8_t>(sum >> 8);
-  }
+#if defined(__SSE2__)
+// BlendChannel's formula on four pixels at once in 16-bit lanes; the source's alpha bytes are set
+// to the destination's first, which makes the blend keep them.
+inline __m128i BlendFourPixels(__m128i dest, __m128i source, __m128i inverse, __m128i weight) {
+  const __m128i alphaMask = _mm_set1_epi32(int(0xFF000000u));
+  const __m128i round = _mm_set1_epi16(255);
+  const __m128i zero = _mm_setzero_si128();
+  source = _mm_or_si128(_mm_andnot_si128(alphaMask, source), _mm_and_si128(alphaMask, dest));
+  __m128i low =
+      _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dest, zero), inverse),
+                                  _mm_mullo_epi16(_mm_unpacklo_epi8(source, zero), weight)),
+                    round);
+  __m128i high =
+      _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dest, zero), inverse),
+                                  _mm_mullo_epi16(_mm_unpackhi_epi8(source, zero), weight)),
+                    round);
+  return _mm_packus_epi16(_mm_srli_epi16(low, 8), _mm_srli_epi16(high, 8));
 }
+#endif
 
-// Blends `count` pixels produced by `colorAt(i)` at one alpha into a destination at scale 1.
+// Blends `count` pixels produced by `colorAt(i)` at one alpha into a destination at scale 1;
+// SSE2, which every x86-64 has, takes four pixels at a time.
 template <typename ColorAt>
 void BlendSpan(uint32_t* dest, int count, uint32_t alpha, ColorAt colorAt) {
-  constexpr int kChunk = 256;
-  uint32_t source[kChunk];
-  for (int done = 0; done < count; done += kChunk) {
-    int n = std::min(kChunk, count - done);
-    for (int i = 0; i < n; ++i)
-      source[i] = (colorAt(done + i) & 0x00FFFFFF) | (dest[done + i] & 0xFF000000);
-    BlendBytes(reinterpret_cast<uint8_t*>(dest + done), reinterpret_cast<const uint8_t*>(source),
-               n * 4, alpha);
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i inverse = _mm_set1_epi16(short(256 - alpha));
+  const __m128i weight = _mm_set1_epi16(short(alpha));
+  for (; i + 4 <= count; i += 4) {
+    __m128i source = _mm_set_epi32(int(colorAt(i + 3)), int(colorAt(i + 2)), int(colorAt(i + 1)),
+                                   int(colorAt(i)));
+    __m128i* at = reinterpret_cast<__m128i*>(dest + i);
+    _mm_storeu_si128(at, BlendFourPixels(_mm_loadu_si128(at), source, inverse, weight));
   }
+#endif
+  for (; i < count; ++i) dest[i] = BlendPixel(dest[i], colorAt(i), alpha);
 }
 
+// Four indices come in one load and leave as four plain stores: the table lookups are nearly all
+// the work left. (Combining pixels into wider stores costs more in shuffles than it saves.)
 void CopyIndexed(uint32_t* dest, const uint8_t* indices, int count, const uint32_t* table) {
   int i = 0;
   for (; i + 4 <= count; i += 4) {
-    uint32_t a = table[indices[i]], b = table[indices[i + 1]];
-    uint32_t c = table[indices[i + 2]], d = table[indices[i + 3]];
+    uint32_t four;
+    std::memcpy(&four, indices + i, 4);
+    uint32_t a = table[four & 0xFF], b = table[(four >> 8) & 0xFF];
+    uint32_t c = table[(four >> 16) & 0xFF], d = table[four >> 24];
     dest[i] = a;
     dest[i + 1] = b;
     dest[i + 2] = c;
@@ -333,7 +354,17 @@ void PaintRun(uint8_t type, const uint8_t* payload, int offset, int take, uint32
         else
           for (int i = 0; i < take; ++i) dest[i] = colorAt(i);
       } else if (scale == 1) {
-        if (alpha > 0) BlendSpan(dest, take, uint32_t(alpha), colorAt);
+        if (alpha == 0) return;
+        const uint8_t* at = payload + offset;
+        if (type == TEX_RUN_INDEXED)
+          BlendSpan(dest, take, uint32_t(alpha), [&](int i) { return table[at[i]]; });
+        else if (type == TEX_RUN_REPEAT)
+          BlendSpan(dest, take, uint32_t(alpha), [&](int) { return table[payload[0]]; });
+        else if (type == TEX_RUN_DIRECT)
+          BlendSpan(dest, take, uint32_t(alpha),
+                    [&](int i) { return DirectPixel(payload + 3 * (offset + i)); });
+        else
+          BlendSpan(dest, take, uint32_t(alpha), [&](int) { return DirectPixel(payload); });
       } else {
         for (int i = 0; i < take; ++i) {
           uint32_t color = colorAt(i);

@@ -4,11 +4,35 @@
 
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/framebuffer.h"
+#include "gexlib/platform/resman.h"
 
 int64_t gSpritePixelsDrawn = 0;
 
-TSprite::TSprite(const uint8_t* data, size_t byteCount) {
-  if (data && byteCount > 0) data_.assign(data, data + byteCount);
+namespace {
+
+Resource* MakeSprite(int32_t number, const char* name, ResourceManager* manager) {
+  if (name) return new TSprite(RESOURCE_TYPE_TEX, name, manager);
+  return new TSprite(RESOURCE_TYPE_TEX, number, manager);
+}
+
+// Any program that draws sprites links this file, and with it the manager's way to make them.
+const bool gSpriteFactoryInstalled = (SetSpriteFactory(MakeSprite), true);
+
+}  // namespace
+
+TSprite::TSprite(uint32_t type, int32_t number, ResourceManager* manager)
+    : Resource(type, number, manager, RESOURCE_MODE_WHOLE) {
+  Decode();
+}
+
+TSprite::TSprite(uint32_t type, const char* name, ResourceManager* manager)
+    : Resource(type, name, manager, RESOURCE_MODE_WHOLE) {
+  Decode();
+}
+
+TSprite::TSprite(uint32_t type, int32_t number, const void* block, int32_t byteCount,
+                 ResourceManager* manager)
+    : Resource(type, number, block, byteCount, manager) {
   Decode();
 }
 
@@ -17,8 +41,12 @@ TSprite::~TSprite() = default;
 void TSprite::Decode() {
   picture_ = TexPicture{};
   for (uint32_t& color : colorTable_) color = 0;
-  if (data_.empty()) return;
-  if (!ParseTexPicture(data_.data(), data_.size(), picture_)) return;
+  const uint8_t* data = GetData();
+  if (!data || GetSize() <= 0) return;
+  if (!ParseTexPicture(data, size_t(GetSize()), picture_)) {
+    DebugPrint("Picture %d.TEX is drawn as an empty sprite\n", GetNumber());
+    return;
+  }
   for (int i = 0; i < 256; ++i) {
     const uint8_t* entry = picture_.palette + 3 * i;
     colorTable_[i] = PaletteEntryToPixel(uint32_t(entry[0]) | uint32_t(entry[1]) << 8 |

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "gexlib/platform/object.h"
 #include "gexlib/platform/rect.h"
+#include "gexlib/platform/resource.h"
 #include "gexlib/platform/texture.h"
 
 class FrameBuffer;
@@ -27,20 +27,22 @@ struct SpriteDrawParams {
 // Source pixels painted by every sprite; the frame-rate display reads and resets it.
 extern int64_t gSpritePixelsDrawn;
 
-// The decoded form of a TEX picture: loops of cels indexed over the picture's bytes (which the
-// sprite keeps) and the palette as frame-buffer colours. A picture that fails its checks gives an
-// empty sprite: no loops, every size 0, every pixel transparent, nothing drawn.
-class TSprite : public Object {
+// The decoded form of a TEX picture: a resource whose bytes stay its data, with the loops and
+// cels indexed over them and the palette as frame-buffer colours. The resource manager makes one
+// for every 'TEX ' resource it loads. A picture that was found nowhere, or fails its checks, gives
+// an empty sprite: no loops, every size 0, every pixel transparent, nothing drawn.
+class TSprite : public Resource {
  public:
-  // From a copy of a block of TEX bytes (an empty or null block gives an empty sprite).
-  TSprite(const uint8_t* data, size_t byteCount);
+  TSprite(uint32_t type, int32_t number, ResourceManager* manager);
+  TSprite(uint32_t type, const char* name, ResourceManager* manager);
+  // From a copy of a block of TEX bytes (the text renderer's glyph sheets, type 'FNTS'); an empty
+  // block or number 0 gives an empty sprite.
+  TSprite(uint32_t type, int32_t number, const void* block, int32_t byteCount,
+          ResourceManager* manager);
   ~TSprite() override;
 
-  // Re-indexes the bytes; with none, or with bytes that fail the checks, the sprite is empty.
+  // Re-indexes the data; with none, or with bytes that fail the checks, the sprite is empty.
   void Decode();
-
-  const uint8_t* GetData() const { return data_.empty() ? nullptr : data_.data(); }
-  size_t GetSize() const { return data_.size(); }
 
   int GetNumLoops() const { return int(picture_.loops.size()); }
   int GetNumCels(int loop) const;
@@ -62,7 +64,6 @@ class TSprite : public Object {
  private:
   const TexCel* FindCel(int loop, int cel) const;
 
-  std::vector<uint8_t> data_;
   TexPicture picture_;
   uint32_t colorTable_[256] = {};
 };

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "gexlib/platform/framebuffer.h"
+#include "gexlib/platform/resman.h"
 #include "gexlib/platform/tex.h"
 #include "tests/platform/tex_fixtures.h"
+#include "tests/support/program_folder.h"
 
 using texfixtures::Cel;
 using texfixtures::FixtureColor;
@@ -60,7 +62,7 @@ SpriteDrawParams Params(FrameBuffer& fb, Rect dest, Rect source, int alpha = 255
 
 TEST(TSpriteDraw, ClipsAtEveryCornerOfTheBuffer) {
   std::vector<uint8_t> bytes = Picture({NumberedCel(40, 30)});
-  TSprite sprite(bytes.data(), bytes.size());
+  TSprite sprite(RESOURCE_TYPE_TEX, 1, bytes.data(), int32_t(bytes.size()), nullptr);
   ASSERT_EQ(sprite.GetNumLoops(), 1);
   struct Case {
     const char* corner;
@@ -88,7 +90,7 @@ TEST(TSpriteDraw, ClipsAtEveryCornerOfTheBuffer) {
 
 TEST(TSpriteDraw, ScaleTwoPaintsBlocksAndClipsWholeScaledPixels) {
   std::vector<uint8_t> bytes = Picture({NumberedCel(40, 30)});
-  TSprite sprite(bytes.data(), bytes.size());
+  TSprite sprite(RESOURCE_TYPE_TEX, 1, bytes.data(), int32_t(bytes.size()), nullptr);
   FrameBuffer fb(100, 70, 4, true);
   Fill(fb, kBackground);
   sprite.Draw(Params(fb, {0, 0, 80, 60}, {0, 0, 40, 30}, 255, 2));
@@ -118,7 +120,7 @@ TEST(TSpriteDraw, ScaleTwoPaintsBlocksAndClipsWholeScaledPixels) {
 TEST(TSpriteDraw, AlphaZeroChangesNothingButMultiply) {
   std::vector<uint8_t> bytes =
       Picture({Cel{3, 1, 0, 0, {Row({{2, 1, {5}}, {4, 1, {6, 200}}, {32, 1, {7}}})}}});
-  TSprite sprite(bytes.data(), bytes.size());
+  TSprite sprite(RESOURCE_TYPE_TEX, 1, bytes.data(), int32_t(bytes.size()), nullptr);
   FrameBuffer fb(3, 1, 4, true);
   Fill(fb, 0xFF808080);
   sprite.Draw(Params(fb, {0, 0, 3, 1}, {0, 0, 3, 1}, 0));
@@ -139,7 +141,7 @@ TEST(TSpritePixels, AnswerByRunType) {
                                                   {16, 1, {7}},
                                                   {15, 1, {8}},
                                                   {130, 1, {1, 2, 3}}})}}});
-  TSprite sprite(bytes.data(), bytes.size());
+  TSprite sprite(RESOURCE_TYPE_TEX, 1, bytes.data(), int32_t(bytes.size()), nullptr);
   EXPECT_EQ(sprite.GetXOffset(0, 0), 3);
   EXPECT_EQ(sprite.GetYOffset(0, 0), -2);
   struct Case {
@@ -188,7 +190,7 @@ TEST(TSpriteBadInput, BrokenPicturesGiveEmptySpritesAndDrawNothing) {
       {"cut inside the last row", std::vector<uint8_t>(good.begin(), good.end() - 2)},
   };
   for (const Case& c : cases) {
-    TSprite sprite(c.bytes.data(), c.bytes.size());
+    TSprite sprite(RESOURCE_TYPE_TEX, 1, c.bytes.data(), int32_t(c.bytes.size()), nullptr);
     EXPECT_EQ(sprite.GetNumLoops(), 0) << c.what;
     EXPECT_EQ(sprite.GetNumCels(0), 0) << c.what;
     EXPECT_EQ(sprite.GetWidth(0, 0), 0) << c.what;
@@ -213,7 +215,7 @@ TEST(TSpriteBadInput, RowsWhoseRunsMissTheWidthAreClipped) {
                                             0,
                                             {Row({{8, 3, {4}}}), Row({{8, 3, {4}}, {8, 5, {5}}}),
                                              Row({{8, 2, {4}}, {99, 4, {}}}), truncatedPayload}}});
-  TSprite sprite(bytes.data(), bytes.size());
+  TSprite sprite(RESOURCE_TYPE_TEX, 1, bytes.data(), int32_t(bytes.size()), nullptr);
   ASSERT_EQ(sprite.GetNumLoops(), 1);
   EXPECT_EQ(sprite.GetPicture().clippedRows, 4);
   FrameBuffer fb(6, 4, 4, true);
@@ -246,7 +248,7 @@ TEST(TSpriteRoundTrip, BuiltPictureRepaintsItsImageExactly) {
   ASSERT_TRUE(builder.EncodeCels(4));
   std::vector<uint8_t> bytes = builder.WriteToVector();
   ASSERT_EQ(bytes.size(), builder.GetSize());
-  TSprite sprite(bytes.data(), bytes.size());
+  TSprite sprite(RESOURCE_TYPE_TEX, 1, bytes.data(), int32_t(bytes.size()), nullptr);
   ASSERT_EQ(sprite.GetWidth(0, 0), width);
   FrameBuffer fb(width + 4, height + 4, 4, false);
   Fill(fb, kBackground);
@@ -258,4 +260,21 @@ TEST(TSpriteRoundTrip, BuiltPictureRepaintsItsImageExactly) {
           p[3] ? 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2] : kBackground;
       ASSERT_EQ(fb.GetPixelRow(y + 2)[x + 2], expected) << x << "," << y;
     }
+}
+
+TEST(TSpriteResources, TheManagerDecodesTexResourcesItLoads) {
+  std::vector<uint8_t> bytes = Picture({NumberedCel(5, 4)});
+  testsupport::WriteProgramFile("3601234.TEX", std::string(bytes.begin(), bytes.end()));
+  AddLooseFileFolder(".");
+  {
+    ResourceManager manager;
+    auto* found = static_cast<TSprite*>(manager.Acquire(RESOURCE_TYPE_TEX, 3601234));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetWidth(0, 0), 5);
+    EXPECT_EQ(found->GetHeight(0, 0), 4);
+    auto* missing = static_cast<TSprite*>(manager.Acquire(RESOURCE_TYPE_TEX, 3601235));
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->GetNumLoops(), 0);
+  }
+  ClearLooseFileFolders();
 }
