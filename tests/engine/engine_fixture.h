@@ -78,14 +78,6 @@ inline std::vector<uint8_t> BuildPicture(const std::vector<std::vector<Image>>& 
   return builder.WriteToVector();
 }
 
-// A decoded picture that the resource manager can hand out as a 'TEX ' resource.
-class FixtureSprite : public Resource, public TSprite {
- public:
-  FixtureSprite(int32_t number, const std::vector<uint8_t>& bytes, ResourceManager* manager)
-      : Resource(RESOURCE_TYPE_TEX, number, bytes.data(), int32_t(bytes.size()), manager),
-        TSprite(bytes.data(), bytes.size()) {}
-};
-
 // An event aimed at a plane, with its point relative to that plane.
 struct TestEvent : gexEvent {
   TestEvent(int32_t eventType, int32_t eventX, int32_t eventY, int32_t eventFlags = 0,
@@ -130,7 +122,8 @@ class EngineTest : public testing::Test {
 
   // Puts a picture into the resource cache under its number.
   void AddPicture(int32_t number, const std::vector<uint8_t>& bytes) {
-    app.poResourceManager->AddResource(new FixtureSprite(number, bytes, app.poResourceManager));
+    app.poResourceManager->AddResource(new TSprite(RESOURCE_TYPE_TEX, number, bytes.data(),
+                                                   int32_t(bytes.size()), app.poResourceManager));
   }
 
   // The test pictures (see their numbers).
