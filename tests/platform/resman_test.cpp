@@ -99,6 +99,33 @@ TEST_F(ResourceManagerTest, LooseFileWinsOverArchivesUnlessLookingInArchivesOnly
   }
 }
 
+// Streams: a loose file stays open and owned with its length as size; an archive entry shares the
+// archive's file, positioned at its data, with size 0 and the entry's length. A song is a 'WAV '
+// stream.
+TEST_F(ResourceManagerTest, StreamsOfLooseFilesAndArchiveEntries) {
+  Write("s\\1.MP3", "loose mp3");
+  Write("s\\a.prf", MakePrf({{"MP3 ", 2, "archived mp3"}, {"WAV ", 3, "song"}}));
+  AddLooseFileFolder(Folder("s").c_str());
+  AddArchiveFolder(Folder("s").c_str());
+  AddArchiveName("a.prf");
+  ResourceManager manager;
+  Resource* loose = manager.Acquire(RESOURCE_TYPE_MP3, 1, RESOURCE_MODE_STREAM);
+  ASSERT_NE(loose->GetStream(), nullptr);
+  EXPECT_EQ(loose->GetData(), nullptr);
+  EXPECT_EQ(loose->GetSize(), 9);
+  EXPECT_EQ(std::fgetc(loose->GetStream()), 'l');
+  Resource* archived = manager.Acquire(RESOURCE_TYPE_MP3, 2, RESOURCE_MODE_STREAM);
+  ASSERT_NE(archived->GetStream(), nullptr);
+  EXPECT_EQ(archived->GetSize(), 0);
+  EXPECT_EQ(archived->GetStreamLength(), 12);
+  EXPECT_EQ(std::fgetc(archived->GetStream()), 'a');
+  Resource* song = manager.Acquire(RESOURCE_TYPE_SONG, 3);
+  EXPECT_EQ(song->GetType(), RESOURCE_TYPE_WAV);
+  EXPECT_EQ(song->GetStreamLength(), 4);
+  EXPECT_EQ(manager.Acquire(RESOURCE_TYPE_WAV, 3), song);
+  EXPECT_EQ(DataOf(manager.Acquire(RESOURCE_TYPE_MP3, 2, RESOURCE_MODE_WHOLE)), "<none>");
+}
+
 TEST_F(ResourceManagerTest, NamedResourcesAreNeverLookedForInArchives) {
   Write("arch\\a.zip", MakeZip({{"named.txt", "zipped"}}));
   AddArchiveFolder(Folder("arch").c_str());
