@@ -52,6 +52,23 @@ TEST(PrfWriterTest, CreateWritesTheEmptyLayout) {
   EXPECT_EQ(testsupport::ReadFile(testsupport::ProgramFolder() + "prf/empty.prf"), expected);
 }
 
+TEST(PrfWriterTest, AddedEntryLayout) {
+  testsupport::WriteProgramFile("prf/.keep", "");
+  PRF archive;
+  ASSERT_TRUE(archive.Create("prf\\one.prf"));
+  ASSERT_TRUE(archive.AddData("abc", 3, TXT, 0x01020304, "n"));
+  archive.Close();
+  std::string expected;
+  Put32(expected, 1);
+  expected.append("PRF\0", 4);
+  for (uint32_t word : {2u, 64u, 56u, 29u}) Put32(expected, word);
+  expected.append("n\0abc", 5);
+  for (uint32_t word : {2u, 1u, 0u, 0u, 24u, 0u}) Put32(expected, word);
+  expected.append("TXT ", 4);
+  for (uint32_t word : {0x01020304u, 24u, 5u, 0u, 0u, 0u, 0u}) Put32(expected, word);
+  EXPECT_EQ(testsupport::ReadFile(testsupport::ProgramFolder() + "prf/one.prf"), expected);
+}
+
 TEST(PrfWriterTest, WrittenArchiveReadsBackByteForByte) {
   testsupport::WriteProgramFile("prf/.keep", "");
   std::string binary(3000, '\0');

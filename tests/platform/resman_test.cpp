@@ -274,10 +274,10 @@ TEST_F(ResourceManagerTest, TurkishLocaleChangesNoNameMatch) {
   if (!turkish) GTEST_SKIP() << "no Turkish locale can be made here";
 
   Write("tr\\7.INI", "loose ini");
-  Write("tr\\A.ZIP", MakeZip({{"8.ini", "zipped ini"}, {"9.Fi", "too short"}}));
+  Write("tr\\a.zip", MakeZip({{"8.ini", "zipped ini"}, {"9.Fi", "too short"}}));
   AddLooseFileFolder(Folder("tr").c_str());
   AddArchiveFolder(Folder("tr").c_str());
-  AddArchiveName("a.zip");
+  AddArchiveName("A.zIp");
   {
     ResourceManager manager;
     EXPECT_EQ(DataOf(manager.AcquireByTypeString("ini", 7)), "loose ini");
