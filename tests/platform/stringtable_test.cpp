@@ -5,6 +5,7 @@
 #include "gexlib/platform/StringManager.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/resman.h"
+#include "tests/platform/stub_application.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -99,20 +100,11 @@ TEST(StringTableTest, KeysSortBytewiseUnsigned) {
   EXPECT_STREQ(tables.FindString("\xe9t\xe9"), "summer");
 }
 
-class TestApplication : public VApplication {
- public:
-  VWindow* CreateWindowObject() override { return nullptr; }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
-  int GetNumJoysticks() override { return 0; }
-};
-
 TEST(StringManagerTest, LoadsTablesThroughTheApplicationsManager) {
   testsupport::WriteProgramFile("strings/3600000.TXT", "SID_PUZZLE_APPLICATIONNAME Vararu\r\n");
   ClearLooseFileFolders();
   AddLooseFileFolder("strings");
-  TestApplication application;
-  pApp = &application;
+  StubApplication application(1);
   ResourceManager manager;
   application.poResourceManager = &manager;
   StringManager strings;
@@ -127,7 +119,6 @@ TEST(StringManagerTest, LoadsTablesThroughTheApplicationsManager) {
   EXPECT_STREQ(strings.GetString(""), "(uninitialized string)");
   EXPECT_STREQ(strings.GetString(nullptr), "(uninitialized string)");
   EXPECT_EQ(GetStringManager(), GetStringManager());
-  pApp = nullptr;
   ClearLooseFileFolders();
 }
 
