@@ -99,10 +99,17 @@ TEST_F(ResourceManagerTest, LooseFileWinsOverArchivesUnlessLookingInArchivesOnly
   AddLooseFileFolder(Folder("both").c_str());
   AddArchiveFolder(Folder("both").c_str());
   AddArchiveName("a.prf");
+  Write("both\\named.TXT", "loose by name");
   for (bool prfsOnly : {false, true}) {
     app_->lookInPrfsOnly = prfsOnly;
     ResourceManager manager;
     EXPECT_EQ(DataOf(manager.Acquire(TXT, 5)), prfsOnly ? "archived" : "loose");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DataOf(manager.AcquireByName(TXT, "named")), prfsOnly ? "<none>" : "loose by name");
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log, prfsOnly ? "Cannot Find Resource named.TXT  while looking in Prfs only!"
+                              "Resource named.TXT  failed to load!\r\n"
+                            : "");
   }
 }
 
