@@ -91,12 +91,11 @@ TEST(StringTableTest, FirstLoadedOfDuplicateKeysWins) {
 TEST(StringTableTest, KeysSortBytewiseUnsigned) {
   MemoryTables tables;
   tables.Load("\xe9t\xe9 summer\r\nab b\r\na a\r\nZ z\r\n");
-  const auto& pairs = tables.GetPairs();
-  ASSERT_EQ(pairs.size(), 4u);
-  EXPECT_EQ(pairs[0].key, "Z");
-  EXPECT_EQ(pairs[1].key, "a");
-  EXPECT_EQ(pairs[2].key, "ab");
-  EXPECT_EQ(pairs[3].key, "\xe9t\xe9");
+  ASSERT_EQ(tables.GetNumPairs(), 4u);
+  EXPECT_EQ(tables.GetSortedPair(0).key, "Z");
+  EXPECT_EQ(tables.GetSortedPair(1).key, "a");
+  EXPECT_EQ(tables.GetSortedPair(2).key, "ab");
+  EXPECT_EQ(tables.GetSortedPair(3).key, "\xe9t\xe9");
   EXPECT_STREQ(tables.FindString("\xe9t\xe9"), "summer");
 }
 
