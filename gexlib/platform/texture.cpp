@@ -1,6 +1,7 @@
 #include "gexlib/platform/texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -224,9 +225,9 @@ int BlendModeChannel(uint8_t type, int d, int s, int alpha) {
       return Clamp255(d + ((s * (255 - d)) >> 8));
     case TEX_RUN_ADD:
       if (!full) s = (alpha * s) >> 8;
-      return std::min(255, d + s);
+      return int(AddChannel(uint32_t(d), uint32_t(s)));
     case TEX_RUN_MULTIPLY:
-      if (full) return (d * s) >> 8;
+      if (full) return int(MultiplyChannel(uint32_t(d), uint32_t(s)));
       return (d * (255 - ((alpha * (255 - s)) >> 8))) >> 8;
     case TEX_RUN_ADD_PRODUCT: {
       if (full) return std::min(255, d + ((d * s) >> 8));
@@ -624,4 +625,45 @@ void InverseColorMap::Build(const uint8_t* palette) {
     }
     map_[cell] = static_cast<uint8_t>(best < 0 ? 0 : best);
   }
+}
+
+// ---- Files ----
+
+// The value arrays go to disk as they lie in memory, which is the files' byte order only here.
+static_assert(std::endian::native == std::endian::little);
+
+namespace {
+
+bool ReadValues(FILE* file, void* values, size_t count, size_t size) {
+  return file && (count == 0 || std::fread(values, size, count, file) == count);
+}
+
+bool WriteValues(FILE* file, const void* values, size_t count, size_t size) {
+  return file && (count == 0 || std::fwrite(values, size, count, file) == count);
+}
+
+}  // namespace
+
+bool ReadBytes(FILE* file, uint8_t* values, size_t count) {
+  return ReadValues(file, values, count, 1);
+}
+
+bool ReadInt16Array(FILE* file, int16_t* values, size_t count) {
+  return ReadValues(file, values, count, 2);
+}
+
+bool ReadInt32Array(FILE* file, int32_t* values, size_t count) {
+  return ReadValues(file, values, count, 4);
+}
+
+bool WriteBytes(FILE* file, const uint8_t* values, size_t count) {
+  return WriteValues(file, values, count, 1);
+}
+
+bool WriteInt16Array(FILE* file, const int16_t* values, size_t count) {
+  return WriteValues(file, values, count, 2);
+}
+
+bool WriteInt32Array(FILE* file, const int32_t* values, size_t count) {
+  return WriteValues(file, values, count, 4);
 }
