@@ -302,20 +302,25 @@ void BlendSpan(uint32_t* dest, int count, uint32_t alpha, ColorAt colorAt) {
   for (; i < count; ++i) dest[i] = BlendPixel(dest[i], colorAt(i), alpha);
 }
 
-// Four indices come in one load and leave as four plain stores: the table lookups are nearly all
-// the work left. (Combining pixels into wider stores costs more in shuffles than it saves.)
+// Long index runs: eight indices come in one load and leave as two 16-byte stores, so that the
+// table lookups are nearly all the work left.
 void CopyIndexed(uint32_t* dest, const uint8_t* indices, int count, const uint32_t* table) {
   int i = 0;
-  for (; i + 4 <= count; i += 4) {
-    uint32_t four;
-    std::memcpy(&four, indices + i, 4);
-    uint32_t a = table[four & 0xFF], b = table[(four >> 8) & 0xFF];
-    uint32_t c = table[(four >> 16) & 0xFF], d = table[four >> 24];
-    dest[i] = a;
-    dest[i + 1] = b;
-    dest[i + 2] = c;
-    dest[i + 3] = d;
+#if defined(__SSE2__)
+  auto entry = [table](uint64_t eight, int k) {
+    return _mm_cvtsi32_si128(int(table[(eight >> (8 * k)) & 0xFF]));
+  };
+  for (; i + 8 <= count; i += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, indices + i, 8);
+    __m128i low = _mm_unpacklo_epi64(_mm_unpacklo_epi32(entry(eight, 0), entry(eight, 1)),
+                                     _mm_unpacklo_epi32(entry(eight, 2), entry(eight, 3)));
+    __m128i high = _mm_unpacklo_epi64(_mm_unpacklo_epi32(entry(eight, 4), entry(eight, 5)),
+                                      _mm_unpacklo_epi32(entry(eight, 6), entry(eight, 7)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), low);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i + 4), high);
   }
+#endif
   for (; i < count; ++i) dest[i] = table[indices[i]];
 }
 
