@@ -46,8 +46,7 @@ void BM_Mix16Voices3Streams(benchmark::State& state) {
   SoundBuffer sound;
   DecodeSound(wav.data(), wav.size(), 22050, &sound);
   SoundMixer mixer(22050);
-  for (int c = 0; c < SoundMixer::kChannels; ++c)
-    mixer.StartChannel(c, &sound, 0, 0.3f, c / 15.0f);
+  for (int c = 0; c < SoundMixer::kChannels; ++c) mixer.StartChannel(c, &sound, 0, 0.3f, c / 15.0f);
   std::string path = std::filesystem::temp_directory_path() /
                      ("vararu-bench-song-" + std::to_string(getpid()) + ".wav");
   {

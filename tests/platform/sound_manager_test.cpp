@@ -365,16 +365,29 @@ TEST_F(SoundManagerTest, AOneSongMedleyReplaysItsSong) {
   EXPECT_TRUE(manager_->IsStreamFree(slot));
 }
 
-int gNextRandom = 0;
+int gRandomCalls = 0;
+int gRandomSeed = 0;
 int CountingRandom(int n) {
-  return gNextRandom++ % n;
+  return (gRandomSeed + gRandomCalls++) % n;
+}
+// Each shuffle makes 200 draws; this one swaps the first and last songs and nothing else, so every
+// new pass would start with the song that just ended.
+int LastToFrontRandom(int n) {
+  return gRandomCalls++ % 200 == 1 ? n - 1 : 0;
 }
 
 TEST_F(SoundManagerTest, MedleysPlayEverySongPerPassAndNeverRepeatAcrossPasses) {
-  SoundManagerSetup setup;
-  setup.randomInt = CountingRandom;
-  for (int seed : {0, 1, 2, 3}) {
-    gNextRandom = seed;
+  struct Case {
+    int (*random)(int);
+    int seed;
+  } cases[] = {
+      {CountingRandom, 0}, {CountingRandom, 1}, {CountingRandom, 2}, {LastToFrontRandom, 0}};
+  for (const Case& c : cases) {
+    int seed = c.seed;
+    gRandomCalls = 0;
+    gRandomSeed = c.seed;
+    SoundManagerSetup setup;
+    setup.randomInt = c.random;
     Make(setup);
     // Each member has a length of its own, so the segment playing tells which song it is.
     for (int n = 41; n <= 44; ++n)
