@@ -76,6 +76,34 @@ void ToStereo(const int16_t* source, size_t frames, int channels, std::vector<in
   }
 }
 
+uint32_t ReadU32(const uint8_t* p) {
+  return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+// A WAV image whose chunks claim more bytes than it holds was cut short or damaged; the decoder
+// would play what happens to be there, so such an image is refused as a whole.
+bool RiffLayoutIsWhole(const uint8_t* data, size_t size) {
+  if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
+    return true;  // not a WAV image: the decoder judges it
+  if (ReadU32(data + 4) > size - 8) {
+    DebugPrint("Sound: WAV data is cut short (%u bytes of %u)\n", static_cast<unsigned>(size - 8),
+               ReadU32(data + 4));
+    return false;
+  }
+  size_t position = 12;
+  while (position + 8 <= size) {
+    uint32_t chunkSize = ReadU32(data + position + 4);
+    if (chunkSize > size - position - 8) {
+      DebugPrint("Sound: WAV chunk '%.4s' claims %u bytes, %u remain\n",
+                 reinterpret_cast<const char*>(data + position), chunkSize,
+                 static_cast<unsigned>(size - position - 8));
+      return false;
+    }
+    position += 8 + static_cast<size_t>(chunkSize) + (chunkSize & 1);
+  }
+  return true;
+}
+
 }  // namespace
 
 void LinearResampler::Reset() {
@@ -117,6 +145,7 @@ bool DecodeSound(const void* data, size_t size, int outputRate, SoundBuffer* out
     DebugPrint("Sound: empty sound data\n");
     return false;
   }
+  if (!RiffLayoutIsWhole(static_cast<const uint8_t*>(data), size)) return false;
   MemoryFile memory{static_cast<const uint8_t*>(data), static_cast<sf_count_t>(size), 0};
   SF_VIRTUAL_IO io{MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell};
   SF_INFO info{};

@@ -203,10 +203,9 @@ TEST_F(SoundManagerTest, RefusalsOfPlayWave) {
 TEST_F(SoundManagerTest, BadSoundDataAnswersMinusOneAndLeavesNoBusyChannel) {
   std::string good = ToneWav(100);
   std::string wrongChunk = good;
-  wrongChunk[40] = '\xff';  // data chunk claims far more than there is
-  wrongChunk[41] = '\xff';
-  wrongChunk[42] = '\xff';
-  wrongChunk[43] = '\x7f';
+  wrongChunk[16] = 40;  // the format chunk claims to run into the samples
+  std::string wrongRiffSize = good;
+  wrongRiffSize[7] = 0x10;
   std::string zeroChannels = good;
   zeroChannels[22] = 0;
   std::string unknownCodec = good;
@@ -224,6 +223,10 @@ TEST_F(SoundManagerTest, BadSoundDataAnswersMinusOneAndLeavesNoBusyChannel) {
     std::string bytes;
   } cases[] = {
       {"header only", kSoundTypeWav, good.substr(0, 44)},
+      {"cut in its samples", kSoundTypeWav, good.substr(0, good.size() / 2)},
+      {"wrong chunk size", kSoundTypeWav, wrongChunk},
+      {"wrong RIFF size", kSoundTypeWav, wrongRiffSize},
+      {"empty", kSoundTypeWav, std::string()},
       {"truncated header", kSoundTypeWav, good.substr(0, 30)},
       {"zero channels", kSoundTypeWav, zeroChannels},
       {"unknown codec", kSoundTypeWav, unknownCodec},
@@ -242,9 +245,8 @@ TEST_F(SoundManagerTest, BadSoundDataAnswersMinusOneAndLeavesNoBusyChannel) {
     for (int ch = 0; ch < VSoundManager::kChannelCount; ++ch)
       EXPECT_TRUE(manager_->IsChannelFree(ch)) << c.name << " channel " << ch;
   }
-  // A data chunk that claims more than there is still plays what is there.
-  sounds_.Add(kSoundTypeWav, 600, wrongChunk);
-  EXPECT_GE(PlayTone(600, 5), 0);
+  sounds_.Add(kSoundTypeWav, 600, good);
+  EXPECT_EQ(PlayTone(600, 5), 1) << "the sound these were made from plays";
 }
 
 TEST_F(SoundManagerTest, CompressedWavesPlay) {
