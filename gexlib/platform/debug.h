@@ -8,7 +8,8 @@
 // Always returns true.
 bool ReportAssertion(const char* expression, const char* sourceFile, int line);
 
-// printf-style trace line to the debugger output (stderr) and, with DebugStringToFile, DEBUGLOG.TXT.
+// printf-style trace line to the debugger output (stderr) and, with DebugStringToFile,
+// DEBUGLOG.TXT.
 void DebugPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Sends an already formatted text to the same places as DebugPrint.
