@@ -7,12 +7,27 @@
 
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/sound_resources.h"
 
 namespace {
 
 constexpr const char* kSource = "gexlib/platform/VSoundManager.cpp";
 // Converted sounds no channel uses are kept for replays up to this many.
 constexpr size_t kMaxIdleSounds = 64;
+
+// FNV-1a over up to 256 bytes taken from the start, the middle and the end.
+uint64_t Fingerprint(const void* data, size_t size) {
+  const uint8_t* bytes = static_cast<const uint8_t*>(data);
+  uint64_t hash = 1469598103934665603ull;
+  auto mix = [&](size_t from, size_t count) {
+    for (size_t i = from; i < from + count && i < size; ++i)
+      hash = (hash ^ bytes[i]) * 1099511628211ull;
+  };
+  mix(0, 64);
+  mix(size / 2, 128);
+  mix(size > 64 ? size - 64 : 0, 64);
+  return hash ^ size;
+}
 
 bool FileExists(const std::string& path) {
   struct stat info;
@@ -39,6 +54,13 @@ VSoundManager::VSoundManager(std::unique_ptr<VSoundDevice> device, SoundResource
     WriteDebugString("Sound: no audio device, running silently\n");
     device_.reset();
   }
+}
+
+VSoundManager::VSoundManager(std::unique_ptr<VSoundDevice> device, ResourceManager* resources,
+                             const SoundManagerSetup& setup)
+    : VSoundManager(std::move(device), static_cast<SoundResourceSource*>(nullptr), setup) {
+  ownedResources_ = std::make_unique<ResourceManagerSounds>(resources);
+  resources_ = ownedResources_.get();
 }
 
 VSoundManager::~VSoundManager() {
@@ -110,9 +132,11 @@ int VSoundManager::PlayMP3(int32_t number, int priority, int loopCount, float vo
 const SoundBuffer* VSoundManager::UseSound(Resource* resource) {
   SoundResourceSource::View view = resources_->Describe(resource);
   ++useClock_;
+  uint64_t fingerprint = Fingerprint(view.data, view.size);
   for (CachedSound& entry : sounds_) {
     if (entry.resource != resource) continue;
-    if (entry.data == view.data && entry.size == view.size) {
+    if (entry.data == view.data && entry.size == view.size && entry.type == view.type &&
+        entry.number == view.number && entry.fingerprint == fingerprint) {
       ++entry.users;
       entry.lastUse = useClock_;
       return entry.buffer.get();
@@ -122,7 +146,8 @@ const SoundBuffer* VSoundManager::UseSound(Resource* resource) {
   }
   auto buffer = std::make_unique<SoundBuffer>();
   if (!DecodeSound(view.data, view.size, mixer_->Rate(), buffer.get())) return nullptr;
-  sounds_.push_back(CachedSound{resource, view.data, view.size, std::move(buffer), 1, useClock_});
+  sounds_.push_back(CachedSound{resource, view.data, view.size, view.type, view.number, fingerprint,
+                                std::move(buffer), 1, useClock_});
   TrimSoundCache();
   return sounds_.back().buffer.get();
 }

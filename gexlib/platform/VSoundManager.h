@@ -12,6 +12,7 @@
 #include "gexlib/platform/sound_mixer.h"
 
 class Resource;
+class ResourceManager;
 
 // A resource type of four characters, the first in the lowest byte.
 constexpr uint32_t SoundResourceType(const char (&text)[5]) {
@@ -73,6 +74,9 @@ class VSoundManager : public Object {
 
   // The device may be null or fail to open: everything then answers as without a driver.
   VSoundManager(std::unique_ptr<VSoundDevice> device, SoundResourceSource* resources,
+                const SoundManagerSetup& setup = SoundManagerSetup());
+  // Plays the resources of a resource manager (the application's).
+  VSoundManager(std::unique_ptr<VSoundDevice> device, ResourceManager* resources,
                 const SoundManagerSetup& setup = SoundManagerSetup());
   ~VSoundManager() override;
 
@@ -180,10 +184,15 @@ class VSoundManager : public Object {
     float volume = 1.0f;
     float pan = 0.5f;
   };
+  // A converted sound is found again by its resource; the data's address, size, identity and a
+  // sample of its bytes tell a reloaded resource at a reused address from the one converted.
   struct CachedSound {
     const Resource* resource;
     const void* data;
     size_t size;
+    uint32_t type;
+    int32_t number;
+    uint64_t fingerprint;
     std::unique_ptr<SoundBuffer> buffer;
     int users = 0;
     uint64_t lastUse = 0;
@@ -214,6 +223,7 @@ class VSoundManager : public Object {
   bool waveOutMode_ = false;
   bool deviceOpen_ = false;
   std::unique_ptr<VSoundDevice> device_;
+  std::unique_ptr<SoundResourceSource> ownedResources_;
   SoundResourceSource* resources_;
   SoundManagerSetup setup_;
   std::unique_ptr<SoundMixer> mixer_;
