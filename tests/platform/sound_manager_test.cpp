@@ -266,6 +266,40 @@ TEST_F(SoundManagerTest, CompressedWavesPlay) {
   EXPECT_NEAR(manager_->GetChannelLength(channel), 400, 20);
 }
 
+// An MP3 file made by libsndfile's own encoder.
+std::string WriteMp3(const std::string& relativePath, int milliseconds) {
+  std::string path = testsupport::WriteProgramFile(relativePath, "");
+  SF_INFO info{};
+  info.samplerate = kRate;
+  info.channels = 1;
+  info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  if (!file) return std::string();
+  std::vector<int16_t> tone = soundtest::Tone(440.0, milliseconds, kRate);
+  sf_write_short(file, tone.data(), static_cast<sf_count_t>(tone.size()));
+  sf_close(file);
+  return path;
+}
+
+TEST_F(SoundManagerTest, Mp3EffectsAndSongsPlay) {
+  std::string effect = WriteMp3("made/effect.mp3", 600);
+  ASSERT_FALSE(effect.empty()) << "libsndfile cannot encode MP3 here";
+  sounds_.Add(kSoundTypeMp3, 800, testsupport::ReadFile(effect));
+  int channel = manager_->PlayMP3(800, 5, 1, 1.0f, 0.5f, nullptr);
+  ASSERT_GE(channel, 0);
+  // The encoder adds a little padding of its own.
+  EXPECT_NEAR(manager_->GetChannelLength(channel), 600, 80);
+  manager_->StopAllChannels();
+  ASSERT_FALSE(WriteMp3("streams/900.mp3", 1500).empty());
+  int slot = manager_->PlaySong(900, nullptr, 1, 1.0f, 0.5f);
+  ASSERT_GE(slot, 0) << "the .mp3 is taken when there is no .wav";
+  device_->ClearRendered();
+  Play(500);
+  EXPECT_NEAR(manager_->GetStreamPosition(slot), 500, 20);
+  int crossings = soundtest::ZeroCrossings(device_->Rendered(), 2205, 8820, 0);
+  EXPECT_NEAR(crossings / 2.0 / 0.3, 440.0, 10.0);
+}
+
 TEST_F(SoundManagerTest, DeactivateStopsEffectsAndPausesMusicActivateResumesMusicOnly) {
   testsupport::WriteProgramFile("streams/7.wav", ToneWav(3000));
   RecordingScript script;
