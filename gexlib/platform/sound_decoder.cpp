@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "gexlib/platform/debug.h"
@@ -81,27 +82,58 @@ uint32_t ReadU32(const uint8_t* p) {
 }
 
 // A WAV image whose chunks claim more bytes than it holds was cut short or damaged; the decoder
-// would play what happens to be there, so such an image is refused as a whole.
-bool RiffLayoutIsWhole(const uint8_t* data, size_t size) {
-  if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
+// would play what happens to be there, so such an image is refused as a whole. readAt (offset,
+// destination, count) answers whether it could read those bytes.
+template <typename ReadAt>
+bool RiffLayoutIsWhole(ReadAt readAt, uint64_t size, const char* what) {
+  uint8_t header[12];
+  if (size < 12 || !readAt(0, header, 12) || std::memcmp(header, "RIFF", 4) != 0 ||
+      std::memcmp(header + 8, "WAVE", 4) != 0)
     return true;  // not a WAV image: the decoder judges it
-  if (ReadU32(data + 4) > size - 8) {
-    DebugPrint("Sound: WAV data is cut short (%u bytes of %u)\n", static_cast<unsigned>(size - 8),
-               ReadU32(data + 4));
+  if (ReadU32(header + 4) > size - 8) {
+    DebugPrint("Sound: %s is cut short (%llu bytes of %u)\n", what,
+               static_cast<unsigned long long>(size - 8), ReadU32(header + 4));
     return false;
   }
-  size_t position = 12;
+  uint64_t position = 12;
   while (position + 8 <= size) {
-    uint32_t chunkSize = ReadU32(data + position + 4);
+    uint8_t chunk[8];
+    if (!readAt(position, chunk, 8)) return false;
+    uint32_t chunkSize = ReadU32(chunk + 4);
     if (chunkSize > size - position - 8) {
-      DebugPrint("Sound: WAV chunk '%.4s' claims %u bytes, %u remain\n",
-                 reinterpret_cast<const char*>(data + position), chunkSize,
-                 static_cast<unsigned>(size - position - 8));
+      DebugPrint("Sound: %s: chunk '%.4s' claims %u bytes, %llu remain\n", what,
+                 reinterpret_cast<const char*>(chunk), chunkSize,
+                 static_cast<unsigned long long>(size - position - 8));
       return false;
     }
-    position += 8 + static_cast<size_t>(chunkSize) + (chunkSize & 1);
+    position += 8 + uint64_t{chunkSize} + (chunkSize & 1);
   }
   return true;
+}
+
+bool RiffImageIsWhole(const uint8_t* data, size_t size) {
+  auto readAt = [&](uint64_t offset, uint8_t* out, size_t count) {
+    if (offset + count > size) return false;
+    std::memcpy(out, data + offset, count);
+    return true;
+  };
+  return RiffLayoutIsWhole(readAt, size, "WAV data");
+}
+
+bool RiffFileIsWhole(const std::string& path) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return true;  // the decoder reports it
+  bool whole = true;
+  if (std::fseek(file, 0, SEEK_END) == 0) {
+    long size = std::ftell(file);
+    auto readAt = [&](uint64_t offset, uint8_t* out, size_t count) {
+      return std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0 &&
+             std::fread(out, 1, count, file) == count;
+    };
+    if (size > 0) whole = RiffLayoutIsWhole(readAt, static_cast<uint64_t>(size), path.c_str());
+  }
+  std::fclose(file);
+  return whole;
 }
 
 }  // namespace
@@ -145,7 +177,7 @@ bool DecodeSound(const void* data, size_t size, int outputRate, SoundBuffer* out
     DebugPrint("Sound: empty sound data\n");
     return false;
   }
-  if (!RiffLayoutIsWhole(static_cast<const uint8_t*>(data), size)) return false;
+  if (!RiffImageIsWhole(static_cast<const uint8_t*>(data), size)) return false;
   MemoryFile memory{static_cast<const uint8_t*>(data), static_cast<sf_count_t>(size), 0};
   SF_VIRTUAL_IO io{MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell};
   SF_INFO info{};
@@ -243,6 +275,7 @@ SoundFileStream::~SoundFileStream() {
 
 bool SoundFileStream::Open(const std::string& path, int loopCount) {
   loopCount_ = loopCount < 0 ? 1 : loopCount;
+  if (!RiffFileIsWhole(path)) return false;
   SF_INFO info{};
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
   if (!file) {

@@ -382,6 +382,38 @@ TEST_F(SoundManagerTest, MissingSongsFreeTheirSlot) {
   EXPECT_EQ(manager_->FindFreeStream(), 0);
 }
 
+TEST_F(SoundManagerTest, BadSongFilesAnswerMinusOneAndLeaveTheirSlotFree) {
+  std::string good = ToneWav(300);
+  std::string zeroChannels = good;
+  zeroChannels[22] = 0;
+  std::string random;
+  uint32_t seed = 99;
+  for (int i = 0; i < 8192; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    random.push_back(static_cast<char>(seed >> 24));
+  }
+  struct Case {
+    const char* name;
+    const char* file;
+    std::string bytes;
+  } cases[] = {
+      {"empty", "61.wav", ""},
+      {"header only", "62.wav", good.substr(0, 44)},
+      {"cut in its samples", "63.wav", good.substr(0, good.size() / 2)},
+      {"zero channels", "64.wav", zeroChannels},
+      {"random MP3", "65.mp3", random},
+      {"text", "66.mp3", "ID3 but nothing else"},
+  };
+  int32_t song = 60;
+  for (const Case& c : cases) {
+    testsupport::WriteProgramFile(std::string("streams/") + c.file, c.bytes);
+    EXPECT_EQ(manager_->PlaySong(++song, nullptr, 1, 1.0f, 0.5f), -1) << c.name;
+    EXPECT_EQ(manager_->FindStreamOfSong(song), -1) << c.name;
+    EXPECT_EQ(manager_->FindFreeStream(), 0) << c.name;
+    Play(20);
+  }
+}
+
 TEST_F(SoundManagerTest, AOneSongMedleyReplaysItsSong) {
   testsupport::WriteProgramFile("streams/31.wav", ToneWav(100));
   const int32_t medley[] = {31, -1};
