@@ -17,6 +17,10 @@ std::string ExecutableFolder();
 const std::string& GetProgramFolder();
 void SetProgramFolder(std::string_view folder);
 
+// Drive-letter paths ("e:\\data\\x.prf") name the data disc: start-up maps the disc's letter onto
+// its mount folder. A letter with no folder maps to nothing, so its paths are never found.
+void SetDriveFolder(char letter, std::string_view folder);
+
 // Backslashes to '/', doubled separators folded; no file-system access.
 std::string ToNativeSeparators(std::string_view path);
 
