@@ -17,10 +17,13 @@ extern char** environ;
 namespace {
 
 constexpr int kRate = 44100;
-constexpr int kPaddingController = 110;  // undefined in General MIDI: only keeps the file running
+constexpr int kPaddingController = 110;
+constexpr double kSeamBlendSeconds =
+    0.05;  // undefined in General MIDI: only keeps the file running
 
-// The arrangement as it is rendered: its last bars, then the loop itself, then a beat of silence.
-Arrangement WithLeadIn(const Arrangement& song, double leadInBeats) {
+// The arrangement as it is rendered: its last bars, the loop itself, then its first bars again
+// (what really follows the loop's last sample when it repeats).
+Arrangement WithLeadInAndOut(const Arrangement& song, double leadInBeats) {
   Arrangement render = song;
   render.notes.clear();
   render.controls.clear();
@@ -35,6 +38,11 @@ Arrangement WithLeadIn(const Arrangement& song, double leadInBeats) {
       if (tail.beat < 0.0) tail.length += tail.beat, tail.beat = 0.0;
       if (tail.length > 0.01) render.notes.push_back(tail);
     }
+    if (note.beat < leadInBeats) {
+      Note again = note;
+      again.beat += leadInBeats + song.lengthBeats;
+      render.notes.push_back(again);
+    }
   }
   for (const Control& control : song.controls) {
     Control shifted = control;
@@ -45,8 +53,13 @@ Arrangement WithLeadIn(const Arrangement& song, double leadInBeats) {
       early.beat -= from;
       render.controls.push_back(early);
     }
+    if (control.beat < leadInBeats && control.beat > 0.0) {
+      Control again = control;
+      again.beat += leadInBeats + song.lengthBeats;
+      render.controls.push_back(again);
+    }
   }
-  render.controls.push_back({0, leadInBeats + song.lengthBeats + 1.0, kPaddingController, 0});
+  render.controls.push_back({0, 2 * leadInBeats + song.lengthBeats + 1.0, kPaddingController, 0});
   return render;
 }
 
@@ -89,7 +102,7 @@ bool RenderSong(const Arrangement& arrangement, const std::string& name, const s
   const std::string midiPath = options.workFolder + "/" + name + ".mid";
   const std::string rawPath = options.workFolder + "/" + name + ".raw.wav";
   {
-    const std::string midi = WriteMidi(WithLeadIn(arrangement, leadInBeats));
+    const std::string midi = WriteMidi(WithLeadInAndOut(arrangement, leadInBeats));
     std::ofstream file(midiPath, std::ios::binary | std::ios::trunc);
     if (!file.write(midi.data(), std::streamsize(midi.size()))) {
       error = "cannot write " + midiPath;
@@ -115,9 +128,25 @@ bool RenderSong(const Arrangement& arrangement, const std::string& name, const s
   const size_t first = size_t(std::lround(leadInBeats * arrangement.SecondsPerBeat() * kRate));
   const size_t frames = size_t(std::lround(loopSeconds * kRate));
   loop.samples.assign(frames * size_t(loop.channels), 0.0f);
-  for (size_t i = 0; i < loop.samples.size(); ++i) {
-    const size_t source = first * size_t(raw.channels) + i;
-    if (source < raw.samples.size()) loop.samples[i] = raw.samples[source];
+  const size_t channels = size_t(raw.channels);
+  auto rawAt = [&](size_t frame, size_t channel) {
+    const size_t index = frame * channels + channel;
+    return index < raw.samples.size() ? raw.samples[index] : 0.0f;
+  };
+  // The synthesiser starts events on its own block grid, so the repeat's opening is not sample for
+  // sample the rendered continuation of the loop's end. Over the first frames the loop therefore
+  // blends from that continuation into its own opening: the sample after the last one is then the
+  // one the synthesiser played there.
+  const size_t blend = size_t(kSeamBlendSeconds * kRate);
+  for (size_t frame = 0; frame < frames; ++frame) {
+    for (size_t channel = 0; channel < channels; ++channel) {
+      float value = rawAt(first + frame, channel);
+      if (frame < blend) {
+        const float weight = float(frame) / float(blend);
+        value = weight * value + (1.0f - weight) * rawAt(first + frames + frame, channel);
+      }
+      loop.samples[frame * channels + channel] = value;
+    }
   }
 
   double sum = 0.0, peak = 0.0;
@@ -140,7 +169,7 @@ bool RenderSong(const Arrangement& arrangement, const std::string& name, const s
   if (!WriteWaveFile(wavePath, loop, error)) return false;
   const std::string temporary = out + ".tmp";
   const bool encoded = RunProgram({"lame", "--quiet", "-b", std::to_string(options.bitrateKbps),
-                                   "-m", "j", "-q", "2", wavePath, temporary},
+                                   "-m", "j", "-q", "7", wavePath, temporary},
                                   error);
   std::remove(wavePath.c_str());
   if (!encoded) return false;

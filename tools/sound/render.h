@@ -20,9 +20,10 @@ constexpr double kMusicRmsDbfs = -20.0;
 constexpr double kMusicPeakDbfs = -6.0;
 
 // Renders one loop of the arrangement to out (".mp3" through lame, else 16-bit WAV). The loop is
-// rendered after a copy of its own last bars, and cut exactly at its length, so that every note and
-// reverb tail that rings over the loop point is already in the opening samples: the song repeats
-// without a click or a jump, and needs no fade.
+// rendered between a copy of its own last bars and a copy of its first bars and cut exactly at its
+// length: every note and reverb tail that rings over the loop point is already in the opening
+// samples, and the opening blends in from what followed the end, so the song repeats without a
+// click or a jump and needs no fade.
 bool RenderSong(const Arrangement& arrangement, const std::string& name, const std::string& out,
                 const RenderOptions& options, std::string& error);
 
