@@ -164,6 +164,24 @@ int NearestOctave(int pitch, int near, int low, int high) {
   return pitch;
 }
 
+// Whether a melody note may stand on a strong beat over the chord: a chord tone always; a ninth or
+// a sixth as colour, unless it rubs a semitone against a chord tone; a long note only as a ninth.
+bool RestsOn(const Chord& chord, int pitch, bool longNote) {
+  if (IsChordTone(chord, pitch)) return true;
+  if (IsChordTone(chord, pitch - 1) || IsChordTone(chord, pitch + 1)) return false;
+  const int interval = PitchClass(pitch - chord.root);
+  return interval == 2 || (!longNote && interval == 9);
+}
+
+// A second bass note for patterns that alternate: the fifth above the bass when the chord has it,
+// else the nearest chord tone a fourth to a sixth above (a slash chord's bass is not its root).
+int SecondBassNote(const Chord& chord, int bass) {
+  for (int interval : {7, 5, 8, 9, 4, 3}) {
+    if (IsChordTone(chord, bass + interval)) return bass + interval;
+  }
+  return bass + 12;
+}
+
 // --- Laying out the form ----------------------------------------------------------------------
 
 void LayOut(Context& ctx) {
@@ -334,7 +352,8 @@ void ComposeMelody(Context& ctx, const MelodyStyle& style) {
         const Chord& chord = ChordAt(ctx, beat);
         int pitch = ScalePitch(score, note.degree, tonicPitch) + octave;
         const bool strong = note.eighth % (score.eighthsPerBar == 6 ? 3 : 4) == 0;
-        if (strong || note.eighths >= 3) pitch = NearestChordTone(chord, pitch, pitch - previous);
+        if ((strong || note.eighths >= 3) && !RestsOn(chord, pitch, note.eighths >= 4))
+          pitch = NearestChordTone(chord, pitch, pitch - previous);
         previous = pitch;
         const double length = note.eighths * 0.5 * style.legato;
         const int accent = strong ? 6 : 0;
@@ -565,8 +584,10 @@ void ArrangeGroove(Context& ctx) {
     if (bar.indexInSection == 0 && bar.sectionNumber > 0) ctx.Drum(bar.beat, 49, 80);
     for (const auto& [at, interval] : kBass) {
       const Chord& chord = ChordAt(ctx, bar.beat + at);
-      int pitch = BassPitch(chord, 33) + interval;
-      if (interval == 10 && !IsChordTone(chord, pitch)) pitch = BassPitch(chord, 33) + 7;
+      const int bass = BassPitch(chord, 33);
+      int pitch = interval == 0 || interval == 12 ? bass + interval
+                                                  : AtOrAbove(chord.root, bass) + interval;
+      if (!IsChordTone(chord, pitch)) pitch = SecondBassNote(chord, bass);
       ctx.Add(2, bar.beat + at, at == 1.5 ? 0.2 : 0.45, pitch, at == 0.0 ? 100 : 86);
     }
   }
@@ -611,7 +632,8 @@ void ArrangeQuartet(Context& ctx) {
         ctx.Add(2, span.beat + beat, 0.45, viola, accent);
       }
       for (double beat = 0.0; beat < span.length - 0.01; beat += 1.0) {
-        ctx.Add(3, span.beat + beat, 0.9, beat == 1.0 || beat == 3.0 ? bass + 7 : bass, 74);
+        ctx.Add(3, span.beat + beat, 0.9,
+                beat == 1.0 || beat == 3.0 ? SecondBassNote(*span.chord, bass) : bass, 74);
       }
     } else {
       ctx.Add(1, span.beat, span.length, violin2, 62);
@@ -644,7 +666,9 @@ void ArrangeStorm(Context& ctx) {
       ctx.Add(2, span.beat + beat, 0.4, bass + (int(beat * 2) % 4 == 2 ? 12 : 0), 86);
     }
     ctx.Add(3, span.beat, 0.9, BassPitch(*span.chord, 40), 100);
-    if (span.length > 2.5) ctx.Add(3, span.beat + 2, 0.9, BassPitch(*span.chord, 40) + 7 - 12, 84);
+    if (span.length > 2.5)
+      ctx.Add(3, span.beat + 2, 0.9, SecondBassNote(*span.chord, BassPitch(*span.chord, 40)) - 12,
+              84);
     if (span.bar->sectionNumber % 2 == 1) {
       for (int p : voicing) ctx.Add(4, span.beat, span.length, p + 12, 64);
     }
@@ -722,10 +746,11 @@ void ArrangeTheme(Context& ctx) {
     }
     for (int p : voicing) ctx.Add(3, span.beat, span.length, p + 12, 50);
     const int bass = BassPitch(*span.chord, 33);
+    const int second = SecondBassNote(*span.chord, bass);
     ctx.Add(4, span.beat, 0.9, bass, 96);
-    if (span.length > 1.5) ctx.Add(4, span.beat + 1.5, 0.4, bass + 7, 76);
+    if (span.length > 1.5) ctx.Add(4, span.beat + 1.5, 0.4, second, 76);
     if (span.length > 2.5) ctx.Add(4, span.beat + 2.0, 0.9, bass + 12, 84);
-    if (span.length > 3.5) ctx.Add(4, span.beat + 3.5, 0.4, bass + 7, 76);
+    if (span.length > 3.5) ctx.Add(4, span.beat + 3.5, 0.4, second, 76);
   }
   for (const Bar& bar : ctx.bars) {
     const bool light = bar.sectionNumber % 2 == 0;
