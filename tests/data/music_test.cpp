@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -106,8 +107,9 @@ double SeamJumpRatio(const Pcm& pcm) {
   const size_t c = size_t(pcm.channels);
   for (size_t i = c; i < pcm.samples.size(); ++i)
     steps.push_back(std::fabs(pcm.samples[i] - pcm.samples[i - c]));
-  std::sort(steps.begin(), steps.end());
-  const double typical = std::max(1e-4f, steps[steps.size() * 999 / 1000]);
+  auto percentile = steps.begin() + std::ptrdiff_t(steps.size() * 999 / 1000);
+  std::nth_element(steps.begin(), percentile, steps.end());
+  const double typical = std::max(1e-4f, *percentile);
   double jump = 0.0;
   for (size_t ch = 0; ch < c; ++ch)
     jump = std::max(jump, double(std::fabs(pcm.samples[ch] - pcm.samples[(frames - 1) * c + ch])));
@@ -120,6 +122,10 @@ struct Track {
   int number;
   std::vector<int> songs;
 };
+
+void PrintTo(const Track& track, std::ostream* out) {
+  *out << track.name << " " << track.number;
+}
 
 const std::vector<Track>& MusicList() {
   static const std::vector<Track> kTracks = {
@@ -173,6 +179,10 @@ INSTANTIATE_TEST_SUITE_P(ProductMusic, MusicTrackTest, testing::ValuesIn(MusicLi
 struct Effect {
   const char* name;
 };
+
+void PrintTo(const Effect& effect, std::ostream* out) {
+  *out << effect.name;
+}
 
 class EffectTest : public testing::TestWithParam<Effect> {};
 
