@@ -356,7 +356,10 @@ void ComposeMelody(Context& ctx, const MelodyStyle& style) {
           pitch = NearestChordTone(chord, pitch, pitch - previous);
         previous = pitch;
         const double length = note.eighths * 0.5 * style.legato;
-        const int accent = strong ? 6 : 0;
+        // Each phrase swells towards its middle and relaxes into its cadence.
+        const double through = double(note.eighth - phrase * phraseEighths) / phraseEighths;
+        const int accent =
+            (strong ? 6 : 0) + int(std::lround(8.0 * std::sin(3.14159265 * through))) - 4;
         ctx.Add(style.channel, beat, length, pitch, style.velocity + accent);
         if (style.doubling >= 0)
           ctx.Add(style.doubling, beat, length, pitch + 12, style.velocity - 20);
@@ -580,7 +583,11 @@ void ArrangeGroove(Context& ctx) {
       const double offbeat = std::fmod(step, 1.0);
       ctx.Drum(bar.beat + step, 42, offbeat == 0.5 ? 78 : (offbeat == 0.0 ? 64 : 44));
     }
-    if (bar.indexInSection % 2 == 1) ctx.Drum(bar.beat + 3.5, 46, 60);
+    if (bar.indexInSection % 2 == 1 && !bar.lastOfSection) ctx.Drum(bar.beat + 3.5, 46, 60);
+    if (bar.lastOfSection) {
+      const int fill[] = {38, 38, 48, 45};
+      for (int i = 0; i < 4; ++i) ctx.Drum(bar.beat + 3 + i * 0.25, fill[i], 70 + 6 * i);
+    }
     if (bar.indexInSection == 0 && bar.sectionNumber > 0) ctx.Drum(bar.beat, 49, 80);
     for (const auto& [at, interval] : kBass) {
       const Chord& chord = ChordAt(ctx, bar.beat + at);
@@ -761,6 +768,19 @@ void ArrangeTheme(Context& ctx) {
     for (double beat = 0.0; beat < 4.0; beat += 0.5)
       ctx.Drum(bar.beat + beat, 70, beat == std::floor(beat) ? 50 : 66);
     if (bar.indexInSection == 0 && bar.sectionNumber > 0) ctx.Drum(bar.beat, 49, 76);
+    if (bar.lastOfSection) ctx.Drum(bar.beat + 3.5, 38, 70), ctx.Drum(bar.beat + 3.75, 38, 80);
+  }
+}
+
+// Sections other than the opening one lift the whole band a little, and a section's return is
+// played a shade stronger than its first statement, so the form can be heard.
+void ShapeSections(Context& ctx) {
+  const Section* opening = &ctx.score.sections.front();
+  for (Note& note : ctx.out.notes) {
+    const size_t index = std::min(ctx.bars.size() - 1, size_t(note.beat / ctx.barBeats));
+    const Bar& bar = ctx.bars[index];
+    const int lift = (bar.section != opening ? 7 : 0) + (bar.occurrence > 0 ? 3 : 0);
+    note.velocity = std::clamp(note.velocity + lift, 1, 127);
   }
 }
 
@@ -796,6 +816,7 @@ bool Arrange(const Score& score, Arrangement& out, std::string& error) {
     Context ctx(score, out);
     LayOut(ctx);
     style.arrange(ctx);
+    ShapeSections(ctx);
     return true;
   }
   error = "unknown style '" + score.style + "'";
