@@ -2,9 +2,13 @@
 
 #include <ctime>
 
+#include "gexlib/platform/StringManager.h"
 #include "gexlib/platform/VIniFile.h"
 #include "gexlib/platform/list.h"
+#include "gexlib/platform/memory.h"
 #include "gexlib/platform/random.h"
+#include "gexlib/platform/resman.h"
+#include "gexlib/platform/startup.h"
 
 VApplication* pApp = nullptr;
 
@@ -25,6 +29,8 @@ void VApplication::Init() {
     poRandom->Seed(poRandom->NextBelow(APP_SEED_MIXING_LIMIT));
   }
   poResourceManagers = new List;
+  poResourceManager = new ResourceManager();
+  poStringManager = GetStringManager();
 }
 
 void VApplication::OpenSettings() {
@@ -39,11 +45,22 @@ void VApplication::OpenSettings() {
 void VApplication::Shutdown() {
   delete poRandom;
   poRandom = nullptr;
+  delete poResourceManager;
+  poResourceManager = nullptr;
   // Deleting the list deletes every resource manager still registered in it.
   delete poResourceManagers;
   poResourceManagers = nullptr;
 }
 
-void VApplication::OpenArchives() {}
+void VApplication::OpenArchives() {
+  if (poResourceManager) poResourceManager->OpenArchives();
+}
 
-void VApplication::PurgeResources(int64_t) {}
+void VApplication::PurgeResources(int64_t limit) {
+  if (limit == -1) limit = gCacheLimit;
+  if (!poResourceManagers) return;
+  for (Object* item = poResourceManagers->First(); item && GetBytesInUse() > limit;
+       item = poResourceManagers->Next()) {
+    static_cast<ResourceManager*>(item)->Purge(limit);
+  }
+}

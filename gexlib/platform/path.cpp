@@ -20,6 +20,16 @@ bool Exists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
+std::string& DriveFolderStorage(char letter) {
+  static std::string folders[26];
+  return folders[AsciiToLower(letter) - 'a'];
+}
+
+bool IsDriveLetterPath(std::string_view path) {
+  char letter = AsciiToLower(path.size() >= 2 ? path[0] : 0);
+  return letter >= 'a' && letter <= 'z' && path[1] == ':';
+}
+
 std::string WithTrailingSlash(std::string folder) {
   if (folder.empty() || folder.back() != '/') folder.push_back('/');
   return folder;
@@ -71,7 +81,19 @@ std::string ToNativeSeparators(std::string_view path) {
   return out;
 }
 
+void SetDriveFolder(char letter, std::string_view folder) {
+  letter = AsciiToLower(letter);
+  if (letter < 'a' || letter > 'z') return;
+  DriveFolderStorage(letter) = folder.empty() ? "" : WithTrailingSlash(std::string(folder));
+}
+
 std::string ResolvePath(std::string_view path) {
+  if (IsDriveLetterPath(path)) {
+    const std::string& drive = DriveFolderStorage(path[0]);
+    // An unmapped drive resolves under a folder that cannot exist, so nothing is found there.
+    std::string base = drive.empty() ? std::string("/nonexistent-drive/") : drive;
+    return ResolvePath(base + ToNativeSeparators(path.substr(2)));
+  }
   std::string native = ToNativeSeparators(path);
   std::string resolved = native.starts_with('/') ? "/" : GetProgramFolder();
   std::size_t start = native.starts_with('/') ? 1 : 0;

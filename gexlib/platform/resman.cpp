@@ -10,8 +10,6 @@
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/prf.h"
 
-char gDataDiscDrive = 0;
-
 namespace {
 
 struct Table {

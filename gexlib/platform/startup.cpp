@@ -223,6 +223,7 @@ bool FindDataDisc(StartupShell& shell, StartupSystem& system) {
   gDataDiscDrive = configured >= 'c' && configured <= 'z' ? char(configured) : 0;
   std::vector<std::string> mounts = ReadOpticalMounts(system.GetMountTablePath());
   gDataDiscFolder = DriveFolder(mounts, gDataDiscDrive);
+  if (gDataDiscDrive) SetDriveFolder(gDataDiscDrive, gDataDiscFolder);
   if (!forceSearch) return true;
 
   std::vector<char> candidates;
@@ -233,6 +234,7 @@ bool FindDataDisc(StartupShell& shell, StartupSystem& system) {
     if (!folder.empty() && FileOpens(folder + gCDIdentifyingFile)) {
       gDataDiscDrive = letter;
       gDataDiscFolder = folder;
+      SetDriveFolder(letter, folder);
       return true;
     }
   }

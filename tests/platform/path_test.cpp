@@ -4,23 +4,36 @@
 
 #include "tests/support/program_folder.h"
 
+// Each test makes folders of its own names: all tests of a program may share one program folder.
+
 TEST(PathTest, WindowsPathsFindFilesWhateverTheirCase) {
-  std::string made = testsupport::WriteProgramFile("data/WordLists/Animals.kcf", "x");
+  std::string made = testsupport::WriteProgramFile("lists/WordLists/Animals.kcf", "x");
   struct Case {
     const char* asked;
-  } cases[] = {{"data\\WordLists\\Animals.kcf"},
-               {".\\DATA\\wordlists\\ANIMALS.KCF"},
-               {"data\\\\WordLists\\animals.Kcf"},
-               {"data/wordlists/animals.kcf"}};
+  } cases[] = {{"lists\\WordLists\\Animals.kcf"},
+               {".\\LISTS\\wordlists\\ANIMALS.KCF"},
+               {"lists\\\\WordLists\\animals.Kcf"},
+               {"lists/wordlists/animals.kcf"}};
   for (const Case& c : cases) EXPECT_EQ(ResolvePath(c.asked), made) << c.asked;
 }
 
 TEST(PathTest, MissingTailKeepsItsSpellingUnderTheFoundFolder) {
-  testsupport::WriteProgramFile("Data/existing.txt", "x");
-  EXPECT_EQ(ResolvePath("data\\New.hs"), testsupport::ProgramFolder() + "Data/New.hs");
+  testsupport::WriteProgramFile("Scores/existing.txt", "x");
+  EXPECT_EQ(ResolvePath("scores\\New.hs"), testsupport::ProgramFolder() + "Scores/New.hs");
   EXPECT_EQ(ResolvePath("nowhere\\Sub\\f.txt"), testsupport::ProgramFolder() + "nowhere/Sub/f.txt");
 }
 
 TEST(PathTest, AbsolutePathsStayAbsolute) {
   EXPECT_EQ(ResolvePath("/tmp"), "/tmp");
+}
+
+TEST(PathTest, DriveLettersNameTheirMountedFolderOnly) {
+  std::string disc = testsupport::ProgramFolder() + "disc/";
+  std::string made = testsupport::WriteProgramFile("disc/Data/Vararu.pod", "x");
+  SetDriveFolder('E', disc);
+  EXPECT_EQ(ResolvePath("e:\\data\\VARARU.POD"), made);
+  EXPECT_EQ(ResolvePath("f:\\data\\vararu.pod").find(testsupport::ProgramFolder()),
+            std::string::npos);
+  SetDriveFolder('e', "");
+  EXPECT_NE(ResolvePath("e:\\data\\vararu.pod"), made);
 }

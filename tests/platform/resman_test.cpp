@@ -156,7 +156,9 @@ TEST_F(ResourceManagerTest, LaterArchivesAnswerFirst) {
   Write("f1\\b.pod", MakeZip({{"9.txt", "f1/b"}}));
   Write("f2\\a.prf", MakePrf({{"TXT ", 9, "f2/a"}, {"TXT ", 10, "f2/a"}}));
   Write("f3\\c.prf", MakePrf({{"TXT ", 9, "f3/c"}}));
-  testsupport::WriteProgramFile("e:/a.prf", MakePrf({{"TXT ", 9, "disc"}, {"TXT ", 11, "disc"}}));
+  testsupport::WriteProgramFile("mounted-e/a.prf",
+                                MakePrf({{"TXT ", 9, "disc"}, {"TXT ", 11, "disc"}}));
+  SetDriveFolder('e', testsupport::ProgramFolder() + "mounted-e");
 
   AddArchiveFolder(Folder("f1").c_str());
   AddArchiveName("a.prf");

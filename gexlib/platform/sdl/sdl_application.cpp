@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "gexlib/platform/IniFile.h"
+#include "gexlib/platform/VSoundManager.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/path.h"
@@ -100,6 +101,8 @@ void Application::OpenSettings() {
 }
 
 void Application::Shutdown() {
+  delete poSoundManager;
+  poSoundManager = nullptr;
   delete poTimer;
   poTimer = nullptr;
   delete poIniFile;
