@@ -77,8 +77,8 @@ void gexGroupBox::Setup(const char* newCaption, int32_t font, int32_t width, int
 void gexGroupBox::SizeCaption() {
   if (!captionText || !caption) return;
   captionText->SetText(caption);
-  captionText->SetWidth(std::min(captionText->GetTextWidth() + kCaptionPadding,
-                                 GetWidth() - kCaptionRoom));
+  captionText->SetWidth(
+      std::min(captionText->GetTextWidth() + kCaptionPadding, GetWidth() - kCaptionRoom));
   captionText->SetHeight(captionText->GetLineHeight() + 1);
 }
 

@@ -149,11 +149,10 @@ class gexPlane : public gexObject {
   gexGroupBox* AddGroupBox(gexGroupBox* box, int32_t id, const char* caption, int32_t font,
                            int32_t width, int32_t height, int32_t x, int32_t y, int32_t priority,
                            uint8_t highlightRed, uint8_t highlightGreen, uint8_t highlightBlue,
-                           uint8_t shadowRed, uint8_t shadowGreen, uint8_t shadowBlue,
-                           bool filled);
+                           uint8_t shadowRed, uint8_t shadowGreen, uint8_t shadowBlue, bool filled);
   gexLine* AddLine(gexLine* line, int32_t id, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                   int32_t priority, uint8_t red, uint8_t green, uint8_t blue,
-                   uint8_t alpha = 255, int32_t blendMode = 4);
+                   int32_t priority, uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha = 255,
+                   int32_t blendMode = 4);
   gexButton* GetButton(int32_t id) const;
   gexText* GetText(int32_t id) const;
   gexGroupBox* GetGroupBox(int32_t id) const;
