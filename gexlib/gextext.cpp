@@ -590,6 +590,11 @@ void gexText::FitToText() {
   SetHeight(GetUnwrappedHeight());
 }
 
+// A TrueType entry keeps its style id in the glyph-extra field: it widens no glyph.
+int32_t gexText::GlyphExtraX() const {
+  return fontKind == GEX_FONT_TRUETYPE ? 0 : fontEntry.glyphExtraX;
+}
+
 int32_t gexText::GetGlyphIndex(int32_t character) const {
   character &= 0xFF;
   if (fontKind == GEX_FONT_NONE) return 0;
@@ -610,7 +615,7 @@ int32_t gexText::GetGlyphIndex(int32_t character) const {
 }
 
 int32_t gexText::GetCharWidth(int32_t character, int32_t /*next*/) const {
-  int32_t extra = fontEntry.glyphExtraX;
+  int32_t extra = GlyphExtraX();
   int32_t glyph = GetGlyphIndex(character);
   switch (fontKind) {
     case GEX_FONT_BITMAP:
@@ -648,7 +653,7 @@ int32_t gexText::GetCharHeight(int32_t character) const {
 }
 
 int32_t gexText::GetAdvance(int32_t character, int32_t next) const {
-  return GetCharWidth(character, next) - fontEntry.glyphExtraX + fontEntry.spacing + extraSpacing;
+  return GetCharWidth(character, next) - GlyphExtraX() + fontEntry.spacing + extraSpacing;
 }
 
 int32_t gexText::AvailableWidth() const {
@@ -715,7 +720,7 @@ void gexText::MeasureWrapped(const char* string, int32_t* width, int32_t* height
   }
   lines = std::max(lines, 1);
   *height = lines * GetLineHeight();
-  *width = widest - fontEntry.glyphExtraX;
+  *width = widest - GlyphExtraX();
 }
 
 int32_t gexText::GetWrappedWidth() const {
@@ -839,7 +844,7 @@ void gexText::DrawGlyph(int32_t character, int32_t x, int32_t y, const Rect& cli
     case GEX_FONT_BITMAP: {
       if (!glyphTable || glyph >= glyphTable->count) return;
       const gexGlyphRecord& r = glyphTable->glyphs[glyph];
-      source = Rect{r.left, r.top, r.right + fontEntry.glyphExtraX + 1,
+      source = Rect{r.left, r.top, r.right + GlyphExtraX() + 1,
                     r.bottom + fontEntry.glyphExtraY + 1};
       break;
     }

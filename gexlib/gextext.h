@@ -205,6 +205,7 @@ class gexText : public gexRect {
   int32_t FirstLineY(int32_t totalHeight) const;
   int32_t LineX(int32_t lineWidth) const;
   int32_t AvailableWidth() const;
+  int32_t GlyphExtraX() const;
   int32_t TextLength() const;
   void DrawGlyph(int32_t character, int32_t x, int32_t y, const Rect& clip);
   void DrawCaret(int32_t x, int32_t y, const Rect& clip);
