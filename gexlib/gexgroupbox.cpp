@@ -141,7 +141,8 @@ void gexGroupBox::Show() {
   hidden = 0;
   if (highlightFrame) highlightFrame->Show();
   if (shadowFrame) shadowFrame->Show();
-  if (captionText && caption) captionText->Show();
+  // An empty caption shows no text, so that its back colour does not cover the top edge.
+  if (captionText && caption && *caption) captionText->Show();
 }
 
 void gexGroupBox::Hide() {

@@ -844,8 +844,8 @@ void gexText::DrawGlyph(int32_t character, int32_t x, int32_t y, const Rect& cli
     case GEX_FONT_BITMAP: {
       if (!glyphTable || glyph >= glyphTable->count) return;
       const gexGlyphRecord& r = glyphTable->glyphs[glyph];
-      source = Rect{r.left, r.top, r.right + GlyphExtraX() + 1,
-                    r.bottom + fontEntry.glyphExtraY + 1};
+      source =
+          Rect{r.left, r.top, r.right + GlyphExtraX() + 1, r.bottom + fontEntry.glyphExtraY + 1};
       break;
     }
     case GEX_FONT_TEX:

@@ -1,9 +1,10 @@
+#include "gexlib/gexbutton.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "gexlib/gexbutton.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/gexroom.h"
 #include "gexlib/gexshell.h"
@@ -44,7 +45,8 @@ class ButtonTest : public TextTest {
   void SetUp() override {
     TextTest::SetUp();
     // The fixture's plain shell gives way to one that records.
-    for (int32_t i = shell->planes.Size() - 1; i >= 0; i--) shell->planes.Remove(shell->planes.At(i));
+    for (int32_t i = shell->planes.Size() - 1; i >= 0; i--)
+      shell->planes.Remove(shell->planes.At(i));
     shell->pMainPlane = nullptr;
     shell.reset();
     recording = new RecordingShell();

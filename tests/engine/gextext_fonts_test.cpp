@@ -33,8 +33,7 @@ class TrueTypeTest : public TextTest {
 
   void AddTrueType(int32_t number, const std::vector<uint8_t>& bytes) {
     app.poResourceManager->AddResource(new Resource(RESOURCE_TYPE_TTF, number, bytes.data(),
-                                                    int32_t(bytes.size()),
-                                                    app.poResourceManager));
+                                                    int32_t(bytes.size()), app.poResourceManager));
   }
 };
 
@@ -48,8 +47,8 @@ struct StyleCase {
 
 TEST_F(TrueTypeTest, StyleAndArgumentsChooseSizeAndColour) {
   const StyleCase cases[] = {
-      {80, -1, GEX_DEFAULT_TEXT_COLOR, 11, {0, 1, 1}},  // no style: 11 points, the default colour
-      {80, -1, 0x00336699u, 11, {0x99, 0x66, 0x33}},    // no style: the colour given
+      {80, -1, GEX_DEFAULT_TEXT_COLOR, 11, {0, 1, 1}},    // no style: 11 points, the default colour
+      {80, -1, 0x00336699u, 11, {0x99, 0x66, 0x33}},      // no style: the colour given
       {81, -1, GEX_DEFAULT_TEXT_COLOR, 17, {255, 0, 0}},  // style 1: red, 17 points
       {81, 13, 0x0000FF00u, 13, {0, 255, 0}},             // arguments win over the style
       {79, -1, GEX_DEFAULT_TEXT_COLOR, 11, {191, 253, 91}},
@@ -73,9 +72,9 @@ TEST_F(TrueTypeTest, StyleAndArgumentsChooseSizeAndColour) {
 
 TEST_F(TrueTypeTest, TextsOfOneFontSizeAndColourShareOneSheet) {
   gexText first, second, close, other;
-  first.SetFont(80, 12, 0x000000FFu);   // (255, 0, 0)
+  first.SetFont(80, 12, 0x000000FFu);  // (255, 0, 0)
   second.SetFont(80, 12, 0x000000FFu);
-  close.SetFont(80, 12, 0x000102FEu);   // (254, 2, 1): equal in the upper six bits
+  close.SetFont(80, 12, 0x000102FEu);  // (254, 2, 1): equal in the upper six bits
   other.SetFont(80, 12, 0x0000FF00u);
   ASSERT_NE(first.GetGlyphSheet(), nullptr);
   EXPECT_EQ(first.GetGlyphSheet(), second.GetGlyphSheet());
@@ -177,8 +176,7 @@ TEST_F(HostileFontTest, FontWhoseCountExceedsItsDataKeepsItsWholeRecords) {
   RepaintAll();
   EXPECT_EQ(text->GetCharWidth(39), kGlyphWidth);
   EXPECT_EQ(text->GetCharWidth(40), 0);
-  EXPECT_NE(Log().find("200 glyph records are announced, the data holds 40"),
-            std::string::npos);
+  EXPECT_NE(Log().find("200 glyph records are announced, the data holds 40"), std::string::npos);
 }
 
 TEST_F(HostileFontTest, GlyphRecordsOutsideTheSheetAreClipped) {

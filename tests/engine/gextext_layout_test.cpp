@@ -35,8 +35,7 @@ const WrapCase kWrapCases[] = {
     {"breaks at the last blank that fits", "ab cd ef", 25, {"ab cd", "ef"}},
     {"later lines drop their leading blanks", "ab   cd", 12, {"ab", "cd"}},
     {"the first line keeps its leading blanks", "  ab", 20, {"  ab"}},
-    {"a word longer than the line breaks between characters", "abcdefgh", 20,
-     {"abcd", "efgh"}},
+    {"a word longer than the line breaks between characters", "abcdefgh", 20, {"abcd", "efgh"}},
     {"a line without blanks is never broken at a blank", "abcdef gh", 15, {"abc", "def", "gh"}},
     {"a character wider than the line still forms a line", "WW", 6, {"W", "W"}},
     {"a newline ends the line", "ab\ncd", 100, {"ab\n", "cd"}},
@@ -97,9 +96,9 @@ struct FitCase {
 
 TEST_F(TextTest, SetTextToFitCutsTheTextUntilItIsNarrowerThanTheRect) {
   const FitCase cases[] = {
-      {"abcdefgh", 5, "abc"},         // 15 < 16: cut at the end
-      {"abcdefgh", 6, "fgh"},         // right-aligned: cut at the front
-      {"abc", 5, "abc"},              // already narrower
+      {"abcdefgh", 5, "abc"},  // 15 < 16: cut at the end
+      {"abcdefgh", 6, "fgh"},  // right-aligned: cut at the front
+      {"abc", 5, "abc"},       // already narrower
   };
   for (const FitCase& c : cases) {
     gexText* text = AddTestText("", 16, 20, c.alignment);
@@ -194,14 +193,14 @@ struct CaretCase {
 
 TEST_F(TextTest, CaretGoesToTheCharacterUnderThePoint) {
   const CaretCase cases[] = {
-      {"abcd", 40, 5, 0, 5, 0},     // left half of the first glyph
-      {"abcd", 40, 5, 3, 5, 1},     // right half of it
-      {"abcd", 40, 5, 7, 5, 2},     // right half of the second
-      {"abcd", 40, 5, 90, 5, 4},    // past the end
-      {"ab cd", 12, 5, 1, 15, 3},   // second wrapped line
-      {"ab cd", 12, 5, 1, 99, 3},   // below the last line: the last line
-      {"ab", 12, 0x24, 2, 5, 0},    // centred, the line starts at 1: still the left half
-      {"ab", 12, 0x05, 2, 5, 1},    // the same point, left-aligned: the right half
+      {"abcd", 40, 5, 0, 5, 0},    // left half of the first glyph
+      {"abcd", 40, 5, 3, 5, 1},    // right half of it
+      {"abcd", 40, 5, 7, 5, 2},    // right half of the second
+      {"abcd", 40, 5, 90, 5, 4},   // past the end
+      {"ab cd", 12, 5, 1, 15, 3},  // second wrapped line
+      {"ab cd", 12, 5, 1, 99, 3},  // below the last line: the last line
+      {"ab", 12, 0x24, 2, 5, 0},   // centred, the line starts at 1: still the left half
+      {"ab", 12, 0x05, 2, 5, 1},   // the same point, left-aligned: the right half
   };
   for (const CaretCase& c : cases) {
     gexText* text = AddTestText(c.text, c.width, 40, c.alignment);

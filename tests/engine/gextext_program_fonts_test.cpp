@@ -22,8 +22,8 @@ std::vector<int32_t> FontsInUse() {
   std::vector<int32_t> fonts;
   for (int32_t font = 0; font < GEX_NUM_FONTS; font++)
     if (GetFontKind(font) != GEX_FONT_BITMAP) fonts.push_back(font);
-  for (int32_t font : {2, 4, 7, 12, 21, 38, 41, 48, 100, 101, 115, 117, 126, 127, 128, 129, 131,
-                       132, 134, 136})
+  for (int32_t font :
+       {2, 4, 7, 12, 21, 38, 41, 48, 100, 101, 115, 117, 126, 127, 128, 129, 131, 132, 134, 136})
     fonts.push_back(font);
   return fonts;
 }
@@ -82,8 +82,7 @@ std::string GlyphSignature(const gexText& text, uint8_t c) {
 }
 
 TEST_F(ProgramFontsTest, EveryFontDrawsTheAlphabetAndDigitsAsDistinctGlyphs) {
-  const std::string characters =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  const std::string characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   for (int32_t font : FontsInUse()) {
     SCOPED_TRACE("font " + std::to_string(font));
     gexText* text = main->AddText(nullptr, -1, "", font, 780, 80, 10, 10, 1, 5);

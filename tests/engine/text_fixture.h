@@ -77,8 +77,7 @@ class TextTest : public EngineTest {
 
   void AddFont(int32_t number, const std::vector<uint8_t>& bytes) {
     app.poResourceManager->AddResource(new Resource(RESOURCE_TYPE_FONT, number, bytes.data(),
-                                                    int32_t(bytes.size()),
-                                                    app.poResourceManager));
+                                                    int32_t(bytes.size()), app.poResourceManager));
   }
 
   // A shown text of the test font on the main plane.

@@ -1,10 +1,11 @@
+#include "gexlib/platform/cp1252.h"
+
 #include <gtest/gtest.h>
 #include <iconv.h>
 
 #include <cstdint>
 #include <string>
 
-#include "gexlib/platform/cp1252.h"
 #include "gexlib/platform/window_events.h"
 
 namespace {
