@@ -207,6 +207,12 @@ class gexText : public gexRect {
   int32_t AvailableWidth() const;
   int32_t GlyphExtraX() const;
   int32_t TextLength() const;
+  struct InkRows {
+    uint16_t top;
+    uint16_t bottom;
+  };
+  static constexpr int kInkRowsSlot = 3;  // the sheet's attachment after the three of its font
+  const InkRows* GetInkRows() const;
   void DrawGlyph(int32_t character, int32_t x, int32_t y, const Rect& clip);
   void DrawCaret(int32_t x, int32_t y, const Rect& clip);
 
@@ -239,6 +245,7 @@ class gexText : public gexRect {
   FT_FaceRec_* ftFace = nullptr;
   gexFontInfo fontInfo;
   int8_t leftOffsets[256] = {};
+  const InkRows* inkRows = nullptr;  // of the glyph sheet, while drawing
 };
 
 // Blinks a text's caret: shown for 30 ticks, hidden for 30.
