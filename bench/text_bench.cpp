@@ -59,12 +59,11 @@ struct TextEngine {
     app.poResourceManager = new ResourceManager("text-bench");
     std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
     std::vector<uint8_t> face((std::istreambuf_iterator<char>(in)), {});
-    app.poResourceManager->AddResource(new Resource(
-        RESOURCE_TYPE_TTF, kTrueType, face.data(), int32_t(face.size()), app.poResourceManager));
+    app.poResourceManager->AddResource(new Resource(RESOURCE_TYPE_TTF, kTrueType, face.data(),
+                                                    int32_t(face.size()), app.poResourceManager));
     std::vector<uint8_t> button = ButtonPicture();
-    app.poResourceManager->AddResource(new TSprite(RESOURCE_TYPE_TEX, kButtonPicture,
-                                                   button.data(), int32_t(button.size()),
-                                                   app.poResourceManager));
+    app.poResourceManager->AddResource(new TSprite(RESOURCE_TYPE_TEX, kButtonPicture, button.data(),
+                                                   int32_t(button.size()), app.poResourceManager));
     shell = std::make_unique<gexShell>(800, 600);
     shell->pMainPlane = new gexPlane(false, nullptr, 800, 600);
     main = shell->pMainPlane;
