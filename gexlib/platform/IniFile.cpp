@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "gexlib/platform/asciicase.h"
+#include "gexlib/platform/debug.h"
 #include "gexlib/platform/path.h"
 
 namespace {
 
+// A stray carriage return (one not before a line feed) counts as a blank, not as part of a value.
 bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
+  return c == ' ' || c == '\t' || c == '\r';
 }
 
 std::string_view Trim(std::string_view text) {
@@ -38,7 +40,9 @@ std::vector<IniLine> SplitLines(std::string_view content) {
     std::size_t newline = content.find('\n');
     std::size_t length = newline == std::string_view::npos ? content.size() : newline;
     std::size_t textLength = length;
-    if (textLength > 0 && content[textLength - 1] == '\r') --textLength;
+    if (newline != std::string_view::npos && textLength > 0 && content[textLength - 1] == '\r') {
+      --textLength;
+    }
     std::size_t endingLength = newline == std::string_view::npos ? 0 : newline + 1 - textLength;
     lines.push_back({content.substr(0, textLength), content.substr(textLength, endingLength)});
     content.remove_prefix(textLength + endingLength);
@@ -150,7 +154,7 @@ int CopyCut(std::string_view value, char* buffer, int capacity) {
   std::size_t length = value.size();
   if (length > static_cast<std::size_t>(capacity - 1))
     length = static_cast<std::size_t>(capacity - 1);
-  std::memcpy(buffer, value.data(), length);
+  if (length > 0) std::memcpy(buffer, value.data(), length);
   buffer[length] = '\0';
   return static_cast<int>(std::strlen(buffer));
 }
@@ -184,6 +188,8 @@ bool IniFile::SetString(const char* key, const char* value) {
       wantedKey.find('=') != std::string_view::npos || !FitsOnOneLine(wantedKey) ||
       !FitsOnOneLine(value) || !FitsOnOneLine(sectionName) ||
       sectionName.find(']') != std::string::npos) {
+    DebugPrint("IniFile: not writing key '%s' of section '%s': it would not stay one line\n", key,
+               sectionName.c_str());
     return false;
   }
   std::string path = ResolvePath(filePath);
@@ -224,5 +230,9 @@ bool IniFile::SetString(const char* key, const char* value) {
     out += entry;
     out += newline;
   }
-  return ReplaceFile(path, out);
+  if (!ReplaceFile(path, out)) {
+    DebugPrint("IniFile: could not write %s\n", path.c_str());
+    return false;
+  }
+  return true;
 }

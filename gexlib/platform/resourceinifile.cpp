@@ -53,7 +53,12 @@ std::string_view ResourceIniFile::ReadLine() {
   readPosition = end;
   while (readPosition < text.size() && IsLineEnd(text[readPosition])) ++readPosition;
   std::string_view line(text.data() + start, end - start);
-  return line.substr(0, INI_RESOURCE_MAX_LINE);
+  if (line.size() > INI_RESOURCE_MAX_LINE) {
+    DebugPrint("ResourceIniFile: a line of %zu characters is cut to %zu\n", line.size(),
+               INI_RESOURCE_MAX_LINE);
+    line = line.substr(0, INI_RESOURCE_MAX_LINE);
+  }
+  return line;
 }
 
 bool ResourceIniFile::FindSection() {
@@ -101,7 +106,7 @@ int ResourceIniFile::GetString(const char* key, const char* defaultValue, char* 
   std::size_t length = value.size();
   if (length > static_cast<std::size_t>(capacity - 1))
     length = static_cast<std::size_t>(capacity - 1);
-  std::memcpy(buffer, value.data(), length);
+  if (length > 0) std::memcpy(buffer, value.data(), length);
   buffer[length] = '\0';
   return static_cast<int>(length);
 }

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-bool gShowDirtyRects = false;
+#include "gexlib/platform/application.h"
+
+bool gFullScreen = true;
+bool gAppActive = false;
+int32_t gRefreshRate = 0;
 int64_t gDirtyPixelsRepainted = 0;
 
 namespace {
@@ -109,7 +113,8 @@ void VWindow::FlushDirtyRects() {
 void VWindow::DrawDirtyRect(const Rect& rect) {
   gDirtyPixelsRepainted += Area(rect);
   if (painter_) painter_->DrawRectAllPlanes(rect);
-  if (!gShowDirtyRects || !frameBuffer) return;
+  // The settings file's "ShowDirtyRects" switch.
+  if (!pApp || !pApp->showDirtyRects || !frameBuffer) return;
   gHatchStep = (gHatchStep + 1) % 15;
   if (gHatchStep < 2) gHatchStep = 2;
   int32_t left = std::max(rect.left - 1, 0);

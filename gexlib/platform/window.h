@@ -7,6 +7,7 @@
 #include "gexlib/platform/framebuffer.h"
 #include "gexlib/platform/object.h"
 #include "gexlib/platform/rect.h"
+#include "gexlib/platform/window_events.h"
 
 // A node of the dirty-rectangle list: the four edges of a rect in frame-buffer coordinates.
 struct VWindowRECT : Rect {
@@ -36,8 +37,12 @@ class WindowPainter {
 // The dirty list merges rects and collapses into one full repaint beyond this many.
 constexpr int kMaxDirtyRects = 30;
 
-// Debug switch "ShowDirtyRects": each flushed rect gets a red hatch.
-extern bool gShowDirtyRects;
+// The full-screen setting ("FullScreen", default on); the application is the active one; the
+// full-screen refresh rate (0 lets the display choose).
+extern bool gFullScreen;
+extern bool gAppActive;
+extern int32_t gRefreshRate;
+
 // Pixels repainted by flushes since the run loop last read and reset it.
 extern int64_t gDirtyPixelsRepainted;
 
@@ -90,6 +95,9 @@ class VWindow : public Object {
 
   // Who repaints flushed rects (the engine's planes); none leaves the frame buffer as drawn.
   void SetPainter(WindowPainter* painter) { painter_ = painter; }
+  // Who receives input and window notifications (the engine's event builders and the shell).
+  void SetEvents(WindowEvents* events) { events_ = events; }
+  WindowEvents* GetEvents() const { return events_; }
 
   void AddDirtyRectUnmerged(const Rect& rect);
   void InvalidateAll();
@@ -119,6 +127,7 @@ class VWindow : public Object {
   std::string title_;
   bool presenting_ = true;
   WindowPainter* painter_ = nullptr;
+  WindowEvents* events_ = nullptr;
 
  private:
   void DrawDirtyRect(const Rect& rect);

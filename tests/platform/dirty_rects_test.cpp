@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gexlib/platform/null_window.h"
+#include "tests/platform/stub_application.h"
 
 std::ostream& operator<<(std::ostream& os, const Rect& r);
 
@@ -102,10 +103,10 @@ TEST(DirtyRectsTest, HatchMarksFlushedRectsWhenSwitchedOn) {
   NullWindow window;
   window.Create(20, 20);
   window.Show();
-  gShowDirtyRects = true;
+  StubApplication application(1);
+  application.showDirtyRects = true;
   window.AddDirtyRect(Rect{5, 5, 10, 10});
   window.FlushDirtyRects();
-  gShowDirtyRects = false;
   const uint8_t* firstLine = window.GetFrameBuffer()->GetRow(4);
   EXPECT_EQ(firstLine[4 * 4 + 2], 255);  // red, one pixel beyond the left and top edges
   EXPECT_EQ(firstLine[3 * 4 + 2], 0);

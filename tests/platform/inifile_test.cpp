@@ -160,6 +160,8 @@ TEST(IniFileTest, RefusesWritesThatWouldBreakTheLineStructure) {
   for (const Case& c : cases)
     EXPECT_FALSE(ini.SetString(c.key, c.value)) << (c.key ? c.key : "null");
   EXPECT_EQ(testsupport::ReadFile(path), "[Settings]\nA=1\n");
+  IniFile nowhere((testsupport::ProgramFolder() + "missing-folder/Vararu.ini").c_str(), "Settings");
+  EXPECT_FALSE(nowhere.SetInt("A", 2));
 }
 
 TEST(IniFileTest, HostileFilesGiveDefaultsOrCutValues) {
@@ -179,6 +181,7 @@ TEST(IniFileTest, HostileFilesGiveDefaultsOrCutValues) {
       {"binary bytes", binary, "A", "\x01\xff\x80"},
       {"embedded nul", binary, "B", "x"},
       {"only line ends", "\r\r\n\n", "A", "<default>"},
+      {"carriage return at the end", "[Settings]\nA=5\r", "A", "5"},
   };
   for (const Case& c : cases) {
     std::string path = testsupport::WriteProgramFile("hostile.ini", c.content);
