@@ -3,11 +3,11 @@
 #include <sys/single_threaded.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <thread>
 
 #include "gexlib/platform/application.h"
@@ -71,18 +71,19 @@ struct Header {
   uint64_t size;
 };
 static_assert(sizeof(Header) == kHeaderBytes);
+static_assert(std::endian::native == std::endian::little);
 
 }  // namespace
 
 MemoryDebugQuery gMemoryDebugQuery = nullptr;
 MessageBoxHook gMessageBoxHook = DefaultMessageBox;
 
+// The 16 bytes a free slot starts with: the two free marks and the next free slot.
 struct BlockAllocator::FreeSlot {
   uint32_t freeMark;
   uint32_t secondMark;
   FreeSlot* next;
 };
-static_assert(sizeof(void*) + 8 <= 16, "a free slot's marks and link fit before the header ends");
 
 BlockAllocator::BlockAllocator(HeapAlloc heapAlloc, HeapFree heapFree, TextSink output)
     : heapAlloc_(heapAlloc), heapFree_(heapFree), output_(output) {}
@@ -268,17 +269,21 @@ void BlockAllocator::BlockFree(void* address) {
   }
   if (freeDebug_.load(std::memory_order_relaxed) && !tWritingDebugLine) LogBlock("De", p);
 
-  // The marks go first, so that a second release of the same address is refused.
-  Store32(p - kHeaderBytes, MEMORY_FREE_MARK);
-  if (base != p - kHeaderBytes) Store32(base, MEMORY_FREE_MARK);
+  // The header's mark is overwritten before anything else, so that a second release of the same
+  // address is refused.
   const std::size_t total = TotalFor(header.size);
   if (total > kLargestPoolTotal) {
+    Store32(p - kHeaderBytes, MEMORY_FREE_MARK);
+    Store32(base, MEMORY_FREE_MARK);
     FreeToHeap(base, header.size);
     return;
   }
+  if (base != p - kHeaderBytes) Store32(p - kHeaderBytes, MEMORY_FREE_MARK);
+  // Both free marks in one store (at the base, which is usually where the header's mark is).
+  const uint64_t freeMarks = MEMORY_FREE_MARK | uint64_t{MEMORY_FREE_SECOND_MARK} << 32;
+  std::memcpy(base, &freeMarks, sizeof freeMarks);
   const int pool = PoolFor(total);
   FreeSlot* slot = reinterpret_cast<FreeSlot*>(base);
-  slot->secondMark = MEMORY_FREE_SECOND_MARK;
   Lock();
   stats_.bytesInUse -= static_cast<int64_t>(header.size);
   --stats_.liveAllocations;

@@ -288,9 +288,12 @@ TEST_F(MemoryTest, FailedPoolRefillLeavesNothingCountedAndTriesAgainLater) {
   allocator_.BlockFree(p);
 }
 
-TEST_F(MemoryTest, AbsurdSizesFailInsteadOfWrappingIntoASlot) {
-  EXPECT_EQ(allocator_.BlockAlloc(SIZE_MAX), nullptr);
-  EXPECT_EQ(allocator_.BlockAlloc(SIZE_MAX - 20), nullptr);
+TEST_F(MemoryTest, AbsurdSizesGoToTheHeapInsteadOfWrappingIntoASlot) {
+  for (std::size_t n : {SIZE_MAX, SIZE_MAX - 20}) {
+    gFixture.failNext = 1;  // the heap has no such block
+    EXPECT_EQ(allocator_.BlockAlloc(n), nullptr);
+    EXPECT_EQ(gFixture.lastHeapRequest, SIZE_MAX);
+  }
   EXPECT_EQ(allocator_.GetBlockEntryCount(), 0);
   EXPECT_EQ(Stats().buckets[299].requests, 2);
 }

@@ -1,0 +1,44 @@
+#include "gexlib/platform/messagebox.h"
+
+#include <utility>
+
+#include "gexlib/platform/debug.h"
+
+namespace {
+
+MessageBoxResponder& Responder() {
+  static MessageBoxResponder responder;
+  return responder;
+}
+
+MessageBoxResponder& Shower() {
+  static MessageBoxResponder shower;
+  return shower;
+}
+
+int FirstButton(uint32_t style) {
+  uint32_t buttons = style & kMbButtonsMask;
+  return buttons == kMbYesNo || buttons == kMbYesNoCancel ? kIdYes : kIdOk;
+}
+
+}  // namespace
+
+int SystemMessageBox(const char* text, const char* caption, uint32_t style) {
+  text = text ? text : "";
+  caption = caption ? caption : "";
+  if (Responder()) return Responder()(text, caption, style);
+  if (Shower()) {
+    int answer = Shower()(text, caption, style);
+    if (answer > 0) return answer;
+  }
+  DebugPrint("Message box \"%s\": %s\n", caption, text);
+  return FirstButton(style);
+}
+
+void SetMessageBoxResponder(MessageBoxResponder responder) {
+  Responder() = std::move(responder);
+}
+
+void SetSystemMessageBoxShower(MessageBoxResponder shower) {
+  Shower() = std::move(shower);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "gexlib/platform/startup.h"
+
+// Start-up's questions answered through SDL: the application, the audio outputs and the desktop.
+class SdlStartupSystem : public StartupSystem {
+ public:
+  SdlStartupSystem(int argc, char** argv) : argc_(argc), argv_(argv) {}
+  VApplication* CreateApplication() override;
+  int CountAudioOutputDevices() override;
+  bool GetDesktopMode(int32_t* width, int32_t* height, int32_t* bitsPerPixel) override;
+  void ReportMemory() override;
+  void InstallCrashGuard() override;
+
+ private:
+  int argc_;
+  char** argv_;
+};

@@ -1,0 +1,551 @@
+#include "gexlib/platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "gexlib/platform/VIniFile.h"
+#include "gexlib/platform/application.h"
+#include "gexlib/platform/debug.h"
+
+Window* Window::main_ = nullptr;
+
+namespace {
+
+VIniFile* Settings() {
+  return pApp ? pApp->poIniFile : nullptr;
+}
+
+bool ReadSetting(const char* key, bool defaultValue) {
+  VIniFile* ini = Settings();
+  return ini ? ini->GetBool(key, defaultValue) : defaultValue;
+}
+
+bool DesktopSize(int* width, int* height) {
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return false;
+  *width = mode.w;
+  *height = mode.h;
+  return true;
+}
+
+}  // namespace
+
+int32_t SdlKeyToVirtualKey(int32_t key) {
+  if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+  if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+  if (key >= SDLK_F1 && key <= SDLK_F12) return kVkF1 + (key - SDLK_F1);
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return kVkNumpad0 + 1 + (key - SDLK_KP_1);
+  switch (key) {
+    case SDLK_BACKSPACE:
+      return kVkBack;
+    case SDLK_TAB:
+      return kVkTab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return kVkReturn;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+      return kVkShift;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+      return kVkControl;
+    case SDLK_LALT:
+    case SDLK_RALT:
+      return kVkMenu;
+    case SDLK_PAUSE:
+      return kVkPause;
+    case SDLK_CAPSLOCK:
+      return kVkCapital;
+    case SDLK_ESCAPE:
+      return kVkEscape;
+    case SDLK_SPACE:
+      return kVkSpace;
+    case SDLK_PAGEUP:
+      return kVkPrior;
+    case SDLK_PAGEDOWN:
+      return kVkNext;
+    case SDLK_END:
+      return kVkEnd;
+    case SDLK_HOME:
+      return kVkHome;
+    case SDLK_LEFT:
+      return kVkLeft;
+    case SDLK_UP:
+      return kVkUp;
+    case SDLK_RIGHT:
+      return kVkRight;
+    case SDLK_DOWN:
+      return kVkDown;
+    case SDLK_INSERT:
+      return kVkInsert;
+    case SDLK_DELETE:
+      return kVkDelete;
+    case SDLK_KP_0:
+      return kVkNumpad0;
+    case SDLK_KP_MULTIPLY:
+      return kVkMultiply;
+    case SDLK_KP_PLUS:
+      return kVkAdd;
+    case SDLK_KP_MINUS:
+      return kVkSubtract;
+    case SDLK_KP_PERIOD:
+      return kVkDecimal;
+    case SDLK_KP_DIVIDE:
+      return kVkDivide;
+    case SDLK_SEMICOLON:
+      return 186;
+    case SDLK_EQUALS:
+      return 187;
+    case SDLK_COMMA:
+      return 188;
+    case SDLK_MINUS:
+      return 189;
+    case SDLK_PERIOD:
+      return 190;
+    case SDLK_SLASH:
+      return 191;
+    case SDLK_BACKQUOTE:
+      return 192;
+    case SDLK_LEFTBRACKET:
+      return 219;
+    case SDLK_BACKSLASH:
+      return 220;
+    case SDLK_RIGHTBRACKET:
+      return 221;
+    case SDLK_QUOTE:
+      return 222;
+    default:
+      return 0;
+  }
+}
+
+Window::Window() {
+  title_ = "Vararu";
+}
+
+Window::~Window() {
+  DestroyHostWindow();
+  if (main_ == this) main_ = nullptr;
+}
+
+bool Window::Create(int32_t width, int32_t height) {
+  VWindow::Create(width, height);
+  gFullScreen = ReadSetting("FullScreen", gFullScreen);
+  int desktopWidth = 0, desktopHeight = 0;
+  if (DesktopSize(&desktopWidth, &desktopHeight) && height >= desktopHeight) {
+    forcedFullScreen_ = true;
+    gFullScreen = true;
+  }
+  if (mainWindow_) main_ = this;
+  if (gFullScreen && !windowedOnly_)
+    CreateFullScreen();
+  else
+    CreateWindowed(true);
+  if (!window_) return false;
+  EraseRect(viewRect_);
+  return true;
+}
+
+bool Window::CreateHostWindow(bool fullScreen) {
+  DestroyHostWindow();
+  uint32_t flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
+  if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             GetWidth(), GetHeight(), flags);
+  if (!window_) {
+    DebugPrint("SDL_CreateWindow failed: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, GetWidth(), GetHeight());
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_) {
+    // ARGB8888 is blue, green, red, alpha in memory on a little-endian machine: the frame buffer's
+    // own order, so rows are copied without conversion.
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 GetWidth(), GetHeight());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  }
+  if (!renderer_ || !texture_) DebugPrint("SDL renderer unavailable: %s\n", SDL_GetError());
+  fullScreen_ = fullScreen;
+  return true;
+}
+
+void Window::CreateWindowed(bool storeSetting) {
+  if (!CreateHostWindow(false)) return;
+  Show();
+  UpdateLayout();
+  if (storeSetting) StoreSetting("FullScreen", false);
+  reenterFullScreen_ = !storeSetting;
+}
+
+void Window::CreateFullScreen() {
+  if (CreateHostWindow(true)) {
+    Show();
+    UpdateLayout();
+    gFullScreen = true;
+    gAppActive = true;
+    StoreSetting("FullScreen", gFullScreen);
+    return;
+  }
+  gFullScreen = false;
+  CreateWindowed(true);
+  StoreSetting("FullScreen", gFullScreen);
+}
+
+void Window::DestroyHostWindow() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  fullScreen_ = false;
+}
+
+void Window::EnterFullScreen() {
+  if (windowedOnly_ || fullScreen_ || !window_) return;
+  if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    DebugPrint("Full screen refused: %s\n", SDL_GetError());
+    return;
+  }
+  fullScreen_ = true;
+  gFullScreen = true;
+  gAppActive = true;
+  StoreSetting("FullScreen", true);
+  UpdateLayout();
+}
+
+void Window::LeaveFullScreen(bool storeSetting) {
+  if (!fullScreen_ || !window_) return;
+  SDL_SetWindowFullscreen(window_, 0);
+  fullScreen_ = false;
+  if (storeSetting) {
+    gFullScreen = false;
+    StoreSetting("FullScreen", false);
+  }
+  reenterFullScreen_ = !storeSetting;
+  UpdateLayout();
+}
+
+void Window::ToggleFullScreen() {
+  if (!CanToggleFullScreen()) {
+    if (window_) SDL_MinimizeWindow(window_);
+    return;
+  }
+  if (fullScreen_)
+    LeaveFullScreen(true);
+  else
+    EnterFullScreen();
+}
+
+void Window::Show() {
+  if (window_) {
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+    bool maximise = mainWindow_ && ReadSetting("MaximizeWindow", false);
+    SDL_ShowWindow(window_);
+    if (maximise && !fullScreen_) SDL_MaximizeWindow(window_);
+    SDL_RaiseWindow(window_);
+  }
+  VWindow::Show();
+}
+
+void Window::Hide() {
+  if (window_) SDL_HideWindow(window_);
+  VWindow::Hide();
+}
+
+void Window::SetTitle(const char* text) {
+  if (!text || title_ == text) return;
+  title_ = text;
+  if (window_) SDL_SetWindowTitle(window_, text);
+}
+
+int32_t Window::GetOuterWidth() {
+  return GetWidth();
+}
+
+int32_t Window::GetOuterHeight() {
+  return GetHeight();
+}
+
+uint32_t Window::GetWindowId() const {
+  return window_ ? SDL_GetWindowID(window_) : 0;
+}
+
+void Window::UpdateLayout() {
+  if (!window_) return;
+  int x = 0, y = 0, width = 0, height = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &width, &height);
+  windowRect_ = {x, y, x + width, y + height};
+  clientRect_ = {0, 0, width, height};
+  int32_t viewWidth = GetWidth(), viewHeight = GetHeight();
+  viewRect_ = {std::max(0, (width - viewWidth) / 2), std::max(0, (height - viewHeight) / 2), 0, 0};
+  viewRect_.right = viewRect_.left + viewWidth;
+  viewRect_.bottom = viewRect_.top + viewHeight;
+  // The largest size of the frame buffer's shape that fits the client area.
+  int64_t scaledWidth = width, scaledHeight = int64_t(width) * viewHeight / std::max(viewWidth, 1);
+  if (scaledHeight > height) {
+    scaledHeight = height;
+    scaledWidth = int64_t(height) * viewWidth / std::max(viewHeight, 1);
+  }
+  if (width <= viewWidth || height <= viewHeight) {
+    scaledWidth = viewWidth;
+    scaledHeight = viewHeight;
+  }
+  screenRect_.left = std::max<int32_t>(0, (width - int32_t(scaledWidth)) / 2);
+  screenRect_.top = std::max<int32_t>(0, (height - int32_t(scaledHeight)) / 2);
+  screenRect_.right = screenRect_.left + int32_t(scaledWidth);
+  screenRect_.bottom = screenRect_.top + int32_t(scaledHeight);
+  InvalidateAll();
+  Render();
+}
+
+void Window::ClientToView(int32_t* x, int32_t* y) const {
+  int32_t screenWidth = std::max(screenRect_.Width(), 1);
+  int32_t screenHeight = std::max(screenRect_.Height(), 1);
+  int64_t dx = *x - screenRect_.left, dy = *y - screenRect_.top;
+  // Floor division, so that points left of or above the picture stay negative.
+  auto scale = [](int64_t v, int64_t to, int64_t from) {
+    int64_t p = v * to;
+    return int32_t(p >= 0 ? p / from : -((-p + from - 1) / from));
+  };
+  *x = scale(dx, GetWidth(), screenWidth);
+  *y = scale(dy, GetHeight(), screenHeight);
+}
+
+void Window::EraseRect(const Rect&) {
+  if (presenting_) Render();
+}
+
+void Window::PresentRect(const Rect& rect) {
+  if (!texture_ || !frameBuffer) return;
+  Rect dst = rect, src = rect;
+  if (!ClipBlitRects(&dst, Rect{0, 0, GetWidth(), GetHeight()}, &src, frameBuffer->GetBounds()))
+    return;
+  SDL_Rect area{dst.left, dst.top, dst.Width(), dst.Height()};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, &area, &pixels, &pitch) != 0) {
+    DebugPrint("Error returned by SDL_LockTexture: %s\n", SDL_GetError());
+    return;
+  }
+  size_t rowBytes = size_t(src.Width()) * 4;
+  uint8_t* out = static_cast<uint8_t*>(pixels);
+  for (int32_t y = src.top; y < src.bottom; ++y, out += pitch)
+    std::copy_n(frameBuffer->GetRow(y) + size_t(src.left) * 4, rowBytes, out);
+  SDL_UnlockTexture(texture_);
+  Render();
+}
+
+// The texture is drawn whole: what the renderer shows after a present is undefined, so every
+// present shows the full picture, of which only the dirty part was refreshed.
+void Window::Render() {
+  if (!renderer_ || !texture_) return;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect dst{screenRect_.left, screenRect_.top, screenRect_.Width(), screenRect_.Height()};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+}
+
+void Window::StoreSetting(const char* key, bool value) {
+  if (VIniFile* ini = Settings()) ini->SetBool(key, value);
+}
+
+void Window::HandleEvent(const SDL_Event& event) {
+  WindowEvents* events = events_;
+  switch (event.type) {
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(event);
+      break;
+    case SDL_KEYDOWN:
+      HandleKeyDown(event);
+      break;
+    case SDL_KEYUP:
+      if (int32_t key = SdlKeyToVirtualKey(event.key.keysym.sym); key && events)
+        events->PostKeyEvent(key, false, true);
+      break;
+    case SDL_TEXTINPUT:
+      if (events) {
+        for (char c : Utf8ToWindows1252(event.text.text))
+          events->PostKeyEvent(static_cast<uint8_t>(c), false, false);
+      }
+      break;
+    case SDL_MOUSEMOTION: {
+      if (handlingMove_ || (!gAppActive && !passInactiveMouseMoves_) || !events) break;
+      int32_t x = event.motion.x, y = event.motion.y;
+      ClientToView(&x, &y);
+      handlingMove_ = true;
+      events->PostMouseMoveEvent(x, y);
+      handlingMove_ = false;
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      bool right = event.button.button == SDL_BUTTON_RIGHT;
+      if (!right && event.button.button != SDL_BUTTON_LEFT) break;
+      bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      (right ? rightDown_ : leftDown_) = down;
+      // The pointer stays ours while either button is held, as with a captured mouse.
+      SDL_CaptureMouse(leftDown_ || rightDown_ ? SDL_TRUE : SDL_FALSE);
+      int32_t x = event.button.x, y = event.button.y;
+      ClientToView(&x, &y);
+      if (events) events->PostMouseButtonEvent(x, y, right, down);
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (handlingMove_ || (!gAppActive && !passInactiveMouseMoves_) || !events) break;
+      int32_t x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      ClientToView(&x, &y);
+      int32_t notches = event.wheel.y;
+      if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      if (notches != 0) events->PostWheelEvent(x, y, notches * 120);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Window::HandleKeyDown(const SDL_Event& event) {
+  WindowEvents* events = events_;
+  int32_t key = SdlKeyToVirtualKey(event.key.keysym.sym);
+  if (!events || key == 0) return;
+  uint16_t mod = event.key.keysym.mod;
+  if (key == kVkReturn && (mod & KMOD_ALT)) {
+    if (!event.key.repeat && events->CanToggleFullScreen() && CanToggleFullScreen())
+      events->PostMenuCommand(-100);
+    return;
+  }
+  bool special = (key >= kVkPrior && key <= kVkDown) || key == kVkDelete;
+  if (special) events->PostSpecialKeyEvent(key, false, false);
+  events->PostSpecialKeyEvent(key, true, false);
+  // The characters that text input does not deliver: control keys and Ctrl+letter.
+  if (key == kVkBack)
+    events->PostSpecialKeyEvent(kVkBack, false, false);
+  else if (key == kVkReturn || key == kVkTab || key == kVkEscape)
+    events->PostKeyEvent(key, false, false);
+  else if ((mod & KMOD_CTRL) && key >= 'A' && key <= 'Z')
+    events->PostKeyEvent(key - 'A' + 1, false, false);
+}
+
+void Window::HandleWindowEvent(const SDL_Event& event) {
+  WindowEvents* events = events_;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      if (events) events->RequestQuit();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      FlushAndPresentAll();
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      UpdateLayout();
+      break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      if (shown_ && mainWindow_ && !fullScreen_)
+        StoreSetting("MaximizeWindow", event.window.event == SDL_WINDOWEVENT_MAXIMIZED);
+      UpdateLayout();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      if (reenterFullScreen_) {
+        reenterFullScreen_ = false;
+        EnterFullScreen();
+      }
+      gAppActive = true;
+      if (events) events->SoundActivate(true);
+      InvalidateAll();
+      FlushDirtyRects();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      gAppActive = false;
+      if (events) events->SoundActivate(false);
+      break;
+    default:
+      break;
+  }
+}
+
+bool IsKeyDown(int32_t virtualKey) {
+  int count = 0;
+  const Uint8* state = SDL_GetKeyboardState(&count);
+  for (int scancode = 0; scancode < count; ++scancode)
+    if (state[scancode] &&
+        SdlKeyToVirtualKey(SDL_GetKeyFromScancode(SDL_Scancode(scancode))) == virtualKey)
+      return true;
+  return false;
+}
+
+bool IsControlKeyDown() {
+  return (SDL_GetModState() & KMOD_CTRL) != 0;
+}
+bool IsShiftKeyDown() {
+  return (SDL_GetModState() & KMOD_SHIFT) != 0;
+}
+bool IsAltKeyDown() {
+  return (SDL_GetModState() & KMOD_ALT) != 0;
+}
+bool IsEscapeKeyDown() {
+  return IsKeyDown(kVkEscape);
+}
+// SDL does not report the desktop's double-click time; this is the common default.
+uint32_t GetDoubleClickInterval() {
+  return 500;
+}
+
+bool IsAppInForeground() {
+  Window* main = Window::Main();
+  return main && main->GetSdlWindow() &&
+         (SDL_GetWindowFlags(main->GetSdlWindow()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+void ShowMouseCursor() {
+  SDL_ShowCursor(SDL_ENABLE);
+}
+void HideMouseCursor() {
+  SDL_ShowCursor(SDL_DISABLE);
+}
+
+void ClientToScreenPoint(int32_t* x, int32_t* y) {
+  Window* main = Window::Main();
+  if (!main || !main->GetSdlWindow()) return;
+  int left = 0, top = 0;
+  SDL_GetWindowPosition(main->GetSdlWindow(), &left, &top);
+  *x += left;
+  *y += top;
+}
+
+void ScreenToClientPoint(int32_t* x, int32_t* y) {
+  Window* main = Window::Main();
+  if (!main || !main->GetSdlWindow()) return;
+  int left = 0, top = 0;
+  SDL_GetWindowPosition(main->GetSdlWindow(), &left, &top);
+  *x -= left;
+  *y -= top;
+}
+
+void GetMouseScreenPosition(int32_t* x, int32_t* y) {
+  int gx = 0, gy = 0;
+  SDL_GetGlobalMouseState(&gx, &gy);
+  *x = gx;
+  *y = gy;
+}
+
+void SetMouseScreenPosition(int32_t x, int32_t y) {
+  SDL_WarpMouseGlobal(x, y);
+}
+
+void PostMouseMoveAtCursor() {
+  Window* main = Window::Main();
+  if (!main || !main->GetEvents()) return;
+  int32_t x = 0, y = 0;
+  GetMouseScreenPosition(&x, &y);
+  ScreenToClientPoint(&x, &y);
+  main->ClientToView(&x, &y);
+  main->GetEvents()->PostMouseMoveEvent(x, y);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gexlib/platform/window.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+// The program window over SDL: a window, its renderer and one streaming texture in the frame
+// buffer's byte order. Presenting a rect updates that part of the texture and shows the texture.
+//
+// Full screen is a desktop-sized window rather than a display-mode change; whenever the client area
+// is larger than the frame buffer (full screen or maximised) the renderer scales the frame buffer
+// to the largest size that keeps its shape, with black bars, and pointer positions are mapped back.
+class Window : public VWindow {
+ public:
+  Window();
+  ~Window() override;
+
+  bool Create(int32_t width, int32_t height) override;
+  void Show() override;
+  void Hide() override;
+  void EraseRect(const Rect& rect) override;
+  void PresentRect(const Rect& rect) override;
+  void SetTitle(const char* text) override;
+  void EnterFullScreen() override;
+  void LeaveFullScreen(bool storeSetting) override;
+  void ToggleFullScreen() override;
+  bool CanToggleFullScreen() override { return !forcedFullScreen_ && !windowedOnly_; }
+  bool IsFullScreen() override { return fullScreen_; }
+  void DestroyHostWindow() override;
+  int32_t GetOuterWidth() override;
+  int32_t GetOuterHeight() override;
+  // Re-reads the client size and places the view: centred at its own size when it fits exactly,
+  // else scaled to the largest size that keeps its shape.
+  virtual void UpdateLayout();
+
+  // The window procedure: one SDL event.
+  void HandleEvent(const SDL_Event& event);
+
+  // Where the frame buffer appears in the client area (scaled when the client is larger).
+  const Rect& GetScreenRect() const { return screenRect_; }
+  // Client coordinates to frame-buffer coordinates.
+  void ClientToView(int32_t* x, int32_t* y) const;
+  uint32_t GetWindowId() const;
+  SDL_Window* GetSdlWindow() const { return window_; }
+
+  // The main window, or null.
+  static Window* Main() { return main_; }
+
+ private:
+  bool CreateHostWindow(bool fullScreen);
+  void CreateWindowed(bool storeSetting);
+  void CreateFullScreen();
+  void Render();
+  void StoreSetting(const char* key, bool value);
+  void HandleKeyDown(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_Event& event);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  Rect screenRect_;
+  bool mainWindow_ = true;
+  bool fullScreen_ = false;
+  bool forcedFullScreen_ = false;
+  bool reenterFullScreen_ = false;
+  bool leftDown_ = false;
+  bool rightDown_ = false;
+  bool handlingMove_ = false;
+
+  static Window* main_;
+};
+
+// Small input helpers over SDL's keyboard and pointer state.
+bool IsKeyDown(int32_t virtualKey);
+bool IsControlKeyDown();
+bool IsShiftKeyDown();
+bool IsAltKeyDown();
+bool IsEscapeKeyDown();
+uint32_t GetDoubleClickInterval();
+bool IsAppInForeground();
+void ShowMouseCursor();
+void HideMouseCursor();
+// Points between the main window's client area and the screen; nothing without a window.
+void ClientToScreenPoint(int32_t* x, int32_t* y);
+void ScreenToClientPoint(int32_t* x, int32_t* y);
+void GetMouseScreenPosition(int32_t* x, int32_t* y);
+void SetMouseScreenPosition(int32_t x, int32_t y);
+// Sends a move for the pointer's current place, in frame-buffer coordinates.
+void PostMouseMoveAtCursor();
+// The key translation before a character event is built: none on this platform.
+inline int32_t ConvertSystemChar(int32_t character) {
+  return character;
+}
+// SDL key codes to Windows virtual keys; 0 for keys without one.
+int32_t SdlKeyToVirtualKey(int32_t sdlKey);

@@ -1,0 +1,254 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "gexlib/platform/IniFile.h"
+#include "gexlib/platform/sdl/sdl_application.h"
+#include "gexlib/platform/sdl/sdl_window.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+// Stands in for the engine's event builders and the shell: it writes down every call.
+class RecordingEvents : public WindowEvents {
+ public:
+  void PostMouseMoveEvent(int32_t x, int32_t y) override { Add("move", x, y); }
+  void PostMouseButtonEvent(int32_t x, int32_t y, bool right, bool down) override {
+    Add(std::string(right ? "right" : "left") + (down ? " press" : " release"), x, y);
+  }
+  void PostWheelEvent(int32_t x, int32_t y, int32_t delta) override {
+    Add("wheel " + std::to_string(delta), x, y);
+  }
+  void PostKeyEvent(int32_t key, bool down, bool up) override {
+    Add(std::string("key ") + (down ? "down " : up ? "up " : "char ") + std::to_string(key));
+  }
+  void PostSpecialKeyEvent(int32_t key, bool down, bool up) override {
+    Add(std::string("special ") + (down ? "down " : up ? "up " : "char ") + std::to_string(key));
+  }
+  void PostMenuCommand(int32_t command) override { Add("menu " + std::to_string(command)); }
+  void RequestQuit() override { Add("request quit"); }
+  void QuitWithoutQuestion() override { Add("quit now"); }
+  bool CanToggleFullScreen() override { return shellAllowsToggle; }
+  bool IsModalPlaneUp() override { return false; }
+  void SoundActivate(bool active) override { Add(active ? "sound on" : "sound off"); }
+
+  void Add(const std::string& what, int32_t x, int32_t y) {
+    calls.push_back(what + " " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void Add(const std::string& what) { calls.push_back(what); }
+
+  std::vector<std::string> calls;
+  bool shellAllowsToggle = true;
+};
+
+class SdlWindowTest : public testing::Test {
+ public:
+  void SetUp() override {
+    testsupport::WriteProgramFile("Vararu.ini", "[Settings]\nFullScreen=0\n");
+    pApp = application = new Application();
+    pApp->poIniFile =
+        new IniFile((testsupport::ProgramFolder() + "Vararu.ini").c_str(), "Settings");
+    window = static_cast<Window*>(pApp->CreateWindowObject());
+    window->SetEvents(&events);
+    ASSERT_TRUE(window->Create(800, 600));
+    Pump();
+    events.calls.clear();
+    gAppActive = true;
+  }
+  void TearDown() override {
+    delete window;
+    delete pApp->poIniFile;
+    delete application;
+    pApp = nullptr;
+    gAppActive = false;
+  }
+
+  void Pump() { pApp->ProcessMessages(); }
+
+  void Push(SDL_Event event) {
+    event.common.timestamp = SDL_GetTicks();
+    SDL_PushEvent(&event);
+  }
+  void Button(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event e = {};
+    e.type = type;
+    e.button.windowID = window->GetWindowId();
+    e.button.button = button;
+    e.button.x = x, e.button.y = y;
+    Push(e);
+  }
+  void Motion(int x, int y) {
+    SDL_Event e = {};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = window->GetWindowId();
+    e.motion.x = x, e.motion.y = y;
+    Push(e);
+  }
+  void Key(Uint32 type, SDL_Keycode key, Uint16 mod = 0) {
+    SDL_Event e = {};
+    e.type = type;
+    e.key.windowID = window->GetWindowId();
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    Push(e);
+  }
+  void Text(const char* utf8) {
+    SDL_Event e = {};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = window->GetWindowId();
+    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+    Push(e);
+  }
+  void WindowEvent(Uint8 what) {
+    SDL_Event e = {};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = window->GetWindowId();
+    e.window.event = what;
+    Push(e);
+  }
+
+  Application* application = nullptr;
+  Window* window = nullptr;
+  RecordingEvents events;
+};
+
+using Calls = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(SdlWindowTest, MouseReachesTheBuildersInFrameBufferCoordinates) {
+  Motion(10, 20);
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20);
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 11, 21);
+  Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 12, 22);
+  Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 13, 23);
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 14, 24);
+  SDL_Event wheel = {};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.windowID = window->GetWindowId();
+  wheel.wheel.y = -2;
+  Push(wheel);
+  Pump();
+  EXPECT_EQ(events.calls, (Calls{"move 10,20", "left press 10,20", "right press 11,21",
+                                 "left release 12,22", "right release 13,23", "wheel -240 0,0"}));
+}
+
+TEST_F(SdlWindowTest, LargerClientScalesTheViewAndMapsThePointerBack) {
+  struct Case {
+    int clientWidth, clientHeight;
+    Rect screen;
+    int clickX, clickY, viewX, viewY;
+  } cases[] = {
+      {1024, 768, {0, 0, 1024, 768}, 512, 384, 400, 300},
+      {1920, 1080, {240, 0, 1680, 1080}, 240, 0, 0, 0},  // bars left and right
+      {1920, 1080, {240, 0, 1680, 1080}, 1679, 1079, 799, 599},
+      {1920, 1080, {240, 0, 1680, 1080}, 100, 540, -78, 300},  // on the bar: outside the view
+  };
+  for (const Case& c : cases) {
+    SDL_SetWindowSize(window->GetSdlWindow(), c.clientWidth, c.clientHeight);
+    Pump();
+    EXPECT_EQ(window->GetClientWidth(), c.clientWidth);
+    EXPECT_EQ(window->GetScreenRect(), c.screen) << c.clientWidth;
+    EXPECT_EQ(window->GetWidth(), 800);  // the view keeps the frame buffer's size
+    events.calls.clear();
+    Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, c.clickX, c.clickY);
+    Pump();
+    ASSERT_EQ(events.calls.size(), 1u);
+    EXPECT_EQ(events.calls[0],
+              "left press " + std::to_string(c.viewX) + "," + std::to_string(c.viewY));
+  }
+}
+
+TEST_F(SdlWindowTest, KeysAndTypedTextBecomeVirtualKeysAndCodePageBytes) {
+  struct Case {
+    const char* what;
+    std::function<void(SdlWindowTest*)> send;
+    Calls calls;
+  } cases[] = {
+      {"an arrow gives a character and a key-down",
+       [](SdlWindowTest* t) { t->Key(SDL_KEYDOWN, SDLK_LEFT); },
+       {"special char 37", "special down 37"}},
+      {"delete likewise",
+       [](SdlWindowTest* t) { t->Key(SDL_KEYDOWN, SDLK_DELETE); },
+       {"special char 46", "special down 46"}},
+      {"a letter: key-down now, its character from the text",
+       [](SdlWindowTest* t) {
+         t->Key(SDL_KEYDOWN, SDLK_a);
+         t->Text("a");
+         t->Key(SDL_KEYUP, SDLK_a);
+       },
+       {"special down 65", "key char 97", "key up 65"}},
+      {"text becomes Windows-1252; what it cannot hold is dropped",
+       [](SdlWindowTest* t) { t->Text("\xC3\xA9\xE2\x82\xAC\xE2\x98\x83z"); },
+       {"key char 233", "key char 128", "key char 122"}},
+      {"return, keypad enter too, goes to the plain builder",
+       [](SdlWindowTest* t) {
+         t->Key(SDL_KEYDOWN, SDLK_RETURN);
+         t->Key(SDL_KEYDOWN, SDLK_KP_ENTER);
+       },
+       {"special down 13", "key char 13", "special down 13", "key char 13"}},
+      {"backspace's character is special",
+       [](SdlWindowTest* t) { t->Key(SDL_KEYDOWN, SDLK_BACKSPACE); },
+       {"special down 8", "special char 8"}},
+      {"ctrl+c types control character 3",
+       [](SdlWindowTest* t) { t->Key(SDL_KEYDOWN, SDLK_c, KMOD_LCTRL); },
+       {"special down 67", "key char 3"}},
+      {"F1 and the keypad",
+       [](SdlWindowTest* t) {
+         t->Key(SDL_KEYDOWN, SDLK_F1);
+         t->Key(SDL_KEYDOWN, SDLK_KP_5);
+       },
+       {"special down 112", "special down 101"}},
+      {"alt+enter asks the room to toggle",
+       [](SdlWindowTest* t) { t->Key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT); },
+       {"menu -100"}},
+  };
+  for (const Case& c : cases) {
+    events.calls.clear();
+    c.send(this);
+    Pump();
+    EXPECT_EQ(events.calls, c.calls) << c.what;
+  }
+  events.shellAllowsToggle = false;
+  events.calls.clear();
+  Key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT);
+  Pump();
+  EXPECT_TRUE(events.calls.empty()) << "the shell's gate is closed";
+}
+
+TEST_F(SdlWindowTest, WindowNotificationsReachShellAndSound) {
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  WindowEvent(SDL_WINDOWEVENT_CLOSE);
+  Pump();
+  EXPECT_FALSE(gAppActive);
+  // An inactive application ignores moves.
+  Motion(5, 5);
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  Pump();
+  EXPECT_TRUE(gAppActive);
+  std::raise(SIGTERM);
+  Pump();
+  EXPECT_EQ(events.calls, (Calls{"sound off", "request quit", "sound on", "quit now"}));
+}
+
+TEST_F(SdlWindowTest, PresentingShowsTheFrameBufferScaledIntoTheClient) {
+  SDL_SetWindowSize(window->GetSdlWindow(), 1600, 1200);
+  Pump();
+  window->GetFrameBuffer()->FillRect(0, 0, 799, 599, 0xFF204080u, kDrawOpaque);
+  window->GetFrameBuffer()->FillRect(400, 300, 799, 599, 0xFF00FF00u, kDrawOpaque);
+  window->InvalidateAll();
+  window->FlushDirtyRects();
+  SDL_Renderer* renderer = SDL_GetRenderer(window->GetSdlWindow());
+  ASSERT_NE(renderer, nullptr);
+  auto pixelAt = [&](int x, int y) {
+    SDL_Rect one{x, y, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return pixel & 0xFFFFFF;
+  };
+  EXPECT_EQ(pixelAt(100, 100), 0x804020u);
+  EXPECT_EQ(pixelAt(1500, 1100), 0x00FF00u);
+}
