@@ -29,13 +29,6 @@ class HeadlessApplication : public VApplication {
   int GetNumJoysticks() override { return 0; }
 };
 
-class BenchSprite : public Resource, public TSprite {
- public:
-  BenchSprite(int32_t number, const std::vector<uint8_t>& bytes, ResourceManager* manager)
-      : Resource(RESOURCE_TYPE_TEX, number, bytes.data(), int32_t(bytes.size()), manager),
-        TSprite(bytes.data(), bytes.size()) {}
-};
-
 // An opaque picture of two colours in horizontal bands, so its rows code to a few runs.
 std::vector<uint8_t> BandedPicture(int width, int height) {
   std::vector<uint8_t> rgba(size_t(width) * height * 4);
@@ -73,7 +66,8 @@ struct Engine {
     pApp = nullptr;
   }
   void AddPicture(int32_t number, const std::vector<uint8_t>& bytes) {
-    app.poResourceManager->AddResource(new BenchSprite(number, bytes, app.poResourceManager));
+    app.poResourceManager->AddResource(new TSprite(RESOURCE_TYPE_TEX, number, bytes.data(),
+                                                   int32_t(bytes.size()), app.poResourceManager));
   }
 
   HeadlessApplication app;

@@ -97,10 +97,13 @@ void gexPlane::Clear() {
   if (backgroundView) cast.Remove(backgroundView);
   cast.DeleteAll();
   props.DeleteAll();
-  delete[] snapshot;
-  snapshot = nullptr;
-  snapshotCapacity = 0;
-  snapshotCount = 0;
+  // Cleared from inside a delivery, the walk under way must find its array (with every entry
+  // cleared by the deletions) still there.
+  if (snapshotCount == 0) {
+    delete[] snapshot;
+    snapshot = nullptr;
+    snapshotCapacity = 0;
+  }
   focusFeature = nullptr;
   InvalidateAll();
 }
@@ -312,7 +315,9 @@ void gexPlane::AddToCast(gexFeature* feature) {
 }
 
 void gexPlane::RemoveFromCast(gexFeature* feature) {
-  if (cast.Remove(feature) == -1) return;
+  cast.Remove(feature);
+  // Also when the feature already left the cast: the plane's own deletions (Clear) take it out of
+  // the list before its destructor runs, and a delivery under way must still skip it.
   for (int32_t i = 0; i < snapshotCount; i++) {
     if (snapshot[i] == feature) snapshot[i] = nullptr;
   }
@@ -347,20 +352,25 @@ void gexPlane::ResetHighlights() {
   if (parent && ResetsParentHighlights()) parent->ResetHighlights();
 }
 
-void gexPlane::TakeSnapshot() {
+int32_t gexPlane::TakeSnapshot() {
+  // An event delivered from inside another delivery to this plane takes its snapshot after the
+  // outer one, which stays intact; the walks read entries by index, so growing is safe.
+  int32_t base = snapshotCount;
   int32_t size = cast.Size();
-  if (size > snapshotCapacity) {
+  if (base + size > snapshotCapacity) {
     // Grows only, so that delivering events allocates nothing once the cast has settled.
-    int32_t newCapacity = std::max(size * 2, GEX_SNAPSHOT_MIN_CAPACITY);
+    int32_t newCapacity = std::max((base + size) * 2, GEX_SNAPSHOT_MIN_CAPACITY);
+    gexFeature** grown = new gexFeature*[newCapacity];
+    for (int32_t i = 0; i < base; i++) grown[i] = snapshot[i];
     delete[] snapshot;
-    snapshot = new gexFeature*[newCapacity];
+    snapshot = grown;
     snapshotCapacity = newCapacity;
   }
-  snapshotCount = 0;
   for (int32_t i = 0; i < size; i++) {
     gexFeature* feature = static_cast<gexFeature*>(cast.At(i));
     if (!feature->IsFrozen()) snapshot[snapshotCount++] = feature;
   }
+  return base;
 }
 
 void gexPlane::HandleEvent(gexEvent* event) {
@@ -377,14 +387,14 @@ void gexPlane::HandleEvent(gexEvent* event) {
       SetFocus(nullptr);
     }
   }
-  TakeSnapshot();
-  // The count is re-read: a removed feature's entry turns null, and the walk never reaches past
-  // what was taken.
-  for (int32_t i = 0; i < snapshotCount; i++) {
+  int32_t base = TakeSnapshot();
+  int32_t end = snapshotCount;
+  // A feature removed meanwhile has its entry cleared (RemoveFromCast) and is skipped.
+  for (int32_t i = base; i < end; i++) {
     gexFeature* feature = snapshot[i];
     if (feature) feature->HandleEvent(event);
   }
-  snapshotCount = 0;
+  snapshotCount = base;
   if (parent) HandleTitleBar(event);
 }
 

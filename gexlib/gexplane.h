@@ -158,7 +158,8 @@ class gexPlane : public gexObject {
 
  private:
   void MoveToTop();
-  void TakeSnapshot();
+  // Appends the features an event goes to; returns where they start.
+  int32_t TakeSnapshot();
   void HandleTitleBar(gexEvent* event);
   gexFeature* FindControl(int32_t registry, int32_t id) const;
   void DeleteControl(int32_t registry, gexFeature* control, int32_t id);

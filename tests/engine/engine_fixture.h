@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gexlib/gexevent.h"
@@ -16,6 +17,7 @@
 #include "gexlib/platform/resource.h"
 #include "gexlib/platform/tex.h"
 #include "gexlib/platform/tsprite.h"
+#include "tools/enginepictures/test_pictures.h"
 
 namespace enginetest {
 
@@ -28,15 +30,15 @@ class HeadlessApplication : public VApplication {
   int GetNumJoysticks() override { return 0; }
 };
 
-// Picture numbers reserved for the engine's tests; no archive of the product uses them.
-constexpr int32_t kTestBackground = 9990001;     // 800 x 600, opaque, two bands
-constexpr int32_t kTestOffsetPicture = 9990002;  // 20 x 10 with a cel offset of (-10, -20)
-constexpr int32_t kTestDisc = 9990003;           // 21 x 21 translucent disc
-constexpr int32_t kTestStrip = 9990004;          // four 8 x 8 cels of different colours
-constexpr int32_t kTestDialog = 9990005;         // 200 x 100 with an offset of (100, 50)
-constexpr int32_t kTestTwoLoops = 9990006;       // loop 0 of 3 cels, loop 1 of 8
-constexpr int32_t kTestFramedDialog = 9990007;   // 100 x 80, a transparent 10-pixel frame
-constexpr int32_t kTestTile = 9990008;           // 64 x 64 opaque tile
+// Picture numbers reserved for the engine's tests; no archive of the product holds them. The first
+// four are drawn by the data build's picture step; the others are made here with the TEX builder.
+constexpr int32_t kTestBackground = testpictures::kBackground;
+constexpr int32_t kTestOffsetPicture = testpictures::kOffsetPicture;
+constexpr int32_t kTestDisc = testpictures::kDisc;
+constexpr int32_t kTestStrip = testpictures::kStrip;
+constexpr int32_t kTestTwoLoops = 9990006;      // loop 0 of 3 cels, loop 1 of 8
+constexpr int32_t kTestFramedDialog = 9990007;  // 100 x 80, a transparent 10-pixel frame
+constexpr int32_t kTestTile = 9990008;          // 64 x 64 opaque tile
 
 // An image of bytes red, green, blue, alpha, rows top first.
 struct Image {
@@ -78,14 +80,6 @@ inline std::vector<uint8_t> BuildPicture(const std::vector<std::vector<Image>>& 
   return builder.WriteToVector();
 }
 
-// A decoded picture that the resource manager can hand out as a 'TEX ' resource.
-class FixtureSprite : public Resource, public TSprite {
- public:
-  FixtureSprite(int32_t number, const std::vector<uint8_t>& bytes, ResourceManager* manager)
-      : Resource(RESOURCE_TYPE_TEX, number, bytes.data(), int32_t(bytes.size()), manager),
-        TSprite(bytes.data(), bytes.size()) {}
-};
-
 // An event aimed at a plane, with its point relative to that plane.
 struct TestEvent : gexEvent {
   TestEvent(int32_t eventType, int32_t eventX, int32_t eventY, int32_t eventFlags = 0,
@@ -108,7 +102,7 @@ class EngineTest : public testing::Test {
   void SetUp() override {
     previousApp = pApp;
     pApp = &app;
-    app.poResourceManager = new ResourceManager("engine-tests");
+    app.poResourceManager = new ResourceManager(nullptr);
     shell = std::make_unique<gexShell>(kMainWidth, kMainHeight);
     shell->pMainPlane = new gexPlane(false, nullptr, kMainWidth, kMainHeight);
     main = shell->pMainPlane;
@@ -123,6 +117,7 @@ class EngineTest : public testing::Test {
     }
     main->Clear();
     shell.reset();
+    ClearLooseFileFolders();
     delete app.poResourceManager;
     app.poResourceManager = nullptr;
     pApp = previousApp;
@@ -130,33 +125,21 @@ class EngineTest : public testing::Test {
 
   // Puts a picture into the resource cache under its number.
   void AddPicture(int32_t number, const std::vector<uint8_t>& bytes) {
-    app.poResourceManager->AddResource(new FixtureSprite(number, bytes, app.poResourceManager));
+    app.poResourceManager->AddResource(new TSprite(RESOURCE_TYPE_TEX, number, bytes.data(),
+                                                   int32_t(bytes.size()), app.poResourceManager));
   }
 
-  // The test pictures (see their numbers).
+  // The test pictures (see their numbers): the drawn ones as loose files of the tests' folder.
   void AddTestPictures() {
-    Image background = SolidImage(kMainWidth, kMainHeight, 40, 80, 120);
-    for (int32_t y = kMainHeight / 2; y < kMainHeight; y++) {
-      for (int32_t x = 0; x < kMainWidth; x++) background.Set(x, y, 60, 100, 20, 255);
-    }
-    AddPicture(kTestBackground, BuildPicture({{background}}));
-    AddPicture(kTestOffsetPicture, BuildPicture({{SolidImage(20, 10, 200, 0, 0)}}, -10, -20));
-    Image disc = SolidImage(21, 21, 0, 0, 0, 0);
-    for (int32_t y = 0; y < 21; y++) {
-      for (int32_t x = 0; x < 21; x++) {
-        int32_t d2 = (x - 10) * (x - 10) + (y - 10) * (y - 10);
-        if (d2 <= 25) {
-          disc.Set(x, y, 255, 255, 255, 200);
-        } else if (d2 <= 100) {
-          disc.Set(x, y, 255, 255, 255, 100);
-        }
+    AddLooseFileFolder((std::string(VARARU_TOOLS_DIR) + "/" + testpictures::kFolder).c_str());
+    for (int32_t number : {kTestBackground, kTestOffsetPicture, kTestDisc, kTestStrip}) {
+      auto* sprite = dynamic_cast<TSprite*>(
+          app.poResourceManager->Acquire(RESOURCE_TYPE_TEX, number, RESOURCE_MODE_WHOLE));
+      if (!sprite || sprite->GetNumLoops() == 0) {
+        ADD_FAILURE() << "test picture " << number << " is missing: run the data build";
       }
+      if (sprite) app.poResourceManager->Release(sprite);
     }
-    AddPicture(kTestDisc, BuildPicture({{disc}}));
-    AddPicture(kTestStrip,
-               BuildPicture({{SolidImage(8, 8, 255, 0, 0), SolidImage(8, 8, 0, 255, 0),
-                              SolidImage(8, 8, 0, 0, 255), SolidImage(8, 8, 255, 255, 0)}}));
-    AddPicture(kTestDialog, BuildPicture({{SolidImage(200, 100, 230, 210, 190)}}, 100, 50));
     std::vector<Image> three(3, SolidImage(4, 4, 9, 9, 9));
     std::vector<Image> eight(8, SolidImage(4, 4, 9, 9, 9));
     AddPicture(kTestTwoLoops, BuildPicture({three, eight}));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -311,6 +313,33 @@ TEST_F(CastTest, AFeatureDeletingItselfInItsHandler) {
   self->onMove = [self](gexEvent*) { delete self; };
   Deliver(GEX_EVENT_MOVE, 1, 1);
   EXPECT_EQ(journal, (std::vector<std::string>{"self: move", "after: move"}));
+}
+
+TEST_F(CastTest, AnEventDeliveredFromInsideADeliveryLeavesTheOuterOneIntact) {
+  RecordingFeature* first = Make("first", 0, 0, 9);
+  for (int i = 0; i < 9; i++) Make("old", 0, 0, 5);
+  bool nested = false;
+  first->onMove = [&](gexEvent*) {
+    if (nested) return;
+    nested = true;
+    for (int i = 0; i < 15; i++) Make("new", 0, 0, 1);  // the snapshot has to grow
+    Deliver(GEX_EVENT_KEY_UP, 0, 0);
+  };
+  Deliver(GEX_EVENT_MOVE, 1, 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "old: move"), 9);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "old: other"), 9);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "new: other"), 15);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "new: move"), 0);
+  EXPECT_EQ(journal.back(), "old: move");
+}
+
+TEST_F(CastTest, ClearingThePlaneFromAHandlerEndsTheDelivery) {
+  RecordingFeature* first = Make("first", 0, 0, 2);
+  Make("second", 0, 0, 1);
+  first->onMove = [&](gexEvent*) { main->Clear(); };
+  Deliver(GEX_EVENT_MOVE, 1, 1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"first: move"}));
+  EXPECT_EQ(main->GetCast().Size(), 0);
 }
 
 TEST_F(CastTest, TheFocusFeatureHearsFirstAndCapturesThePlane) {

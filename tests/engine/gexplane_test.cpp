@@ -10,8 +10,8 @@ namespace {
 
 using enginetest::EngineTest;
 using enginetest::kTestBackground;
-using enginetest::kTestDialog;
 using enginetest::kTestFramedDialog;
+using enginetest::kTestOffsetPicture;
 using enginetest::kTestStrip;
 using enginetest::Pixel;
 using enginetest::TestEvent;
@@ -79,7 +79,7 @@ TEST_F(PlaneTest, PainterOrderIsLowestPriorityFirstOlderOnTopAmongEquals) {
 
 TEST_F(PlaneTest, ABackgroundWithACelOffsetPlacesThePlane) {
   gexPlane* dialog = AddDialog(10, 10);
-  dialog->SetBackground(kTestDialog, 0);
+  dialog->SetBackground(kTestOffsetPicture, 0);
   EXPECT_EQ(dialog->GetRect(), (Rect{100, 50, 300, 150}));
   EXPECT_EQ(dialog->GetBackgroundView()->GetRect(), (Rect{0, 0, 200, 100}));
   Flush();

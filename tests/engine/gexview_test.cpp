@@ -70,22 +70,24 @@ TEST_F(ViewTest, TheLastCelComesFromLoopZeroUntilTheLoopIsSetAgain) {
 }
 
 TEST_F(ViewTest, TheRectFollowsTheCelOffsetTimesTheScale) {
+  const uint32_t colour = Pixel(230, 210, 190);
   gexView* view = main->AddView(nullptr, 2, kTestOffsetPicture, 100, 50, 1);
-  EXPECT_EQ(view->GetRect(), (Rect{90, 30, 110, 40}));
+  EXPECT_EQ(view->GetRect(), (Rect{200, 100, 400, 200}));
   EXPECT_EQ(view->GetOriginX(), 100);
+  EXPECT_EQ(view->GetCelOffsetX(), 100);
   view->SetScale(2);
-  EXPECT_EQ(view->GetRect(), (Rect{80, 10, 100, 20}));  // the size stays the cel's own
+  EXPECT_EQ(view->GetRect(), (Rect{300, 150, 500, 250}));  // the size stays the cel's own
   Flush();
-  EXPECT_EQ(PixelAt(80, 10), Pixel(200, 0, 0));
-  EXPECT_EQ(PixelAt(119, 29), Pixel(200, 0, 0));
-  EXPECT_EQ(PixelAt(120, 29), Pixel(0, 0, 0));
-  EXPECT_EQ(PixelAt(79, 10), Pixel(0, 0, 0));
+  EXPECT_EQ(PixelAt(300, 150), colour);
+  EXPECT_EQ(PixelAt(699, 349), colour);
+  EXPECT_EQ(PixelAt(700, 349), Pixel(0, 0, 0));
+  EXPECT_EQ(PixelAt(299, 150), Pixel(0, 0, 0));
   view->SetScale(1);
   Flush();
   // Shrinking leaves nothing of the larger picture behind.
-  EXPECT_EQ(PixelAt(80, 10), Pixel(0, 0, 0));
-  EXPECT_EQ(PixelAt(115, 35), Pixel(0, 0, 0));
-  EXPECT_EQ(PixelAt(90, 30), Pixel(200, 0, 0));
+  EXPECT_EQ(PixelAt(450, 250), Pixel(0, 0, 0));
+  EXPECT_EQ(PixelAt(200, 100), colour);
+  EXPECT_EQ(PixelAt(399, 199), colour);
 }
 
 TEST_F(ViewTest, ScaledDrawingIntoAnUnalignedDirtyRectKeepsThePictureInPlace) {
