@@ -362,7 +362,28 @@ void gexView::CopyPalette(uint32_t table[256]) const {
   for (int i = 0; i < 256; i++) table[i] = sprite ? sprite->GetColor(i) : 0;
 }
 
+namespace {
+
+// The props whose script or cycle is running, innermost last: a prop deleted meanwhile (a finished
+// animation removes its actor) is marked here, and nothing of it is touched after that.
+struct SteppingProp {
+  gexProp* prop;
+  bool deleted;
+};
+constexpr int kMaxSteppingDepth = 32;
+SteppingProp gSteppingProps[kMaxSteppingDepth];
+int gSteppingDepth = 0;
+
+void MarkDeletedWhileStepping(gexProp* prop) {
+  for (int i = 0; i < gSteppingDepth; i++) {
+    if (gSteppingProps[i].prop == prop) gSteppingProps[i].deleted = true;
+  }
+}
+
+}  // namespace
+
 gexProp::~gexProp() {
+  MarkDeletedWhileStepping(this);
   if (plane) plane->RemoveFromProps(this);
   SetScript(nullptr);
   SetCycle(nullptr);
@@ -394,9 +415,19 @@ void gexProp::SetCel(int32_t n) {
 
 void gexProp::Doit() {
   if (frozen) return;
+  RunScriptAndCycle();
+}
+
+bool gexProp::RunScriptAndCycle() {
+  if (!VASSERT(gSteppingDepth < kMaxSteppingDepth)) return false;
+  int frame = gSteppingDepth++;
+  gSteppingProps[frame] = SteppingProp{this, false};
   if (script) script->Doit();
   // Fetched after the script ran: a script that replaced the cycle has the new one step at once.
-  if (cycle) cycle->Doit();
+  if (!gSteppingProps[frame].deleted && cycle) cycle->Doit();
+  bool alive = !gSteppingProps[frame].deleted;
+  gSteppingDepth--;
+  return alive;
 }
 
 void gexProp::SetCycle(gexCycle* newCycle) {
@@ -424,7 +455,7 @@ gexActor::~gexActor() {
 
 void gexActor::Doit() {
   if (frozen) return;
-  gexProp::Doit();
+  if (!RunScriptAndCycle()) return;
   if (motion) motion->Doit();
 }
 

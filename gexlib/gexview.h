@@ -109,6 +109,9 @@ class gexProp : public gexView {
   void SetCycleSpeed(int32_t ticks) { cycleSpeed = ticks; }
 
  protected:
+  // Steps the script, then the cycle; false when one of them deleted the prop.
+  bool RunScriptAndCycle();
+
   int32_t cycleSpeed = GEX_DEFAULT_CYCLE_SPEED;  // ticks per cel step
   gexScript* script = nullptr;
   gexCycle* cycle = nullptr;

@@ -1,6 +1,7 @@
 #include "gexlib/platform/texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -224,9 +225,9 @@ int BlendModeChannel(uint8_t type, int d, int s, int alpha) {
       return Clamp255(d + ((s * (255 - d)) >> 8));
     case TEX_RUN_ADD:
       if (!full) s = (alpha * s) >> 8;
-      return std::min(255, d + s);
+      return int(AddChannel(uint32_t(d), uint32_t(s)));
     case TEX_RUN_MULTIPLY:
-      if (full) return (d * s) >> 8;
+      if (full) return int(MultiplyChannel(uint32_t(d), uint32_t(s)));
       return (d * (255 - ((alpha * (255 - s)) >> 8))) >> 8;
     case TEX_RUN_ADD_PRODUCT: {
       if (full) return std::min(255, d + ((d * s) >> 8));
@@ -301,20 +302,25 @@ void BlendSpan(uint32_t* dest, int count, uint32_t alpha, ColorAt colorAt) {
   for (; i < count; ++i) dest[i] = BlendPixel(dest[i], colorAt(i), alpha);
 }
 
-// Four indices come in one load and leave as four plain stores: the table lookups are nearly all
-// the work left. (Combining pixels into wider stores costs more in shuffles than it saves.)
+// Long index runs: eight indices come in one load and leave as two 16-byte stores, so that the
+// table lookups are nearly all the work left.
 void CopyIndexed(uint32_t* dest, const uint8_t* indices, int count, const uint32_t* table) {
   int i = 0;
-  for (; i + 4 <= count; i += 4) {
-    uint32_t four;
-    std::memcpy(&four, indices + i, 4);
-    uint32_t a = table[four & 0xFF], b = table[(four >> 8) & 0xFF];
-    uint32_t c = table[(four >> 16) & 0xFF], d = table[four >> 24];
-    dest[i] = a;
-    dest[i + 1] = b;
-    dest[i + 2] = c;
-    dest[i + 3] = d;
+#if defined(__SSE2__)
+  auto entry = [table](uint64_t eight, int k) {
+    return _mm_cvtsi32_si128(int(table[(eight >> (8 * k)) & 0xFF]));
+  };
+  for (; i + 8 <= count; i += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, indices + i, 8);
+    __m128i low = _mm_unpacklo_epi64(_mm_unpacklo_epi32(entry(eight, 0), entry(eight, 1)),
+                                     _mm_unpacklo_epi32(entry(eight, 2), entry(eight, 3)));
+    __m128i high = _mm_unpacklo_epi64(_mm_unpacklo_epi32(entry(eight, 4), entry(eight, 5)),
+                                      _mm_unpacklo_epi32(entry(eight, 6), entry(eight, 7)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), low);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i + 4), high);
   }
+#endif
   for (; i < count; ++i) dest[i] = table[indices[i]];
 }
 
@@ -624,4 +630,45 @@ void InverseColorMap::Build(const uint8_t* palette) {
     }
     map_[cell] = static_cast<uint8_t>(best < 0 ? 0 : best);
   }
+}
+
+// ---- Files ----
+
+// The value arrays go to disk as they lie in memory, which is the files' byte order only here.
+static_assert(std::endian::native == std::endian::little);
+
+namespace {
+
+bool ReadValues(FILE* file, void* values, size_t count, size_t size) {
+  return file && (count == 0 || std::fread(values, size, count, file) == count);
+}
+
+bool WriteValues(FILE* file, const void* values, size_t count, size_t size) {
+  return file && (count == 0 || std::fwrite(values, size, count, file) == count);
+}
+
+}  // namespace
+
+bool ReadBytes(FILE* file, uint8_t* values, size_t count) {
+  return ReadValues(file, values, count, 1);
+}
+
+bool ReadInt16Array(FILE* file, int16_t* values, size_t count) {
+  return ReadValues(file, values, count, 2);
+}
+
+bool ReadInt32Array(FILE* file, int32_t* values, size_t count) {
+  return ReadValues(file, values, count, 4);
+}
+
+bool WriteBytes(FILE* file, const uint8_t* values, size_t count) {
+  return WriteValues(file, values, count, 1);
+}
+
+bool WriteInt16Array(FILE* file, const int16_t* values, size_t count) {
+  return WriteValues(file, values, count, 2);
+}
+
+bool WriteInt32Array(FILE* file, const int32_t* values, size_t count) {
+  return WriteValues(file, values, count, 4);
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 // The TEX picture format and its run codec: a 256-colour palette and loops of cels, each cel a
@@ -134,3 +135,12 @@ class InverseColorMap {
  private:
   uint8_t map_[32768] = {};
 };
+
+// Reads or writes `count` values of 1, 2 or 4 bytes in file order (little-endian on disk, as in
+// memory on this platform); false when the file is null or fewer values went through.
+bool ReadBytes(FILE* file, uint8_t* values, size_t count);
+bool ReadInt16Array(FILE* file, int16_t* values, size_t count);
+bool ReadInt32Array(FILE* file, int32_t* values, size_t count);
+bool WriteBytes(FILE* file, const uint8_t* values, size_t count);
+bool WriteInt16Array(FILE* file, const int16_t* values, size_t count);
+bool WriteInt32Array(FILE* file, const int32_t* values, size_t count);

@@ -288,6 +288,20 @@ TEST_F(ViewTest, APropScriptRemovedFromInsideItsOwnStep) {
   EXPECT_EQ(cycleSteps, 1);
 }
 
+TEST_F(ViewTest, AnActorDeletedByItsOwnScriptStepsNoFurther) {
+  int cycleSteps = 0;
+  int motionSteps = 0;
+  gexActor* actor = main->AddActor(nullptr, 6, kTestStrip, 0, 0, 1, new CountingCycle(&cycleSteps),
+                                   nullptr, new CountingMotion(&motionSteps));
+  gexProp* other = main->AddProp(nullptr, 7, kTestStrip, 0, 0, 1, new CountingCycle(&cycleSteps));
+  actor->SetScript(new StepScript([this, actor](StepScript*) { main->DeleteView(actor, -1); }));
+  shell->gameTick++;
+  main->Doit();
+  EXPECT_EQ(main->GetActor(6), nullptr);
+  EXPECT_EQ(motionSteps, 0);
+  EXPECT_EQ(main->GetProp(7), other);
+}
+
 TEST_F(ViewTest, PropsStepNewestFirstAndLeaveThePlaneWhenDeleted) {
   gexProp* older = main->AddProp(nullptr, 7, kTestStrip, 0, 0, 1);
   gexProp* newer = main->AddProp(nullptr, 8, kTestStrip, 0, 0, 1);

@@ -5,8 +5,12 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "gexlib/platform/IniFile.h"
+#include "gexlib/platform/debug.h"
+#include "gexlib/platform/path.h"
 #include "gexlib/platform/prf.h"
 #include "tests/platform/archive_bytes.h"
+#include "tests/platform/stub_application.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -33,17 +37,19 @@ class ResourceManagerTest : public testing::Test {
  protected:
   void SetUp() override {
     Reset();
+    app_ = std::make_unique<StubApplication>(1);
+    app_->listPrfsFound = false;
     root_ = std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "\\";
   }
-  void TearDown() override { Reset(); }
+  void TearDown() override {
+    app_.reset();
+    Reset();
+  }
   static void Reset() {
     ClearArchiveFolders();
     ClearLooseFileFolders();
     ClearArchiveNames();
     gDataDiscDrive = 0;
-    gLookInPrfsOnly = false;
-    gListResources = false;
-    gListPrfsFound = false;
     SetResourceLoadHook(nullptr);
     SetBytesInUseSource(nullptr);
   }
@@ -56,6 +62,7 @@ class ResourceManagerTest : public testing::Test {
   }
   std::string Folder(const std::string& sub) { return root_ + sub; }
   std::string root_;
+  std::unique_ptr<StubApplication> app_;
 };
 
 TEST_F(ResourceManagerTest, MissingResourceIsStillCachedWithoutData) {
@@ -92,10 +99,17 @@ TEST_F(ResourceManagerTest, LooseFileWinsOverArchivesUnlessLookingInArchivesOnly
   AddLooseFileFolder(Folder("both").c_str());
   AddArchiveFolder(Folder("both").c_str());
   AddArchiveName("a.prf");
+  Write("both\\named.TXT", "loose by name");
   for (bool prfsOnly : {false, true}) {
-    gLookInPrfsOnly = prfsOnly;
+    app_->lookInPrfsOnly = prfsOnly;
     ResourceManager manager;
     EXPECT_EQ(DataOf(manager.Acquire(TXT, 5)), prfsOnly ? "archived" : "loose");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DataOf(manager.AcquireByName(TXT, "named")), prfsOnly ? "<none>" : "loose by name");
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log, prfsOnly ? "Cannot Find Resource named.TXT  while looking in Prfs only!"
+                              "Resource named.TXT  failed to load!\r\n"
+                            : "");
   }
 }
 
@@ -288,35 +302,48 @@ TEST_F(ResourceManagerTest, TurkishLocaleChangesNoNameMatch) {
   std::setlocale(LC_ALL, previous.c_str());
 }
 
+// With ListResources on, every step of a look-up is reported, on the debug output and, with
+// DebugStringToFile, in DEBUGLOG.TXT.
 TEST_F(ResourceManagerTest, ListResourcesReportsEveryStep) {
   Write("list\\1.TXT", "loose");
   Write("list\\a.prf", MakePrf({{"TXT ", 2, "archived"}}));
+  std::string settings =
+      testsupport::WriteProgramFile("Vararu.ini", "[Settings]\nDebugStringToFile=1\n");
+  IniFile ini(settings.c_str(), "Settings");
+  app_->poIniFile = &ini;
+  ResetDebugOutput();
+  std::remove((GetProgramFolder() + "DEBUGLOG.TXT").c_str());
   AddLooseFileFolder(Folder("list").c_str());
   AddArchiveFolder(Folder("list").c_str());
   AddArchiveName("a.prf");
-  gListPrfsFound = true;
+  app_->listPrfsFound = true;
   testing::internal::CaptureStderr();
   ResourceManager manager;
   std::string opened = testing::internal::GetCapturedStderr();
   EXPECT_EQ(opened, "Found " + Folder("list") + "\\a.prf\r\n");
 
-  gListResources = true;
+  app_->listResources = true;
   testing::internal::CaptureStderr();
   manager.Acquire(TXT, 1);
   manager.Acquire(TXT, 2);
   manager.Acquire(TXT, 3);
   std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_NE(log.find("Resource " + Folder("list") + "\\1.TXT loaded.  \r\n"), std::string::npos);
-  EXPECT_NE(log.find("Resource 2.TXT  not found!  Resource 2.TXT  loaded from " + Folder("list") +
-                     "\\a.prf\r\n"),
-            std::string::npos);
-  EXPECT_NE(log.find("Resource 3.TXT  not found!  Resource 3.TXT  not found in .prf!\r\n"),
-            std::string::npos);
+  std::string expected[] = {
+      "Resource " + Folder("list") + "\\1.TXT loaded.  \r\n",
+      "Resource 2.TXT  not found!  Resource 2.TXT  loaded from " + Folder("list") + "\\a.prf\r\n",
+      "Resource 3.TXT  not found!  Resource 3.TXT  not found in .prf!\r\n"};
+  std::string file = testsupport::ReadFile(GetProgramFolder() + "DEBUGLOG.TXT");
+  for (const std::string& line : expected) {
+    EXPECT_NE(log.find(line), std::string::npos) << line;
+    EXPECT_NE(file.find(line), std::string::npos) << line;
+  }
 
-  gListResources = false;
+  app_->listResources = false;
   testing::internal::CaptureStderr();
   manager.Acquire(TXT, 4);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Resource 4.TXT  failed to load!\r\n");
+  app_->poIniFile = nullptr;
+  ResetDebugOutput();
 }
 
 TEST_F(ResourceManagerTest, LoadHookRunsBeforeEachLoadAndBetweenArchives) {

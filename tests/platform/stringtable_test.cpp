@@ -5,6 +5,7 @@
 #include "gexlib/platform/StringManager.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/resman.h"
+#include "tests/platform/stub_application.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -90,29 +91,19 @@ TEST(StringTableTest, FirstLoadedOfDuplicateKeysWins) {
 TEST(StringTableTest, KeysSortBytewiseUnsigned) {
   MemoryTables tables;
   tables.Load("\xe9t\xe9 summer\r\nab b\r\na a\r\nZ z\r\n");
-  const auto& pairs = tables.GetPairs();
-  ASSERT_EQ(pairs.size(), 4u);
-  EXPECT_EQ(pairs[0].key, "Z");
-  EXPECT_EQ(pairs[1].key, "a");
-  EXPECT_EQ(pairs[2].key, "ab");
-  EXPECT_EQ(pairs[3].key, "\xe9t\xe9");
+  ASSERT_EQ(tables.GetNumPairs(), 4u);
+  EXPECT_EQ(tables.GetSortedPair(0).key, "Z");
+  EXPECT_EQ(tables.GetSortedPair(1).key, "a");
+  EXPECT_EQ(tables.GetSortedPair(2).key, "ab");
+  EXPECT_EQ(tables.GetSortedPair(3).key, "\xe9t\xe9");
   EXPECT_STREQ(tables.FindString("\xe9t\xe9"), "summer");
 }
-
-class TestApplication : public VApplication {
- public:
-  VWindow* CreateWindowObject() override { return nullptr; }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
-  int GetNumJoysticks() override { return 0; }
-};
 
 TEST(StringManagerTest, LoadsTablesThroughTheApplicationsManager) {
   testsupport::WriteProgramFile("strings/3600000.TXT", "SID_PUZZLE_APPLICATIONNAME Vararu\r\n");
   ClearLooseFileFolders();
   AddLooseFileFolder("strings");
-  TestApplication application;
-  pApp = &application;
+  StubApplication application(1);
   ResourceManager manager;
   application.poResourceManager = &manager;
   StringManager strings;
@@ -127,7 +118,6 @@ TEST(StringManagerTest, LoadsTablesThroughTheApplicationsManager) {
   EXPECT_STREQ(strings.GetString(""), "(uninitialized string)");
   EXPECT_STREQ(strings.GetString(nullptr), "(uninitialized string)");
   EXPECT_EQ(GetStringManager(), GetStringManager());
-  pApp = nullptr;
   ClearLooseFileFolders();
 }
 

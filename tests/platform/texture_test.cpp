@@ -275,3 +275,28 @@ TEST(TexEncodeAndPaint, CodedRowsPaintBackTheirPixels) {
     }
   }
 }
+
+TEST(TexInverseColorMap, NearestEntryWithinReachElseZero) {
+  std::vector<uint8_t> palette(768, 0);
+  auto set = [&](int i, uint8_t r, uint8_t g, uint8_t b) {
+    palette[3 * i] = r;
+    palette[3 * i + 1] = g;
+    palette[3 * i + 2] = b;
+  };
+  for (int i = 0; i < 256; ++i) set(i, 0, 0, 0);  // all black ...
+  set(0, 250, 0, 250);                            // ... but entry 0
+  set(5, 200, 40, 40);
+  set(6, 200, 40, 40);  // same colour later: the earlier entry wins
+  set(9, 255, 255, 255);
+  static InverseColorMap map;
+  map.Build(palette.data());
+  struct Case {
+    uint8_t r, g, b;
+    int expected;
+  } cases[] = {{0, 0, 0, 1},       {200, 40, 40, 5},   {210, 50, 33, 5},
+               {248, 248, 248, 9}, {128, 128, 128, 5},  // black is 128 away on each channel
+               {160, 248, 0, 0}};                       // nothing within 100 on every channel
+  for (const Case& c : cases)
+    EXPECT_EQ(map.Lookup(c.r, c.g, c.b), c.expected)
+        << int(c.r) << "," << int(c.g) << "," << int(c.b);
+}
