@@ -82,7 +82,7 @@ struct MadeFace {
   }
   ~MadeFace() {
     face.reset();
-    delete shell->pMainPlane;
+    shell->pMainPlane->Clear();
     shell.reset();
     delete app.poResourceManager;
     pApp = nullptr;
