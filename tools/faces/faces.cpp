@@ -435,7 +435,14 @@ void LidClip(cairo_t* cr, const EyeStyle& e, double openness) {
   cairo_clip(cr);
 }
 
-void DrawEyeLayer(cairo_t* cr, const EyeStyle& e, int side, int layer, int cel) {
+// Eyes are the most expressive part at this size: drawn a little larger than their table says.
+constexpr double kEyeScale = 1.12;
+
+void DrawEyeLayer(cairo_t* cr, const EyeStyle& style, int side, int layer, int cel) {
+  EyeStyle e = style;
+  e.width *= kEyeScale;
+  e.height *= kEyeScale;
+  e.irisRadius *= kEyeScale;
   double cx = kCx + side * kEyeDx;
   double openness, look;
   EyeCelShape(cel, &openness, &look);
