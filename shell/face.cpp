@@ -52,17 +52,19 @@ bool WriteWholeFile(const std::string& path, const uint8_t* bytes, std::size_t s
   return ok;
 }
 
-// The voice file's path: the face path with its first ".fac" (any case) replaced; false when the
-// path holds none.
+// The voice file's path: the face path with the first ".fac" (any case) of its file name replaced;
+// false when the name holds none. Only the name is searched, so that a face folder whose own name
+// holds ".fac" keeps its voices beside the faces.
 bool MakeVoicePath(const char* name, std::string& voicePath) {
-  char facePath[FACE_PATH_CHARS + FACE_NAME_CHARS + 2];
-  if (!MakeFacePath(name, facePath, sizeof(facePath))) return false;
-  std::string path = facePath;
-  std::string lower = path;
+  if (!IsFaceFileName(name)) return false;
+  std::string voiceName = name;
+  std::string lower = voiceName;
   for (char& c : lower) c = AsciiToLower(c);
   std::size_t at = lower.find(FACE_EXTENSION);
   if (at == std::string::npos) return false;
-  path.replace(at, std::strlen(FACE_EXTENSION), VOICE_EXTENSION);
+  voiceName.replace(at, std::strlen(FACE_EXTENSION), VOICE_EXTENSION);
+  char path[FACE_PATH_CHARS + FACE_NAME_CHARS + 2];
+  if (!MakeFacePath(voiceName.c_str(), path, sizeof(path))) return false;
   voicePath = ResolvePath(path);
   return true;
 }

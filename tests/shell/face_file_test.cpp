@@ -219,6 +219,30 @@ TEST_F(FaceFiles, VoicesThatCannotBeReadAre33) {
   EXPECT_FALSE(Exists(Path("noextension.voc")));
 }
 
+TEST_F(FaceFiles, AFaceLoadsOnlyFromAWholeRecord) {
+  std::string bytes = RecordBytes(SampleRecord(4));
+  WriteFace("75.fac", bytes.substr(0, 75));
+  WriteFace("77.fac", bytes + "x");
+  WriteFace("76.fac", bytes);
+  MienwrightFace face;
+  EXPECT_FALSE(face.LoadFaceFile("75.fac"));
+  EXPECT_FALSE(face.LoadFaceFile("77.fac"));
+  EXPECT_FALSE(face.ReadFaceFile("missing.fac"));
+  EXPECT_EQ(face.GetRecord().partNumbers[0], 0);  // unchanged by the refused files
+  EXPECT_TRUE(face.LoadFaceFile("76.fac"));
+  EXPECT_EQ(face.GetRecord().partNumbers[0], SampleRecord(4).partNumbers[0]);
+  EXPECT_TRUE(face.IsValid());
+}
+
+TEST(FaceVoices, AFolderNamedLikeAFaceKeepsItsVoicesInside) {
+  WriteProgramFile("old.faces/.keep", "");
+  SetFaceFolder("old.faces");
+  WriteProgramFile("old.faces/me.fac", RecordBytes(SampleRecord(0)));
+  WriteFaceVoice("me.fac", 38);
+  EXPECT_EQ(ReadFile(ProgramFolder() + "old.faces/me.voc"), std::string("\x26\0\0\0", 4));
+  EXPECT_EQ(ReadFaceVoice("me.fac"), 38);
+}
+
 TEST_F(FaceFiles, WrittenFacesReadBackWhole) {
   FaceRecord record = SampleRecord(3);
   ASSERT_TRUE(WriteFaceRecordFile("0000000.fac", record));
