@@ -110,7 +110,8 @@ void ShouldersPath(cairo_t* cr, double shoulderHalf, double top) {
 
 // Neck and shoulders as one shape, so that the outline runs only round its outside.
 void NeckAndShouldersPath(cairo_t* cr, const TorsoShape& shape) {
-  double n = shape.neckHalf, half = shape.shoulderHalf;
+  // A little inside the clothing's outline, so that no skin shows beside a sleeve.
+  double n = shape.neckHalf, half = shape.shoulderHalf - 1.5;
   cairo_move_to(cr, kCx - n, 50);
   cairo_line_to(cr, kCx - n, 64);
   cairo_curve_to(cr, kCx - n - 2, 67, kCx - half + 8, 67.5, kCx - half + 2, 71);
@@ -872,6 +873,19 @@ void DrawHairFront(cairo_t* cr, const HairStyle& h) {
   }
   HairFrontPath(cr, h);
   FillAndLine(cr, h.colour, line);
+  if (h.extra == 1) {
+    // Curls along the fringe and down the sides soften the hairline.
+    for (int i = -3; i <= 3; i++) {
+      cairo_arc(cr, kCx + i * 4.6, h.fringeY - 1 + std::abs(i) * 0.4, 2.9, 0, 2 * M_PI);
+      FillAndLine(cr, h.colour, line, 0.9);
+    }
+    for (int side : {-1, 1}) {
+      for (double y = h.fringeY + 4; y < h.sideY - 2; y += 5) {
+        cairo_arc(cr, kCx + side * 18.5, y, 3.0, 0, 2 * M_PI);
+        FillAndLine(cr, h.colour, line, 0.9);
+      }
+    }
+  }
   if (h.extra == 4) {
     for (int i = -3; i <= 3; i++) {
       double x = kCx + i * 5.5;
