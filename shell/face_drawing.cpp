@@ -180,7 +180,8 @@ void MienwrightFace::CreateViews(gexPlane* plane, Character* owner) {
   for (FacialFeature*& view : views) {
     if (!view) view = new FacialFeature(owner);
     if (plane) view->SetPlane(plane);
-    view->Init();
+    // A view made by an earlier call is on its plane already.
+    if (!view->IsAttached()) view->Init();
   }
   SetPriority(basePriority);
 }

@@ -90,6 +90,17 @@ TEST_F(FaceDrawing, TorsoClothingAndHeadShowTheirFiveViewsOnly) {
   EXPECT_LT(View(0)->GetPriority(), View(2)->GetPriority());
   EXPECT_LT(View(2)->GetPriority(), View(3)->GetPriority());
   EXPECT_FALSE(face->AllHidden());
+  // Moving the face to another plane takes every layer along, once.
+  gexPlane other(false, main, 300, 200);
+  face->CreateViews(&other, nullptr);
+  EXPECT_EQ(View(0)->GetPlane(), &other);
+  int32_t onOther = 0;
+  for (int32_t i = 0; i < other.GetCast().Size(); i++) {
+    if (other.GetCast().At(i) == View(0)) onOther++;
+  }
+  EXPECT_EQ(onOther, 1);
+  face->SetPlane(main);
+  EXPECT_EQ(other.GetCast().Size(), 0);
   face->HideAll();
   EXPECT_TRUE(face->AllHidden());
 }

@@ -115,6 +115,8 @@ TEST_F(FaceFiles, WrongSizesAloneDoNotMarkRejectedFiles) {
   WriteFace("76.fac", bytes);
   WriteFace("75.fac", bytes.substr(0, 75));
   WriteFace("77.fac", bytes + "x");
+  // Too long for the 28-byte name fields that players keep: skipped, not cut.
+  WriteFace("a-face-name-of-28-chars1.fac", bytes);
   FaceSettings faces;
   ASSERT_EQ(faces.GetCount(), 1);
   EXPECT_STREQ(faces.GetName(0), "76.fac");
