@@ -42,6 +42,15 @@ class VApplication : public Object {
   StringManager* poStringManager = nullptr;
   List* poResourceManagers = nullptr;
   Random* poRandom = nullptr;
+
+  // Debug switches of the settings file, read by OpenSettings: loose files are not looked for,
+  // each opened archive is reported, every look-up step is reported (resource managers); dirty
+  // rectangles are shown, blended pixels painted in marker colours (drawing).
+  bool lookInPrfsOnly = false;
+  bool listPrfsFound = true;
+  bool listResources = false;
+  bool showDirtyRects = false;
+  bool showColoredAlpha = false;
 };
 
 // The one application object; set by start-up and never changed.

@@ -4,24 +4,100 @@
 #include <cstdio>
 #include <string>
 
+#include "gexlib/platform/VIniFile.h"
+#include "gexlib/platform/application.h"
+#include "gexlib/platform/path.h"
+
+namespace {
+
+struct DebugOutputState {
+  bool settingRead = false;
+  bool toFile = false;
+  FILE* logFile = nullptr;
+  // Reading the setting may itself print (or assert); such a line must not ask again.
+  bool readingSetting = false;
+};
+
+DebugOutputState& Output() {
+  static DebugOutputState state;
+  return state;
+}
+
+AssertionBoxHook& BoxHook() {
+  static AssertionBoxHook hook = nullptr;
+  return hook;
+}
+
+bool SettingsFileExists() {
+  return pApp && pApp->poIniFile;
+}
+
+// The setting is asked once the settings file exists and then kept for the run.
+bool LogToFile() {
+  DebugOutputState& state = Output();
+  if (state.settingRead || state.readingSetting || !SettingsFileExists()) return state.toFile;
+  state.readingSetting = true;
+  state.toFile = pApp->poIniFile->GetBool("DebugStringToFile", false);
+  state.readingSetting = false;
+  state.settingRead = true;
+  return state.toFile;
+}
+
+void AppendToLog(const char* text) {
+  DebugOutputState& state = Output();
+  if (!state.logFile) {
+    state.logFile = std::fopen((GetProgramFolder() + "DEBUGLOG.TXT").c_str(), "w");
+    if (!state.logFile) return;
+  }
+  std::fputs(text, state.logFile);
+  // Flushed per line, so that the log survives a crash.
+  std::fflush(state.logFile);
+}
+
+}  // namespace
+
 bool ReportAssertion(const char* expression, const char* sourceFile, int line) {
   std::string source = sourceFile ? sourceFile : "";
   std::size_t dot = source.rfind('.');
   if (dot != std::string::npos && source.find('/', dot) == std::string::npos) source.resize(dot);
-  DebugPrint("Assert: %s\t%s\t%i\n", expression, source.c_str(), line);
+  const char* text = expression ? expression : "";
+  DebugPrint("Assert: %s\t%s\t%i\n", text, source.c_str(), line);
+  if (SettingsFileExists() && pApp->poIniFile->GetInt("ShowAsserts", 0) != 0 && BoxHook()) {
+    char message[DEBUG_LINE_CAPACITY];
+    std::snprintf(message, sizeof message, "%s\n%s\nLine: %i", text, source.c_str(), line);
+    BoxHook()(message, "Assert");
+  }
   return true;
 }
 
 void DebugPrint(const char* format, ...) {
-  char buffer[2048];
+  if (!format) return;
+  char buffer[DEBUG_LINE_CAPACITY];
   va_list args;
   va_start(args, format);
   int length = std::vsnprintf(buffer, sizeof buffer, format, args);
   va_end(args);
-  if (length >= 2047) ReportAssertion("nBuf < 2047", "shell/util", 129);
+  if (length < 0) buffer[0] = '\0';
+  if (length >= DEBUG_LINE_CAPACITY - 1) ReportAssertion("nBuf < 2047", "shell/util", 129);
   WriteDebugString(buffer);
 }
 
+void DebugPrintText(const char* text) {
+  DebugPrint("%s", text ? text : "");
+}
+
 void WriteDebugString(const char* text) {
+  if (!text) return;
   std::fputs(text, stderr);
+  if (LogToFile()) AppendToLog(text);
+}
+
+void SetAssertionBoxHook(AssertionBoxHook hook) {
+  BoxHook() = hook;
+}
+
+void ResetDebugOutput() {
+  DebugOutputState& state = Output();
+  if (state.logFile) std::fclose(state.logFile);
+  state = DebugOutputState();
 }

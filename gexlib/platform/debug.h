@@ -3,16 +3,32 @@
 // Diagnostics every part of the program reports through. Assertions never stop the program: the
 // caller checks, reports and goes on with its own recovery.
 
-// Logs "Assert: <expression>\t<source>\t<line>\n" (and shows a box when ShowAsserts is on). The
-// source is the file's path within the project without its extension ("gexlib/platform/random").
-// Always returns true.
+// Logs "Assert: <expression>\t<source>\t<line>\n" and, when the settings file says ShowAsserts (any
+// non-zero integer), shows a message box through the installed hook. The source is the file's path
+// within the project without its extension ("gexlib/platform/random"). Always returns true.
 bool ReportAssertion(const char* expression, const char* sourceFile, int line);
 
-// printf-style trace line to the debugger output (stderr) and, with DebugStringToFile, DEBUGLOG.TXT.
+// printf-style trace line to the debugger output (stderr) and, with DebugStringToFile, DEBUGLOG.TXT
+// in the program folder. A line of DEBUG_LINE_CAPACITY - 1 characters or more is reported as an
+// assertion and printed cut to that length.
 void DebugPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Prints a fixed text through the debug print; a '%' in it is printed as it stands.
+void DebugPrintText(const char* text);
 
 // Sends an already formatted text to the same places as DebugPrint.
 void WriteDebugString(const char* text);
+
+constexpr int DEBUG_LINE_CAPACITY = 2048;
+
+// Shows an assertion's box with an OK button and waits for it (text, caption "Assert"). The SDL
+// layer installs the system's box, later the engine its own; with none installed nothing is shown.
+using AssertionBoxHook = void (*)(const char* text, const char* caption);
+void SetAssertionBoxHook(AssertionBoxHook hook);
+
+// Forgets the DebugStringToFile answer and closes DEBUGLOG.TXT, so that the next line asks the
+// settings file again. Part of resetting the process-wide switches at start-up.
+void ResetDebugOutput();
 
 // Evaluates to true when the condition holds; else reports it and evaluates to false, so that a
 // caller can write `if (!VASSERT(index < count)) return 0;`.

@@ -8,8 +8,10 @@ TEST(PathTest, WindowsPathsFindFilesWhateverTheirCase) {
   std::string made = testsupport::WriteProgramFile("data/WordLists/Animals.kcf", "x");
   struct Case {
     const char* asked;
-  } cases[] = {{"data\\WordLists\\Animals.kcf"}, {".\\DATA\\wordlists\\ANIMALS.KCF"},
-               {"data\\\\WordLists\\animals.Kcf"}, {"data/wordlists/animals.kcf"}};
+  } cases[] = {{"data\\WordLists\\Animals.kcf"},
+               {".\\DATA\\wordlists\\ANIMALS.KCF"},
+               {"data\\\\WordLists\\animals.Kcf"},
+               {"data/wordlists/animals.kcf"}};
   for (const Case& c : cases) EXPECT_EQ(ResolvePath(c.asked), made) << c.asked;
 }
 

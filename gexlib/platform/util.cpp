@@ -1,0 +1,178 @@
+#include "gexlib/platform/util.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "gexlib/platform/path.h"
+
+extern char** environ;
+
+namespace {
+
+bool SpawnDetached(const char* program, char* const argv[], bool searchPath) {
+  pid_t child = 0;
+  int result = searchPath ? ::posix_spawnp(&child, program, nullptr, nullptr, argv, environ)
+                          : ::posix_spawn(&child, program, nullptr, nullptr, argv, environ);
+  return result == 0;
+}
+
+// "https://...", "mailto:..." and the like: a scheme of letters, digits, '+', '-' or '.', then ':'.
+bool IsAddress(const char* text) {
+  const char* c = text;
+  if (!((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z'))) return false;
+  while ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') ||
+         *c == '+' || *c == '-' || *c == '.') {
+    ++c;
+  }
+  // A single letter before ':' is a drive letter, not a scheme.
+  return *c == ':' && c - text > 1;
+}
+
+bool WriteAll(int fd, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    ssize_t put = ::write(fd, bytes, size);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    bytes += put;
+    size -= static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+bool CopyContents(int from, int to) {
+  char chunk[65536];
+  for (;;) {
+    ssize_t got = ::read(from, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (!WriteAll(to, chunk, static_cast<std::size_t>(got))) return false;
+  }
+}
+
+}  // namespace
+
+void SleepMs(uint32_t milliseconds) {
+  timespec wait{static_cast<time_t>(milliseconds / 1000),
+                static_cast<long>(milliseconds % 1000) * 1000000L};
+  while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+  }
+}
+
+int64_t GetFileLength(FILE* file) {
+  if (!file) return -1;
+  off_t position = ::ftello(file);
+  if (position < 0 || ::fseeko(file, 0, SEEK_END) != 0) return -1;
+  off_t length = ::ftello(file);
+  ::fseeko(file, position, SEEK_SET);
+  return length;
+}
+
+int64_t GetFileSizeByName(const char* path) {
+  if (!path) return -1;
+  FILE* file = std::fopen(ResolvePath(path).c_str(), "rb");
+  if (!file) return -1;
+  int64_t length = GetFileLength(file);
+  std::fclose(file);
+  return length;
+}
+
+bool CopyFileTo(const char* existingPath, const char* newPath, bool failIfExists) {
+  if (!existingPath || !newPath) return false;
+  std::string source = ResolvePath(existingPath);
+  std::string target = ResolvePath(newPath);
+  if (failIfExists && FileExists(newPath)) return false;
+  int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (from < 0) return false;
+  struct stat info;
+  if (::fstat(from, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(from);
+    return false;
+  }
+  std::string temporary = target + ".XXXXXX";
+  int to = ::mkstemp(temporary.data());
+  if (to < 0) {
+    ::close(from);
+    return false;
+  }
+  bool copied = ::fchmod(to, info.st_mode & 0777) == 0 && CopyContents(from, to);
+  copied = ::close(to) == 0 && copied;
+  ::close(from);
+  // link() refuses an existing name, so a file made meanwhile is not overwritten either.
+  if (copied) {
+    copied = failIfExists ? ::link(temporary.c_str(), target.c_str()) == 0
+                          : ::rename(temporary.c_str(), target.c_str()) == 0;
+  }
+  ::unlink(temporary.c_str());
+  return copied;
+}
+
+bool FileExists(const char* path) {
+  if (!path || !*path) return false;
+  struct stat info;
+  return ::stat(ResolvePath(path).c_str(), &info) == 0;
+}
+
+bool RunProgram(const char* path) {
+  if (!path || !*path) return false;
+  std::string program = ResolvePath(path);
+  char* argv[] = {program.data(), nullptr};
+  return SpawnDetached(program.c_str(), argv, false);
+}
+
+bool OpenDocument(const char* fileOrAddress) {
+  if (!fileOrAddress || !*fileOrAddress) return false;
+  // A file becomes an absolute path, so that no document name can read as an option of xdg-open.
+  std::string target =
+      IsAddress(fileOrAddress) ? std::string(fileOrAddress) : ResolvePath(fileOrAddress);
+  char program[] = "xdg-open";
+  char* argv[] = {program, target.data(), nullptr};
+  return SpawnDetached(program, argv, true);
+}
+
+void NormalizePath(char* path) {
+  if (!path || !*path) return;
+  char* out = path;
+  const char* in = path;
+  if (in[0] == '\\' && in[1] == '\\') {
+    *out++ = *in++;
+    *out++ = *in++;
+  }
+  while (*in) {
+    if (in[0] == '\\' && in[1] == '\\') {
+      *out++ = '\\';
+      in += 2;
+    } else {
+      *out++ = *in++;
+    }
+  }
+  while (out > path && out[-1] == ' ') --out;
+  *out = '\0';
+}
+
+void NormalizePath(std::string& path) {
+  NormalizePath(path.data());
+  path.resize(std::strlen(path.c_str()));
+}
+
+void EnsureTrailingBackslash(std::string& folder) {
+  NormalizePath(folder);
+  if (folder.empty() || folder.back() != '\\') folder.push_back('\\');
+}
+
+bool EnsureTrailingBackslash(char* folder, std::size_t capacity) {
+  if (!folder) return false;
+  NormalizePath(folder);
+  std::size_t length = std::strlen(folder);
+  if (length > 0 && folder[length - 1] == '\\') return true;
+  if (length + 2 > capacity) return false;
+  folder[length] = '\\';
+  folder[length + 1] = '\0';
+  return true;
+}

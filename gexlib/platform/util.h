@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+// File and process helpers of the platform layer. Paths are the program's own (Windows-style,
+// relative to the program folder) and go through ResolvePath.
+
+void SleepMs(uint32_t milliseconds);
+
+// The length in bytes of an open file (its position stays); -1 for no file or one without a length.
+int64_t GetFileLength(FILE* file);
+
+// The length of the file, or -1 when it cannot be opened for reading.
+int64_t GetFileSizeByName(const char* path);
+
+// Copies a file whole; with failIfExists an existing new path is left alone and the answer is
+// false. The copy lands under its name only when complete.
+bool CopyFileTo(const char* existingPath, const char* newPath, bool failIfExists);
+
+// True when the path names an existing file or folder.
+bool FileExists(const char* path);
+
+// Starts another program with no arguments (never through a shell); relative paths are taken from
+// the program folder. True when it was started.
+bool RunProgram(const char* path);
+
+// Asks the desktop to open a file (relative to the program folder) or an address ("https://...",
+// "mailto:...") with its associated program, through xdg-open and never a shell. True when xdg-open
+// was started.
+bool OpenDocument(const char* fileOrAddress);
+
+// In place: each doubled backslash becomes one (scanning once, so three in a row become two; the
+// two at the start of a network path stay), then trailing spaces are removed. Null texts are left
+// alone.
+void NormalizePath(char* path);
+void NormalizePath(std::string& path);
+
+// NormalizePath, then a final backslash unless there is one; an empty result becomes "\". The char
+// form needs room for one more character within capacity and answers false (unchanged) without it.
+void EnsureTrailingBackslash(std::string& folder);
+bool EnsureTrailingBackslash(char* folder, std::size_t capacity);
