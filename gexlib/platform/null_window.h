@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "gexlib/platform/window.h"
+
+// A window with no screen: it records what it was asked to present, so headless runs and tests can
+// check what would have reached the screen.
+class NullWindow : public VWindow {
+ public:
+  void EraseRect(const Rect& rect) override { erased.push_back(rect); }
+  void PresentRect(const Rect& rect) override { presented.push_back(rect); }
+  void EnterFullScreen() override {}
+  void LeaveFullScreen(bool) override {}
+  void ToggleFullScreen() override {}
+  bool CanToggleFullScreen() override { return false; }
+  bool IsFullScreen() override { return false; }
+
+  std::vector<Rect> presented;
+  std::vector<Rect> erased;
+};

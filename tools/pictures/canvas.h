@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "tools/pictures/style.h"
+
+// What a recipe draws with: cairo on a transparent surface of exactly the cel's size, and a few
+// drawing steps of the product's look. The pictures are coded by the program's own TEX builder.
+
+struct CelOptions {
+  bool trim = false;         // cut fully transparent borders off ...
+  bool keepOffsets = false;  // ... and keep them as the cel's offsets
+};
+
+// Collects the cels of one picture (one loop) and codes them with one palette.
+class PictureMaker {
+ public:
+  // Draws one cel: `draw` paints on a transparent surface of width x height.
+  void AddCel(int width, int height, const std::function<void(cairo_t*)>& draw,
+              CelOptions options = {});
+  // The coded TEX picture of every cel added; false when coding failed.
+  bool Finish(std::vector<uint8_t>& bytes);
+
+  // The straight (not premultiplied) red, green, blue, alpha bytes of a cairo image surface.
+  static std::vector<uint8_t> SurfacePixels(cairo_surface_t* surface);
+
+ private:
+  struct Cel {
+    int width, height;
+    std::vector<uint8_t> pixels;
+    CelOptions options;
+  };
+  std::vector<Cel> cels_;
+};
+
+// Drawing steps shared by recipes.
+namespace canvas {
+
+void SetColor(cairo_t* cr, style::Rgb color, double alpha = 1.0);
+cairo_pattern_t* AddStop(cairo_pattern_t* pattern, double offset, style::Rgb color,
+                         double alpha = 1.0);
+void RoundedRect(cairo_t* cr, double x, double y, double width, double height, double radius);
+
+// Selects a font file at a pixel size (the face is loaded once and kept).
+void SelectFont(cairo_t* cr, const char* fontFile, double pixelSize);
+// The advance of a text with `spacing` pixels added between its characters.
+double SpacedTextWidth(cairo_t* cr, const char* text, double spacing);
+// Adds the text's outline to the path, its baseline starting at (x, y).
+void SpacedTextPath(cairo_t* cr, const char* text, double spacing, double x, double y);
+
+// Paints what `shape` fills as a soft shadow: offset, blurred, in translucent black.
+void SoftShadow(cairo_t* cr, int width, int height, style::Shadow shadow,
+                const std::function<void(cairo_t*)>& shape);
+
+}  // namespace canvas
+
+// A picture the data build makes: its resource number and the steps that draw it.
+struct PictureRecipe {
+  int32_t number;
+  const char* title;
+  void (*make)(PictureMaker& maker);
+};
+
+int RegisterPictureRecipe(const PictureRecipe& recipe);
+const std::vector<PictureRecipe>& PictureRecipes();
+
+#define VARARU_PICTURE_RECIPE(number, title, make) \
+  static const int vararuPictureRecipe##number = RegisterPictureRecipe({number, title, make})

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+// The product's visual language for every drawn picture: one palette, one set of radii and
+// shadows, one set of fonts. Recipes take their colours from here, never from literals of their
+// own, so that a screen made in one issue sits beside a screen made in another.
+namespace style {
+
+struct Rgb {
+  uint8_t red, green, blue;
+};
+
+constexpr Rgb kInk{0x2B, 0x2A, 0x33};         // body text on light panels
+constexpr Rgb kPaper{0xF6, 0xEB, 0xDD};       // dialog panels, plaques
+constexpr Rgb kPaperShade{0xE8, 0xD6, 0xC1};  // panel gradients, inactive tabs
+constexpr Rgb kEtched{191, 157, 139};         // separators, with a white line below-right
+constexpr Rgb kFrame{0x9C, 0x74, 0x60};       // panel borders
+constexpr Rgb kTeal{0x1F, 0x6F, 0x78};        // primary buttons, title bars
+constexpr Rgb kTealLight{0x3F, 0xA7, 0xA3};   // highlighted state
+constexpr Rgb kSaffron{0xF2, 0xA5, 0x41};     // accents, stars, score digits, focus rings
+constexpr Rgb kCoral{0xE4, 0x57, 0x2E};       // warnings, the red of cards and tiles
+constexpr Rgb kFeltCentre{0x1E, 0x6B, 0x45}, kFeltEdge{0x14, 0x53, 0x2F};
+constexpr Rgb kWoodLight{0x8A, 0x5A, 0x36}, kWoodDark{0x5E, 0x3B, 0x22};
+constexpr Rgb kNightTop{0x14, 0x21, 0x3D}, kNightBottom{0x0B, 0x12, 0x26};
+constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
+constexpr Rgb kBlack{0x00, 0x00, 0x00};
+
+// Geometry, in pixels.
+constexpr double kPanelRadius = 10;
+constexpr double kPanelFrameWidth = 2;
+constexpr double kButtonRadius = 8;
+
+// A soft drop shadow: offset, blur radius and opacity of black.
+struct Shadow {
+  double dx, dy, blur, opacity;
+};
+constexpr Shadow kButtonShadow{0, 2, 3, 0.35};
+constexpr Shadow kTitleShadow{0, 4, 8, 0.40};
+
+// Fonts (Debian fonts-comfortaa and fonts-dejavu-core).
+constexpr const char* kTitleFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+constexpr const char* kTextFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kTextBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kDigitsFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
+
+}  // namespace style
