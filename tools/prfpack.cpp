@@ -173,9 +173,10 @@ bool WriteZip(const std::string& path, const std::vector<Item>& items) {
   Put16(end, 0);
   FILE* out = std::fopen(path.c_str(), "wb");
   if (!out) return false;
-  bool ok = std::fwrite(body.data(), 1, body.size(), out) == body.size() &&
-            std::fwrite(directory.data(), 1, directory.size(), out) == directory.size() &&
-            std::fwrite(end.data(), 1, end.size(), out) == end.size();
+  bool ok = true;
+  for (const std::vector<uint8_t>* part : {&body, &directory, &end}) {
+    if (!part->empty()) ok = ok && std::fwrite(part->data(), 1, part->size(), out) == part->size();
+  }
   return std::fclose(out) == 0 && ok;
 }
 

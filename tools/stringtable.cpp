@@ -139,11 +139,10 @@ int Compile(const std::string& sourcePath, const std::string& outPath) {
   TableReader reader;
   reader.LoadStringsFromResource(
       new Resource(RESOURCE_TYPE_TXT, 1, out.data(), static_cast<int32_t>(out.size()), nullptr));
-  const auto& pairs = reader.GetPairs();
-  for (std::size_t i = 1; i < pairs.size(); ++i) {
-    if (pairs[i].key == pairs[i - 1].key) {
-      std::fprintf(stderr, "%s: the key %s occurs twice\n", sourcePath.c_str(),
-                   pairs[i].key.c_str());
+  for (std::size_t i = 1; i < reader.GetNumPairs(); ++i) {
+    const std::string& key = reader.GetSortedPair(i).key;
+    if (key == reader.GetSortedPair(i - 1).key) {
+      std::fprintf(stderr, "%s: the key %s occurs twice\n", sourcePath.c_str(), key.c_str());
       failed = true;
     }
   }

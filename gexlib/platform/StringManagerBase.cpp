@@ -2,17 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "gexlib/platform/debug.h"
-
-namespace {
-
-bool KeyLess(const StringManagerBase::StringPair& a, const StringManagerBase::StringPair& b) {
-  // std::string compares bytes as unsigned values, a prefix before the longer key.
-  return a.key < b.key;
-}
-
-}  // namespace
 
 StringManagerBase::StringManagerBase() : valueBuffer_(MAX_VALUE_BYTES) {}
 
@@ -88,8 +80,9 @@ char* StringManagerBase::ReadToken(int terminator, char* buffer, std::size_t cap
     c = ReadChar();
   }
   while (true) {
-    bool ends = terminator == ' ' ? IsBlank(c) : c == terminator;
-    if (ends || IsLineEnd(c) || c == 0) break;
+    // A blank terminator means any blank, and the blanks include the line ends.
+    bool ends = terminator == ' ' ? IsBlank(c) : (c == terminator || IsLineEnd(c));
+    if (ends || c == 0) break;
     if (stored + 1 >= capacity) {
       DebugPrint("StringManagerBase: buffer length exceeded!\n");
       VASSERT(false);
@@ -104,16 +97,19 @@ char* StringManagerBase::ReadToken(int terminator, char* buffer, std::size_t cap
     c = ReadChar();
   }
   buffer[stored] = '\0';
+  tokenLength_ = stored;
   return buffer;
 }
 
 std::string StringManagerBase::ReadKey() {
   char buffer[MAX_KEY_BYTES];
-  return ReadToken(keySeparator_, buffer, sizeof buffer);
+  ReadToken(keySeparator_, buffer, sizeof buffer);
+  return std::string(buffer, tokenLength_);
 }
 
 std::string StringManagerBase::ReadValue() {
-  return ReadToken(valueTerminator_, valueBuffer_.data(), valueBuffer_.size());
+  ReadToken(valueTerminator_, valueBuffer_.data(), valueBuffer_.size());
+  return std::string(valueBuffer_.data(), tokenLength_);
 }
 
 void StringManagerBase::ReadPair() {
@@ -141,8 +137,19 @@ void StringManagerBase::ParseText() {
 }
 
 void StringManagerBase::SortPairs() {
-  // Stable: of equal keys the one loaded first stays first and is the one found.
-  std::stable_sort(pairs_.begin(), pairs_.end(), KeyLess);
+  // The pairs stay in the order they were loaded; the order index is sorted, the earlier of equal
+  // keys first, so that the first loaded is the one found. Sorting indices moves no strings.
+  std::size_t known = order_.size();
+  order_.resize(pairs_.size());
+  for (std::size_t i = known; i < order_.size(); ++i) order_[i] = static_cast<uint32_t>(i);
+  auto less = [this](uint32_t a, uint32_t b) {
+    int compared = pairs_[a].key.compare(pairs_[b].key);
+    return compared != 0 ? compared < 0 : a < b;
+  };
+  // Only the pairs of the latest load need sorting; they are then merged with the sorted rest.
+  std::sort(order_.begin() + static_cast<std::ptrdiff_t>(known), order_.end(), less);
+  std::inplace_merge(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(known),
+                     order_.end(), less);
   sorted_ = true;
 }
 
@@ -184,10 +191,11 @@ const char* StringManagerBase::FindString(const char* key) {
     VASSERT(false);
     SortPairs();
   }
-  StringPair wanted{key, std::string()};
-  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), wanted, KeyLess);
-  if (it == pairs_.end() || it->key != key) return nullptr;
-  return it->value.c_str();
+  std::string_view wanted(key);
+  auto it = std::lower_bound(order_.begin(), order_.end(), wanted,
+                             [this](uint32_t i, std::string_view k) { return pairs_[i].key < k; });
+  if (it == order_.end() || pairs_[*it].key != wanted) return nullptr;
+  return pairs_[*it].value.c_str();
 }
 
 bool StringManagerBase::CopyString(const char* key, char* buffer, std::size_t capacity) {

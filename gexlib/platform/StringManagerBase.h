@@ -63,7 +63,11 @@ class StringManagerBase {
   const char* FindString(const char* key);
 
   std::size_t GetNumPairs() const { return pairs_.size(); }
+  // The pairs in the order they were loaded.
   const std::vector<StringPair>& GetPairs() const { return pairs_; }
+  // Pair i in key order (after a load): keys compare bytewise as unsigned values, a key before the
+  // longer keys it starts; equal keys in the order they were loaded.
+  const StringPair& GetSortedPair(std::size_t i) const { return pairs_[order_[i]]; }
 
  protected:
   char keySeparator_ = ',';
@@ -76,12 +80,14 @@ class StringManagerBase {
   bool AtEnd() const;
 
   std::vector<StringPair> pairs_;
+  std::vector<uint32_t> order_;
   bool sorted_ = true;
   // Parse state while a table is read; empty between loads.
   const char* m_Start = nullptr;
   std::size_t m_ptr = 0;
   std::size_t m_length = 0;
   bool overflowed_ = false;
+  std::size_t tokenLength_ = 0;
   std::vector<char> valueBuffer_;
 };
 

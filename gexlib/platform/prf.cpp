@@ -21,7 +21,7 @@ constexpr uint32_t PRF_VERSION = 2;
 constexpr uint32_t PRF_OLD_VERSION = 1;
 constexpr uint32_t PRF_INITIAL_SIZE = 64;
 constexpr std::size_t PRF_OLD_INDEX_HEAD_BYTES = 4;
-constexpr std::size_t PRF_COPY_PIECE = 16384;
+constexpr std::size_t PRF_COPY_CHUNK = 16384;
 constexpr std::size_t PRF_MAX_NAME = 260;
 
 struct PrfHeader {
@@ -528,10 +528,10 @@ bool PRF::AppendEntry(FILE* source, const void* bytes, int32_t byteCount, uint32
     written += static_cast<uint32_t>(stored.size() + 1);
   }
   if (source) {
-    uint8_t piece[PRF_COPY_PIECE];
+    uint8_t chunk[PRF_COPY_CHUNK];
     std::size_t got = 0;
-    while ((got = std::fread(piece, 1, sizeof piece, source)) > 0) {
-      if (std::fwrite(piece, 1, got, file_) != got) return false;
+    while ((got = std::fread(chunk, 1, sizeof chunk, source)) > 0) {
+      if (std::fwrite(chunk, 1, got, file_) != got) return false;
       written += static_cast<uint32_t>(got);
     }
   } else if (byteCount > 0) {
@@ -583,12 +583,12 @@ bool PRF::DeleteEntry(uint32_t type, int32_t number) {
   entries_.erase(victim);
   uint32_t dataEnd = PRF_HEADER_BYTES;
   for (const Entry& entry : entries_) dataEnd = std::max(dataEnd, entry.offset + entry.size);
-  // Move every byte after the gap down over it, in pieces.
-  uint8_t piece[PRF_COPY_PIECE];
+  // Move every byte after the gap down over it, in chunks.
+  uint8_t chunk[PRF_COPY_CHUNK];
   for (uint32_t from = gapStart + gapSize; from < dataEnd;) {
-    std::size_t n = std::min<std::size_t>(sizeof piece, dataEnd - from);
-    if (!ReadAt(file_, from, piece, n)) return false;
-    if (std::fseek(file_, from - gapSize, SEEK_SET) != 0 || std::fwrite(piece, 1, n, file_) != n)
+    std::size_t n = std::min<std::size_t>(sizeof chunk, dataEnd - from);
+    if (!ReadAt(file_, from, chunk, n)) return false;
+    if (std::fseek(file_, from - gapSize, SEEK_SET) != 0 || std::fwrite(chunk, 1, n, file_) != n)
       return false;
     from += static_cast<uint32_t>(n);
   }

@@ -5,13 +5,12 @@
 
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/list.h"
+#include "gexlib/platform/memory.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/prf.h"
 
 char gDataDiscDrive = 0;
-bool gLookInPrfsOnly = false;
-bool gListResources = false;
-bool gListPrfsFound = true;
 
 namespace {
 
@@ -133,12 +132,23 @@ void SetBytesInUseSource(BytesInUseSource source) {
   gBytesInUseSource = source;
 }
 
-int64_t GetBytesInUse() {
-  if (gBytesInUseSource) return gBytesInUseSource();
-  int64_t total = 0;
-  for (const ResourceManager* manager : Managers()) total += manager->GetCachedBytes();
-  return total;
+bool LookInPrfsOnly() {
+  return pApp && pApp->lookInPrfsOnly;
 }
+bool ListPrfsFound() {
+  return !pApp || pApp->listPrfsFound;
+}
+bool ListResources() {
+  return pApp && pApp->listResources;
+}
+
+namespace {
+
+int64_t BytesInUse() {
+  return gBytesInUseSource ? gBytesInUseSource() : GetBytesInUse();
+}
+
+}  // namespace
 
 void PurgeResourceManagers(int64_t limit) {
   std::vector<ResourceManager*> managers = Managers();
@@ -147,6 +157,7 @@ void PurgeResourceManagers(int64_t limit) {
 
 ResourceManager::ResourceManager(const char* name) {
   Managers().push_back(this);
+  if (pApp && pApp->poResourceManagers) pApp->poResourceManagers->Add(this);
   if (name) {
     name_ = name;
     hasName_ = true;
@@ -159,6 +170,7 @@ ResourceManager::ResourceManager(const char* name) {
 ResourceManager::~ResourceManager() {
   std::vector<ResourceManager*>& managers = Managers();
   managers.erase(std::remove(managers.begin(), managers.end(), this), managers.end());
+  if (pApp && pApp->poResourceManagers) pApp->poResourceManagers->Remove(this);
   for (Node& node : cache_) delete node.resource;
   cache_.clear();
   archives_.clear();
@@ -188,7 +200,7 @@ void ResourceManager::OpenArchiveAt(const std::string& path, bool atFront) {
   } else {
     archives_.push_back(std::move(archive));
   }
-  if (gListPrfsFound) DebugPrint("Found %s\r\n", path.c_str());
+  if (ListPrfsFound()) DebugPrint("Found %s\r\n", path.c_str());
 }
 
 void ResourceManager::OpenArchives() {
@@ -309,7 +321,7 @@ void ResourceManager::Purge(int64_t limit) {
   // Oldest unreferenced first: the cache is in order of creation.
   std::size_t i = 0;
   while (i < cache_.size()) {
-    if (limit > 0 && GetBytesInUse() <= limit) return;
+    if (limit > 0 && BytesInUse() <= limit) return;
     if (cache_[i].count != 0) {
       ++i;
       continue;

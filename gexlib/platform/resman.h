@@ -31,12 +31,12 @@ const char* GetArchiveName(int index);
 // are looked for at "<letter>:\<name>", resolved like every other Windows-style path.
 extern char gDataDiscDrive;
 
-// Debug switches the application reads from the settings file ("LookInPrfsOnly", "ListResources",
-// "ListPrfsFound"). Loose files are skipped while gLookInPrfsOnly is set; gListResources reports
-// every look-up; gListPrfsFound reports every archive opened.
-extern bool gLookInPrfsOnly;
-extern bool gListResources;
-extern bool gListPrfsFound;
+// The application's debug switches from the settings file (pApp->lookInPrfsOnly, listPrfsFound,
+// listResources): loose files are skipped, every archive opened is reported, every look-up step is
+// reported. Without an application they have their defaults (off, on, off).
+bool LookInPrfsOnly();
+bool ListPrfsFound();
+bool ListResources();
 
 // Called before every load and between archives, so that playing music keeps streaming while the
 // disk is busy. The sound manager registers its per-frame update here; it must not acquire
@@ -49,18 +49,18 @@ void SetResourceLoadHook(ResourceLoadHook hook);
 using SpriteFactory = Resource* (*)(int32_t number, const char* name, ResourceManager* manager);
 void SetSpriteFactory(SpriteFactory factory);
 
-// The allocator's count of bytes in use, which a purge works down to its limit. Without a source
-// the bytes held by every manager's cached resources are counted.
+// What a purge measures against its limit: the allocator's count of bytes in use, unless another
+// source is set (null restores the allocator's).
 using BytesInUseSource = int64_t (*)();
 void SetBytesInUseSource(BytesInUseSource source);
-int64_t GetBytesInUse();
 
 // The reference-counted cache of resources and the archives they are looked up in.
 class ResourceManager : public Object {
  public:
   // Without a name the registered archives are opened at once; with a name only that archive file
   // is opened (in every archive folder), and the name is also a subfolder of every loose-file
-  // folder.
+  // folder. The manager joins the application's list of managers (which deletes it at shut-down)
+  // and leaves it when deleted.
   explicit ResourceManager(const char* name = nullptr);
   ~ResourceManager() override;
 

@@ -81,7 +81,7 @@ Resource::Resource(uint32_t type, int32_t number, const void* block, int32_t byt
     std::memcpy(data_, block, byteCount);
   }
   size_ = byteCount > 0 ? byteCount : 0;
-  if (gListResources) DebugPrint("Resource %i created.  ", number);
+  if (ListResources()) DebugPrint("Resource %i created.  ", number);
 }
 
 Resource::~Resource() {
@@ -172,17 +172,17 @@ void Resource::Load(ResourceManager* manager, int mode) {
   CallResourceLoadHook();
 
   bool found = false;
-  if (!gLookInPrfsOnly) found = LoadLooseFile(mode);
+  if (!LookInPrfsOnly()) found = LoadLooseFile(mode);
   if (!found) {
     if (number_ != 0) {
       found = LoadFromArchives(mode);
-    } else if (gLookInPrfsOnly) {
+    } else if (LookInPrfsOnly()) {
       std::string type = ResourceTypeText(type_);
       DebugPrint("Cannot Find Resource %s.%c%c%c%c while looking in Prfs only!", name_.c_str(),
                  type[0], type[1], type[2], type[3]);
     }
   }
-  if (gListResources) {
+  if (ListResources()) {
     DebugPrint("\r\n");
     return;
   }
@@ -213,7 +213,7 @@ bool Resource::LoadLooseFile(int mode) {
   std::string path;
   FILE* file = OpenLooseFile(&path);
   if (!file) {
-    if (gListResources) DebugPrint("Resource %s not found!  ", Describe().c_str());
+    if (ListResources()) DebugPrint("Resource %s not found!  ", Describe().c_str());
     return false;
   }
   int64_t length = FileLength(file);
@@ -228,7 +228,7 @@ bool Resource::LoadLooseFile(int mode) {
     streamStart_ = 0;
     streamLength_ = size_ = static_cast<int32_t>(length);
     streamPosition_ = 0;
-    if (gListResources) DebugPrint("Resource %s found.  ", path.c_str());
+    if (ListResources()) DebugPrint("Resource %s found.  ", path.c_str());
     return true;
   }
   data_ = new uint8_t[length > 0 ? length : 1];
@@ -237,7 +237,7 @@ bool Resource::LoadLooseFile(int mode) {
   // A file that shrank while it was read keeps what arrived, with its true size.
   VASSERT(static_cast<int64_t>(read) == length);
   size_ = static_cast<int32_t>(read);
-  if (gListResources) DebugPrint("Resource %s loaded.  ", path.c_str());
+  if (ListResources()) DebugPrint("Resource %s loaded.  ", path.c_str());
   return true;
 }
 
@@ -256,7 +256,7 @@ bool Resource::LoadFromArchives(int mode) {
       streamStart_ = offset;
       streamLength_ = length;
       streamPosition_ = 0;
-      if (gListResources)
+      if (ListResources())
         DebugPrint("Resource %d.%c%c%c%c found in %s", number_, type[0], type[1], type[2], type[3],
                    archive->GetPath().c_str());
       return true;
@@ -266,12 +266,12 @@ bool Resource::LoadFromArchives(int mode) {
     if (!archive->ReadEntry(type_, number_, &bytes, &size)) continue;
     data_ = bytes.release();
     size_ = size;
-    if (gListResources)
+    if (ListResources())
       DebugPrint("Resource %d.%c%c%c%c loaded from %s", number_, type[0], type[1], type[2], type[3],
                  archive->GetPath().c_str());
     return true;
   }
-  if (gListResources)
+  if (ListResources())
     DebugPrint("Resource %d.%c%c%c%c not found in .prf!", number_, type[0], type[1], type[2],
                type[3]);
   return false;
