@@ -1,5 +1,9 @@
 #include "shell/player.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -20,7 +24,7 @@ const char* const HOST_PLAYER_FILE = "user99.log";
 namespace {
 
 // A player file is about three kilobytes; anything far larger is not one.
-constexpr int64_t MAX_PLAYER_FILE_BYTES = 1 << 20;
+constexpr std::size_t MAX_PLAYER_FILE_BYTES = 1 << 20;
 
 PlayerFileLayout CurrentLayout() {
   PlayerFileLayout layout;
@@ -33,15 +37,30 @@ PlayerFileLayout CurrentLayout() {
 }
 
 bool ReadWholeFile(const char* fileName, std::vector<uint8_t>& bytes) {
-  FILE* file = std::fopen(ResolvePath(fileName).c_str(), "rb");
-  if (!file) return false;
-  int64_t length = GetFileLength(file);
-  bool ok = length >= 0 && length <= MAX_PLAYER_FILE_BYTES;
-  if (ok) {
-    bytes.resize(static_cast<std::size_t>(length));
-    ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  int file = ::open(ResolvePath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return false;
+  // One read takes a whole player file; larger inputs grow the buffer up to the limit.
+  bytes.resize(4096);
+  std::size_t filled = 0;
+  bool ok = true;
+  for (;;) {
+    if (filled == bytes.size()) {
+      if (bytes.size() >= MAX_PLAYER_FILE_BYTES) {
+        ok = false;
+        break;
+      }
+      bytes.resize(bytes.size() * 2);
+    }
+    ssize_t got = ::read(file, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ok = got == 0;
+      break;
+    }
+    filled += static_cast<std::size_t>(got);
   }
-  std::fclose(file);
+  ::close(file);
+  bytes.resize(filled);
   if (!ok) DebugPrint("Player file: cannot read %s\n", fileName);
   return ok;
 }
