@@ -227,10 +227,10 @@ bool Player::Save() {
     ReportAssertion("false", __FILE__, __LINE__);
     return false;
   }
-  std::vector<std::vector<uint8_t>> games = m_gameBlocks;
+  // A player without its blocks (a copy of a computer seat) has nothing a file could hold.
   int32_t count = playerShell ? playerShell->GetNumGameRooms() : 0;
-  games.resize(static_cast<std::size_t>(count > 0 ? count : 0));
-  return WriteFileReplacing(m_fileName, BuildPlayerFile(m_settings, m_productBlock, games));
+  if (!VASSERT(static_cast<int32_t>(m_gameBlocks.size()) == count)) return false;
+  return WriteFileReplacing(m_fileName, BuildPlayerFile(m_settings, m_productBlock, m_gameBlocks));
 }
 
 void Player::CopyFrom(const Player& other) {

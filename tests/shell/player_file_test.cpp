@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gexlib/platform/util.h"
 #include "shell/player.h"
 #include "shell/playerfile.h"
 #include "tests/support/player_shell.h"
@@ -349,6 +350,67 @@ TEST(PlayerFileTest, SaveAndLoadFailures) {
 
   player.SetFileName("nofolder/user1.log");
   EXPECT_FALSE(player.Save());
+
+  Player copy;
+  copy.CopyFrom(player);
+  copy.SetFileName("user1.log");
+  EXPECT_FALSE(copy.Save()) << "a copy without blocks writes no file";
+  EXPECT_FALSE(FileExists("user1.log"));
+}
+
+// A file put together by hand, byte by byte, reads into the fields the table names.
+TEST(PlayerFileTest, ReadsAHandMadeFile) {
+  FixedPlayerShell shell;
+  std::string file(kProductFileSize, '\0');
+  PutInt32(file, 0, 900);
+  PutInt32(file, 4 + 0, 2);
+  std::memcpy(&file[4 + 4], "Grace", 5);
+  PutInt32(file, 4 + 84, 53);
+  file[4 + 91] = 8;
+  file[4 + 92] = 1;
+  file[4 + 93 + 4] = 2;
+  file[4 + 349 + 7] = 1;
+  file[4 + 605] = 1;
+  PutInt32(file, 4 + 608, 9);
+  PutInt32(file, 4 + 612, 2405500);
+  file[4 + 616 + 2] = 1;
+  PutInt32(file, 4 + 876, 3150640);
+  PutInt32(file, 4 + 880, 3150156);
+  PutInt32(file, 4 + 884, -1);
+  file[4 + 888] = 1;
+  PutInt32(file, 904, 1);
+  file[908] = 7;
+  std::size_t at = 909;
+  for (int32_t size : testsupport::kProductGameBlockSizes) {
+    PutInt32(file, at, size);
+    file[at + 4] = static_cast<char>(0x80 + size % 100);
+    at += 4 + size;
+  }
+  ASSERT_EQ(at, kProductFileSize);
+  WriteProgramFile("user8.log", file);
+
+  Player player;
+  ASSERT_TRUE(player.Load("user8.log"));
+  const GameSettings& s = *player.GetGameSettings();
+  EXPECT_EQ(s.seatType, SEAT_HUMAN_STOCK_FACE);
+  EXPECT_STREQ(s.name, "Grace");
+  EXPECT_EQ(s.stockFace, 53);
+  EXPECT_EQ(s.speed, 8);
+  EXPECT_EQ(s.attitude, 1);
+  EXPECT_EQ(s.playersPerGame[4], 2);
+  EXPECT_EQ(s.opponentChoice[7], 1);
+  EXPECT_EQ(s.musicOn, 1);
+  EXPECT_EQ(s.musicVolume, 9);
+  EXPECT_EQ(s.musicTrack, 2405500);
+  EXPECT_EQ(s.showGettingStarted[2], 1);
+  EXPECT_EQ(s.showGettingStarted[3], 0);
+  EXPECT_EQ(s.cardBack, 3150640);
+  EXPECT_EQ(s.cardFront, 3150156);
+  EXPECT_EQ(s.background, -1);
+  EXPECT_EQ(s.backgroundNoiseOn, 1);
+  EXPECT_EQ(player.GetProductData()[0], 7);
+  EXPECT_EQ(player.GetGameData(1)[0], 0x80 + 80);   // 680 bytes
+  EXPECT_EQ(player.GetGameData(12)[0], 0x80 + 76);  // 276 bytes
 }
 
 TEST(PlayerTest, ResetWritesTheDefaults) {
