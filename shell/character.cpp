@@ -100,6 +100,18 @@ const char* const kCharacterNameKeys[NUM_CHARACTER_NAMES] = {
     "SID_SHELL_NOBODY",
 };
 
+const CharacterArt kCharacterArt[NUM_CHARACTER_ART_ROWS] = {
+    {0, 1, 2200100, 4},  {6, 1, 2200300, 4},  {2, 0, 2200400, 4},  {3, 1, 2200500, 4},
+    {4, 1, 2200600, 4},  {7, 0, 2200700, 4},  {5, 0, 2200800, 4},  {12, 0, 2200900, 4},
+    {8, 0, 2201000, 4},  {9, 0, 2201100, 4},  {11, 0, 2201200, 3}, {10, 0, 2201300, 3},
+    {13, 0, 2204000, 4}, {1, 0, 2204600, 4},  {14, 0, 2204100, 4}, {15, 0, 2204200, 4},
+    {16, 0, 2204300, 4}, {17, 0, 2204400, 4}, {18, 0, 2204500, 4}, {19, 1, 2205000, 4},
+    {20, 1, 2205100, 4}, {21, 1, 2205200, 4}, {22, 1, 2205300, 4}, {23, 1, 2205400, 4},
+    {24, 1, 2205500, 4}, {25, 1, 2205600, 4}, {26, 1, 2205700, 4}, {27, 1, 2205800, 4},
+    {28, 1, 2205900, 4}, {29, 1, 2203000, 4}, {30, 0, 2203100, 4}, {31, 0, 2203200, 4},
+    {32, 0, 2203300, 4},
+};
+
 constexpr int32_t NUM_SITUATION_ROWS = 33;
 constexpr int32_t NUM_SITUATION_COLUMNS = 12;
 
@@ -237,4 +249,25 @@ int32_t GetCharacterSituation(int32_t code, int32_t characterIndex) {
   int32_t column = SituationColumn(code);
   if (column < 0 || characterIndex < 0 || characterIndex >= NUM_SITUATION_ROWS) return -1;
   return SituationRow(characterIndex)[column];
+}
+
+int32_t FindCharacterArtRow(int32_t id) {
+  for (int32_t row = 0; row < NUM_CHARACTER_ART_ROWS; ++row)
+    if (kCharacterArt[row].characterId == id) return row;
+  ReportAssertion("false", __FILE__, __LINE__);
+  return 0;
+}
+
+const CharacterArt& GetCharacterArt(int32_t row) {
+  if (!VASSERT(row >= 0 && row < NUM_CHARACTER_ART_ROWS)) return kCharacterArt[0];
+  return kCharacterArt[row];
+}
+
+int32_t GetCharacterBodyView(int32_t id, bool alternate) {
+  const CharacterArt& art = kCharacterArt[FindCharacterArtRow(id)];
+  return art.bodyPicture + (art.twoPictures == 1 && !alternate ? 1 : 0);
+}
+
+int32_t GetCharacterArtFlag(int32_t id) {
+  return kCharacterArt[FindCharacterArtRow(id)].twoPictures;
 }

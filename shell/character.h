@@ -59,6 +59,23 @@ const char* GetCharacterName(int32_t id);
 // Copies the name, at most 51 characters and the terminator.
 void CopyCharacterName(int32_t id, char* buffer);
 
+// The figures of the computer characters: per character id, its body picture, whether a second
+// picture (number + 1) shows it facing left, and its number of blink variants.
+struct CharacterArt {
+  int32_t characterId;
+  int32_t twoPictures;
+  int32_t bodyPicture;
+  int32_t blinkVariants;
+};
+constexpr int32_t NUM_CHARACTER_ART_ROWS = 33;
+
+// The row of a character id; an assertion and 0 when none.
+int32_t FindCharacterArtRow(int32_t id);
+const CharacterArt& GetCharacterArt(int32_t row);
+// The body picture, + 1 when the figure has a second picture and alternate is false.
+int32_t GetCharacterBodyView(int32_t id, bool alternate);
+int32_t GetCharacterArtFlag(int32_t id);
+
 // A character's own situation number for one of the generic codes 1012, 1014, 1026, 1028, 1046,
 // 1063, 1096, 1128, 1185 and 1186; -1 for any other code, a character without its own form or an
 // index outside the table.

@@ -86,6 +86,30 @@ TEST(CharacterTest, NoComputerCharacters) {
   EXPECT_TRUE(AllowDuplicateCharacters());
 }
 
+TEST(CharacterTest, FigureArt) {
+  const struct {
+    int32_t id;
+    int32_t row;
+    int32_t flag;
+    int32_t view;
+    int32_t alternateView;
+  } cases[] = {
+      {0, 0, 1, 2200101, 2200100},   {2, 2, 0, 2200400, 2200400},   {1, 13, 0, 2204600, 2204600},
+      {28, 28, 1, 2205901, 2205900}, {32, 32, 0, 2203300, 2203300}, {99, 0, 1, 2200101, 2200100},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FindCharacterArtRow(c.id), c.row) << c.id;
+    EXPECT_EQ(GetCharacterArtFlag(c.id), c.flag) << c.id;
+    EXPECT_EQ(GetCharacterBodyView(c.id, false), c.view) << c.id;
+    EXPECT_EQ(GetCharacterBodyView(c.id, true), c.alternateView) << c.id;
+  }
+  std::set<int32_t> ids;
+  for (int32_t row = 0; row < NUM_CHARACTER_ART_ROWS; ++row)
+    ids.insert(GetCharacterArt(row).characterId);
+  EXPECT_EQ(ids.size(), 33u) << "one row per character 0 to 32";
+  EXPECT_EQ(GetCharacterArt(10).blinkVariants, 3);
+}
+
 TEST(CharacterTest, OwnSituations) {
   const struct {
     int32_t code;
