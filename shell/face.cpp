@@ -9,6 +9,7 @@
 #include "gexlib/platform/asciicase.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/util.h"
 
 namespace {
 
@@ -39,18 +40,6 @@ constexpr std::size_t OFFSET_OFFSET_X = 49;
 constexpr std::size_t OFFSET_OFFSET_Y = 61;
 constexpr std::size_t OFFSET_RESERVED = 73;
 static_assert(OFFSET_RESERVED + 3 == FACE_RECORD_BYTES, "the fields fill the record");
-
-// Writes the bytes to a temporary file beside the path and renames it into place.
-bool WriteWholeFile(const std::string& path, const uint8_t* bytes, std::size_t size) {
-  std::string temporary = path + ".tmp";
-  FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(bytes, 1, size, file) == size;
-  ok = std::fclose(file) == 0 && ok;
-  if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temporary.c_str());
-  return ok;
-}
 
 // The voice file's path: the face path with the first ".fac" (any case) of its file name replaced;
 // false when the name holds none. Only the name is searched, so that a face folder whose own name
@@ -170,7 +159,7 @@ bool WriteFaceRecordFile(const char* name, const FaceRecord& record) {
   if (path.empty()) return false;
   uint8_t bytes[FACE_RECORD_BYTES];
   FaceRecordToBytes(record, bytes);
-  return WriteWholeFile(path, bytes, sizeof(bytes));
+  return ReplaceFileContents(path, bytes, sizeof(bytes));
 }
 
 int32_t ReadFaceVoice(const char* name) {
@@ -181,7 +170,7 @@ int32_t ReadFaceVoice(const char* name) {
   if (!file) {
     uint8_t bytes[4];
     WriteInt32(bytes, FACE_DEFAULT_VOICE);
-    if (!WriteWholeFile(voicePath, bytes, sizeof(bytes))) {
+    if (!ReplaceFileContents(voicePath, bytes, sizeof(bytes))) {
       ReportAssertion("voice file can be created", __FILE__, __LINE__);
       return FACE_DEFAULT_VOICE;
     }
@@ -211,7 +200,7 @@ void WriteFaceVoice(const char* name, int32_t voice) {
   }
   uint8_t bytes[4];
   WriteInt32(bytes, voice);
-  if (!WriteWholeFile(voicePath, bytes, sizeof(bytes))) {
+  if (!ReplaceFileContents(voicePath, bytes, sizeof(bytes))) {
     ReportAssertion("voice file can be written", __FILE__, __LINE__);
   }
 }

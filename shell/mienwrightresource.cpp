@@ -158,14 +158,8 @@ void MWResourceManager::UpdateCopy() {
   const uint8_t* data = resource->GetData();
   int32_t size = resource->GetSize();
   if (data && size > 0 && GetFileSizeByName(copyPath.c_str()) != size) {
-    std::string path = ResolvePath(copyPath);
-    std::string temporary = path + ".tmp";
     // Another reader's copy only: a failure to write it is not ours to report.
-    if (FILE* file = std::fopen(temporary.c_str(), "wb")) {
-      bool ok = std::fwrite(data, 1, std::size_t(size), file) == std::size_t(size);
-      ok = std::fclose(file) == 0 && ok;
-      if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) std::remove(temporary.c_str());
-    }
+    ReplaceFileContents(ResolvePath(copyPath), data, std::size_t(size));
   }
   manager->Release(resource);
 }
