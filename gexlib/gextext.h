@@ -132,6 +132,8 @@ class gexText : public gexRect {
   virtual void SetText(const char* newText);
   virtual const char* GetText() const;
   virtual bool IsDrawable() const;
+  // The edit box is a text (its first and only base), so its plane's edit focus is compared with
+  // the text itself.
   virtual bool HasFocus() const;
   void Init() override;
   void Draw(const Rect& dirty) override;
@@ -231,12 +233,10 @@ class gexText : public gexRect {
   gexFontEntry fontEntry;
   gexBitmapFont* glyphTable = nullptr;
   uint8_t glyphAlpha = 255;
-  uint8_t glyphCaret = 0;
   uint8_t caretEnabled = 0;
   uint8_t caretPhase = 0;
   int32_t caretIndex = 0;
-  uint8_t editFlags[2] = {0, 0};
-  uint8_t caretAtLineStart = 0;
+  uint8_t editFlags[2] = {0, 0};  // kept for edit boxes
   int32_t extraSpacing = 0;
   TSprite* glyphSheet = nullptr;
   Resource* glyphSheetResource = nullptr;
