@@ -213,7 +213,9 @@ bool Resource::LoadLooseFile(int mode) {
   std::string path;
   FILE* file = OpenLooseFile(&path);
   if (!file) {
-    if (ListResources()) DebugPrint("Resource %s not found!  ", Describe().c_str());
+    // A numbered resource goes on to the archives, whose line says whether it was found at all:
+    // the log's "not found" lines are then only resources that are missing.
+    if (ListResources() && number_ == 0) DebugPrint("Resource %s not found!  ", Describe().c_str());
     return false;
   }
   int64_t length = FileLength(file);

@@ -330,15 +330,16 @@ TEST_F(ResourceManagerTest, ListResourcesReportsEveryStep) {
   manager.Acquire(TXT, 2);
   manager.Acquire(TXT, 3);
   std::string log = testing::internal::GetCapturedStderr();
-  std::string expected[] = {
-      "Resource " + Folder("list") + "\\1.TXT loaded.  \r\n",
-      "Resource 2.TXT  not found!  Resource 2.TXT  loaded from " + Folder("list") + "\\a.prf\r\n",
-      "Resource 3.TXT  not found!  Resource 3.TXT  not found in .prf!\r\n"};
+  std::string expected[] = {"Resource " + Folder("list") + "\\1.TXT loaded.  \r\n",
+                            "Resource 2.TXT  loaded from " + Folder("list") + "\\a.prf\r\n",
+                            "Resource 3.TXT  not found in .prf!\r\n"};
   std::string file = testsupport::ReadFile(GetProgramFolder() + "DEBUGLOG.TXT");
   for (const std::string& line : expected) {
     EXPECT_NE(log.find(line), std::string::npos) << line;
     EXPECT_NE(file.find(line), std::string::npos) << line;
   }
+  // Only the resource that is missing everywhere says "not found".
+  EXPECT_EQ(log.find("not found"), log.find("Resource 3.TXT  not found"));
 
   app_->listResources = false;
   testing::internal::CaptureStderr();
