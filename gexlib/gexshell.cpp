@@ -432,13 +432,12 @@ void gexShell::SetScript(gexScript* newScript) {
 // ---------------------------------------------------------------------------------------------
 // Texts and questions.
 
-char* gexShell::CopyString(const char* key, char* buffer, int32_t maxChars) {
-  if (!buffer || maxChars <= 0) return buffer;
-  const char* text = GetString(key);
-  if (!text) text = "";
-  const char* pcTemp = text;
-  VASSERT(strlen(pcTemp) <= (unsigned int)maxChars);
-  CopyCut(text, buffer, size_t(maxChars - 1));
+char* gexShell::CopyString(const char* key, char* buffer, int32_t iMaxChars) {
+  if (!buffer || iMaxChars <= 0) return buffer;
+  const char* pcTemp = GetString(key);
+  if (!pcTemp) pcTemp = "";
+  VASSERT(strlen(pcTemp) <= (unsigned int)iMaxChars);
+  CopyCut(pcTemp, buffer, size_t(iMaxChars - 1));
   return buffer;
 }
 
