@@ -24,6 +24,7 @@ void PostMenuCommand(int32_t commandId) {
 
 gexRoom::gexRoom() {
   GEXroom = this;
+  ResetPeakMemory();
 }
 
 gexRoom::~gexRoom() {

@@ -14,6 +14,7 @@
 #include "gexlib/platform/VSoundManager.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/memory.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/startup.h"
 #include "gexlib/platform/timer.h"
@@ -192,6 +193,7 @@ gexShell::~gexShell() {
   if (mainPlane) mainPlane->Clear();
   delete mainPlane;
   SetScript(nullptr);
+  gShellMemoryDebugOn = false;
   if (GEXshell == this) GEXshell = nullptr;
 }
 
@@ -213,6 +215,8 @@ void gexShell::Init() {
   debug.fullScreenRedraw = ini->GetBool("FullScreenRedraw", false);
   debug.showMemoryStats = ini->GetBool("ShowMemoryStats", false);
   debug.directDrawRefreshRate = ini->GetInt("DirectDrawRefreshRate", 0);
+  gRefreshRate = debug.directDrawRefreshRate;
+  gShellMemoryDebugOn = debug.showMemoryStats;
 }
 
 void gexShell::Run() {
