@@ -92,6 +92,21 @@ class gexShell : public gexObject {
   virtual int32_t GetMenuPressSound() { return 0; }
   virtual bool OnMenuBarBuilt() { return true; }
   virtual bool PrepareMenu(gexMenu* /*menu*/, int32_t /*menuId*/) { return true; }
+  // Menu and drop-list pictures (TEX numbers; the list of menu pictures ends with 0) and fonts.
+  virtual int32_t GetMenuView(int32_t /*index*/) { return 0; }
+  virtual int32_t GetMenuViewAlt(int32_t /*index*/) { return 0; }
+  virtual int32_t GetMenuFont() { return 2; }
+  virtual int32_t GetMenuHighlightFont() { return 2; }
+  virtual int32_t GetMenuDisabledFont() { return 2; }
+  virtual int32_t GetMenuSubmenuView() { return 0; }
+  virtual int32_t GetMenuCheckView() { return 0; }
+  // Dialog-box colours as red, green and blue components.
+  virtual void GetShadowColor(int32_t* red, int32_t* green, int32_t* blue) {
+    *red = *green = *blue = 0;
+  }
+  virtual void GetHighlightColor(int32_t* red, int32_t* green, int32_t* blue) {
+    *red = *green = *blue = 255;
+  }
   virtual void OnModalBegin() {}
   virtual void OnModalEnd() {}
   // In the first plane of `planes` whose saved modal plane is oldPlane, stores newPlane instead.
