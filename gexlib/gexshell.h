@@ -8,6 +8,7 @@
 
 class Resource;
 class VWindow;
+class gexButton;
 class gexEvent;
 class gexFeature;
 class gexMenu;
@@ -100,18 +101,19 @@ class gexShell : public gexObject {
   virtual int32_t GetMenuDisabledFont() { return 2; }
   virtual int32_t GetMenuSubmenuView() { return 0; }
   virtual int32_t GetMenuCheckView() { return 0; }
-  // Dialog-box colours as red, green and blue components.
+  // Colours of the etched lines of dialog boxes, as red, green and blue.
   virtual void GetShadowColor(int32_t* red, int32_t* green, int32_t* blue) {
-    *red = *green = *blue = 0;
+    *red = 191, *green = 157, *blue = 139;
   }
   virtual void GetHighlightColor(int32_t* red, int32_t* green, int32_t* blue) {
-    *red = *green = *blue = 255;
+    *red = 255, *green = 255, *blue = 255;
   }
   virtual void OnModalBegin() {}
   virtual void OnModalEnd() {}
   // In the first plane of `planes` whose saved modal plane is oldPlane, stores newPlane instead.
   virtual bool ReplaceSavedModal(gexPlane* oldPlane, gexPlane* newPlane);
-  virtual void OnButtonState(gexFeature* /*button*/, int32_t /*state*/) {}
+  // Told by a button at every press, release and pointer move it handles.
+  virtual void OnButtonState(gexButton* /*button*/, int32_t /*state*/) {}
   // A question box (the product shows its own once a room exists): style and answer as the
   // system's message boxes.
   virtual int32_t ShowMessage(const char* text, const char* caption, uint32_t style);
