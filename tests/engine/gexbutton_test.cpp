@@ -160,7 +160,8 @@ TEST_F(ButtonTest, RepeatedCommandMayDisableTheButton) {
       target->Disable();
     }
   };
-  room.reset();
+  // The recording room stays, no longer the current one: a room that goes takes the main plane's
+  // controls with it.
   DisablingRoom disabling;
   disabling.target = button;
   button->SetRepeat(2, 2);
