@@ -339,7 +339,8 @@ TEST_F(ResourceManagerTest, ListResourcesReportsEveryStep) {
     EXPECT_NE(file.find(line), std::string::npos) << line;
   }
   // Only the resource that is missing everywhere says "not found".
-  EXPECT_EQ(log.find("not found"), log.find("Resource 3.TXT  not found"));
+  EXPECT_EQ(log.find("not found"), log.find("Resource 3.TXT  not found") + 16);
+  EXPECT_EQ(log.find("not found", log.find("not found") + 1), std::string::npos);
 
   app_->listResources = false;
   testing::internal::CaptureStderr();
