@@ -8,6 +8,7 @@
 
 class Resource;
 class VWindow;
+class gexButton;
 class gexEvent;
 class gexFeature;
 class gexMenu;
@@ -96,12 +97,20 @@ class gexShell : public gexObject {
   virtual void OnModalEnd() {}
   // In the first plane of `planes` whose saved modal plane is oldPlane, stores newPlane instead.
   virtual bool ReplaceSavedModal(gexPlane* oldPlane, gexPlane* newPlane);
+  // Told by a button at every press, release and pointer move it handles.
   virtual void OnButtonState(gexFeature* /*button*/, int32_t /*state*/) {}
   // A question box (the product shows its own once a room exists): style and answer as the
   // system's message boxes.
   virtual int32_t ShowMessage(const char* text, const char* caption, uint32_t style);
   // Whether Alt+Enter may switch the display mode now.
   virtual bool CanToggleFullScreen();
+  // Colours of the etched lines of dialog boxes, as red, green and blue.
+  virtual void GetShadowColor(int32_t* red, int32_t* green, int32_t* blue) {
+    *red = 191, *green = 157, *blue = 139;
+  }
+  virtual void GetHighlightColor(int32_t* red, int32_t* green, int32_t* blue) {
+    *red = 255, *green = 255, *blue = 255;
+  }
 
   // Sound. PlayWav and PlayMp3 return the sound's length in ticks, 0 when it does not play; a cue
   // script advances when the sound has played (at once when it cannot play).
