@@ -194,7 +194,11 @@ void MainScreenRoomButton::HandleEvent(gexEvent* event) {
       gexButton* other = room->GetButtonAt(i);
       if (other && other->ContainsEvent(event)) ++containing;
     }
-    if (containing > 1) SetState(0);
+    // In an overlap the button stays normal: its own hover handling would highlight it again.
+    if (containing > 1) {
+      SetState(0);
+      if (event->type == GEX_EVENT_MOVE) return;
+    }
     gexView* overlay = room->GetOverlay();
     if (overlay) {
       bool overFaceEditor;
