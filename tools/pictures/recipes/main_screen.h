@@ -112,6 +112,12 @@ inline void Plate(cairo_t* cr, const Box& box, bool highlighted) {
   }
 }
 
+// Nothing of a button, its shadows included, reaches past its plate: both cels trim to it.
+inline void ClipToPlate(cairo_t* cr, const Box& box) {
+  canvas::RoundedRect(cr, box.x, box.y, box.width, box.height, 10);
+  cairo_clip(cr);
+}
+
 // One or two lines of a label, centred, paper or (highlighted) saffron.
 inline void Label(cairo_t* cr, const std::string& text, double centreX, double baseline,
                   bool highlighted, double size = 11) {
@@ -167,6 +173,7 @@ inline void MakeGameButton(PictureMaker& maker, int shelf, int column, const std
     maker.AddCel(
         kWidth, kHeight,
         [&](cairo_t* cr) {
+          ClipToPlate(cr, cell);
           Plate(cr, cell, highlighted);
           Icon(cr, cell.x + (cell.width - kIconSize) / 2, cell.y + 6, kIconSize, theme, highlighted,
                motif);
@@ -183,6 +190,7 @@ inline void MakeWideButton(PictureMaker& maker, const Box& cell, const std::stri
     maker.AddCel(
         kWidth, kHeight,
         [&](cairo_t* cr) {
+          ClipToPlate(cr, cell);
           Plate(cr, cell, highlighted);
           Icon(cr, cell.x + 5, cell.y + 5, iconSize, theme, highlighted, motif);
           double textX = cell.x + iconSize + 14;
