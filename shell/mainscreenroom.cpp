@@ -20,6 +20,7 @@ constexpr int32_t kRolloverPriority = 2;
 constexpr int32_t kOverlayPriority = 1;
 constexpr int32_t kAnimationPriority = 1;
 constexpr uint8_t kHitAlphaThreshold = 128;
+constexpr uint32_t kFadeRepaintMs = 33;
 
 uint32_t NowMs() {
   if (pApp && pApp->poTimer) return pApp->poTimer->GetMilliseconds();
@@ -162,6 +163,12 @@ void MainScreenRoom::RunTitleFade() {
     fadeStartMs = now;
     return;
   }
+  // Mid-fade the title is repainted at most every kFadeRepaintMs: each repaint is presented, and
+  // half the presents look the same while costing a whole present each. Holds and the ends of a
+  // fade are shown at once.
+  bool midFade = fade.titleAlpha != 0 && fade.titleAlpha != 255;
+  if (midFade && now - lastFadeRepaintMs < kFadeRepaintMs) return;
+  lastFadeRepaintMs = now;
   // Setting an unchanged alpha or cel invalidates nothing, so a held title costs no drawing.
   title->SetAlpha(fade.titleAlpha);
   titleNext->SetAlpha(fade.nextAlpha);

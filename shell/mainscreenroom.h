@@ -54,6 +54,7 @@ class MainScreenRoom : public ScreenRoom {
   gexView* titleNext = nullptr;
   TitleFade fade;
   uint32_t fadeStartMs = 0;
+  uint32_t lastFadeRepaintMs = 0;
 };
 
 // The main screen while it exists; its buttons ask it about the other buttons.

@@ -7,7 +7,7 @@ namespace {
 using namespace mainscreen;
 
 void Make(PictureMaker& maker) {
-  MakeWideButton(maker, ArcadeCell(0), "Tri Towers", "60 second rounds", Theme::kCards,
+  MakeWideButton(maker, ArcadeCell(0), "Tri Towers", "Rounds of 60 s", Theme::kCards,
                  [](cairo_t* cr, double s) {
                    for (int p = 0; p < 3; ++p) {
                      Card(cr, 3 + p * 17, 20, 14, 19, "", "", false);

@@ -7,7 +7,7 @@ namespace {
 using namespace mainscreen;
 
 void Make(PictureMaker& maker) {
-  MakeWideButton(maker, ArcadeCell(1), "Fun", "45 second rounds", Theme::kCards,
+  MakeWideButton(maker, ArcadeCell(1), "Fun", "Rounds of 45 s", Theme::kCards,
                  [](cairo_t* cr, double s) {
                    Card(cr, 8, 12, 18, 25, "Q", "\u2666", true, -0.35);
                    Card(cr, 19, 10, 18, 25, "J", "\u2660", false, 0.0);

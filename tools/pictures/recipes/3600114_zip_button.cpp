@@ -7,7 +7,7 @@ namespace {
 using namespace mainscreen;
 
 void Make(PictureMaker& maker) {
-  MakeWideButton(maker, ArcadeCell(2), "Zip", "90 second rounds", Theme::kCards,
+  MakeWideButton(maker, ArcadeCell(2), "Zip", "Rounds of 90 s", Theme::kCards,
                  [](cairo_t* cr, double s) {
                    Card(cr, 3, 14, 15, 21, "8", "\u2660", false);
                    Card(cr, 15, 14, 15, 21, "9", "\u2665", true);

@@ -7,7 +7,7 @@ namespace {
 using namespace mainscreen;
 
 void Make(PictureMaker& maker) {
-  MakeWideButton(maker, ArcadeCell(3), "Take Two", "60 second rounds", Theme::kCards,
+  MakeWideButton(maker, ArcadeCell(3), "Take Two", "Rounds of 60 s", Theme::kCards,
                  [](cairo_t* cr, double s) {
                    Card(cr, 6, 11, 19, 26, "5", "\u2663", false, -0.12);
                    Card(cr, 27, 11, 19, 26, "5", "\u2666", true, 0.12);

@@ -7,7 +7,7 @@ namespace {
 using namespace mainscreen;
 
 void Make(PictureMaker& maker) {
-  MakeWideButton(maker, ArcadeCell(4), "Eleven Up", "90 second rounds", Theme::kCards,
+  MakeWideButton(maker, ArcadeCell(4), "Eleven Up", "Rounds of 90 s", Theme::kCards,
                  [](cairo_t* cr, double s) {
                    Card(cr, 4, 12, 18, 25, "5", "\u2660", false);
                    Card(cr, 32, 12, 18, 25, "6", "\u2665", true);
