@@ -149,6 +149,8 @@ class gexPlane : public gexObject {
   bool DrawCast(const Rect& area, bool withBackground);
 
   VWindow* GetCanvas() const { return canvas; }
+  // Paints into this canvas of its own from now on, which it owns and deletes.
+  void AdoptCanvas(VWindow* ownCanvas);
   gexPlane* GetParent() const { return parent; }
   gexPlane* GetSavedModalPlane() const { return savedModalPlane; }
   void SetSavedModalPlane(gexPlane* plane) { savedModalPlane = plane; }
