@@ -69,8 +69,8 @@ class gexFeature : public gexObject {
   virtual bool IsPressed() const { return leftHeld || rightHeld; }
   virtual void Invalidate() { InvalidateRect(rect); }
 
-  // Prints the feature's pixels (or the clip rect's, a negative edge standing for the feature's own)
-  // from its plane's canvas; the destination (or null) goes out in screen pixels.
+  // Prints the feature's pixels (or the clip rect's, a negative edge standing for the feature's
+  // own) from its plane's canvas; the destination (or null) goes out in screen pixels.
   bool Print(VPrintJob* job, Rect* destination, int32_t mode, int32_t flags,
              const Rect* clip = nullptr);
   // Where Print would put it, in screen pixels, without printing.

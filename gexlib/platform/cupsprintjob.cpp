@@ -35,8 +35,8 @@ int32_t MmToPrinterPixels(double mm) {
 std::string SafeFileStem(const std::string& name) {
   std::string stem;
   for (char c : name) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                       (c >= '0' && c <= '9') || c == '-' || c == '_';
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '_';
     stem += plain ? c : '_';
     if (stem.size() >= 64) break;
   }
@@ -60,9 +60,8 @@ const PaperSize& PaperForLocale(const char* localeName) {
   if (!localeName) return kPaperA4;
   const char* underscore = strchr(localeName, '_');
   if (!underscore) return kPaperA4;
-  static const char* const kLetterTerritories[] = {"US", "CA", "MX", "PH", "CL", "CO",
-                                                   "VE", "CR", "GT", "PA", "SV", "DO",
-                                                   "PR", "NI", "HN", "BZ"};
+  static const char* const kLetterTerritories[] = {"US", "CA", "MX", "PH", "CL", "CO", "VE", "CR",
+                                                   "GT", "PA", "SV", "DO", "PR", "NI", "HN", "BZ"};
   for (const char* territory : kLetterTerritories)
     if (strncmp(underscore + 1, territory, 2) == 0 &&
         (underscore[3] == '\0' || underscore[3] == '.' || underscore[3] == '@'))
@@ -98,7 +97,9 @@ void SetPrintDialog(PrintDialogFunction dialog, void* context) {
   gPrintDialogContext = context;
 }
 
-void SetPrintFolder(const std::string& folder) { gPrintFolder = folder; }
+void SetPrintFolder(const std::string& folder) {
+  gPrintFolder = folder;
+}
 
 const std::string& GetPrintFolder() {
   if (gPrintFolder.empty()) gPrintFolder = GetProgramFolder();
@@ -152,8 +153,8 @@ bool PrintJob::BeginDoc(const char* documentName, int32_t orientation) {
     }
     cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
     cups_size_t size;
-    if (info && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size) && size.width > 0 &&
-        size.length > 0) {
+    if (info && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size) &&
+        size.width > 0 && size.length > 0) {
       widthMm = size.width / 100.0;
       heightMm = size.length / 100.0;
       left = size.left / 100.0;
@@ -315,8 +316,8 @@ bool PrintJob::CopyPixels(VWindow* canvas, const Rect& source, const Rect& desti
   // Frame-buffer pixels are blue, green, red, alpha in memory: cairo's RGB24 on a little-endian
   // machine, whose top byte it ignores.
   for (int32_t row = 0; row < h; ++row)
-    memcpy(pixels + static_cast<size_t>(row) * stride, frame->GetPixelRow(source.top + row) + source.left,
-           static_cast<size_t>(w) * 4);
+    memcpy(pixels + static_cast<size_t>(row) * stride,
+           frame->GetPixelRow(source.top + row) + source.left, static_cast<size_t>(w) * 4);
   cairo_surface_mark_dirty(image);
 
   cairo_save(cr);

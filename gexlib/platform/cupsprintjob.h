@@ -26,8 +26,8 @@ const PaperSize& PaperForEnvironment();
 
 // Where a document goes: a printer that CUPS reports, or a PDF file.
 struct PrintChoice {
-  std::string printer;  // empty: save as PDF
-  std::string pdfPath;  // the file when saving as PDF; empty: a name in the print folder
+  std::string printer;      // empty: save as PDF
+  std::string pdfPath;      // the file when saving as PDF; empty: a name in the print folder
   int32_t orientation = 0;  // 1 portrait, 2 landscape, other values as the document asks
 };
 

@@ -35,7 +35,8 @@ int32_t VPrintJob::GetPageHeight() {
 }
 
 bool VPrintJob::PlaceOnPage(const Rect& source, Rect* destination, int32_t mode) {
-  if (mode < PRINT_PLACE_DESTINATION || (mode > PRINT_PLACE_FIT_HEIGHT && mode < PRINT_PLACE_PERCENT)) {
+  if (mode < PRINT_PLACE_DESTINATION ||
+      (mode > PRINT_PLACE_FIT_HEIGHT && mode < PRINT_PLACE_PERCENT)) {
     ReportAssertion("false", __FILE__, __LINE__);
     return false;
   }

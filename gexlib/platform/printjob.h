@@ -63,4 +63,6 @@ class VPrintJob : public Object {
 };
 
 // x + 0.5 truncated toward zero: the rounding every placement step uses.
-inline int32_t PrintRound(double x) { return static_cast<int32_t>(x + 0.5); }
+inline int32_t PrintRound(double x) {
+  return static_cast<int32_t>(x + 0.5);
+}

@@ -1,3 +1,5 @@
+#include "gexlib/platform/printjob.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,7 +10,6 @@
 #include "gexlib/platform/cupsprintjob.h"
 #include "gexlib/platform/framebuffer.h"
 #include "gexlib/platform/null_window.h"
-#include "gexlib/platform/printjob.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -18,9 +19,12 @@ class PageJob : public VPrintJob {
  public:
   PageJob(float scale, int32_t printableW, int32_t printableH, int32_t physicalW = 0,
           int32_t physicalH = 0, int32_t offX = 0, int32_t offY = 0)
-      : scale_(scale),
-        metrics_{printableW, printableH, physicalW ? physicalW : printableW,
-                 physicalH ? physicalH : printableH, offX, offY} {}
+      : scale_(scale), metrics_{printableW,
+                                printableH,
+                                physicalW ? physicalW : printableW,
+                                physicalH ? physicalH : printableH,
+                                offX,
+                                offY} {}
   bool PrintImage(VWindow*, const Rect&, Rect*, int32_t, int32_t) override { return false; }
   bool GetScale(float* x, float* y) override {
     if (x) *x = scale_;
@@ -77,35 +81,76 @@ TEST_P(PlacementTable, PlacesAndAligns) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, PlacementTable,
     testing::Values(
-        PlacementCase{"destination", 6.25f, {0, 0, 10, 10}, {10, 20, 30, 41}, 1, 0, true,
+        PlacementCase{"destination",
+                      6.25f,
+                      {0, 0, 10, 10},
+                      {10, 20, 30, 41},
+                      1,
+                      0,
+                      true,
                       {63, 125, 188, 256}},
-        PlacementCase{"fit page, height limits", 6.25f, {0, 0, 400, 300}, {}, 2, 0, true,
-                      {0, 0, 4800, 3600}},
-        PlacementCase{"fit page keeps the given corner", 6.25f, {0, 0, 100, 400}, {7, 9, 0, 0}, 2,
-                      0, true, {7, 9, 1507, 6009}},
-        PlacementCase{"actual size", 6.25f, {50, 50, 150, 130}, {2, 4, 0, 0}, 3, 0, true,
-                      {13, 25, 638, 525}},
-        PlacementCase{"fit width", 2.0f, {0, 0, 200, 100}, {10, 10, 110, 0}, 4, 0, true,
-                      {20, 20, 220, 120}},
-        PlacementCase{"fit height", 2.0f, {0, 0, 200, 100}, {10, 10, 0, 60}, 5, 0, true,
-                      {20, 20, 220, 120}},
-        PlacementCase{"percent 135", 1.0f, {0, 0, 100, 100}, {}, 135, 0, true,
-                      {0, 0, 135, 135}},
-        PlacementCase{"percent 50 at a corner", 6.25f, {0, 0, 100, 60}, {4, 8, 0, 0}, 50, 0,
-                      true, {25, 50, 338, 238}},
-        PlacementCase{"align top left", 1.0f, {0, 0, 100, 50}, {30, 40, 0, 0}, 3, 1 | 4, true,
+        PlacementCase{
+            "fit page, height limits", 6.25f, {0, 0, 400, 300}, {}, 2, 0, true, {0, 0, 4800, 3600}},
+        PlacementCase{"fit page keeps the given corner",
+                      6.25f,
+                      {0, 0, 100, 400},
+                      {7, 9, 0, 0},
+                      2,
+                      0,
+                      true,
+                      {7, 9, 1507, 6009}},
+        PlacementCase{
+            "actual size", 6.25f, {50, 50, 150, 130}, {2, 4, 0, 0}, 3, 0, true, {13, 25, 638, 525}},
+        PlacementCase{
+            "fit width", 2.0f, {0, 0, 200, 100}, {10, 10, 110, 0}, 4, 0, true, {20, 20, 220, 120}},
+        PlacementCase{
+            "fit height", 2.0f, {0, 0, 200, 100}, {10, 10, 0, 60}, 5, 0, true, {20, 20, 220, 120}},
+        PlacementCase{"percent 135", 1.0f, {0, 0, 100, 100}, {}, 135, 0, true, {0, 0, 135, 135}},
+        PlacementCase{"percent 50 at a corner",
+                      6.25f,
+                      {0, 0, 100, 60},
+                      {4, 8, 0, 0},
+                      50,
+                      0,
+                      true,
+                      {25, 50, 338, 238}},
+        PlacementCase{"align top left",
+                      1.0f,
+                      {0, 0, 100, 50},
+                      {30, 40, 0, 0},
+                      3,
+                      1 | 4,
+                      true,
                       {0, 0, 100, 50}},
-        PlacementCase{"align bottom right", 1.0f, {0, 0, 100, 50}, {}, 3, 2 | 8, true,
+        PlacementCase{"align bottom right",
+                      1.0f,
+                      {0, 0, 100, 50},
+                      {},
+                      3,
+                      2 | 8,
+                      true,
                       {4700, 5950, 4800, 6000}},
         // Centred on the sheet: 2350 + 150 - 100 across, 2975 + 300 - 200 down.
-        PlacementCase{"centre on the paper", 1.0f, {0, 0, 100, 50}, {}, 3, 0x10 | 0x20, true,
+        PlacementCase{"centre on the paper",
+                      1.0f,
+                      {0, 0, 100, 50},
+                      {},
+                      3,
+                      0x10 | 0x20,
+                      true,
                       {2400, 3075, 2500, 3125}},
         PlacementCase{"mode 0 refused", 1.0f, {0, 0, 10, 10}, {}, 0, 0, false, {}},
         PlacementCase{"mode 7 refused", 1.0f, {0, 0, 10, 10}, {}, 7, 0, false, {}},
         PlacementCase{"negative mode refused", 1.0f, {0, 0, 10, 10}, {}, -3, 0, false, {}},
         PlacementCase{"fit page of an empty source", 1.0f, {5, 5, 5, 50}, {}, 2, 0, false, {}},
-        PlacementCase{"fit width of a source without height", 1.0f, {0, 5, 50, 5}, {0, 0, 10, 0},
-                      4, 0, false, {}},
+        PlacementCase{"fit width of a source without height",
+                      1.0f,
+                      {0, 5, 50, 5},
+                      {0, 0, 10, 0},
+                      4,
+                      0,
+                      false,
+                      {}},
         PlacementCase{"percent of an empty source", 1.0f, {0, 0, 0, 0}, {}, 100, 0, false, {}}));
 
 TEST(PrintPage, PageSizeInScreenPixels) {
@@ -133,10 +178,11 @@ TEST(PrintPaper, FollowsTheLocaleTerritory) {
   struct {
     const char* locale;
     const char* paper;
-  } cases[] = {{"en_US.UTF-8", "Letter"}, {"fr_CA", "Letter"},   {"es_MX.utf8", "Letter"},
-               {"en_GB.UTF-8", "A4"},     {"de_DE@euro", "A4"},  {"C", "A4"},
-               {"POSIX", "A4"},           {nullptr, "A4"},       {"en_USX", "A4"},
-               {"", "A4"}};
+  } cases[] = {{"en_US.UTF-8", "Letter"}, {"fr_CA", "Letter"},
+               {"es_MX.utf8", "Letter"},  {"en_GB.UTF-8", "A4"},
+               {"de_DE@euro", "A4"},      {"C", "A4"},
+               {"POSIX", "A4"},           {nullptr, "A4"},
+               {"en_USX", "A4"},          {"", "A4"}};
   for (const auto& c : cases)
     EXPECT_STREQ(PaperForLocale(c.locale).name, c.paper) << (c.locale ? c.locale : "(none)");
 }
@@ -166,7 +212,9 @@ bool ChoosePdf(PrintChoice* choice, void* context) {
   return true;
 }
 
-bool Cancel(PrintChoice*, void*) { return false; }
+bool Cancel(PrintChoice*, void*) {
+  return false;
+}
 
 // A locale for the paper, set for one test and put back.
 class LocaleScope {
