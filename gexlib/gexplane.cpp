@@ -356,7 +356,7 @@ gexEditBox* gexPlane::SetEditFocus(gexEditBox* editBox) {
 }
 
 void gexPlane::ResetHighlights() {
-  // The buttons of registry 1 drop their highlighted states here once buttons exist.
+  ResetButtonHighlights();
   if (parent && ResetsParentHighlights()) parent->ResetHighlights();
 }
 

@@ -5,7 +5,10 @@
 #include "gexlib/gexlib.h"
 #include "gexlib/gexlist.h"
 
+class Resource;
+class gexButton;
 class gexPlane;
+class gexScript;
 
 // The engine's application object. This holds what planes, features and scripts rely on: the
 // planes list, the main plane, the game tick, the quit flag and the modal and capture planes.
@@ -19,6 +22,22 @@ class gexShell : public gexObject {
   virtual void OnModalEnd() {}
   // In the first plane of `planes` whose saved modal plane is oldPlane, stores newPlane instead.
   virtual bool ReplaceSavedModal(gexPlane* oldPlane, gexPlane* newPlane);
+  // Told by a button at every press, release and pointer move it handles.
+  virtual void OnButtonState(gexButton* /*button*/, int32_t /*state*/) {}
+  // Plays a 'WAV ' resource; the length in ticks, 0 when nothing played. Without a sound manager
+  // nothing plays.
+  virtual int32_t PlayWav(int32_t /*resourceId*/, gexScript* /*cueScript*/, bool /*compressed*/,
+                          int32_t /*priority*/, int32_t /*loopCount*/, float /*volume*/,
+                          float /*pan*/, Resource** /*outResource*/) {
+    return 0;
+  }
+  // Colours of the etched lines of dialog boxes, as red, green and blue.
+  virtual void GetShadowColor(int32_t* red, int32_t* green, int32_t* blue) {
+    *red = 191, *green = 157, *blue = 139;
+  }
+  virtual void GetHighlightColor(int32_t* red, int32_t* green, int32_t* blue) {
+    *red = 255, *green = 255, *blue = 255;
+  }
 
   int32_t GetGameTick() const { return gameTick; }
   bool IsQuitting() const { return quit != 0; }
