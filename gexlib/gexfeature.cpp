@@ -3,7 +3,7 @@
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexshell.h"
-#include "gexlib/platform/printjob.h"
+#include "gexlib/platform/VPrintJob.h"
 #include "gexlib/platform/window.h"
 
 gexList& UnattachedFeatures() {

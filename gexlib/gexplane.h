@@ -9,6 +9,12 @@
 class VWindow;
 class gexActor;
 class gexButton;
+class gexCheckBox;
+class gexRadioButton;
+class gexRadioButtonGroup;
+class gexSlider;
+class gexTab;
+class gexTabGroup;
 class gexGroupBox;
 class gexLine;
 class gexText;
@@ -149,11 +155,10 @@ class gexPlane : public gexObject {
   gexGroupBox* AddGroupBox(gexGroupBox* box, int32_t id, const char* caption, int32_t font,
                            int32_t width, int32_t height, int32_t x, int32_t y, int32_t priority,
                            uint8_t highlightRed, uint8_t highlightGreen, uint8_t highlightBlue,
-                           uint8_t shadowRed, uint8_t shadowGreen, uint8_t shadowBlue,
-                           bool filled);
+                           uint8_t shadowRed, uint8_t shadowGreen, uint8_t shadowBlue, bool filled);
   gexLine* AddLine(gexLine* line, int32_t id, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                   int32_t priority, uint8_t red, uint8_t green, uint8_t blue,
-                   uint8_t alpha = 255, int32_t blendMode = 4);
+                   int32_t priority, uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha = 255,
+                   int32_t blendMode = 4);
   gexButton* GetButton(int32_t id) const;
   gexText* GetText(int32_t id) const;
   gexGroupBox* GetGroupBox(int32_t id) const;
@@ -163,6 +168,33 @@ class gexPlane : public gexObject {
   void DeleteText(gexText* textFeature, int32_t id);
   void DeleteGroupBox(gexGroupBox* box, int32_t id);
   void DeleteLine(gexLine* line, int32_t id);
+  gexCheckBox* AddCheckBox(gexCheckBox* box, int32_t id, int32_t viewNumber, int32_t x, int32_t y,
+                           int32_t priority, const char* labelText, int32_t normalFont,
+                           int32_t highlightedFont, int32_t disabledFont, int32_t fourthFont,
+                           int32_t xMargin, int32_t yMargin);
+  // Both add the button to the group of that id (made on first use) and return the group.
+  gexRadioButtonGroup* AddRadioButton(gexRadioButton* button, gexRadioButtonGroup* group,
+                                      int32_t buttonId, int32_t groupId, int32_t viewNumber,
+                                      int32_t x, int32_t y, int32_t priority, const char* labelText,
+                                      int32_t normalFont, int32_t highlightedFont,
+                                      int32_t disabledFont, int32_t fourthFont, int32_t xMargin,
+                                      int32_t yMargin);
+  gexTabGroup* AddTab(gexTab* tab, gexTabGroup* group, int32_t tabId, int32_t groupId,
+                      int32_t viewNumber, int32_t x, int32_t y, int32_t priority,
+                      const char* labelText, int32_t normalFont, int32_t highlightedFont,
+                      int32_t disabledFont, int32_t fourthFont);
+  gexSlider* AddSlider(gexSlider* slider, int32_t id, int32_t rulerView, int32_t x, int32_t y,
+                       int32_t priority, int32_t thumbView, int32_t thumbCrossOffset,
+                       int32_t trackStart, int32_t trackEnd, int32_t orientation, int32_t minimum,
+                       int32_t maximum);
+  gexCheckBox* GetCheckBox(int32_t id) const;
+  gexRadioButtonGroup* GetRadioButtonGroup(int32_t id) const;
+  gexRadioButton* GetRadioButton(int32_t buttonId, int32_t groupId) const;
+  gexTabGroup* GetTabGroup(int32_t id) const;
+  gexTab* GetTab(int32_t tabId, int32_t groupId) const;
+  gexSlider* GetSlider(int32_t id) const;
+  void DeleteCheckBox(gexCheckBox* box, int32_t id);
+  void DeleteRadioButtonGroup(gexRadioButtonGroup* group, int32_t id);
   gexView* GetView(int32_t id) const;
   gexProp* GetProp(int32_t id) const;
   gexActor* GetActor(int32_t id) const;

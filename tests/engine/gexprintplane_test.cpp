@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gexlib/gexrect.h"
-#include "gexlib/platform/cupsprintjob.h"
+#include "gexlib/platform/PrintJob.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/support/program_folder.h"
 

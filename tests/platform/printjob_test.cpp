@@ -1,4 +1,4 @@
-#include "gexlib/platform/printjob.h"
+#include "gexlib/platform/VPrintJob.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "gexlib/platform/cupsprintjob.h"
+#include "gexlib/platform/PrintJob.h"
 #include "gexlib/platform/framebuffer.h"
 #include "gexlib/platform/null_window.h"
 #include "tests/support/program_folder.h"

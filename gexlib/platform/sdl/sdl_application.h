@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gexlib/platform/application.h"
-#include "gexlib/platform/cupsprintjob.h"
+#include "gexlib/platform/PrintJob.h"
 
 // The application over SDL: it starts SDL's video and events, pumps SDL's queue into the main
 // window and makes the platform's concrete objects.

@@ -1,4 +1,4 @@
-#include "gexlib/platform/cupsprintjob.h"
+#include "gexlib/platform/PrintJob.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>

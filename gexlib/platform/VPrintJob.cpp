@@ -1,4 +1,4 @@
-#include "gexlib/platform/printjob.h"
+#include "gexlib/platform/VPrintJob.h"
 
 #include "gexlib/platform/debug.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gexlib/platform/printjob.h"
+#include "gexlib/platform/VPrintJob.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
