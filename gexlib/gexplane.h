@@ -10,6 +10,8 @@ class VWindow;
 class gexActor;
 class gexButton;
 class gexCheckBox;
+class gexListBox;
+class gexScrollBox;
 class gexRadioButton;
 class gexRadioButtonGroup;
 class gexSlider;
@@ -187,6 +189,25 @@ class gexPlane : public gexObject {
                        int32_t priority, int32_t thumbView, int32_t thumbCrossOffset,
                        int32_t trackStart, int32_t trackEnd, int32_t orientation, int32_t minimum,
                        int32_t maximum);
+  gexScrollBox* AddScrollBox(gexScrollBox* box, int32_t id, int32_t backgroundView, int32_t x,
+                             int32_t y, int32_t priority, int32_t orientation, int32_t forwardView,
+                             int32_t forwardX, int32_t forwardY, int32_t backView, int32_t backX,
+                             int32_t backY, int32_t thumbView, int32_t thumbCrossOffset,
+                             int32_t trackStart, int32_t trackEnd, int32_t frameX, int32_t frameY,
+                             int32_t frameWidth, int32_t frameHeight);
+  gexListBox* AddListBox(gexListBox* box, int32_t id, int32_t backgroundView, int32_t x, int32_t y,
+                         int32_t priority, int32_t orientation, int32_t forwardView,
+                         int32_t forwardX, int32_t forwardY, int32_t backView, int32_t backX,
+                         int32_t backY, int32_t thumbView, int32_t thumbCrossOffset,
+                         int32_t trackStart, int32_t trackEnd, int32_t frameX, int32_t frameY,
+                         int32_t frameWidth, int32_t frameHeight, int32_t rowOffsetX,
+                         int32_t rowOffsetY, int32_t rowWidth, int32_t rowHeight, int32_t rows,
+                         int32_t normalFont, int32_t selectedFont, int32_t disabledFont,
+                         uint8_t backRed, uint8_t backGreen, uint8_t backBlue,
+                         int32_t highlightView);
+  gexScrollBox* GetScrollBox(int32_t id) const;
+  gexListBox* GetListBox(int32_t id) const;
+  void DeleteListBox(gexListBox* box, int32_t id);
   gexCheckBox* GetCheckBox(int32_t id) const;
   gexRadioButtonGroup* GetRadioButtonGroup(int32_t id) const;
   gexRadioButton* GetRadioButton(int32_t buttonId, int32_t groupId) const;
