@@ -137,8 +137,8 @@ TEST_F(ListBoxTest, RemovingItems) {
     int32_t selected;
     int32_t removed;
     int32_t selectedAfter;
-    Notes notes;
-  } cases[] = {{0, 0, -1, {}}, {3, 3, 2, {"list 30"}}, {3, 1, 3, {}}, {5, -1, 5, {}}};
+    bool notifies;
+  } cases[] = {{0, 0, -1, false}, {3, 3, 2, true}, {3, 1, 3, false}, {5, -1, 5, false}};
   for (const auto& c : cases) {
     gexListBox* box = MakeList(6, kTrackEnd, 100 + c.selected * 10 + c.removed);
     box->SetSelectedIndex(c.selected, true);
@@ -150,8 +150,7 @@ TEST_F(ListBoxTest, RemovingItems) {
     }
     EXPECT_EQ(box->GetSelectedIndex(), c.selectedAfter) << c.selected << " " << c.removed;
     Notes expected;
-    for (const std::string& note : c.notes)
-      expected.push_back("list " + std::to_string(box->GetId()));
+    if (c.notifies) expected.push_back("list " + std::to_string(box->GetId()));
     EXPECT_EQ(plane->Take(), expected);
     box->Hide();
   }
