@@ -11,6 +11,7 @@ class gexActor;
 class gexButton;
 class gexCheckBox;
 class gexListBox;
+class gexSpinBox;
 class gexScrollBox;
 class gexRadioButton;
 class gexRadioButtonGroup;
@@ -208,6 +209,23 @@ class gexPlane : public gexObject {
   gexScrollBox* GetScrollBox(int32_t id) const;
   gexListBox* GetListBox(int32_t id) const;
   void DeleteListBox(gexListBox* box, int32_t id);
+  gexEditBox* AddEditBox(gexEditBox* box, int32_t id, int32_t backgroundView, int32_t x, int32_t y,
+                         int32_t font, const char* text, int32_t width, int32_t height,
+                         int32_t textOffsetX, int32_t textOffsetY, int32_t priority,
+                         int32_t maxLength, int32_t alignment);
+  gexSpinBox* AddSpinBox(gexSpinBox* box, int32_t id, int32_t backgroundView, int32_t x, int32_t y,
+                         int32_t priority, int32_t decrementView, int32_t decrementX,
+                         int32_t decrementY, int32_t incrementView, int32_t incrementX,
+                         int32_t incrementY, const char* text, int32_t font, int32_t disabledFont,
+                         int32_t textWidth, int32_t textHeight, int32_t textX, int32_t textY,
+                         int32_t minimum, int32_t maximum, int32_t step, int32_t alignment);
+  gexEditBox* GetEditBox(int32_t id) const;
+  // Null without such an edit box.
+  const char* GetEditBoxText(int32_t id) const;
+  void SetEditBoxText(int32_t id, const char* string);
+  gexSpinBox* GetSpinBox(int32_t id) const;
+  void DeleteEditBox(gexEditBox* box, int32_t id);
+  void DeleteSpinBox(gexSpinBox* box, int32_t id);
   gexCheckBox* GetCheckBox(int32_t id) const;
   gexRadioButtonGroup* GetRadioButtonGroup(int32_t id) const;
   gexRadioButton* GetRadioButton(int32_t buttonId, int32_t groupId) const;
