@@ -10,6 +10,7 @@ class VWindow;
 class gexActor;
 class gexButton;
 class gexCheckBox;
+class gexDropListButton;
 class gexListBox;
 class gexSpinBox;
 class gexScrollBox;
@@ -226,6 +227,13 @@ class gexPlane : public gexObject {
   gexSpinBox* GetSpinBox(int32_t id) const;
   void DeleteEditBox(gexEditBox* box, int32_t id);
   void DeleteSpinBox(gexSpinBox* box, int32_t id);
+  gexDropListButton* AddDropListButton(gexDropListButton* button, int32_t id, int32_t viewNumber,
+                                       int32_t x, int32_t y, int32_t priority, int32_t menuId,
+                                       bool showSelection, const char* labelText,
+                                       int32_t normalFont, int32_t highlightedFont,
+                                       int32_t disabledFont, int32_t fourthFont);
+  gexDropListButton* GetDropListButton(int32_t id) const;
+  void DeleteDropListButton(gexDropListButton* button, int32_t id);
   gexCheckBox* GetCheckBox(int32_t id) const;
   gexRadioButtonGroup* GetRadioButtonGroup(int32_t id) const;
   gexRadioButton* GetRadioButton(int32_t buttonId, int32_t groupId) const;

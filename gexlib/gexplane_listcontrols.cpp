@@ -1,5 +1,6 @@
-// The plane's factories, look-ups and removals of scroll boxes and list boxes.
+// The plane's factories, look-ups and removals of scroll boxes, list boxes and drop lists.
 #include "gexlib/gexlistbox.h"
+#include "gexlib/gexmenu.h"
 #include "gexlib/gexplane.h"
 
 gexScrollBox* gexPlane::AddScrollBox(gexScrollBox* box, int32_t id, int32_t backgroundView,
@@ -48,4 +49,28 @@ gexListBox* gexPlane::GetListBox(int32_t id) const {
 
 void gexPlane::DeleteListBox(gexListBox* box, int32_t id) {
   DeleteControl(REGISTRY_LIST_BOX, box, id);
+}
+
+gexDropListButton* gexPlane::AddDropListButton(gexDropListButton* button, int32_t id,
+                                               int32_t viewNumber, int32_t x, int32_t y,
+                                               int32_t priority, int32_t menuId, bool showSelection,
+                                               const char* labelText, int32_t normalFont,
+                                               int32_t highlightedFont, int32_t disabledFont,
+                                               int32_t fourthFont) {
+  if (!button) button = new gexDropListButton(menuId, 2, showSelection);
+  registries[REGISTRY_DROP_LIST].Add(button);
+  button->SetPlane(this);
+  button->InitWithView(viewNumber, x, y, priority, id);
+  if (normalFont != -1)
+    button->SetLabel(labelText, normalFont, highlightedFont, disabledFont, fourthFont, 0, 0);
+  button->Show();
+  return button;
+}
+
+gexDropListButton* gexPlane::GetDropListButton(int32_t id) const {
+  return dynamic_cast<gexDropListButton*>(FindControl(REGISTRY_DROP_LIST, id));
+}
+
+void gexPlane::DeleteDropListButton(gexDropListButton* button, int32_t id) {
+  DeleteControl(REGISTRY_DROP_LIST, button, id);
 }
