@@ -3,9 +3,9 @@
 // The drawing of the menu pictures (recipes 3300005 to 3300010): one background in four widths
 // (the menu takes the narrowest its widest item fits), each with the cels the menu code asks for:
 // 0 to 3 an item normal, pressed, disabled and highlighted, 4 the top edge, 5 the bottom edge,
-// 6 a separator. Paper panel, frame-coloured sides, a teal band under the highlighted item; and
-// the submenu arrow and the check mark, each in three cels: normal, highlighted (on the teal
-// band) and disabled.
+// 6 a separator. Paper panel, frame-coloured sides, a shaded band with a teal accent under the
+// highlighted item (whose label is teal); and the submenu arrow and the check mark, each in three
+// cels: normal, highlighted and disabled.
 
 #include "tools/pictures/canvas.h"
 
@@ -28,6 +28,16 @@ inline void PaintSides(cairo_t* cr, int width, int height) {
   cairo_fill(cr);
 }
 
+constexpr style::Rgb kHighlightShade{0xF0, 0xE0, 0xCE};
+constexpr style::Rgb kPressedShade{0xDD, 0xC8, 0xB0};
+
+// The teal bar at the band's left end.
+inline void PaintAccent(cairo_t* cr) {
+  canvas::SetColor(cr, style::kTeal);
+  canvas::RoundedRect(cr, kSide + 2, 4, 3, kItemHeight - 8, 1.5);
+  cairo_fill(cr);
+}
+
 // A rounded band across the item, inside the sides.
 inline void PaintBand(cairo_t* cr, int width, style::Rgb top, style::Rgb bottom) {
   cairo_pattern_t* band = cairo_pattern_create_linear(0, 1, 0, kItemHeight - 1);
@@ -43,14 +53,17 @@ inline void AddItemCels(PictureMaker& maker, int width) {
   // Normal and disabled look alike: the label's font tells a disabled item.
   auto plain = [width](cairo_t* cr) { PaintSides(cr, width, kItemHeight); };
   maker.AddCel(width, kItemHeight, plain);
+  // The highlighted label is teal on paper (font 69): a shaded band with a teal accent reads.
   maker.AddCel(width, kItemHeight, [width](cairo_t* cr) {
     PaintSides(cr, width, kItemHeight);
-    PaintBand(cr, width, style::kTeal, style::kTeal);
+    PaintBand(cr, width, kPressedShade, kPressedShade);
+    PaintAccent(cr);
   });
   maker.AddCel(width, kItemHeight, plain);
   maker.AddCel(width, kItemHeight, [width](cairo_t* cr) {
     PaintSides(cr, width, kItemHeight);
-    PaintBand(cr, width, style::kTealLight, style::kTeal);
+    PaintBand(cr, width, kHighlightShade, style::kPaperShade);
+    PaintAccent(cr);
   });
 }
 
@@ -104,7 +117,7 @@ inline void MakeMenu330(PictureMaker& maker) {
   MakeMenu(maker, 330);
 }
 
-inline const style::Rgb kMarkInks[3] = {style::kInk, style::kWhite, kDisabledInk};
+inline const style::Rgb kMarkInks[3] = {style::kInk, style::kTeal, kDisabledInk};
 
 inline void MakeSubmenuArrow(PictureMaker& maker) {
   for (const style::Rgb& ink : kMarkInks) {
@@ -119,15 +132,17 @@ inline void MakeSubmenuArrow(PictureMaker& maker) {
   }
 }
 
+// The check mark sits at the item's origin, in the label's 10-pixel margin: item-tall, its tick
+// between the frame side and the label.
 inline void MakeCheckMark(PictureMaker& maker) {
   for (const style::Rgb& ink : kMarkInks) {
-    maker.AddCel(12, 12, [ink](cairo_t* cr) {
-      cairo_set_line_width(cr, 2.2);
+    maker.AddCel(10, kItemHeight, [ink](cairo_t* cr) {
+      cairo_set_line_width(cr, 1.8);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
       cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-      cairo_move_to(cr, 2, 6.5);
-      cairo_line_to(cr, 5, 9.5);
-      cairo_line_to(cr, 10, 2.5);
+      cairo_move_to(cr, 2.5, 11.5);
+      cairo_line_to(cr, 4.5, 14);
+      cairo_line_to(cr, 8.5, 8);
       canvas::SetColor(cr, ink);
       cairo_stroke(cr);
     });
