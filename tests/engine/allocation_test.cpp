@@ -18,6 +18,12 @@ void* operator new(std::size_t size) {
   if (!block) std::abort();
   return block;
 }
+// The no-throw form too (the standard library's temporary buffers use it): otherwise its blocks
+// come from the sanitizer's allocator and go back through the free above.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  gAllocations++;
+  return std::malloc(size ? size : 1);
+}
 void operator delete(void* block) noexcept {
   std::free(block);
 }
