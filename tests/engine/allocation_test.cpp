@@ -18,8 +18,8 @@ void* operator new(std::size_t size) {
   if (!block) std::abort();
   return block;
 }
-// The no-throw form too (the standard library's temporary buffers use it): otherwise its blocks
-// come from the sanitizer's allocator and go back through the free above.
+// The library's non-throwing allocations (stable_sort's buffer) come here too, so that every
+// block the deletes below free came from malloc.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   gAllocations++;
   return std::malloc(size ? size : 1);
