@@ -1,0 +1,117 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "gexlib/gexevent.h"
+#include "gexlib/gexfeature.h"
+#include "gexlib/gexplane.h"
+#include "gexlib/gexshell.h"
+#include "gexlib/gexview.h"
+#include "gexlib/platform/application.h"
+#include "gexlib/platform/null_window.h"
+#include "gexlib/platform/resman.h"
+#include "gexlib/platform/resource.h"
+#include "gexlib/platform/tex.h"
+#include "gexlib/platform/tsprite.h"
+
+namespace {
+
+constexpr int32_t kBackground = 9990001;
+constexpr int32_t kTile = 9990008;
+
+class HeadlessApplication : public VApplication {
+ public:
+  VWindow* CreateWindowObject() override { return new NullWindow(); }
+  VPrintJob* CreatePrintJob() override { return nullptr; }
+  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
+  int GetNumJoysticks() override { return 0; }
+};
+
+// An opaque picture of two colours in horizontal bands, so its rows code to a few runs.
+std::vector<uint8_t> BandedPicture(int width, int height) {
+  std::vector<uint8_t> rgba(size_t(width) * height * 4);
+  for (int y = 0; y < height; y++) {
+    for (int x = 0; x < width; x++) {
+      uint8_t* p = &rgba[(size_t(y) * width + x) * 4];
+      bool band = (y / 16) % 2 == 0;
+      p[0] = band ? 40 : 200;
+      p[1] = 80;
+      p[2] = band ? 120 : 30;
+      p[3] = 255;
+    }
+  }
+  TEX builder;
+  builder.AddCel(rgba.data(), width, height, 4, false, false);
+  builder.EncodeCels(4);
+  return builder.WriteToVector();
+}
+
+// An engine with a shown 800 x 600 main plane painting into a null window.
+struct Engine {
+  Engine() {
+    pApp = &app;
+    app.poResourceManager = new ResourceManager("engine-bench");
+    shell = std::make_unique<gexShell>(800, 600);
+    shell->pMainPlane = new gexPlane(false, nullptr, 800, 600);
+    main = shell->pMainPlane;
+    main->Show();
+    canvas = static_cast<NullWindow*>(main->GetCanvas());
+  }
+  ~Engine() {
+    main->Clear();
+    shell.reset();
+    delete app.poResourceManager;
+    pApp = nullptr;
+  }
+  void AddPicture(int32_t number, const std::vector<uint8_t>& bytes) {
+    app.poResourceManager->AddResource(new TSprite(RESOURCE_TYPE_TEX, number, bytes.data(),
+                                                   int32_t(bytes.size()), app.poResourceManager));
+  }
+
+  HeadlessApplication app;
+  std::unique_ptr<gexShell> shell;
+  gexPlane* main = nullptr;
+  NullWindow* canvas = nullptr;
+};
+
+void BM_RepaintFull100Views(benchmark::State& state) {
+  Engine engine;
+  engine.AddPicture(kBackground, BandedPicture(800, 600));
+  engine.AddPicture(kTile, BandedPicture(64, 64));
+  engine.main->SetBackground(kBackground, 0);
+  for (int i = 0; i < 100; i++) {
+    engine.main->AddView(nullptr, i, kTile, (i % 10) * 73, (i / 10) * 53, i % 4);
+  }
+  engine.canvas->FlushDirtyRects();
+  for (auto _ : state) {
+    engine.canvas->InvalidateAll();
+    engine.canvas->FlushDirtyRects();
+    engine.canvas->presented.clear();
+    benchmark::DoNotOptimize(engine.canvas->GetFrameBuffer()->GetMemory());
+  }
+}
+BENCHMARK(BM_RepaintFull100Views)->Unit(benchmark::kMicrosecond);
+
+void BM_DeliverEvent200(benchmark::State& state) {
+  Engine engine;
+  for (int i = 0; i < 200; i++) {
+    auto* feature = new gexFeature();
+    feature->InitAt((i % 20) * 40, (i / 20) * 60, i % 7, i);
+    feature->SetSize(30, 30);
+    feature->Show();
+  }
+  gexEvent event;
+  event.type = GEX_EVENT_MOVE;
+  event.plane = engine.main;
+  int32_t x = 0;
+  for (auto _ : state) {
+    event.x = x++ & 511;
+    event.y = 100;
+    engine.main->HandleEvent(&event);
+  }
+}
+BENCHMARK(BM_DeliverEvent200);
+
+}  // namespace

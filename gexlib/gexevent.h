@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gexlib/gexlib.h"
+
+class gexPlane;
+
+// Event types.
+enum : int32_t {
+  GEX_EVENT_PRESS = 1,
+  GEX_EVENT_RELEASE = 2,
+  GEX_EVENT_MOVE = 3,
+  GEX_EVENT_KEY = 4,  // a typed character or a special key's engine code
+  GEX_EVENT_KEY_DOWN = 21,
+  GEX_EVENT_KEY_UP = 22,
+  GEX_EVENT_WHEEL = 24,
+};
+
+// Event flag bits.
+enum : int32_t {
+  GEX_FLAG_SHIFT = 1,
+  GEX_FLAG_CTRL = 2,  // also set on key events whose key byte is a control character
+  GEX_FLAG_ALT = 4,
+  GEX_FLAG_LEFT = 8,
+  GEX_FLAG_RIGHT = 16,
+  GEX_FLAG_DOUBLE = 32,
+  GEX_FLAG_ENGINE_KEY = 64,  // the key byte is an engine key code, not a character
+};
+
+// One input event: a plain record, built by an event builder and handed down through the shell,
+// the room, the planes and their features until a feature claims it.
+class gexEvent : public gexObject {
+ public:
+  uint8_t claimed = 0;
+  int32_t x = 0;  // relative to `plane`
+  int32_t y = 0;
+  int32_t value = 0;  // wheel delta
+  uint8_t key = 0;
+  int32_t type = 0;
+  int32_t flags = 0;
+  gexPlane* plane = nullptr;
+};

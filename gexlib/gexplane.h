@@ -1,0 +1,207 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gexlib/gexlib.h"
+#include "gexlib/gexlist.h"
+#include "gexlib/platform/rect.h"
+
+class VWindow;
+class gexActor;
+class gexCycle;
+class gexEditBox;
+class gexEvent;
+class gexFeature;
+class gexMotion;
+class gexProp;
+class gexRect;
+class gexScript;
+class gexView;
+class gexCanvasPainter;
+
+// A layer of the screen: a rectangle on a canvas that holds features and paints them in priority
+// order over its own background. Planes stack by their order in the shell's planes list (the last
+// shown or pressed on top). A plane is also the factory and registry of the controls placed on it.
+class gexPlane : public gexObject {
+ public:
+  // Control registries, by kind of control.
+  enum Registry : int32_t {
+    REGISTRY_VIEW = 0,
+    REGISTRY_BUTTON = 1,
+    REGISTRY_CHECK_BOX = 2,
+    REGISTRY_RADIO_GROUP = 3,
+    REGISTRY_TAB_GROUP = 4,
+    REGISTRY_TEXT = 5,
+    REGISTRY_EDIT_BOX = 6,
+    REGISTRY_LIST_BOX = 7,
+    REGISTRY_SPIN_BOX = 8,
+    REGISTRY_SLIDER = 9,
+    REGISTRY_GROUP_BOX = 10,
+    REGISTRY_RECT = 11,
+    REGISTRY_LINE = 12,
+    REGISTRY_SCROLL_BOX = 13,
+    REGISTRY_DROP_LIST = 14,
+    REGISTRY_COUNT = 16,  // the last one is never used
+  };
+  static constexpr int32_t GEX_TITLE_BAR_HEIGHT = 28;
+  static constexpr int32_t GEX_SNAPSHOT_MIN_CAPACITY = 20;
+
+  // Without a parent the plane makes its own canvas (the application's window) and owns it; with
+  // one it paints into the parent's canvas. The plane starts hidden, on top of the shell's list.
+  gexPlane(bool modal, gexPlane* parentPlane, int32_t width, int32_t height);
+  ~gexPlane() override;
+
+  virtual void HandleEvent(gexEvent* event);
+  virtual void Doit();
+  virtual bool ResetsParentHighlights() { return true; }
+  virtual bool ContainsEvent(gexEvent* event);
+  // Fills the rect (right and bottom exclusive) with the background colour.
+  virtual void FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
+  virtual void OnButton(int32_t id);
+  virtual void OnButtonRight(int32_t id);
+  virtual void OnCheckBox(int32_t id);
+  virtual void OnListBoxSelect(int32_t id);
+  virtual void OnSpinBoxChange(int32_t /*id*/) {}
+  virtual void OnSliderChanged(int32_t /*id*/) {}
+  virtual void OnSliderValueSet(int32_t /*id*/) {}
+  virtual void OnEditBoxChange(int32_t /*id*/) {}
+  virtual void OnDropListSelect(int32_t /*selectedItem*/, int32_t /*id*/) {}
+
+  // Life cycle.
+  void Clear();
+  void Show();
+  void Hide();
+  void Dispose();
+  bool IsDisposed() const { return disposed != 0; }
+  bool IsShown() const { return shown != 0; }
+  bool IsHidden() const { return shown == 0; }
+  bool IsModal() const { return modal != 0; }
+
+  // Place and look.
+  void MoveTo(int32_t x, int32_t y);
+  int32_t GetX() const { return rect.left; }
+  int32_t GetY() const { return rect.top; }
+  int32_t GetWidth() const { return rect.right - rect.left; }
+  int32_t GetHeight() const { return rect.bottom - rect.top; }
+  const Rect& GetRect() const { return rect; }
+  void SetSize(int32_t width, int32_t height);
+  // A negative height switches title-bar dragging off.
+  void SetTitleBarHeight(int32_t height) { titleBarHeight = height; }
+  void SetBackground(int32_t viewNumber, int32_t cel);
+  void SetBackgroundColor(uint8_t red, uint8_t green, uint8_t blue);
+  void SetBackgroundColor(uint32_t packedBGR);
+  void ClearBackgroundColor();
+  gexView* GetBackgroundView() const { return backgroundView; }
+  const Rect& GetOpaqueRect() const { return opaqueRect; }
+  // Rect in plane coordinates, to the canvas's dirty list.
+  void Invalidate(const Rect& area);
+  void InvalidateAll();
+
+  // Drawing primitives for features, in plane coordinates (colours red in the lowest byte).
+  void PlotPixel(int32_t x, int32_t y, uint32_t colour, int mode);
+  void DrawHLine(int32_t x1, int32_t x2, int32_t y, uint32_t colour, int mode);
+  void DrawVLine(int32_t x, int32_t y1, int32_t y2, uint32_t colour, int mode);
+  void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour, int mode);
+  // Both corners inclusive, as the frame buffer's own rectangle fill.
+  void DrawFilledRect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t colour,
+                      int mode);
+
+  // Cast and props.
+  void AddToCast(gexFeature* feature);
+  void RemoveFromCast(gexFeature* feature);
+  void ResortCast(gexFeature* feature);
+  void AddToProps(gexProp* prop);
+  void RemoveFromProps(gexProp* prop);
+  const gexList& GetCast() const { return cast; }
+  const gexList& GetProps() const { return props; }
+  void SetFocus(gexFeature* feature);
+  gexFeature* GetFocus() const { return focusFeature; }
+  gexEditBox* SetEditFocus(gexEditBox* editBox);
+  gexEditBox* GetEditFocus() const { return editFocus; }
+  void ResetHighlights();
+
+  // Control factories: each takes a constructed control or null (a plain one is made), its id and
+  // its set-up values, registers it, makes this plane its plane, sets it up and shows it.
+  gexView* AddView(gexView* view, int32_t id, int32_t viewNumber, int32_t x, int32_t y,
+                   int32_t priority, int32_t cel = 0, uint8_t alpha = 255,
+                   bool pixelHitTest = false);
+  gexProp* AddProp(gexProp* prop, int32_t id, int32_t viewNumber, int32_t x, int32_t y,
+                   int32_t priority, gexCycle* cycle = nullptr, gexScript* script = nullptr,
+                   int32_t cel = 0, uint8_t alpha = 255, bool pixelHitTest = false);
+  gexActor* AddActor(gexActor* actor, int32_t id, int32_t viewNumber, int32_t x, int32_t y,
+                     int32_t priority, gexCycle* cycle = nullptr, gexScript* script = nullptr,
+                     gexMotion* motion = nullptr, int32_t cel = 0, uint8_t alpha = 255,
+                     bool pixelHitTest = false);
+  gexRect* AddRect(gexRect* rectFeature, int32_t id, int32_t width, int32_t height, int32_t x,
+                   int32_t y, int32_t priority, uint8_t outlineRed, uint8_t outlineGreen,
+                   uint8_t outlineBlue, uint8_t fillRed, uint8_t fillGreen, uint8_t fillBlue);
+  gexView* GetView(int32_t id) const;
+  gexProp* GetProp(int32_t id) const;
+  gexActor* GetActor(int32_t id) const;
+  gexRect* GetRect(int32_t id) const;
+  void DeleteView(gexView* view, int32_t id);
+  void DeleteRect(gexRect* rectFeature, int32_t id);
+  void DeleteAllControls();
+  gexList& GetRegistry(int32_t registry) { return registries[registry]; }
+
+  // Painting.
+  bool Draw(const Rect& area, gexPlane* stopPlane);
+  bool DrawCast(const Rect& area, bool withBackground);
+
+  VWindow* GetCanvas() const { return canvas; }
+  gexPlane* GetParent() const { return parent; }
+  gexPlane* GetSavedModalPlane() const { return savedModalPlane; }
+  void SetSavedModalPlane(gexPlane* plane) { savedModalPlane = plane; }
+  bool IsDragging() const { return dragging != 0; }
+  int32_t GetLastPointerX() const { return lastPointerX; }
+  int32_t GetLastPointerY() const { return lastPointerY; }
+
+ private:
+  void MoveToTop();
+  // Appends the features an event goes to; returns where they start.
+  int32_t TakeSnapshot();
+  void HandleTitleBar(gexEvent* event);
+  gexFeature* FindControl(int32_t registry, int32_t id) const;
+  void DeleteControl(int32_t registry, gexFeature* control, int32_t id);
+  void DeleteRegistry(int32_t registry);
+  void PaintBackground(const Rect& area);
+
+  gexList registries[REGISTRY_COUNT];
+  Rect rect;
+  int32_t backgroundViewNumber = -1;
+  int32_t backgroundCel = 0;
+  uint8_t modal;
+  int32_t titleBarHeight = GEX_TITLE_BAR_HEIGHT;
+  uint8_t dragging = 0;
+  int32_t lastPointerX = 0;
+  int32_t lastPointerY = 0;
+  int32_t grabX = 0;
+  int32_t grabY = 0;
+  uint8_t shown = 0;
+  gexList cast;  // highest priority first
+  gexFeature** snapshot = nullptr;
+  int32_t snapshotCapacity = 0;
+  int32_t snapshotCount = 0;
+  gexList props;  // newest first
+  uint8_t ownsCanvas = 0;
+  gexFeature* focusFeature = nullptr;
+  gexPlane* savedModalPlane = nullptr;
+  uint32_t backgroundColor = 0xFF000000u;
+  uint8_t usesBackgroundColor = 0;
+  gexView* backgroundView = nullptr;
+  Rect opaqueRect;
+  uint8_t disposed = 0;
+  gexPlane* parent;
+  VWindow* canvas = nullptr;
+  gexEditBox* editFocus = nullptr;
+  gexCanvasPainter* painter = nullptr;
+};
+
+// Repainting a canvas rect through the shell's planes (bottom first, top last); each considers only
+// the planes of that canvas and hands them the rect in their own coordinates.
+void DrawRectAllPlanes(VWindow* canvas, const Rect& area);
+// From the plane just below `plane` (the topmost with null) down, until a plane paints the rect.
+bool DrawRectThroughPlanes(VWindow* canvas, const Rect& area, gexPlane* plane);
+// From the plane just above `plane` (the bottom one with null) up to `stopPlane` (excluded), each
+// plane paints its background and cast over the rect.
+void RedrawPlanesAbove(VWindow* canvas, const Rect& area, gexPlane* plane, gexPlane* stopPlane);
