@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "gexlib/gexlib.h"
@@ -146,6 +147,26 @@ constexpr std::size_t LANGUAGE_CODE_BYTES = 16;
 // Expanded texts hold at most this many characters.
 constexpr std::size_t EXPANDED_TEXT_MAX_CHARS = 2047;
 
+// An expanded text, owned by whoever holds it: a fixed buffer, so that expanding a text allocates
+// nothing. At most EXPANDED_TEXT_MAX_CHARS characters.
+class ShellText {
+ public:
+  ShellText() { text_[0] = 0; }
+  explicit ShellText(const char* text);
+  const char* c_str() const { return text_; }
+  std::size_t size() const { return length_; }
+  bool empty() const { return length_ == 0; }
+  std::string str() const { return std::string(text_, length_); }
+  operator std::string() const { return str(); }
+  bool operator==(const char* other) const { return other && std::strcmp(text_, other) == 0; }
+
+ private:
+  friend class Shell;
+  std::size_t length_ = 0;
+  // One 32-byte block of room beyond the limit, for the block-wise copy.
+  char text_[EXPANDED_TEXT_MAX_CHARS + 1 + 32];
+};
+
 // The product texts cached at start-up, each cut to its buffer.
 struct ProductTexts {
   char shortAppName[PRODUCT_TEXT_BYTES];
@@ -177,7 +198,7 @@ class Shell : public EngineShellStandIn {
   virtual bool Shutdown();
 
   // Texts of the engine.
-  std::string GetString(const char* key) override { return LookUpString(key); }
+  std::string GetString(const char* key) override { return LookUpString(key).str(); }
   std::string GetKeyName(int32_t keyCode) override;
   std::string GetTitleFormat() override;
   std::string GetConfirmQuitFormat() override;
@@ -186,8 +207,8 @@ class Shell : public EngineShellStandIn {
   void SetPausedForPrompt(bool paused) override;
 
   // String look-up: the string manager's text with its placeholders expanded.
-  virtual std::string LookUpString(const char* key);
-  virtual std::string ExpandString(const char* text);
+  virtual ShellText LookUpString(const char* key);
+  virtual ShellText ExpandString(const char* text);
 
   // Rooms.
   virtual Room* CreateRoom(int32_t roomNumber);
