@@ -41,3 +41,33 @@ class gexEvent : public gexObject {
   int32_t flags = 0;
   gexPlane* plane = nullptr;
 };
+
+class VWindow;
+
+// Engine key codes, carried by key events with GEX_FLAG_ENGINE_KEY.
+enum : int32_t {
+  GEX_KEY_UP = 1,
+  GEX_KEY_DOWN = 2,
+  GEX_KEY_LEFT = 3,
+  GEX_KEY_RIGHT = 4,
+  GEX_KEY_HOME = 5,
+  GEX_KEY_END = 6,
+  GEX_KEY_PAGE_UP = 7,
+  GEX_KEY_PAGE_DOWN = 8,
+  GEX_KEY_BACKSPACE = 22,
+  GEX_KEY_DELETE = 23,
+};
+
+// The engine key code of a virtual key; 0 for keys outside the table.
+int32_t EngineKeyCode(int32_t virtualKey);
+
+// The event builders: they turn the window's input (window coordinates, the window's canvas) into
+// events, aim each at a plane and hand it to the shell. A move carries no canvas: it is aimed at
+// the capture plane, else the modal plane, else the main plane.
+void PostMouseMoveEvent(int32_t x, int32_t y);
+void PostMouseButtonEvent(VWindow* canvas, int32_t x, int32_t y, bool right, bool down);
+void PostWheelEvent(VWindow* canvas, int32_t x, int32_t y, int32_t delta);
+void PostKeyEvent(VWindow* canvas, int32_t key, bool down, bool up);
+void PostSpecialKeyEvent(VWindow* canvas, int32_t virtualKey, bool down, bool up);
+// Forgets the last move and the last press, as at start-up.
+void ResetEventBuilders();

@@ -1,5 +1,7 @@
 #include "gexlib/gexscript.h"
 
+#include "gexlib/gexcycle.h"
+#include "gexlib/gexmotion.h"
 #include "gexlib/gexshell.h"
 #include "gexlib/platform/debug.h"
 
@@ -16,6 +18,10 @@ gexScript::gexScript(gexScript* newCaller) : caller(newCaller) {
 }
 
 gexScript::~gexScript() {
+  // A sound still playing for this script must not cue it any more.
+  if (GEXshell) GEXshell->ForgetSoundScript(this);
+  gexCycle::ForgetCaller(this);
+  gexMotion::ForgetCaller(this);
   // The callee forgets this script first, so that a sub-script that is also this script's callee
   // does not cue a script that is going away.
   if (callee) {

@@ -12,16 +12,12 @@
 
 #include "gexlib/platform/bitmap.h"
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/pixelblend.h"
 
 namespace {
 
 inline uint32_t Channel(uint32_t pixel, int shift) {
   return (pixel >> shift) & 0xFFu;
-}
-
-// One channel of the alpha blend; the shift is arithmetic on a negative difference.
-inline uint32_t BlendChannel(int32_t d, int32_t s, int32_t a) {
-  return d - (((d - s) * a) >> 8);
 }
 
 // A loop of our own rather than std::fill_n, whose body was compiled before the optimisation
@@ -32,7 +28,6 @@ void FillSpan(uint32_t* p, int32_t count, uint32_t pixel) {
 
 void BlendSpan(uint32_t* p, int32_t count, uint32_t pixel) {
   int32_t a = static_cast<int32_t>(pixel >> 24);
-  int32_t sb = Channel(pixel, 0), sg = Channel(pixel, 8), sr = Channel(pixel, 16);
   int32_t i = 0;
 #ifdef __SSE2__
   // Four pixels at a time in 16-bit lanes. ((d - s) x a) >> 8 is mulhi((d - s) x 2, a x 128):
@@ -52,13 +47,7 @@ void BlendSpan(uint32_t* p, int32_t count, uint32_t pixel) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), blended);
   }
 #endif
-  for (; i < count; ++i) {
-    uint32_t d = p[i];
-    uint32_t b = BlendChannel(Channel(d, 0), sb, a);
-    uint32_t g = BlendChannel(Channel(d, 8), sg, a);
-    uint32_t r = BlendChannel(Channel(d, 16), sr, a);
-    p[i] = (d & 0xFF000000u) | (r << 16) | (g << 8) | b;
-  }
+  for (; i < count; ++i) p[i] = BlendPixel(p[i], pixel, static_cast<uint32_t>(a));
 }
 
 void AddSpan(uint32_t* p, int32_t count, uint32_t pixel) {
@@ -69,13 +58,8 @@ void AddSpan(uint32_t* p, int32_t count, uint32_t pixel) {
     sg = (sg * a) >> 8;
     sr = (sr * a) >> 8;
   }
-  for (int32_t i = 0; i < count; ++i) {
-    uint32_t d = p[i];
-    uint32_t b = std::min(Channel(d, 0) + sb, 255u);
-    uint32_t g = std::min(Channel(d, 8) + sg, 255u);
-    uint32_t r = std::min(Channel(d, 16) + sr, 255u);
-    p[i] = (d & 0xFF000000u) | (r << 16) | (g << 8) | b;
-  }
+  uint32_t source = (sr << 16) | (sg << 8) | sb;
+  for (int32_t i = 0; i < count; ++i) p[i] = ApplyChannels(p[i], source, AddChannel);
 }
 
 void MultiplySpan(uint32_t* p, int32_t count, uint32_t pixel) {
@@ -86,13 +70,8 @@ void MultiplySpan(uint32_t* p, int32_t count, uint32_t pixel) {
     sg = 255 - ((a * (255 - sg)) >> 8);
     sr = 255 - ((a * (255 - sr)) >> 8);
   }
-  for (int32_t i = 0; i < count; ++i) {
-    uint32_t d = p[i];
-    uint32_t b = (Channel(d, 0) * sb) >> 8;
-    uint32_t g = (Channel(d, 8) * sg) >> 8;
-    uint32_t r = (Channel(d, 16) * sr) >> 8;
-    p[i] = (d & 0xFF000000u) | (r << 16) | (g << 8) | b;
-  }
+  uint32_t source = (sr << 16) | (sg << 8) | sb;
+  for (int32_t i = 0; i < count; ++i) p[i] = ApplyChannels(p[i], source, MultiplyChannel);
 }
 
 // Applies a draw mode to `count` consecutive pixels; `pixel` is already in pixel byte order.

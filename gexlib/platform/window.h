@@ -67,6 +67,10 @@ class VWindow : public Object {
   virtual bool CanToggleFullScreen() = 0;
   virtual bool IsFullScreen() = 0;
   virtual void DestroyHostWindow() {}
+  // The modifier keys held now (1 Shift, 2 Ctrl, 4 Alt), read from the keyboard, not a message.
+  virtual int32_t GetModifierKeys() { return 0; }
+  // The longest gap between the two presses of a double click, in milliseconds.
+  virtual uint32_t GetDoubleClickTime() { return 500; }
   virtual int32_t GetOuterWidth() { return GetWidth(); }
   virtual int32_t GetOuterHeight() { return GetHeight(); }
 

@@ -262,6 +262,15 @@ void Window::SetTitle(const char* text) {
   if (window_) SDL_SetWindowTitle(window_, text);
 }
 
+int32_t Window::GetModifierKeys() {
+  SDL_Keymod mod = SDL_GetModState();
+  return ((mod & KMOD_SHIFT) ? 1 : 0) | ((mod & KMOD_CTRL) ? 2 : 0) | ((mod & KMOD_ALT) ? 4 : 0);
+}
+
+uint32_t Window::GetDoubleClickTime() {
+  return GetDoubleClickInterval();
+}
+
 int32_t Window::GetOuterWidth() {
   return GetWidth();
 }

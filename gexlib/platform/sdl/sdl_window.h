@@ -32,6 +32,8 @@ class Window : public VWindow {
   bool CanToggleFullScreen() override { return !forcedFullScreen_ && !windowedOnly_; }
   bool IsFullScreen() override { return fullScreen_; }
   void DestroyHostWindow() override;
+  int32_t GetModifierKeys() override;
+  uint32_t GetDoubleClickTime() override;
   int32_t GetOuterWidth() override;
   int32_t GetOuterHeight() override;
   // Re-reads the client size and places the view: centred at its own size when it fits exactly,
