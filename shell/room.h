@@ -11,8 +11,6 @@ class Room : public gexRoom {
   Room() = default;
   ~Room() override = default;
 
-  // Builds the room's planes once the shell made it current.
-  virtual bool Init() { return true; }
   // The running game's own name; empty unless a room names what it plays.
   virtual std::string GetGameName() { return ""; }
 };

@@ -12,9 +12,13 @@
 #include "gexlib/gexplane.h"
 #include "gexlib/platform/StringManager.h"
 #include "gexlib/platform/VIniFile.h"
+#include "gexlib/platform/VSoundManager.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/random.h"
 #include "gexlib/platform/resman.h"
+#include "gexlib/platform/sound_device.h"
+#include "gexlib/platform/startup.h"
 #include "gexlib/platform/window.h"
 #include "shell/room.h"
 #include "shell/util.h"
@@ -71,8 +75,9 @@ std::string CurrentGameName() {
 class ShellScreenStandIn : public Room {
  public:
   explicit ShellScreenStandIn(int32_t number) : number_(number) {}
-  bool Init() override {
-    if (!shell) return false;
+  void Init() override {
+    Room::Init();
+    if (!shell) return;
     if (number_ == SHELL_INTRO_MOVIE_ROOM) shell->NewRoom(shell->GetMainScreenRoom());
     if (number_ == SHELL_EXIT_SCREEN_ROOM) shell->ConfirmQuit(true);
     if (gexPlane* plane = shell->pMainPlane) {
@@ -81,7 +86,6 @@ class ShellScreenStandIn : public Room {
       plane->Show();
     }
     shell->SetWindowTitle(nullptr);
-    return true;
   }
 
  private:
@@ -129,13 +133,46 @@ std::string RoomInterface::GetRewardTriggerText(int32_t rewardId, bool* found) {
   return GetShellString(key);
 }
 
-Shell::Shell(int32_t mainWidth, int32_t mainHeight) : EngineShellStandIn(mainWidth, mainHeight) {
+// The window's notifications: input goes on to the engine's event builders; the close request and
+// the full-screen question are the shell's (a dialog that is up stops the quit question).
+class Shell::WindowRequests : public WindowEvents {
+ public:
+  explicit WindowRequests(WindowEvents* engine) : engine_(engine) {}
+  void PostMouseMoveEvent(int32_t x, int32_t y) override { engine_->PostMouseMoveEvent(x, y); }
+  void PostMouseButtonEvent(int32_t x, int32_t y, bool right, bool down) override {
+    engine_->PostMouseButtonEvent(x, y, right, down);
+  }
+  void PostWheelEvent(int32_t x, int32_t y, int32_t delta) override {
+    engine_->PostWheelEvent(x, y, delta);
+  }
+  void PostKeyEvent(int32_t key, bool down, bool up) override {
+    engine_->PostKeyEvent(key, down, up);
+  }
+  void PostSpecialKeyEvent(int32_t virtualKey, bool down, bool up) override {
+    engine_->PostSpecialKeyEvent(virtualKey, down, up);
+  }
+  void PostMenuCommand(int32_t commandId) override { engine_->PostMenuCommand(commandId); }
+  void RequestQuit() override { ::RequestQuit(); }
+  void QuitWithoutQuestion() override { engine_->QuitWithoutQuestion(); }
+  bool CanToggleFullScreen() override { return ::CanToggleFullScreen(); }
+  bool IsModalPlaneUp() override { return engine_->IsModalPlaneUp(); }
+  void SoundActivate(bool active) override { engine_->SoundActivate(active); }
+
+ private:
+  WindowEvents* engine_;
+};
+
+Shell::Shell(int32_t mainWidth, int32_t mainHeight) : gexShell(mainWidth, mainHeight) {
   shell = this;
   for (int32_t& rank : highScoreRanks) rank = -1;
 }
 
 Shell::~Shell() {
   SwitchRoom(-1);
+  if (windowRequests && pMainPlane && pMainPlane->GetCanvas())
+    pMainPlane->GetCanvas()->SetEvents(GetWindowEvents());
+  delete windowRequests;
+  windowRequests = nullptr;
   delete[] players;
   players = nullptr;
   ClearArchiveFolders();
@@ -148,11 +185,39 @@ Shell::~Shell() {
   rewardTop = nullptr;
 }
 
-bool Shell::Init() {
-  // The limits are product questions: the constructor of the base class cannot ask them yet.
+namespace {
+
+SoundDeviceFactory gSoundDeviceFactory = nullptr;
+
+}  // namespace
+
+void SetSoundDeviceFactory(SoundDeviceFactory factory) {
+  gSoundDeviceFactory = factory;
+}
+
+void Shell::CreateSoundManager() {
+  if (!pApp || pApp->poSoundManager) return;
+  SoundManagerSetup setup;
+  setup.soundOn = SettingInt("Sound", 1) != 0;
+  setup.useWaveOut = SettingInt("UseWaveOut", 0) != 0;
+  setup.songFolders.clear();
+  ForEachText(GetSongFolders(),
+              [&setup](const char* folder) { setup.songFolders.push_back(folder); });
+  if (!gDataDiscFolder.empty()) setup.dataDiscFolder = gDataDiscFolder;
+  setup.randomInt = RandomInt;
+  std::unique_ptr<VSoundDevice> device =
+      gSoundDeviceFactory ? gSoundDeviceFactory() : std::make_unique<NullSoundDevice>();
+  pApp->poSoundManager = new VSoundManager(std::move(device), pApp->poResourceManager, setup);
+}
+
+void Shell::Init() {
   VASSERT(GetNumberOfGames() < MAX_POSSIBLE_GAMES);
   VASSERT(GetNumAICharacters() < MAX_POSSIBLE_CHARACTERS);
-  if (!EngineShellStandIn::Init()) return false;
+  gexShell::Init();
+  if (pMainPlane && pMainPlane->GetCanvas() && !windowRequests) {
+    windowRequests = new WindowRequests(GetWindowEvents());
+    pMainPlane->GetCanvas()->SetEvents(windowRequests);
+  }
   if (!players) {
     numSeats = GetMaxPlayersInAnyGame();
     players = new Player*[numSeats > 0 ? numSeats : 1]();
@@ -174,10 +239,9 @@ bool Shell::Init() {
   if (playMovies && HasIntroMovie()) {
     NewRoom(SHELL_INTRO_MOVIE_ROOM);
   } else {
-    // The sound manager is made here once the application can make its sound device.
+    CreateSoundManager();
     NewRoom(GetMainScreenRoom());
   }
-  return true;
 }
 
 bool Shell::Shutdown() {
@@ -191,16 +255,16 @@ void Shell::HandleEvent(gexEvent* event) {
       (event->flags & (GEX_FLAG_CTRL | GEX_FLAG_ENGINE_KEY)) != 0) {
     developerToggle = !developerToggle;
   }
-  EngineShellStandIn::HandleEvent(event);
+  gexShell::HandleEvent(event);
 }
 
 void Shell::NewRoom(int32_t roomNumber) {
-  EngineShellStandIn::NewRoom(roomNumber);
+  gexShell::NewRoom(roomNumber);
 }
 
 void Shell::SwitchRoom(int32_t roomNumber) {
   if (pApp && pApp->poWindow) pApp->poWindow->ClearDirtyRects();
-  EngineShellStandIn::SwitchRoom(roomNumber);
+  gexShell::SwitchRoom(roomNumber);
   room = nullptr;
   if (roomNumber == -1) return;
   if (roomNumber != SHELL_INTRO_MOVIE_ROOM && GetLoadingPicture() != 0 && pMainPlane) {
@@ -429,34 +493,45 @@ std::string Shell::GetInternetGamesURL() {
   return LookUpString("SID_SHELL_TAVRIN_INTERNET_GAMES_URL");
 }
 
-std::string Shell::GetKeyName(int32_t keyCode) {
+const char* Shell::GetKeyName(int32_t keyCode) {
   switch (keyCode) {
     case 1:
-      return LookUpString(gPlatformCode == 3 ? "SID_SHELL_APPLERETURN" : "SID_SHELL_ALTENTER");
+      return GetString(gPlatformCode == 3 ? "SID_SHELL_APPLERETURN" : "SID_SHELL_ALTENTER");
     case 8:
-      return LookUpString("SID_SHELL_BACKSPACE");
+      return GetString("SID_SHELL_BACKSPACE");
     case 13:
-      return LookUpString("SID_SHELL_ENTER");
+      return GetString("SID_SHELL_ENTER");
     case 27:
-      return LookUpString("SID_SHELL_ESC");
+      return GetString("SID_SHELL_ESC");
     case 32:
-      return LookUpString("SID_SHELL_SPACEBAR");
+      return GetString("SID_SHELL_SPACEBAR");
     default:
       return "";
   }
 }
 
-std::string Shell::GetTitleFormat() {
-  if (!HasMainScreen()) return "%s%s";
-  return LookUpString("SID_SHELL_WINDOW_TITLE_FORMAT");
+const char* Shell::GetTitleFormat() {
+  return HasMainScreen() ? GetString("SID_SHELL_WINDOW_TITLE_FORMAT") : "%s%s";
 }
 
-std::string Shell::GetConfirmQuitFormat() {
-  return LookUpString("SID_SHELL_CONFIRMQUIT_FORMAT");
+const char* Shell::GetConfirmQuitFormat() {
+  return GetString("SID_SHELL_CONFIRMQUIT_FORMAT");
 }
 
-std::string Shell::GetQuitCaption() {
-  return LookUpString("SID_SHELL_QUITTING");
+const char* Shell::GetQuitCaption() {
+  return GetString("SID_SHELL_QUITTING");
+}
+
+int32_t Shell::ShowMessage(const char* text, const char* caption, uint32_t style) {
+  return ShowMessageBox(text, caption, style, 0);
+}
+
+bool Shell::CanToggleFullScreen() {
+  return ::CanToggleFullScreen();
+}
+
+const char* Shell::Keep(const ShellText& text) {
+  return keptTexts.emplace(text.c_str(), text.size()).first->c_str();
 }
 
 void Shell::GetShadowColor(int32_t rgb[3]) {
@@ -659,6 +734,11 @@ void ShellStartup::CreateShell() {
 }
 
 void ShellStartup::LoadMienwrightArchives() {}
+
+bool ShellStartup::Init() {
+  shell->Init();
+  return shell->pMainPlane && shell->pMainPlane->GetCanvas();
+}
 
 void ShellStartup::DeleteShell() {
   delete shell;

@@ -3,13 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "gexlib/gexlib.h"
+#include "gexlib/gexshell.h"
 #include "gexlib/platform/startup.h"
-#include "shell/engineshell_standin.h"
 
 class Player;
+class VSoundDevice;
 class Room;
 class StatisticsDialog;
 
@@ -186,25 +189,28 @@ extern ProductTexts gProductTexts;
 
 // The game shell: the one object that knows the product, its games and its players. Most of its
 // operations are product questions with a default answer here, which the product shell overrides.
-class Shell : public EngineShellStandIn {
+class Shell : public gexShell {
  public:
   Shell(int32_t mainWidth, int32_t mainHeight);
   ~Shell() override;
 
-  bool Init() override;
+  void Init() override;
   void HandleEvent(gexEvent* event) override;
   void NewRoom(int32_t roomNumber) override;
   void SwitchRoom(int32_t roomNumber) override;
   virtual bool Shutdown();
 
-  // Texts of the engine.
-  std::string GetString(const char* key) override { return LookUpString(key).str(); }
-  std::string GetKeyName(int32_t keyCode) override;
-  std::string GetTitleFormat() override;
-  std::string GetConfirmQuitFormat() override;
-  std::string GetQuitCaption() override;
-  std::string GetQuitProductName() override { return gProductTexts.applicationName; }
+  // Texts of the engine. The engine keeps the pointers it is given, so each expanded text is kept
+  // for the rest of the run (once per distinct text) instead of in buffers that later look-ups
+  // overwrite.
+  const char* GetString(const char* key) override { return Keep(LookUpString(key)); }
+  const char* GetKeyName(int32_t keyCode) override;
+  const char* GetTitleFormat() override;
+  const char* GetConfirmQuitFormat() override;
+  const char* GetQuitCaption() override;
   void SetPausedForPrompt(bool paused) override;
+  int32_t ShowMessage(const char* text, const char* caption, uint32_t style) override;
+  bool CanToggleFullScreen() override;
 
   // String look-up: the string manager's text with its placeholders expanded.
   virtual ShellText LookUpString(const char* key);
@@ -254,6 +260,10 @@ class Shell : public EngineShellStandIn {
   virtual const char* const* GetLooseFileFolders() { return nullptr; }
   virtual const char* const* GetArchiveFolders() { return nullptr; }
   virtual const char* const* GetProductArchives() { return nullptr; }
+  // The folders the sound manager looks for songs in (a list ended by an empty text).
+  virtual const char* const* GetSongFolders() { return nullptr; }
+  // Makes the application's sound manager, unless it has one.
+  void CreateSoundManager();
   // A list ended by 0.
   virtual const int32_t* GetProductStringResources() { return nullptr; }
   virtual std::string GetLanguageArchivePrefix() { return "l8n-"; }
@@ -343,7 +353,19 @@ class Shell : public EngineShellStandIn {
   uint8_t forceAllComputers = 0;
   uint8_t noThinkTime = 0;
   uint8_t developerToggle = 0;
+
+ private:
+  // A lasting copy of the text, one per distinct text.
+  const char* Keep(const ShellText& text);
+  std::unordered_set<std::string> keptTexts;
+  // The window's input goes to the engine; its quit and full-screen requests come here.
+  class WindowRequests;
+  WindowRequests* windowRequests = nullptr;
 };
+
+// Makes the sound device of the platform; without one the sound manager plays silently.
+using SoundDeviceFactory = std::unique_ptr<VSoundDevice> (*)();
+void SetSoundDeviceFactory(SoundDeviceFactory factory);
 
 // The product's shell and the current room; null when there is none.
 extern Shell* shell;
@@ -373,7 +395,7 @@ class ShellStartup : public StartupShell {
   bool IsSingleInstance() override { return shell->IsSingleInstance(); }
   std::string GetProductPrfFileName() override { return shell->GetProductPrfFileName(); }
   void LoadMienwrightArchives() override;
-  bool Init() override { return shell->Init(); }
+  bool Init() override;
   void Run() override { shell->Run(); }
   void Shutdown() override { shell->Shutdown(); }
   bool IsMemoryDebugOn() override { return shell->IsMemoryDebugOn(); }

@@ -150,8 +150,8 @@ PuzzleShell::~PuzzleShell() {
   if (productShell == this) productShell = nullptr;
 }
 
-bool PuzzleShell::Init() {
-  return gGameTableBuilt && Shell::Init();
+void PuzzleShell::Init() {
+  if (gGameTableBuilt) Shell::Init();
 }
 
 void PuzzleShell::LoadProverbs(ProverbsInfo* proverbsInfo) {

@@ -46,7 +46,7 @@ class PuzzleShell : public Shell {
   void LoadProverbs(ProverbsInfo* info);
   void LoadQuotes(ProverbsInfo* info);
 
-  bool Init() override;
+  void Init() override;
   bool OnMenuBarBuilt() override { return true; }
   int32_t GetMenuView(int32_t index) override;
   int32_t GetMenuViewAlt(int32_t index) override;
@@ -94,7 +94,7 @@ class PuzzleShell : public Shell {
   const char* const* GetLooseFileFolders() override;
   const char* const* GetArchiveFolders() override;
   const char* const* GetProductArchives() override;
-  static const char* const* GetSongFolders();
+  const char* const* GetSongFolders() override;
   int32_t GetHighScoresView() override { return 3600010; }
   int32_t GetGameMenuTitleView() { return 3300003; }
   void GetMenuBarPosition(int32_t* x, int32_t* y) {

@@ -190,10 +190,13 @@ TEST_F(ExpandStringTest, EngineTextsComeFromTheirKeys) {
   app.strings.Add({{"SID_SHELL_ALTENTER", "Alt+Enter"},
                    {"SID_SHELL_ESC", "Esc"},
                    {"SID_SHELL_WINDOW_TITLE_FORMAT", "%s - %s"}});
-  EXPECT_EQ(shellUnderTest.GetKeyName(1), "Alt+Enter");
-  EXPECT_EQ(shellUnderTest.GetKeyName(27), "Esc");
-  EXPECT_EQ(shellUnderTest.GetKeyName(65), "");
-  EXPECT_EQ(shellUnderTest.GetTitleFormat(), "%s - %s");
+  const char* altEnter = shellUnderTest.GetKeyName(1);
+  EXPECT_STREQ(shellUnderTest.GetKeyName(27), "Esc");
+  EXPECT_STREQ(shellUnderTest.GetKeyName(65), "");
+  EXPECT_STREQ(shellUnderTest.GetTitleFormat(), "%s - %s");
+  // The engine keeps what it was given: later look-ups leave it as it was.
+  for (int i = 0; i < 5; ++i) shellUnderTest.GetString("SID_SHELL_ESC");
+  EXPECT_STREQ(altEnter, "Alt+Enter");
 
   char buffer[4];
   testing::internal::CaptureStderr();
