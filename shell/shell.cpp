@@ -733,7 +733,9 @@ void ShellStartup::CreateShell() {
   shell = made;
 }
 
-void ShellStartup::LoadMienwrightArchives() {}
+void ShellStartup::LoadMienwrightArchives() {
+  // The face folder and its archives are registered by the face services once they join the shell.
+}
 
 bool ShellStartup::Init() {
   shell->Init();

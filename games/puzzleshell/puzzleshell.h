@@ -31,6 +31,8 @@ struct ProverbsInfo {
   uint8_t text[80000];
 };
 static_assert(sizeof(ProverbsInfo) == 96004);
+// Fills the block from the bytes of a proverbs file; zero beyond what the bytes hold.
+void ParseProverbsBlock(const uint8_t* bytes, std::size_t size, ProverbsInfo* info);
 // True when [offset, offset + length) lies inside the text area.
 bool IsProverbTextInArea(int32_t offset, int32_t length);
 

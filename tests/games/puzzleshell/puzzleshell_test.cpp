@@ -251,6 +251,15 @@ TEST(ProverbsTest, BlockIsZeroBeyondWhatWasRead) {
   product.LoadProverbs(nullptr);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("proverbsInfo"), std::string::npos);
 
+  // A whole file with more bytes than the block: the text area is filled and the rest ignored.
+  std::vector<uint8_t> file(sizeof(ProverbsInfo) + 100, 'q');
+  file[0] = 1;
+  file[1] = file[2] = file[3] = 0;
+  ParseProverbsBlock(file.data(), file.size(), info.get());
+  EXPECT_EQ(info->count, 1);
+  EXPECT_EQ(info->text[0], 'q');
+  EXPECT_EQ(info->text[79999], 'q');
+
   EXPECT_TRUE(IsProverbTextInArea(79990, 10));
   EXPECT_FALSE(IsProverbTextInArea(79990, 11));
   EXPECT_FALSE(IsProverbTextInArea(-1, 5));
