@@ -20,6 +20,7 @@
 #include "gexlib/platform/sound_device.h"
 #include "gexlib/platform/startup.h"
 #include "gexlib/platform/window.h"
+#include "shell/player.h"
 #include "shell/room.h"
 #include "shell/util.h"
 
@@ -164,6 +165,7 @@ class Shell::WindowRequests : public WindowEvents {
 
 Shell::Shell(int32_t mainWidth, int32_t mainHeight) : gexShell(mainWidth, mainHeight) {
   shell = this;
+  playerShell = this;
   for (int32_t& rank : highScoreRanks) rank = -1;
 }
 
@@ -179,6 +181,7 @@ Shell::~Shell() {
   ClearLooseFileFolders();
   ClearArchiveNames();
   if (shell == this) shell = nullptr;
+  if (playerShell == this) playerShell = nullptr;
   delete[] rewardDefinitions;
   rewardDefinitions = nullptr;
   delete[] rewardTop;
@@ -233,8 +236,10 @@ void Shell::Init() {
   forceAllComputers = SettingInt("ForceAllAIs", 0) != 0;
   noThinkTime = SettingInt("NoThinkTime", 0) != 0;
 
-  // The seat players come with the player file; until then every seat stays empty.
-  for (int32_t seat = 0; seat < numSeats; ++seat) players[seat] = CreatePlayer();
+  for (int32_t seat = 0; seat < numSeats; ++seat) {
+    players[seat] = CreatePlayer();
+    if (players[seat]) players[seat]->Reset(seat, 0);
+  }
 
   if (playMovies && HasIntroMovie()) {
     NewRoom(SHELL_INTRO_MOVIE_ROOM);
@@ -245,9 +250,20 @@ void Shell::Init() {
 }
 
 bool Shell::Shutdown() {
-  // Players are deleted with the player file's code; the registrations here.
+  for (int32_t seat = 0; players && seat < numSeats; ++seat) {
+    delete players[seat];
+    players[seat] = nullptr;
+  }
   for (int32_t game = 0; game < GetNumberOfGames(); ++game) delete GetRoomInterface(game);
   return true;
+}
+
+Player* Shell::CreatePlayer() {
+  return new Player();
+}
+
+void Shell::CopyCharacterName(int32_t id, char* buffer) {
+  if (buffer) CopyCut(buffer, 52, GetCharacterName(id));
 }
 
 void Shell::HandleEvent(gexEvent* event) {
