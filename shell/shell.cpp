@@ -685,25 +685,31 @@ inline bool BlockStaysInPage(const char* p, std::uintptr_t width) {
   }
 
 #if defined(__x86_64__)
-// Each scan stores the block at `to` and answers the bits of its special characters and zeros.
+// Each scan stores the block at `to` with '^' and '|' already replaced (a blank and a line break,
+// one character each), and answers the bits of the characters that need more: '%' and the end.
 __attribute__((target("avx2"), always_inline)) inline unsigned ScanAvx2(const char* from,
                                                                         char* to) {
   __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
-  __m256i hits = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(block, _mm256_set1_epi8('%')),
-                                                 _mm256_cmpeq_epi8(block, _mm256_set1_epi8('^'))),
-                                 _mm256_or_si256(_mm256_cmpeq_epi8(block, _mm256_set1_epi8('|')),
-                                                 _mm256_cmpeq_epi8(block, _mm256_setzero_si256())));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), block);
+  __m256i carets = _mm256_cmpeq_epi8(block, _mm256_set1_epi8('^'));
+  __m256i bars = _mm256_cmpeq_epi8(block, _mm256_set1_epi8('|'));
+  __m256i replaced = _mm256_blendv_epi8(block, _mm256_set1_epi8(' '), carets);
+  replaced = _mm256_blendv_epi8(replaced, _mm256_set1_epi8('\n'), bars);
+  __m256i hits = _mm256_or_si256(_mm256_cmpeq_epi8(block, _mm256_set1_epi8('%')),
+                                 _mm256_cmpeq_epi8(block, _mm256_setzero_si256()));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), replaced);
   return unsigned(_mm256_movemask_epi8(hits));
 }
 
 __attribute__((always_inline)) inline unsigned ScanSse2(const char* from, char* to) {
   __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-  __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('%')),
-                                           _mm_cmpeq_epi8(block, _mm_set1_epi8('^'))),
-                              _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('|')),
-                                           _mm_cmpeq_epi8(block, _mm_setzero_si128())));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), block);
+  __m128i carets = _mm_cmpeq_epi8(block, _mm_set1_epi8('^'));
+  __m128i bars = _mm_cmpeq_epi8(block, _mm_set1_epi8('|'));
+  __m128i kept = _mm_andnot_si128(_mm_or_si128(carets, bars), block);
+  __m128i replaced = _mm_or_si128(kept, _mm_or_si128(_mm_and_si128(carets, _mm_set1_epi8(' ')),
+                                                     _mm_and_si128(bars, _mm_set1_epi8('\n'))));
+  __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('%')),
+                              _mm_cmpeq_epi8(block, _mm_setzero_si128()));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), replaced);
   return unsigned(_mm_movemask_epi8(hits));
 }
 
