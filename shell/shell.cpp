@@ -649,10 +649,10 @@ inline __attribute__((always_inline)) bool ExpandSpecial(char c, const char*& p,
 
 constexpr std::uintptr_t kPageBytes = 4096;
 
-// True when a block of `width` bytes at p stays inside p's memory page: such a read can never
-// fault, even where it runs past the text's end.
-inline bool BlockStaysInPage(const char* p, std::uintptr_t width) {
-  return (reinterpret_cast<std::uintptr_t>(p) & (kPageBytes - 1)) <= kPageBytes - width;
+// The bytes from p to the end of its memory page: a read among them can never fault, even where it
+// runs past the text's end.
+inline std::size_t BytesLeftInPage(const char* p) {
+  return kPageBytes - (reinterpret_cast<std::uintptr_t>(p) & (kPageBytes - 1));
 }
 
 // Expands into out, finding the text's end, the special characters and the limit in one pass. A
@@ -661,27 +661,30 @@ inline bool BlockStaysInPage(const char* p, std::uintptr_t width) {
 // before the first of them are kept. Reads past the end stay inside the text's page and are never
 // used, which the address sanitizer cannot know. A macro, so that each instruction set gets its
 // own copy compiled for it.
-#define VARARU_EXPAND_BLOCKS(width, SCAN)                                            \
-  std::size_t used = 0;                                                              \
-  for (;;) {                                                                         \
-    if (used + (width) <= EXPANDED_TEXT_MAX_CHARS && BlockStaysInPage(p, (width))) { \
-      unsigned mask = SCAN(p, out + used);                                           \
-      if (mask == 0) {                                                               \
-        p += (width);                                                                \
-        used += (width);                                                             \
-        continue;                                                                    \
-      }                                                                              \
-      int plain = __builtin_ctz(mask);                                               \
-      p += plain;                                                                    \
-      used += std::size_t(plain);                                                    \
-    } else if (used >= EXPANDED_TEXT_MAX_CHARS) {                                    \
-      return used;                                                                   \
-    } else if (*p != 0 && !IsSpecial(*p)) {                                          \
-      out[used++] = *p++;                                                            \
-      continue;                                                                      \
-    }                                                                                \
-    char c = *p++;                                                                   \
-    if (c == 0 || !ExpandSpecial(c, p, out, used)) return used;                      \
+#define VARARU_EXPAND_BLOCKS(width, SCAN)                                                        \
+  std::size_t used = 0;                                                                          \
+  for (;;) {                                                                                     \
+    /* The whole blocks that fit both in the page and under the limit. */                        \
+    std::size_t blocks = std::min(BytesLeftInPage(p), EXPANDED_TEXT_MAX_CHARS - used) / (width); \
+    unsigned mask = 0;                                                                           \
+    for (; blocks > 0; --blocks) {                                                               \
+      mask = SCAN(p, out + used);                                                                \
+      if (mask != 0) break;                                                                      \
+      p += (width);                                                                              \
+      used += (width);                                                                           \
+    }                                                                                            \
+    if (mask != 0) {                                                                             \
+      int plain = __builtin_ctz(mask);                                                           \
+      p += plain;                                                                                \
+      used += std::size_t(plain);                                                                \
+    } else if (used >= EXPANDED_TEXT_MAX_CHARS) {                                                \
+      return used;                                                                               \
+    } else if (*p != 0 && !IsSpecial(*p)) {                                                      \
+      out[used++] = *p++;                                                                        \
+      continue;                                                                                  \
+    }                                                                                            \
+    char c = *p++;                                                                               \
+    if (c == 0 || !ExpandSpecial(c, p, out, used)) return used;                                  \
   }
 
 #if defined(__x86_64__)
