@@ -8,6 +8,16 @@
 
 class VWindow;
 class gexActor;
+class gexButton;
+class gexCheckBox;
+class gexRadioButton;
+class gexRadioButtonGroup;
+class gexSlider;
+class gexTab;
+class gexTabGroup;
+class gexGroupBox;
+class gexLine;
+class gexText;
 class gexCycle;
 class gexEditBox;
 class gexEvent;
@@ -135,6 +145,56 @@ class gexPlane : public gexObject {
   gexRect* AddRect(gexRect* rectFeature, int32_t id, int32_t width, int32_t height, int32_t x,
                    int32_t y, int32_t priority, uint8_t outlineRed, uint8_t outlineGreen,
                    uint8_t outlineBlue, uint8_t fillRed, uint8_t fillGreen, uint8_t fillBlue);
+  gexButton* AddButton(gexButton* button, int32_t id, int32_t viewNumber, int32_t x, int32_t y,
+                       int32_t priority, const char* labelText = nullptr, int32_t normalFont = -1,
+                       int32_t highlightedFont = -1, int32_t disabledFont = -1,
+                       int32_t fourthFont = -1, char hotKey = 0);
+  gexText* AddText(gexText* textFeature, int32_t id, const char* string, int32_t font,
+                   int32_t width, int32_t height, int32_t x, int32_t y, int32_t priority,
+                   int32_t alignment = 5, int32_t lineHeight = -1);
+  gexGroupBox* AddGroupBox(gexGroupBox* box, int32_t id, const char* caption, int32_t font,
+                           int32_t width, int32_t height, int32_t x, int32_t y, int32_t priority,
+                           uint8_t highlightRed, uint8_t highlightGreen, uint8_t highlightBlue,
+                           uint8_t shadowRed, uint8_t shadowGreen, uint8_t shadowBlue, bool filled);
+  gexLine* AddLine(gexLine* line, int32_t id, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                   int32_t priority, uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha = 255,
+                   int32_t blendMode = 4);
+  gexButton* GetButton(int32_t id) const;
+  gexText* GetText(int32_t id) const;
+  gexGroupBox* GetGroupBox(int32_t id) const;
+  gexLine* GetLine(int32_t id) const;
+  void SetTextById(int32_t id, const char* string);
+  void DeleteButton(gexButton* button, int32_t id);
+  void DeleteText(gexText* textFeature, int32_t id);
+  void DeleteGroupBox(gexGroupBox* box, int32_t id);
+  void DeleteLine(gexLine* line, int32_t id);
+  gexCheckBox* AddCheckBox(gexCheckBox* box, int32_t id, int32_t viewNumber, int32_t x, int32_t y,
+                           int32_t priority, const char* labelText, int32_t normalFont,
+                           int32_t highlightedFont, int32_t disabledFont, int32_t fourthFont,
+                           int32_t xMargin, int32_t yMargin);
+  // Both add the button to the group of that id (made on first use) and return the group.
+  gexRadioButtonGroup* AddRadioButton(gexRadioButton* button, gexRadioButtonGroup* group,
+                                      int32_t buttonId, int32_t groupId, int32_t viewNumber,
+                                      int32_t x, int32_t y, int32_t priority, const char* labelText,
+                                      int32_t normalFont, int32_t highlightedFont,
+                                      int32_t disabledFont, int32_t fourthFont, int32_t xMargin,
+                                      int32_t yMargin);
+  gexTabGroup* AddTab(gexTab* tab, gexTabGroup* group, int32_t tabId, int32_t groupId,
+                      int32_t viewNumber, int32_t x, int32_t y, int32_t priority,
+                      const char* labelText, int32_t normalFont, int32_t highlightedFont,
+                      int32_t disabledFont, int32_t fourthFont);
+  gexSlider* AddSlider(gexSlider* slider, int32_t id, int32_t rulerView, int32_t x, int32_t y,
+                       int32_t priority, int32_t thumbView, int32_t thumbCrossOffset,
+                       int32_t trackStart, int32_t trackEnd, int32_t orientation, int32_t minimum,
+                       int32_t maximum);
+  gexCheckBox* GetCheckBox(int32_t id) const;
+  gexRadioButtonGroup* GetRadioButtonGroup(int32_t id) const;
+  gexRadioButton* GetRadioButton(int32_t buttonId, int32_t groupId) const;
+  gexTabGroup* GetTabGroup(int32_t id) const;
+  gexTab* GetTab(int32_t tabId, int32_t groupId) const;
+  gexSlider* GetSlider(int32_t id) const;
+  void DeleteCheckBox(gexCheckBox* box, int32_t id);
+  void DeleteRadioButtonGroup(gexRadioButtonGroup* group, int32_t id);
   gexView* GetView(int32_t id) const;
   gexProp* GetProp(int32_t id) const;
   gexActor* GetActor(int32_t id) const;
@@ -149,6 +209,8 @@ class gexPlane : public gexObject {
   bool DrawCast(const Rect& area, bool withBackground);
 
   VWindow* GetCanvas() const { return canvas; }
+  // Paints into this canvas of its own from now on, which it owns and deletes.
+  void AdoptCanvas(VWindow* ownCanvas);
   gexPlane* GetParent() const { return parent; }
   gexPlane* GetSavedModalPlane() const { return savedModalPlane; }
   void SetSavedModalPlane(gexPlane* plane) { savedModalPlane = plane; }
@@ -158,6 +220,8 @@ class gexPlane : public gexObject {
 
  private:
   void MoveToTop();
+  // Highlighted buttons of registry 1 go back to normal (checked ones to checked).
+  void ResetButtonHighlights();
   // Appends the features an event goes to; returns where they start.
   int32_t TakeSnapshot();
   void HandleTitleBar(gexEvent* event);

@@ -8,6 +8,7 @@
 
 class Resource;
 class VWindow;
+class gexButton;
 class gexEvent;
 class gexFeature;
 class gexMenu;
@@ -102,6 +103,13 @@ class gexShell : public gexObject {
   virtual int32_t ShowMessage(const char* text, const char* caption, uint32_t style);
   // Whether Alt+Enter may switch the display mode now.
   virtual bool CanToggleFullScreen();
+  // Colours of the etched lines of dialog boxes, as red, green and blue.
+  virtual void GetShadowColor(int32_t* red, int32_t* green, int32_t* blue) {
+    *red = 191, *green = 157, *blue = 139;
+  }
+  virtual void GetHighlightColor(int32_t* red, int32_t* green, int32_t* blue) {
+    *red = 255, *green = 255, *blue = 255;
+  }
 
   // Sound. PlayWav and PlayMp3 return the sound's length in ticks, 0 when it does not play; a cue
   // script advances when the sound has played (at once when it cannot play).

@@ -1,0 +1,24 @@
+#include "gexlib/platform/cp1252.h"
+
+namespace {
+
+// Code points of the bytes 0x80 .. 0x9F; the rest of the code page is Latin-1 itself.
+constexpr uint16_t kHighControls[32] = {
+    0x20AC, 0xFFFE, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFE, 0x017D, 0xFFFE, 0xFFFE, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFE, 0x017E, 0x0178};
+
+}  // namespace
+
+uint32_t Cp1252ToUnicode(uint8_t byte) {
+  if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
+  return byte;
+}
+
+int UnicodeToCp1252(uint32_t codePoint) {
+  if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return int(codePoint);
+  if (codePoint == CP1252_NO_CHARACTER) return -1;
+  for (int i = 0; i < 32; ++i)
+    if (kHighControls[i] == codePoint) return 0x80 + i;
+  return -1;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+// Windows-1252, the code page of every text the program stores, types and draws. One table serves
+// both directions: the text renderer's byte-to-Unicode look-up and the window's Unicode-to-byte
+// conversion of typed text.
+
+// The code point of a byte; bytes the code page leaves unused (0x81, 0x8D, 0x8F, 0x90, 0x9D) give
+// CP1252_NO_CHARACTER.
+constexpr uint32_t CP1252_NO_CHARACTER = 0xFFFE;
+uint32_t Cp1252ToUnicode(uint8_t byte);
+
+// The byte of a code point, or -1 when the code page has none for it.
+int UnicodeToCp1252(uint32_t codePoint);
