@@ -66,8 +66,8 @@ std::string CurrentGameName() {
 class ShellScreenStandIn : public Room {
  public:
   explicit ShellScreenStandIn(int32_t number) : number_(number) {}
-  bool Init() override {
-    if (!shell) return false;
+  void Init() override {
+    if (!shell) return;
     if (number_ == SHELL_INTRO_MOVIE_ROOM) shell->NewRoom(shell->GetMainScreenRoom());
     if (number_ == SHELL_EXIT_SCREEN_ROOM) shell->ConfirmQuit(true);
     if (gexPlane* plane = shell->pMainPlane) {
@@ -76,7 +76,6 @@ class ShellScreenStandIn : public Room {
       plane->Show();
     }
     shell->SetWindowTitle(nullptr);
-    return true;
   }
 
  private:
@@ -143,11 +142,11 @@ Shell::~Shell() {
   rewardTop = nullptr;
 }
 
-bool Shell::Init() {
+bool Shell::InitShell() {
   // The limits are product questions: the constructor of the base class cannot ask them yet.
   VASSERT(GetNumberOfGames() < MAX_POSSIBLE_GAMES);
   VASSERT(GetNumAICharacters() < MAX_POSSIBLE_CHARACTERS);
-  if (!EngineShellStandIn::Init()) return false;
+  if (!EngineShellStandIn::InitShell()) return false;
   if (!players) {
     numSeats = GetMaxPlayersInAnyGame();
     players = new Player*[numSeats > 0 ? numSeats : 1]();
@@ -300,19 +299,6 @@ void Shell::GetGameName(int32_t game, char* buffer, std::size_t capacity) {
   CopyCut(buffer, capacity, registration ? registration->GetGameName() : std::string());
 }
 
-void Shell::SelectGame(int32_t id) {
-  // Choosing a game: with seats to fill this grows into the sign-in and seating of players.
-  if (IsGameRoom(id)) StartGame(id, -1);
-}
-
-bool Shell::StartGame(int32_t game, int32_t variation) {
-  RoomInterface* registration = GetRoomInterface(game);
-  if (!registration) return false;
-  registration->StartGame(game, variation);
-  NewRoom(game);
-  return true;
-}
-
 void Shell::SetPausedForPrompt(bool paused) {
   if (!IsGameRoom(-1)) return;
   if (RoomInterface* registration = GetCurrentRoomInterface()) registration->Pause(paused);
@@ -424,7 +410,7 @@ std::string Shell::GetInternetGamesURL() {
   return LookUpString("SID_SHELL_TAVRIN_INTERNET_GAMES_URL");
 }
 
-std::string Shell::GetKeyName(int32_t keyCode) {
+std::string Shell::GetShellKeyName(int32_t keyCode) {
   switch (keyCode) {
     case 1:
       return LookUpString(gPlatformCode == 3 ? "SID_SHELL_APPLERETURN" : "SID_SHELL_ALTENTER");
@@ -441,15 +427,15 @@ std::string Shell::GetKeyName(int32_t keyCode) {
   }
 }
 
-std::string Shell::GetTitleFormat() {
+std::string Shell::GetShellTitleFormat() {
   return HasMainScreen() ? LookUpString("SID_SHELL_WINDOW_TITLE_FORMAT") : "%s%s";
 }
 
-std::string Shell::GetConfirmQuitFormat() {
+std::string Shell::GetShellConfirmQuitFormat() {
   return LookUpString("SID_SHELL_CONFIRMQUIT_FORMAT");
 }
 
-std::string Shell::GetQuitCaption() {
+std::string Shell::GetShellQuitCaption() {
   return LookUpString("SID_SHELL_QUITTING");
 }
 

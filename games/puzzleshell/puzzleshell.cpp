@@ -150,8 +150,8 @@ PuzzleShell::~PuzzleShell() {
   if (productShell == this) productShell = nullptr;
 }
 
-bool PuzzleShell::Init() {
-  return gGameTableBuilt && Shell::Init();
+bool PuzzleShell::InitShell() {
+  return gGameTableBuilt && Shell::InitShell();
 }
 
 void PuzzleShell::LoadProverbs(ProverbsInfo* proverbsInfo) {

@@ -46,7 +46,7 @@ class PuzzleShell : public Shell {
   void LoadProverbs(ProverbsInfo* info);
   void LoadQuotes(ProverbsInfo* info);
 
-  bool Init() override;
+  bool InitShell() override;
   bool OnMenuBarBuilt() override { return true; }
   int32_t GetMenuView(int32_t index) override;
   int32_t GetMenuViewAlt(int32_t index) override;

@@ -49,8 +49,9 @@ bool StandInRoomInterface::SetDefaultGameData(uint8_t* block) {
   return true;
 }
 
-bool StandInGameRoom::Init() {
-  if (!shell || !shell->pMainPlane) return false;
+void StandInGameRoom::Init() {
+  PuzzleRoom::Init();
+  if (!shell || !shell->pMainPlane) return;
   gexPlane* plane = shell->pMainPlane;
   // The product's paper, and the game's name in the title bar.
   plane->SetBackground(0, 0);
@@ -58,5 +59,4 @@ bool StandInGameRoom::Init() {
   plane->Show();
   plane->InvalidateAll();
   shell->SetWindowTitle(name_.c_str());
-  return true;
 }

@@ -63,7 +63,7 @@ class StandInRoomInterface : public RoomInterface {
 class StandInGameRoom : public PuzzleRoom {
  public:
   explicit StandInGameRoom(std::string name) : name_(std::move(name)) {}
-  bool Init() override;
+  void Init() override;
 
  private:
   std::string name_;

@@ -146,10 +146,10 @@ TEST_F(ExpandStringTest, EngineTextsComeFromTheirKeys) {
   app.strings.Add({{"SID_SHELL_ALTENTER", "Alt+Enter"},
                    {"SID_SHELL_ESC", "Esc"},
                    {"SID_SHELL_WINDOW_TITLE_FORMAT", "%s - %s"}});
-  EXPECT_EQ(shellUnderTest.GetKeyName(1), "Alt+Enter");
-  EXPECT_EQ(shellUnderTest.GetKeyName(27), "Esc");
-  EXPECT_EQ(shellUnderTest.GetKeyName(65), "");
-  EXPECT_EQ(shellUnderTest.GetTitleFormat(), "%s - %s");
+  EXPECT_EQ(shellUnderTest.GetShellKeyName(1), "Alt+Enter");
+  EXPECT_EQ(shellUnderTest.GetShellKeyName(27), "Esc");
+  EXPECT_EQ(shellUnderTest.GetShellKeyName(65), "");
+  EXPECT_EQ(shellUnderTest.GetShellTitleFormat(), "%s - %s");
 
   char buffer[4];
   testing::internal::CaptureStderr();
