@@ -105,10 +105,8 @@ gexMessageBox* Room::CreateMessageBox() {
 }
 
 bool Room::DestroyMessageBox(gexMessageBox* box) {
-  if (box) {
-    if (shell) shell->RemovePlane(box);
-    delete box;
-  }
+  // The plane leaves the shell's list as it goes.
+  delete box;
   return true;
 }
 
@@ -222,7 +220,8 @@ void Room::ClearSeatBeingChanged() {
 // Confirmations.
 
 bool Room::ConfirmLeave() {
-  if (IsGameOver()) return true;
+  // A screen of the shell holds no game to lose.
+  if (IsGameOver() || !IsGameRoom()) return true;
   char name[260] = {};
   if (shell) shell->GetGameName(shell->GetCurrentRoomNum(), name, sizeof name);
   std::string question = FormatWithText(GetShellString("SID_SHELL_GAMEINPROGRESS_FORMAT"), name);
