@@ -319,3 +319,18 @@ TEST_F(RoomTest, PickingACharacterEndsWhenNoneQualifies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomTest, HelpWithoutItsDocumentSaysWhereItBelongs) {
+  app.strings.Add({{"SID_PUZZLE_WINDOWSHELP", "missing-help.html"},
+                   {"SID_SHELL_HELP_WHERE_FORMAT", "Open %s yourself."}});
+  Enter(SHELL_MAIN_SCREEN_ROOM);
+  log.clear();
+  shellUnderTest.Shell::ShowHelpTopic(1);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].rfind("box "), 0u);
+  EXPECT_NE(log[0].find("missing-help.html yourself."), std::string::npos);
+}
+
+}  // namespace
