@@ -10,6 +10,10 @@ class VWindow;
 class gexActor;
 class gexButton;
 class gexCheckBox;
+class gexDropListButton;
+class gexListBox;
+class gexSpinBox;
+class gexScrollBox;
 class gexRadioButton;
 class gexRadioButtonGroup;
 class gexSlider;
@@ -187,6 +191,49 @@ class gexPlane : public gexObject {
                        int32_t priority, int32_t thumbView, int32_t thumbCrossOffset,
                        int32_t trackStart, int32_t trackEnd, int32_t orientation, int32_t minimum,
                        int32_t maximum);
+  gexScrollBox* AddScrollBox(gexScrollBox* box, int32_t id, int32_t backgroundView, int32_t x,
+                             int32_t y, int32_t priority, int32_t orientation, int32_t forwardView,
+                             int32_t forwardX, int32_t forwardY, int32_t backView, int32_t backX,
+                             int32_t backY, int32_t thumbView, int32_t thumbCrossOffset,
+                             int32_t trackStart, int32_t trackEnd, int32_t frameX, int32_t frameY,
+                             int32_t frameWidth, int32_t frameHeight);
+  gexListBox* AddListBox(gexListBox* box, int32_t id, int32_t backgroundView, int32_t x, int32_t y,
+                         int32_t priority, int32_t orientation, int32_t forwardView,
+                         int32_t forwardX, int32_t forwardY, int32_t backView, int32_t backX,
+                         int32_t backY, int32_t thumbView, int32_t thumbCrossOffset,
+                         int32_t trackStart, int32_t trackEnd, int32_t frameX, int32_t frameY,
+                         int32_t frameWidth, int32_t frameHeight, int32_t rowOffsetX,
+                         int32_t rowOffsetY, int32_t rowWidth, int32_t rowHeight, int32_t rows,
+                         int32_t normalFont, int32_t selectedFont, int32_t disabledFont,
+                         uint8_t backRed, uint8_t backGreen, uint8_t backBlue,
+                         int32_t highlightView);
+  gexScrollBox* GetScrollBox(int32_t id) const;
+  gexListBox* GetListBox(int32_t id) const;
+  void DeleteListBox(gexListBox* box, int32_t id);
+  gexEditBox* AddEditBox(gexEditBox* box, int32_t id, int32_t backgroundView, int32_t x, int32_t y,
+                         int32_t font, const char* text, int32_t width, int32_t height,
+                         int32_t textOffsetX, int32_t textOffsetY, int32_t priority,
+                         int32_t maxLength, int32_t alignment);
+  gexSpinBox* AddSpinBox(gexSpinBox* box, int32_t id, int32_t backgroundView, int32_t x, int32_t y,
+                         int32_t priority, int32_t decrementView, int32_t decrementX,
+                         int32_t decrementY, int32_t incrementView, int32_t incrementX,
+                         int32_t incrementY, const char* text, int32_t font, int32_t disabledFont,
+                         int32_t textWidth, int32_t textHeight, int32_t textX, int32_t textY,
+                         int32_t minimum, int32_t maximum, int32_t step, int32_t alignment);
+  gexEditBox* GetEditBox(int32_t id) const;
+  // Null without such an edit box.
+  const char* GetEditBoxText(int32_t id) const;
+  void SetEditBoxText(int32_t id, const char* string);
+  gexSpinBox* GetSpinBox(int32_t id) const;
+  void DeleteEditBox(gexEditBox* box, int32_t id);
+  void DeleteSpinBox(gexSpinBox* box, int32_t id);
+  gexDropListButton* AddDropListButton(gexDropListButton* button, int32_t id, int32_t viewNumber,
+                                       int32_t x, int32_t y, int32_t priority, int32_t menuId,
+                                       bool showSelection, const char* labelText,
+                                       int32_t normalFont, int32_t highlightedFont,
+                                       int32_t disabledFont, int32_t fourthFont);
+  gexDropListButton* GetDropListButton(int32_t id) const;
+  void DeleteDropListButton(gexDropListButton* button, int32_t id);
   gexCheckBox* GetCheckBox(int32_t id) const;
   gexRadioButtonGroup* GetRadioButtonGroup(int32_t id) const;
   gexRadioButton* GetRadioButton(int32_t buttonId, int32_t groupId) const;

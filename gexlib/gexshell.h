@@ -88,6 +88,17 @@ class gexShell : public gexObject {
   // Requests a switch to the room; it happens at the start of the next game cycle.
   virtual void NewRoom(int32_t room);
   virtual bool IsSoundOn() { return true; }
+  // A label's text by its string id; the base shell has no table and answers the number.
+  virtual const char* GetStringById(int32_t stringId);
+  // The pictures and fonts of menus and drop lists: the menu backgrounds by index (widest last,
+  // ended by 0), the drop lists' backgrounds, the submenu arrow and the check mark.
+  virtual int32_t GetMenuView(int32_t /*index*/) { return 0; }
+  virtual int32_t GetMenuViewAlt(int32_t /*index*/) { return 0; }
+  virtual int32_t GetMenuFont() { return 2; }
+  virtual int32_t GetMenuHighlightFont() { return 2; }
+  virtual int32_t GetMenuDisabledFont() { return 2; }
+  virtual int32_t GetMenuSubmenuView() { return 3300009; }
+  virtual int32_t GetMenuCheckView() { return 3300010; }
   virtual int32_t GetMenuHoverSound() { return 0; }
   virtual int32_t GetMenuHoverSoundAlt() { return 0; }
   virtual int32_t GetMenuPressSound() { return 0; }
