@@ -188,6 +188,8 @@ gexShell::~gexShell() {
   gexShell::SwitchRoom(GEX_NO_ROOM);
   gexPlane* mainPlane = pMainPlane;
   pMainPlane = nullptr;
+  // What the last room left on the main plane goes with it.
+  if (mainPlane) mainPlane->Clear();
   delete mainPlane;
   SetScript(nullptr);
   if (GEXshell == this) GEXshell = nullptr;

@@ -109,6 +109,7 @@ struct Seen {
   int32_t key;
   int32_t value;
   gexPlane* plane;
+  bool accepted;  // the feature's filter let it through to a handler
 };
 
 // A feature that notes every event it is handed and can claim presses.
@@ -118,8 +119,11 @@ class RecordingFeature : public gexFeature {
       : name(std::move(featureName)), log(sink) {}
   void HandleEvent(gexEvent* event) override {
     log->push_back({name, event->type, event->flags, event->x, event->y, event->key, event->value,
-                    event->plane});
+                    event->plane, FilterEvent(event)});
     gexFeature::HandleEvent(event);
+  }
+  void OnMouseMove(gexEvent* event) override {
+    if (claimsMoves) event->claimed = 1;
   }
   void OnLeftDown(gexEvent* event) override {
     gexFeature::OnLeftDown(event);
@@ -128,6 +132,7 @@ class RecordingFeature : public gexFeature {
   std::string name;
   std::vector<Seen>* log;
   bool claims = false;
+  bool claimsMoves = false;
 };
 
 // The application, the shell (initialised: it made the main plane and its window) and a manual
@@ -192,6 +197,8 @@ class LoopTest : public testing::Test {
   RecordingFeature* AddRecorder(gexPlane* plane, const std::string& name, int32_t x, int32_t y,
                                 int32_t width, int32_t height) {
     auto* feature = new RecordingFeature(name, &seen);
+    // Registered as a control, so that its plane deletes it with the others.
+    plane->GetRegistry(gexPlane::REGISTRY_RECT).Add(feature);
     feature->SetPlane(plane);
     feature->InitAt(x, y, 1, -1);
     feature->SetSize(width, height);
