@@ -38,8 +38,7 @@ class gexButton : public gexActor {
   virtual void SetEnabled(bool flag);
   virtual void SetState(int32_t newState);
   virtual void SetLabel(const char* labelText, int32_t normalFont, int32_t highlightedFont,
-                        int32_t disabledFont, int32_t fourthFont, int32_t xMargin,
-                        int32_t yMargin);
+                        int32_t disabledFont, int32_t fourthFont, int32_t xMargin, int32_t yMargin);
   virtual void SetLabelText(const char* labelText);
   virtual void SetLabelTextToFit(const char* labelText);
   virtual void PlaceLabel();

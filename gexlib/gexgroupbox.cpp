@@ -77,8 +77,8 @@ void gexGroupBox::Setup(const char* newCaption, int32_t font, int32_t width, int
 void gexGroupBox::SizeCaption() {
   if (!captionText || !caption) return;
   captionText->SetText(caption);
-  captionText->SetWidth(std::min(captionText->GetTextWidth() + kCaptionPadding,
-                                 GetWidth() - kCaptionRoom));
+  captionText->SetWidth(
+      std::min(captionText->GetTextWidth() + kCaptionPadding, GetWidth() - kCaptionRoom));
   captionText->SetHeight(captionText->GetLineHeight() + 1);
 }
 
@@ -141,7 +141,8 @@ void gexGroupBox::Show() {
   hidden = 0;
   if (highlightFrame) highlightFrame->Show();
   if (shadowFrame) shadowFrame->Show();
-  if (captionText && caption) captionText->Show();
+  // An empty caption shows no text, so that its back colour does not cover the top edge.
+  if (captionText && caption && *caption) captionText->Show();
 }
 
 void gexGroupBox::Hide() {

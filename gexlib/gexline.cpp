@@ -154,8 +154,8 @@ void gexStroke::Init() {
   gexLine::Init();
 }
 
-void gexStroke::SetStroke(const uint32_t* colors, int32_t count, int32_t x1, int32_t y1,
-                          int32_t x2, int32_t y2, int32_t newPriority, int32_t newId) {
+void gexStroke::SetStroke(const uint32_t* colors, int32_t count, int32_t x1, int32_t y1, int32_t x2,
+                          int32_t y2, int32_t newPriority, int32_t newId) {
   SetLine(x1, y1, x2, y2, newPriority, newId);
   if (count == 0 || !colors) return;
   delete[] pattern;

@@ -60,8 +60,8 @@ class gexStroke : public gexLine {
   gexStroke() = default;
   ~gexStroke() override;
 
-  virtual void SetStroke(const uint32_t* colors, int32_t count, int32_t x1, int32_t y1,
-                         int32_t x2, int32_t y2, int32_t newPriority, int32_t newId);
+  virtual void SetStroke(const uint32_t* colors, int32_t count, int32_t x1, int32_t y1, int32_t x2,
+                         int32_t y2, int32_t newPriority, int32_t newId);
   void Init() override;
   void Draw(const Rect& dirty) override;
 

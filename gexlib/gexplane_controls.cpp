@@ -52,12 +52,11 @@ gexText* gexPlane::AddText(gexText* textFeature, int32_t id, const char* string,
   return textFeature;
 }
 
-gexGroupBox* gexPlane::AddGroupBox(gexGroupBox* box, int32_t id, const char* caption,
-                                   int32_t font, int32_t width, int32_t height, int32_t x,
-                                   int32_t y, int32_t priority, uint8_t highlightRed,
-                                   uint8_t highlightGreen, uint8_t highlightBlue,
-                                   uint8_t shadowRed, uint8_t shadowGreen, uint8_t shadowBlue,
-                                   bool filled) {
+gexGroupBox* gexPlane::AddGroupBox(gexGroupBox* box, int32_t id, const char* caption, int32_t font,
+                                   int32_t width, int32_t height, int32_t x, int32_t y,
+                                   int32_t priority, uint8_t highlightRed, uint8_t highlightGreen,
+                                   uint8_t highlightBlue, uint8_t shadowRed, uint8_t shadowGreen,
+                                   uint8_t shadowBlue, bool filled) {
   if (!box) box = new gexGroupBox();
   registries[REGISTRY_GROUP_BOX].Add(box);
   box->SetPlane(this);
@@ -68,8 +67,8 @@ gexGroupBox* gexPlane::AddGroupBox(gexGroupBox* box, int32_t id, const char* cap
 }
 
 gexLine* gexPlane::AddLine(gexLine* line, int32_t id, int32_t x1, int32_t y1, int32_t x2,
-                           int32_t y2, int32_t priority, uint8_t red, uint8_t green,
-                           uint8_t blue, uint8_t alpha, int32_t blendMode) {
+                           int32_t y2, int32_t priority, uint8_t red, uint8_t green, uint8_t blue,
+                           uint8_t alpha, int32_t blendMode) {
   if (!line) line = new gexLine();
   registries[REGISTRY_LINE].Add(line);
   line->SetPlane(this);

@@ -108,7 +108,8 @@ class gexShell : public gexObject {
   virtual void OnModalEnd() {}
   // In the first plane of `planes` whose saved modal plane is oldPlane, stores newPlane instead.
   virtual bool ReplaceSavedModal(gexPlane* oldPlane, gexPlane* newPlane);
-  virtual void OnButtonState(gexFeature* /*button*/, int32_t /*state*/) {}
+  // Told by a button at every press, release and pointer move it handles.
+  virtual void OnButtonState(gexButton* /*button*/, int32_t /*state*/) {}
   // A question box (the product shows its own once a room exists): style and answer as the
   // system's message boxes.
   virtual int32_t ShowMessage(const char* text, const char* caption, uint32_t style);

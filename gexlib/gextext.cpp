@@ -35,58 +35,37 @@ struct FontRange {
 constexpr uint32_t kFontPictureBase = 2100000;
 
 constexpr FontRange kFontRanges[] = {
-    {23, 23, {0, 0, 0, -3, 17}, true, -1},
-    {25, 25, {0, 0, 0, -3, 17}, true, -1},
-    {70, 71, {0, 0, 0, -3, 17}, true, -1},
-    {106, 106, {0, 0, 0, -3, 17}, true, -1},
-    {24, 24, {0, 0, 0, -4, 17}, true, -1},
-    {26, 27, {0, 0, 0, 1, 12}, true, -1},
-    {103, 103, {0, 0, 0, 1, 12}, true, -1},
-    {28, 29, {0, 1, 1, 1, 14}, true, -1},
-    {35, 35, {0, 1, 1, 1, 14}, true, -1},
-    {65, 65, {0, 1, 1, 1, 14}, true, -1},
-    {47, 47, {0, 1, 1, 0, 14}, true, -1},
-    {67, 68, {0, 1, 1, 0, 14}, true, -1},
-    {31, 31, {0, 0, 0, 0, 14}, true, -1},
-    {66, 66, {0, 0, 0, 0, 14}, true, -1},
-    {69, 69, {0, 0, 0, 0, 14}, true, -1},
-    {76, 76, {0, 0, 0, 0, 14}, true, -1},
-    {72, 74, {0, 0, 0, 0, 20}, true, -1},
-    {75, 75, {0, 0, 0, 0, 23}, true, -1},
-    {77, 77, {0, 0, 0, 0, 12}, true, -1},
-    {78, 78, {0, 0, 0, -1, 12}, true, -1},
-    {138, 139, {0, 0, 0, -3, 15}, true, -1},
-    {140, 144, {0, 0, 0, 0, 15}, true, -1},
-    {145, 145, {0, 0, 0, -1, 19}, true, -1},
-    {146, 146, {0, 0, 0, -3, 19}, true, -1},
-    {147, 147, {0, 0, 0, -2, 21}, true, -1},
-    {148, 148, {0, 0, 0, -4, 21}, true, -1},
-    {150, 150, {0, 0, 0, -2, 21}, true, -1},
-    {149, 149, {0, 0, 0, 0, 26}, true, -1},
-    {151, 151, {0, 0, 0, 0, 26}, true, -1},
-    {154, 154, {0, 0, 0, 0, 26}, true, -1},
-    {152, 153, {0, 0, 0, 0, 32}, true, -1},
-    {155, 155, {0, 0, 0, 0, 32}, true, -1},
-    {79, 79, {2100080, 10, 0, 0, -1}, false, -1},
-    {80, 80, {2100080, 0, 0, 0, -1}, false, -1},
-    {98, 98, {2100080, 98, 0, 0, -1}, false, -1},
-    {99, 99, {2100080, 99, 0, 0, -1}, false, -1},
-    {81, 83, {2100081, 0, 0, 0, -1}, false, 80},
-    {84, 86, {2100081, 0, 0, 2, -1}, false, 80},
-    {87, 89, {2100081, 0, 0, 0, -1}, false, 80},
-    {90, 90, {2100090, 90, 0, 0, -1}, false, -1},
-    {91, 91, {2100090, 91, 0, 0, -1}, false, -1},
-    {92, 97, {2100092, 0, 0, 0, -1}, false, 0},
+    {23, 23, {0, 0, 0, -3, 17}, true, -1},        {25, 25, {0, 0, 0, -3, 17}, true, -1},
+    {70, 71, {0, 0, 0, -3, 17}, true, -1},        {106, 106, {0, 0, 0, -3, 17}, true, -1},
+    {24, 24, {0, 0, 0, -4, 17}, true, -1},        {26, 27, {0, 0, 0, 1, 12}, true, -1},
+    {103, 103, {0, 0, 0, 1, 12}, true, -1},       {28, 29, {0, 1, 1, 1, 14}, true, -1},
+    {35, 35, {0, 1, 1, 1, 14}, true, -1},         {65, 65, {0, 1, 1, 1, 14}, true, -1},
+    {47, 47, {0, 1, 1, 0, 14}, true, -1},         {67, 68, {0, 1, 1, 0, 14}, true, -1},
+    {31, 31, {0, 0, 0, 0, 14}, true, -1},         {66, 66, {0, 0, 0, 0, 14}, true, -1},
+    {69, 69, {0, 0, 0, 0, 14}, true, -1},         {76, 76, {0, 0, 0, 0, 14}, true, -1},
+    {72, 74, {0, 0, 0, 0, 20}, true, -1},         {75, 75, {0, 0, 0, 0, 23}, true, -1},
+    {77, 77, {0, 0, 0, 0, 12}, true, -1},         {78, 78, {0, 0, 0, -1, 12}, true, -1},
+    {138, 139, {0, 0, 0, -3, 15}, true, -1},      {140, 144, {0, 0, 0, 0, 15}, true, -1},
+    {145, 145, {0, 0, 0, -1, 19}, true, -1},      {146, 146, {0, 0, 0, -3, 19}, true, -1},
+    {147, 147, {0, 0, 0, -2, 21}, true, -1},      {148, 148, {0, 0, 0, -4, 21}, true, -1},
+    {150, 150, {0, 0, 0, -2, 21}, true, -1},      {149, 149, {0, 0, 0, 0, 26}, true, -1},
+    {151, 151, {0, 0, 0, 0, 26}, true, -1},       {154, 154, {0, 0, 0, 0, 26}, true, -1},
+    {152, 153, {0, 0, 0, 0, 32}, true, -1},       {155, 155, {0, 0, 0, 0, 32}, true, -1},
+    {79, 79, {2100080, 10, 0, 0, -1}, false, -1}, {80, 80, {2100080, 0, 0, 0, -1}, false, -1},
+    {98, 98, {2100080, 98, 0, 0, -1}, false, -1}, {99, 99, {2100080, 99, 0, 0, -1}, false, -1},
+    {81, 83, {2100081, 0, 0, 0, -1}, false, 80},  {84, 86, {2100081, 0, 0, 2, -1}, false, 80},
+    {87, 89, {2100081, 0, 0, 0, -1}, false, 80},  {90, 90, {2100090, 90, 0, 0, -1}, false, -1},
+    {91, 91, {2100090, 91, 0, 0, -1}, false, -1}, {92, 97, {2100092, 0, 0, 0, -1}, false, 0},
 };
 
 constexpr gexFontStyle kFontStyles[] = {
-    {10, 11, 191, 253, 91, 1, 1}, {1, 17, 255, 0, 0, 1, 1},    {2, 17, 0, 174, 239, 1, 1},
-    {3, 17, 237, 184, 58, 1, 1},  {4, 19, 255, 242, 0, 1, 1},  {5, 19, 227, 0, 0, 1, 1},
-    {6, 19, 32, 0, 64, 1, 1},     {7, 17, 255, 242, 0, 1, 1},  {8, 17, 255, 255, 255, 1, 1},
-    {9, 10, 0, 0, 0, 1, 1},       {90, 14, 82, 227, 255, 1, 1}, {91, 12, 0, 255, 0, 1, 1},
+    {10, 11, 191, 253, 91, 1, 1}, {1, 17, 255, 0, 0, 1, 1},      {2, 17, 0, 174, 239, 1, 1},
+    {3, 17, 237, 184, 58, 1, 1},  {4, 19, 255, 242, 0, 1, 1},    {5, 19, 227, 0, 0, 1, 1},
+    {6, 19, 32, 0, 64, 1, 1},     {7, 17, 255, 242, 0, 1, 1},    {8, 17, 255, 255, 255, 1, 1},
+    {9, 10, 0, 0, 0, 1, 1},       {90, 14, 82, 227, 255, 1, 1},  {91, 12, 0, 255, 0, 1, 1},
     {92, 10, 16, 32, 64, 1, 1},   {93, 10, 116, 132, 164, 1, 1}, {94, 10, 133, 96, 168, 1, 1},
-    {95, 10, 45, 45, 70, 1, 1},   {96, 10, 242, 101, 34, 1, 1}, {97, 10, 0, 113, 53, 1, 1},
-    {98, 12, 0, 0, 0, 1, 1},      {99, 11, 91, 31, 6, 1, 1},   {-1, 0, 0, 0, 0, 0, 0},
+    {95, 10, 45, 45, 70, 1, 1},   {96, 10, 242, 101, 34, 1, 1},  {97, 10, 0, 113, 53, 1, 1},
+    {98, 12, 0, 0, 0, 1, 1},      {99, 11, 91, 31, 6, 1, 1},     {-1, 0, 0, 0, 0, 0, 0},
 };
 
 constexpr int32_t kDefaultPointSize = 11;
@@ -249,9 +228,8 @@ void gexText::Init() {
   Invalidate();
 }
 
-void gexText::Setup(const char* newText, int32_t newFont, int32_t width, int32_t height,
-                    int32_t x, int32_t y, int32_t newPriority, int32_t newAlignment,
-                    int32_t newId) {
+void gexText::Setup(const char* newText, int32_t newFont, int32_t width, int32_t height, int32_t x,
+                    int32_t y, int32_t newPriority, int32_t newAlignment, int32_t newId) {
   InitAt(x, y, newPriority, newId);
   SetFont(newFont, -1, GEX_DEFAULT_TEXT_COLOR);
   SetText(newText);
@@ -441,7 +419,9 @@ bool gexText::BuildGlyphSheet(int32_t number) {
     bool loaded = LoadGlyph(ftFace, i, antiAliased);
     int32_t width = celWidths[i];
     if (width < 1) {
-      ReportAssertion("iWidth > 0", __FILE__, __LINE__);
+      // A character the face has no glyph for (its empty .notdef) is simply blank.
+      bool blank = !loaded || (ftFace->glyph->bitmap.width == 0 && ftFace->glyph->advance.x == 0);
+      if (!blank) ReportAssertion("iWidth > 0", __FILE__, __LINE__);
       width = 1;
     }
     std::fill(pixels.begin(), pixels.end(), 0);
@@ -610,6 +590,11 @@ void gexText::FitToText() {
   SetHeight(GetUnwrappedHeight());
 }
 
+// A TrueType entry keeps its style id in the glyph-extra field: it widens no glyph.
+int32_t gexText::GlyphExtraX() const {
+  return fontKind == GEX_FONT_TRUETYPE ? 0 : fontEntry.glyphExtraX;
+}
+
 int32_t gexText::GetGlyphIndex(int32_t character) const {
   character &= 0xFF;
   if (fontKind == GEX_FONT_NONE) return 0;
@@ -630,12 +615,13 @@ int32_t gexText::GetGlyphIndex(int32_t character) const {
 }
 
 int32_t gexText::GetCharWidth(int32_t character, int32_t /*next*/) const {
-  int32_t extra = fontEntry.glyphExtraX;
+  int32_t extra = GlyphExtraX();
   int32_t glyph = GetGlyphIndex(character);
   switch (fontKind) {
     case GEX_FONT_BITMAP:
       if (!glyphTable || glyph >= glyphTable->count) return extra;
-      return extra + std::max(0, glyphTable->glyphs[glyph].right - glyphTable->glyphs[glyph].left + 1);
+      return extra +
+             std::max(0, glyphTable->glyphs[glyph].right - glyphTable->glyphs[glyph].left + 1);
     case GEX_FONT_TEX:
       if (!glyphSheet) return extra;
       return extra + glyphSheet->GetWidth(0, glyph < 32 ? 0 : glyph - 32);
@@ -653,7 +639,8 @@ int32_t gexText::GetCharHeight(int32_t character) const {
   switch (fontKind) {
     case GEX_FONT_BITMAP:
       if (!glyphTable || glyph >= glyphTable->count) return extra;
-      return extra + std::max(0, glyphTable->glyphs[glyph].bottom - glyphTable->glyphs[glyph].top + 1);
+      return extra +
+             std::max(0, glyphTable->glyphs[glyph].bottom - glyphTable->glyphs[glyph].top + 1);
     case GEX_FONT_TEX:
       if (!glyphSheet) return extra;
       return extra + glyphSheet->GetHeight(0, glyph < 32 ? 0 : glyph - 32);
@@ -666,7 +653,7 @@ int32_t gexText::GetCharHeight(int32_t character) const {
 }
 
 int32_t gexText::GetAdvance(int32_t character, int32_t next) const {
-  return GetCharWidth(character, next) - fontEntry.glyphExtraX + fontEntry.spacing + extraSpacing;
+  return GetCharWidth(character, next) - GlyphExtraX() + fontEntry.spacing + extraSpacing;
 }
 
 int32_t gexText::AvailableWidth() const {
@@ -733,7 +720,7 @@ void gexText::MeasureWrapped(const char* string, int32_t* width, int32_t* height
   }
   lines = std::max(lines, 1);
   *height = lines * GetLineHeight();
-  *width = widest - fontEntry.glyphExtraX;
+  *width = widest - GlyphExtraX();
 }
 
 int32_t gexText::GetWrappedWidth() const {
@@ -857,8 +844,8 @@ void gexText::DrawGlyph(int32_t character, int32_t x, int32_t y, const Rect& cli
     case GEX_FONT_BITMAP: {
       if (!glyphTable || glyph >= glyphTable->count) return;
       const gexGlyphRecord& r = glyphTable->glyphs[glyph];
-      source = Rect{r.left, r.top, r.right + fontEntry.glyphExtraX + 1,
-                    r.bottom + fontEntry.glyphExtraY + 1};
+      source =
+          Rect{r.left, r.top, r.right + GlyphExtraX() + 1, r.bottom + fontEntry.glyphExtraY + 1};
       break;
     }
     case GEX_FONT_TEX:

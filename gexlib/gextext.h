@@ -83,8 +83,7 @@ static_assert(sizeof(gexFontInfo) == 16, "font info records are 16 bytes");
 
 // The number of the cached glyph sheet of a TrueType font at a size and colour; colours that
 // differ only in the two low bits of a component share one sheet.
-int32_t FontSpriteNumber(int32_t font, int32_t pointSize, uint8_t red, uint8_t green,
-                         uint8_t blue);
+int32_t FontSpriteNumber(int32_t font, int32_t pointSize, uint8_t red, uint8_t green, uint8_t blue);
 
 // The glyph sheet of a TrueType font: a sprite over a TEX picture made in memory, cached under
 // 'FNTS' with three attachments (0 the 256 left offsets, 1 the 16-bit line height, 2 the font
@@ -206,6 +205,7 @@ class gexText : public gexRect {
   int32_t FirstLineY(int32_t totalHeight) const;
   int32_t LineX(int32_t lineWidth) const;
   int32_t AvailableWidth() const;
+  int32_t GlyphExtraX() const;
   int32_t TextLength() const;
   void DrawGlyph(int32_t character, int32_t x, int32_t y, const Rect& clip);
   void DrawCaret(int32_t x, int32_t y, const Rect& clip);

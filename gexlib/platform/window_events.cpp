@@ -2,7 +2,6 @@
 
 #include "gexlib/platform/cp1252.h"
 
-
 std::string Utf8ToWindows1252(const char* utf8) {
   std::string out;
   if (!utf8) return out;

@@ -233,8 +233,7 @@ class FontDrawer {
   // Premultiplied "over" of a colour with coverage onto what lies below.
   static void Over(float rgb[3], float* alpha, uint32_t color, float coverage) {
     if (coverage <= 0.f) return;
-    float parts[3] = {float((color >> 16) & 0xFF), float((color >> 8) & 0xFF),
-                      float(color & 0xFF)};
+    float parts[3] = {float((color >> 16) & 0xFF), float((color >> 8) & 0xFF), float(color & 0xFF)};
     for (int k = 0; k < 3; k++) rgb[k] = parts[k] * coverage + rgb[k] * (1.f - coverage);
     *alpha = coverage + *alpha * (1.f - coverage);
   }
@@ -303,8 +302,7 @@ bool MakeTexFont(const FontSpec& spec, const char* out) {
   TEX builder;
   for (int code : codes) {
     Glyph glyph = drawer.Draw(code);
-    builder.AddCel(glyph.rgba.data(), glyph.width, spec.lineHeight, TEX_MODE_INDEXED, false,
-                   false);
+    builder.AddCel(glyph.rgba.data(), glyph.width, spec.lineHeight, TEX_MODE_INDEXED, false, false);
   }
   if (!builder.EncodeCels(TEX_MODE_INDEXED)) return false;
   return WriteFile(out, builder.WriteToVector());
@@ -338,8 +336,7 @@ bool MakeBitmapFont(const FontSpec& spec, const char* fontOut, const char* sheet
   for (size_t g = 32; g < glyphs.size(); g++) {
     for (int row = 0; row < spec.lineHeight; row++)
       std::memcpy(&sheet[(size_t(places[g].y + row) * kSheetWidth + places[g].x) * 4],
-                  &glyphs[g].rgba[size_t(row) * glyphs[g].width * 4],
-                  size_t(glyphs[g].width) * 4);
+                  &glyphs[g].rgba[size_t(row) * glyphs[g].width * 4], size_t(glyphs[g].width) * 4);
   }
   TEX builder;
   builder.AddCel(sheet.data(), kSheetWidth, sheetHeight, TEX_MODE_INDEXED, false, false);
