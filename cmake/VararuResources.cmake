@@ -52,6 +52,29 @@ function(vararu_add_resource)
   set_property(GLOBAL APPEND PROPERTY VARARU_ARCHIVE_${archive_id}_TARGETS ${target})
 endfunction()
 
+# A set of pictures that one drawing tool makes in one run ("<tool> make <folder>" writes
+# <folder>/<number>.TEX for each number), every one added to the archive:
+#
+#   vararu_add_picture_set(<target name> TOOL <tool target> ARCHIVE <file name> NUMBERS <n>...)
+function(vararu_add_picture_set name)
+  cmake_parse_arguments(P "" "TOOL;ARCHIVE" "NUMBERS" ${ARGN})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/pictures)
+  set(pictures "")
+  foreach(number ${P_NUMBERS})
+    list(APPEND pictures ${out}/${number}.TEX)
+  endforeach()
+  add_custom_command(OUTPUT ${pictures}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+    COMMAND $<TARGET_FILE:${P_TOOL}> make ${out}
+    DEPENDS ${P_TOOL}
+    COMMENT "Pictures of ${P_TOOL}")
+  add_custom_target(${name} DEPENDS ${pictures})
+  foreach(number ${P_NUMBERS})
+    vararu_add_resource(ARCHIVE ${P_ARCHIVE} TYPE TEX NUMBER ${number} FILE ${out}/${number}.TEX
+                        DEPENDS ${name})
+  endforeach()
+endfunction()
+
 # Names an archive of the program folder, so that it is made even while nothing is in it yet.
 function(vararu_declare_archive name)
   get_property(archives GLOBAL PROPERTY VARARU_ARCHIVES)

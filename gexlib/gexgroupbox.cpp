@@ -109,9 +109,7 @@ void gexGroupBox::Init() {
   if (filled) SetFillColor(fillColor[0], fillColor[1], fillColor[2]);
   SetHighlightColor(highlightColor[0], highlightColor[1], highlightColor[2]);
   SetShadowColor(shadowColor[0], shadowColor[1], shadowColor[2]);
-  int32_t own = priority;
-  priority = own + 1;  // so that SetPriority passes the priority on even when it is unchanged
-  SetPriority(own);
+  SetPartPriorities(priority);
   if (IsVisible()) Show();
 }
 
@@ -132,6 +130,11 @@ void gexGroupBox::SetFilled(bool flag) {
 
 void gexGroupBox::SetPriority(int32_t newPriority) {
   gexFeature::SetPriority(newPriority);
+  SetPartPriorities(newPriority);
+}
+
+// The highlight frame lies on the shadow frame, the caption on both.
+void gexGroupBox::SetPartPriorities(int32_t newPriority) {
   if (highlightFrame) highlightFrame->SetPriority(newPriority + 1);
   if (shadowFrame) shadowFrame->SetPriority(newPriority);
   if (captionText) captionText->SetPriority(newPriority + 2);

@@ -58,6 +58,7 @@ class gexGroupBox : public gexFeature {
 
  protected:
   void SizeCaption();
+  void SetPartPriorities(int32_t newPriority);
 
   uint8_t fillColor[3] = {221, 221, 221};
   uint8_t highlightColor[3] = {251, 251, 251};

@@ -836,6 +836,31 @@ int32_t gexText::LineX(int32_t lineWidth) const {
   return -1;
 }
 
+// For each cel of loop 0, the rows that hold any pixel (bottom exclusive; equal for a blank
+// cel), so that drawing skips the empty rows above and below every glyph. Worked out once per
+// sheet and kept with it for every text that shares it.
+const gexText::InkRows* gexText::GetInkRows() const {
+  if (!glyphSheet || glyphSheet->GetNumLoops() == 0) return nullptr;
+  if (auto* known = static_cast<const InkRows*>(glyphSheet->GetAttachment(kInkRowsSlot)))
+    return known;
+  const TexLoop& loop = glyphSheet->GetPicture().loops[0];
+  std::vector<InkRows> rows(loop.cels.size());
+  for (size_t c = 0; c < loop.cels.size(); c++) {
+    const TexCel& cel = loop.cels[c];
+    auto blank = [&](int32_t r) {
+      const uint8_t* runs = cel.rows[size_t(r)].runs;
+      return runs && runs[0] == TEX_RUN_TRANSPARENT && (runs[1] | runs[2] << 8) >= cel.width;
+    };
+    int32_t top = 0, bottom = cel.height;
+    while (top < bottom && blank(top)) top++;
+    while (bottom > top && blank(bottom - 1)) bottom--;
+    rows[c] = InkRows{uint16_t(top), uint16_t(bottom)};
+  }
+  glyphSheet->AttachData(kInkRowsSlot, rows.data(), true, int32_t(rows.size() * sizeof(InkRows)),
+                         true, false);
+  return static_cast<const InkRows*>(glyphSheet->GetAttachment(kInkRowsSlot));
+}
+
 void gexText::DrawGlyph(int32_t character, int32_t x, int32_t y, const Rect& clip) {
   Rect source;
   int32_t cel = 0;
@@ -860,9 +885,19 @@ void gexText::DrawGlyph(int32_t character, int32_t x, int32_t y, const Rect& cli
       return;
   }
   if (glyphSheet->GetNumCels(0) == 1) cel = 0;
+  if (fontKind != GEX_FONT_BITMAP && inkRows && cel < glyphSheet->GetNumCels(0)) {
+    const InkRows& ink = inkRows[cel];
+    if (ink.top >= ink.bottom) return;
+    y += ink.top;
+    source.top = ink.top;
+    source.bottom = std::min<int32_t>(source.bottom, ink.bottom);
+    if (source.top >= source.bottom) return;
+  }
   Rect dest{rect.left + x, rect.top + y, rect.left + x + source.Width(),
             rect.top + y + source.Height()};
-  if (!ClipBlitRects(&dest, clip, &source, source)) return;
+  bool inside = dest.left >= clip.left && dest.top >= clip.top && dest.right <= clip.right &&
+                dest.bottom <= clip.bottom;
+  if (!inside && !ClipBlitRects(&dest, clip, &source, source)) return;
   VWindow* canvas = plane->GetCanvas();
   if (!canvas || !canvas->GetFrameBuffer()) return;
   SpriteDrawParams params;
@@ -910,6 +945,7 @@ void gexText::Draw(const Rect& dirty) {
   }
   int32_t y = FirstLineY(total);
   int32_t x = 0;
+  inkRows = fontKind == GEX_FONT_BITMAP ? nullptr : GetInkRows();
   bool haveCaret = false;
   int32_t caretX = 0, caretY = y;
   int32_t offset = 0, lastEnd = 0;

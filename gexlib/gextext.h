@@ -132,6 +132,8 @@ class gexText : public gexRect {
   virtual void SetText(const char* newText);
   virtual const char* GetText() const;
   virtual bool IsDrawable() const;
+  // The edit box is a text (its first and only base), so its plane's edit focus is compared with
+  // the text itself.
   virtual bool HasFocus() const;
   void Init() override;
   void Draw(const Rect& dirty) override;
@@ -207,6 +209,12 @@ class gexText : public gexRect {
   int32_t AvailableWidth() const;
   int32_t GlyphExtraX() const;
   int32_t TextLength() const;
+  struct InkRows {
+    uint16_t top;
+    uint16_t bottom;
+  };
+  static constexpr int kInkRowsSlot = 3;  // the sheet's attachment after the three of its font
+  const InkRows* GetInkRows() const;
   void DrawGlyph(int32_t character, int32_t x, int32_t y, const Rect& clip);
   void DrawCaret(int32_t x, int32_t y, const Rect& clip);
 
@@ -225,12 +233,10 @@ class gexText : public gexRect {
   gexFontEntry fontEntry;
   gexBitmapFont* glyphTable = nullptr;
   uint8_t glyphAlpha = 255;
-  uint8_t glyphCaret = 0;
   uint8_t caretEnabled = 0;
   uint8_t caretPhase = 0;
   int32_t caretIndex = 0;
-  uint8_t editFlags[2] = {0, 0};
-  uint8_t caretAtLineStart = 0;
+  uint8_t editFlags[2] = {0, 0};  // kept for edit boxes
   int32_t extraSpacing = 0;
   TSprite* glyphSheet = nullptr;
   Resource* glyphSheetResource = nullptr;
@@ -239,6 +245,7 @@ class gexText : public gexRect {
   FT_FaceRec_* ftFace = nullptr;
   gexFontInfo fontInfo;
   int8_t leftOffsets[256] = {};
+  const InkRows* inkRows = nullptr;  // of the glyph sheet, while drawing
 };
 
 // Blinks a text's caret: shown for 30 ticks, hidden for 30.

@@ -8,6 +8,7 @@
 
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/util.h"
 
 namespace {
 
@@ -179,17 +180,8 @@ std::vector<uint8_t> BuildPlayerFile(const GameSettings& settings,
 
 bool WriteFileReplacing(const char* path, const std::vector<uint8_t>& bytes) {
   std::string target = ResolvePath(path);
-  std::string temporary = target + ".tmp";
-  FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) {
-    DebugPrint("Player file: cannot create %s\n", temporary.c_str());
-    return false;
-  }
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  written = std::fclose(file) == 0 && written;
-  if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) {
+  if (!ReplaceFileContents(target, bytes.data(), bytes.size())) {
     DebugPrint("Player file: cannot write %s\n", target.c_str());
-    ::unlink(temporary.c_str());
     return false;
   }
   return true;

@@ -17,6 +17,7 @@
 
 #include "gexlib/platform/StringManagerBase.h"
 #include "gexlib/platform/resource.h"
+#include "gexlib/platform/util.h"
 
 namespace {
 
@@ -148,11 +149,7 @@ int Compile(const std::string& sourcePath, const std::string& outPath) {
   }
   if (failed) return 1;
 
-  std::string temporary = outPath + ".tmp";
-  FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return 1;
-  bool ok = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-  if (std::fclose(file) != 0 || !ok || std::rename(temporary.c_str(), outPath.c_str()) != 0) {
+  if (!ReplaceFileContents(outPath, out.data(), out.size())) {
     std::fprintf(stderr, "stringtable: cannot write %s\n", outPath.c_str());
     return 1;
   }

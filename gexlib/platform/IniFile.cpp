@@ -12,6 +12,7 @@
 #include "gexlib/platform/asciicase.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/util.h"
 
 namespace {
 
@@ -122,34 +123,6 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
   return true;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t put = ::write(fd, bytes.data(), bytes.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
-// Writes the new content beside the file and renames it over the old one, so that a crash or a full
-// disk leaves either the old file or the new one, never half of one.
-bool ReplaceFile(const std::string& path, std::string_view content) {
-  mode_t mode = 0644;
-  struct stat info;
-  if (::stat(path.c_str(), &info) == 0) mode = info.st_mode & 0777;
-  std::string temporary = path + ".XXXXXX";
-  int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, content) && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  return true;
-}
-
 int CopyCut(std::string_view value, char* buffer, int capacity) {
   std::size_t length = value.size();
   if (length > static_cast<std::size_t>(capacity - 1))
@@ -230,7 +203,7 @@ bool IniFile::SetString(const char* key, const char* value) {
     out += entry;
     out += newline;
   }
-  if (!ReplaceFile(path, out)) {
+  if (!ReplaceFileContents(path, out.data(), out.size())) {
     DebugPrint("IniFile: could not write %s\n", path.c_str());
     return false;
   }

@@ -359,6 +359,12 @@ void BlockAllocator::ResetStatistics() {
   Unlock();
 }
 
+void BlockAllocator::ResetPeak() {
+  Lock();
+  stats_.peakBytesInUse = 0;
+  Unlock();
+}
+
 void BlockAllocator::WriteReport() {
   Print("Maximum Objects Allocated from Blocks  -- %lli\r\n",
         static_cast<long long>(stats_.maxPoolAllocations));
@@ -431,6 +437,10 @@ int64_t GetBytesInUse() {
 
 void ResetMemoryStatistics() {
   gProgramAllocator.allocator.ResetStatistics();
+}
+
+void ResetPeakMemory() {
+  gProgramAllocator.allocator.ResetPeak();
 }
 
 void WriteMemoryReport() {

@@ -91,6 +91,8 @@ class BlockAllocator {
 
   // Sets every statistic to zero and the memory-debug flags off; pools and blocks stay.
   void ResetStatistics();
+  // The peak starts again from zero (each room reports its own).
+  void ResetPeak();
   // The statistics and the list of pool allocations still live, through the output.
   void WriteReport();
 
@@ -162,5 +164,6 @@ void FreeHeapBlock(void* b);
 // The sum of the requested sizes of every live allocation of the program's allocator.
 int64_t GetBytesInUse();
 void ResetMemoryStatistics();
+void ResetPeakMemory();
 // The shut-down report (when memory debugging was on).
 void WriteMemoryReport();

@@ -58,6 +58,23 @@ bool CopyContents(int from, int to) {
 
 }  // namespace
 
+bool ReplaceFileContents(const std::string& nativePath, const void* data, std::size_t size) {
+  mode_t mode = 0644;
+  struct stat info;
+  if (::stat(nativePath.c_str(), &info) == 0) mode = info.st_mode & 0777;
+  std::string temporary = nativePath + ".XXXXXX";
+  int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return false;
+  bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, static_cast<const char*>(data), size) &&
+                 ::fsync(fd) == 0;
+  written = ::close(fd) == 0 && written;
+  if (!written || ::rename(temporary.c_str(), nativePath.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
 void SleepMs(uint32_t milliseconds) {
   timespec wait{static_cast<time_t>(milliseconds / 1000),
                 static_cast<long>(milliseconds % 1000) * 1000000L};

@@ -20,6 +20,11 @@ int64_t GetFileSizeByName(const char* path);
 // false. The copy lands under its name only when complete.
 bool CopyFileTo(const char* existingPath, const char* newPath, bool failIfExists);
 
+// Writes the whole content beside the file (a native path) and renames it over the old one, so that
+// a crash or a full disk leaves either the old file or the new one, never half of one. A new file
+// gets mode 0644, an existing one keeps its mode.
+bool ReplaceFileContents(const std::string& nativePath, const void* data, std::size_t size);
+
 // True when the path names an existing file or folder.
 bool FileExists(const char* path);
 

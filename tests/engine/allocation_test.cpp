@@ -18,6 +18,12 @@ void* operator new(std::size_t size) {
   if (!block) std::abort();
   return block;
 }
+// The library's non-throwing allocations (stable_sort's buffer) come here too, so that every
+// block the deletes below free came from malloc.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  gAllocations++;
+  return std::malloc(size ? size : 1);
+}
 void operator delete(void* block) noexcept {
   std::free(block);
 }

@@ -132,7 +132,8 @@ class EngineTest : public testing::Test {
   // The test pictures (see their numbers): the drawn ones as loose files of the tests' folder.
   void AddTestPictures() {
     AddLooseFileFolder((std::string(VARARU_TOOLS_DIR) + "/" + testpictures::kFolder).c_str());
-    for (int32_t number : {kTestBackground, kTestOffsetPicture, kTestDisc, kTestStrip}) {
+    for (int32_t number :
+         {kTestBackground, kTestOffsetPicture, kTestDisc, kTestStrip, testpictures::kButton}) {
       auto* sprite = dynamic_cast<TSprite*>(
           app.poResourceManager->Acquire(RESOURCE_TYPE_TEX, number, RESOURCE_MODE_WHOLE));
       if (!sprite || sprite->GetNumLoops() == 0) {

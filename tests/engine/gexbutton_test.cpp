@@ -14,7 +14,7 @@
 namespace enginetest {
 namespace {
 
-constexpr int32_t kButtonPicture = 9990200;
+constexpr int32_t kButtonPicture = testpictures::kButton;
 constexpr int32_t kButtonId = 7;
 
 class RecordingRoom : public gexRoom {
@@ -54,14 +54,7 @@ class ButtonTest : public TextTest {
     shell->AddPlane(main);
     shell->pMainPlane = main;
     room = std::make_unique<RecordingRoom>();
-    std::vector<Image> cels;
-    for (int32_t c = 0; c < 4; c++) {
-      Image cel = SolidImage(40, 20, 0, 0, 0, 0);
-      for (int32_t y = 3; y < 17; y++)
-        for (int32_t x = 3; x < 37; x++) cel.Set(x, y, uint8_t(50 * (c + 1)), 90, 90, 255);
-      cels.push_back(cel);
-    }
-    AddPicture(kButtonPicture, BuildPicture({cels}));
+    AddTestPictures();
     button = main->AddButton(nullptr, kButtonId, kButtonPicture, 100, 100, 5);
   }
   void TearDown() override {
@@ -167,7 +160,8 @@ TEST_F(ButtonTest, RepeatedCommandMayDisableTheButton) {
       target->Disable();
     }
   };
-  room.reset();
+  // The recording room stays, no longer the current one: a room that goes takes the main plane's
+  // controls with it.
   DisablingRoom disabling;
   disabling.target = button;
   button->SetRepeat(2, 2);

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "gexlib/gextext.h"
 #include "gexlib/gexview.h"
+#include "gexlib/platform/IniFile.h"
 #include "gexlib/platform/VSoundManager.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/resource.h"
 #include "gexlib/platform/startup.h"
 #include "tests/engine/loop_fixture.h"
 #include "tests/platform/sound_fixtures.h"
+#include "tests/support/program_folder.h"
 
 namespace looptest {
 namespace {
@@ -399,6 +402,71 @@ TEST_F(ShellSoundTest, LeavingARoomStopsItsSoundsAndTheSongsWhenTheShellSaysSo) 
   EXPECT_FALSE(shell->IsAnySongPlaying());
   EXPECT_FLOAT_EQ(shell->GetSongVolume(2405500), 1.0f);
   EXPECT_FLOAT_EQ(shell->GetSongSpeed(2405500), 1.0f);
+}
+
+}  // namespace
+}  // namespace looptest
+
+namespace looptest {
+namespace {
+
+TEST(ShellSettings, InitReadsTheEngineDebugSwitches) {
+  testsupport::WriteProgramFile(
+      "Vararu.ini",
+      "[Settings]\nRunFullSpeed=1\nFullScreenRedraw=1\nLogSoundNumbers=1\n"
+      "DirectDrawRefreshRate=75\n");
+  PumpingApplication app;
+  VApplication* previous = pApp;
+  pApp = &app;
+  app.poIniFile = new IniFile((testsupport::ProgramFolder() + "Vararu.ini").c_str(), "Settings");
+  {
+    TestShell shell;
+    shell.Init();
+    EXPECT_TRUE(shell.debug.runFullSpeed);
+    EXPECT_TRUE(shell.debug.fullScreenRedraw);
+    EXPECT_TRUE(shell.debug.logSoundNumbers);
+    EXPECT_FALSE(shell.debug.showFrameRate);
+    EXPECT_FALSE(shell.debug.showMemoryStats);
+    EXPECT_EQ(shell.debug.directDrawRefreshRate, 75);
+    EXPECT_EQ(gRefreshRate, 75);
+    // The main plane's window is the application's and hands its input to the shell.
+    ASSERT_NE(shell.pMainPlane, nullptr);
+    EXPECT_EQ(app.poWindow, shell.pMainPlane->GetCanvas());
+    EXPECT_EQ(app.poWindow->GetEvents(), shell.GetWindowEvents());
+  }
+  EXPECT_EQ(GEXshell, nullptr);
+  delete app.poIniFile;
+  app.poIniFile = nullptr;
+  gRefreshRate = 0;
+  pApp = previous;
+}
+
+}  // namespace
+}  // namespace looptest
+
+namespace looptest {
+namespace {
+
+TEST_F(ShellLoopTest, TheDebugTextsShowTheFrameRateAndLeaveWithTheRoom) {
+  shell->debug.showFrameRate = true;
+  shell->debug.showBuildVersion = true;
+  shell->debug.showMousePosition = true;
+  EnterRoom();
+  gexText* frameRate = GEXroom->GetFrameRateText();
+  ASSERT_NE(frameRate, nullptr);
+  for (int32_t i = 0; i < 3; i++) EXPECT_NE(GEXroom->GetMousePositionText(i), nullptr);
+  EXPECT_EQ(GEXroom->GetMousePositionText(0)->GetX(), 800 - 270);
+  EXPECT_EQ(GEXroom->GetMousePositionText(2)->GetY(), 600 - 15);
+  for (int i = 0; i < 60; i++) Frame(1);
+  EXPECT_STREQ(frameRate->GetText(), shell->GetFrameRateText());
+  EXPECT_EQ(std::string(frameRate->GetText()).substr(0, 9), "60 doits.");
+  EXPECT_EQ(main->GetRegistry(gexPlane::REGISTRY_TEXT).Size(), 5);
+
+  shell->NewRoom(11);
+  shell->debug = gexShell::DebugSwitches();
+  Frame(1);
+  EXPECT_EQ(GEXroom->GetFrameRateText(), nullptr);
+  EXPECT_EQ(main->GetRegistry(gexPlane::REGISTRY_TEXT).Size(), 0);
 }
 
 }  // namespace

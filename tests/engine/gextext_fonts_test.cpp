@@ -179,6 +179,16 @@ TEST_F(HostileFontTest, FontWhoseCountExceedsItsDataKeepsItsWholeRecords) {
   EXPECT_NE(Log().find("200 glyph records are announced, the data holds 40"), std::string::npos);
 }
 
+TEST_F(HostileFontTest, FontOfMoreThan256RecordsKeepsTheFirst256) {
+  AddFont(15, FontBytes(kTestSheet, 300, 300));
+  gexBitmapFont parsed;
+  Resource* resource = app.poResourceManager->Acquire(RESOURCE_TYPE_FONT, 15);
+  ASSERT_TRUE(ParseBitmapFont(resource->GetData(), resource->GetSize(), &parsed));
+  app.poResourceManager->Release(resource);
+  EXPECT_EQ(parsed.count, GEX_MAX_GLYPHS);
+  EXPECT_NE(Log().find("300 glyph records, only the first 256 are kept"), std::string::npos);
+}
+
 TEST_F(HostileFontTest, GlyphRecordsOutsideTheSheetAreClipped) {
   std::vector<uint8_t> bytes = FontBytes(kTestSheet, 137, 137);
   // Glyph 'A': columns 60000 .. 60003, far right of the sheet; 'B': inverted.

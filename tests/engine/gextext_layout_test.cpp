@@ -224,3 +224,38 @@ TEST_F(TextTest, SetTextOfAnEqualStringDoesNotRepaint) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(TextTest, CaretBlinksEveryHalfSecondOnlyWhileEnabled) {
+  gexText* text = AddTestText("ab", 40, 10);
+  CaretScript script(text);
+  script.Init(text);
+  std::vector<bool> phases;
+  for (int32_t tick = 1; tick <= 62; tick++) {
+    shell->gameTick = tick;
+    script.Doit();
+    phases.push_back(text->IsCaretVisible());
+  }
+  EXPECT_FALSE(phases[30]) << "a disabled caret never shows";
+  text->EnableCaret();
+  for (int32_t tick = 63; tick <= 160; tick++) {
+    shell->gameTick = tick;
+    script.Doit();
+    phases.push_back(text->IsCaretVisible());
+  }
+  // Shown for 30 ticks, hidden for 30: once enabled it shows at the next showing state.
+  int32_t changes = 0, shownTicks = 0;
+  for (size_t i = 63; i < phases.size(); i++) {
+    changes += phases[i] != phases[i - 1];
+    shownTicks += phases[i];
+  }
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(shownTicks, 30);
+  text->DisableCaret();
+  EXPECT_FALSE(text->IsCaretVisible());
+}
+
+}  // namespace
+}  // namespace enginetest

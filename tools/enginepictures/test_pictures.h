@@ -31,6 +31,14 @@ constexpr uint8_t kDiscOuterAlpha = 100;
 constexpr int32_t kStrip = 9990004;
 constexpr Colour kStripColours[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}};
 
+// A 40 x 20 push button in the product's look, four cels (normal, pressed, disabled,
+// highlighted): a rounded teal face inside a fully transparent border of kButtonBorder pixels, so
+// that its opaque bounds (where the label goes) start kButtonBorder pixels in.
+constexpr int32_t kButton = 9990005;
+constexpr int32_t kButtonWidth = 40;
+constexpr int32_t kButtonHeight = 20;
+constexpr int32_t kButtonBorder = 3;
+
 // The folder of the tools' output folder that holds them, as "<number>.TEX".
 constexpr const char* kFolder = "testpictures";
 

@@ -9,20 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "gexlib/platform/util.h"
 #include "tools/pictures/canvas.h"
 
 namespace {
-
-bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string temporary = path + ".part";
-  FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fclose(file) == 0 && ok;
-  if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temporary.c_str());
-  return ok;
-}
 
 int Make(long number, const char* path) {
   for (const PictureRecipe& recipe : PictureRecipes()) {
@@ -35,7 +25,7 @@ int Make(long number, const char* path) {
                    recipe.title);
       return 1;
     }
-    if (!WriteFileAtomically(path, bytes)) {
+    if (!ReplaceFileContents(path, bytes.data(), bytes.size())) {
       std::fprintf(stderr, "vararu_pictures: cannot write %s\n", path);
       return 1;
     }

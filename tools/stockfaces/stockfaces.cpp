@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "gexlib/platform/util.h"
 #include "shell/character.h"
 #include "tools/pictures/canvas.h"
 
@@ -728,17 +729,6 @@ std::vector<Picture> Pictures() {
   return list;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string temporary = path + ".part";
-  FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fclose(file) == 0 && ok;
-  if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temporary.c_str());
-  return ok;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -755,7 +745,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::string path = std::string(argv[2]) + "/" + std::to_string(picture.number) + ".TEX";
-    if (!WriteFileAtomically(path, bytes)) {
+    if (!ReplaceFileContents(path, bytes.data(), bytes.size())) {
       std::fprintf(stderr, "vararu_stockfaces: cannot write %s\n", path.c_str());
       return 1;
     }
