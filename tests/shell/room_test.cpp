@@ -334,3 +334,20 @@ TEST_F(RoomTest, HelpWithoutItsDocumentSaysWhereItBelongs) {
 }
 
 }  // namespace
+
+namespace {
+
+// A room number that names no room (a bad "Room" setting) leaves no room but an assertion, and
+// the window's close request still ends the program.
+TEST_F(RoomTest, NoSuchRoomAssertsAndTheWindowStillQuits) {
+  testing::internal::CaptureStderr();
+  shellUnderTest.NewRoom(4242);
+  shellUnderTest.Cycle();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Assert: room"), std::string::npos);
+  EXPECT_EQ(room, nullptr);
+  boxes.answers = {kIdYes};
+  shellUnderTest.GetWindowEvents()->RequestQuit();
+  EXPECT_TRUE(shellUnderTest.IsLeaving());
+}
+
+}  // namespace
