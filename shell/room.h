@@ -144,6 +144,7 @@ class Room : public gexRoom {
   bool WantsMenuBar() override { return true; }
   bool OnMenuBarBuilt() override;
   bool FillMenu(gexMenu* menu, int32_t menuId) override;
+  using gexRoom::GetMenuBar;
   bool GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry** entries) override;
   virtual bool GetMenuBarEntry(int32_t menuId, ::MenuBarEntry* entry);
   // The shell's forms of the definitions (string keys), and the engine's (label ids).

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gexlib/gexmenu.h"
 #include "shell/roommenus.h"
 #include "tests/shell/room_fixture.h"
 
@@ -348,6 +349,30 @@ TEST_F(RoomTest, NoSuchRoomAssertsAndTheWindowStillQuits) {
   boxes.answers = {kIdYes};
   shellUnderTest.GetWindowEvents()->RequestQuit();
   EXPECT_TRUE(shellUnderTest.IsLeaving());
+}
+
+}  // namespace
+
+namespace {
+
+// The engine's menus are built from the shell's tables, with the items FillMenu adds and the
+// labels the shell looks up.
+TEST_F(RoomTest, BuiltFileMenuHoldsTheHighScoresItemAfterStatistics) {
+  app.strings.Add({{"SID_SHELL_MENU_HIGHSCORES", "High Scores..."}});
+  shellUnderTest.SeatHuman(0, "Ann");
+  shellUnderTest.games[0]->highScores = true;
+  Enter(0);
+  gexMenu* menu = room->FindMenu(MENU_FILE_GAME);
+  ASSERT_NE(menu, nullptr);
+  std::vector<int32_t> commands;
+  for (int32_t i = 0; i < menu->GetNumItems(); ++i)
+    commands.push_back(menu->GetItem(i)->GetCommandId());
+  EXPECT_EQ(commands, (std::vector<int32_t>{CMD_NEW, CMD_SAVE, CMD_RESTORE, -2, CMD_STATISTICS,
+                                            CMD_HIGHSCORES, -2, CMD_EXIT}));
+  gexMenuItemDefinition item;
+  ASSERT_TRUE(room->GetMenuItemDefinition(CMD_HIGHSCORES, &item));
+  EXPECT_STREQ(shellUnderTest.GetStringById(item.stringId), "High Scores...");
+  EXPECT_EQ(room->GetMenuBar().Size(), 4);
 }
 
 }  // namespace
