@@ -239,7 +239,9 @@ TEST_P(ConfirmLeaveTest, AnswersAndAsksAsTheGameStands) {
   log.clear();
   EXPECT_EQ(game->ConfirmLeave(), c.leaves);
   ASSERT_EQ(log.size(), c.questions);
-  if (c.questions) EXPECT_EQ(log[0], "box Leaving: Leave Game 1?");
+  if (c.questions) {
+    EXPECT_EQ(log[0], "box Leaving: Leave Game 1?");
+  }
 
   // The Main Screen command goes through the same question.
   log.clear();
