@@ -364,6 +364,10 @@ class Room : public gexRoom {
   gexObject* m_further2 = nullptr;
 };
 
+// The situation a seat talks about when the table has been idle: late, early or lunchtime (when
+// it applies and the draw of RandomInt (3) is not 0), else the weekday's.
+int32_t IdleSituation(int32_t hour, int32_t weekday, int32_t draw);
+
 // The base of every game's room: the game-room picture and the getting-started heading.
 class PuzzleRoom : public Room {
  public:

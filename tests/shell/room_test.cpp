@@ -378,3 +378,23 @@ TEST_F(RoomTest, BuiltFileMenuHoldsTheHighScoresItemAfterStatistics) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IdleSituationTest, TimeOfDayWinsUnlessTheDrawIsZero) {
+  struct Case {
+    int32_t hour, weekday, draw, situation;
+  };
+  const Case cases[] = {
+      {12, 3, 1, 1095}, {12, 3, 2, 1095}, {12, 3, 0, 1007},  // lunchtime two times in three
+      {10, 3, 1, 1007}, {10, 0, 2, 1004},                    // mid-morning: the weekday
+      {22, 5, 1, 1094}, {3, 6, 1, 1094},  {4, 6, 1, 1003},   // late until three
+      {5, 1, 1, 1093},  {9, 2, 2, 1093},  {9, 2, 0, 1006},   // early
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IdleSituation(c.hour, c.weekday, c.draw), c.situation)
+        << c.hour << ":00 day " << c.weekday << " draw " << c.draw;
+  }
+}
+
+}  // namespace
