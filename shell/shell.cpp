@@ -385,19 +385,6 @@ void Shell::GetGameName(int32_t game, char* buffer, std::size_t capacity) {
   CopyCut(buffer, capacity, registration ? registration->GetGameName() : std::string());
 }
 
-void Shell::SelectGame(int32_t id) {
-  // Choosing a game: with seats to fill this grows into the sign-in and seating of players.
-  if (IsGameRoom(id)) StartGame(id, -1);
-}
-
-bool Shell::StartGame(int32_t game, int32_t variation) {
-  RoomInterface* registration = GetRoomInterface(game);
-  if (!registration) return false;
-  registration->StartGame(game, variation);
-  NewRoom(game);
-  return true;
-}
-
 void Shell::SetPausedForPrompt(bool paused) {
   if (!IsGameRoom(-1)) return;
   if (RoomInterface* registration = GetCurrentRoomInterface()) registration->Pause(paused);

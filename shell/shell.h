@@ -94,6 +94,12 @@ class RoomInterface : public gexObject {
   virtual bool OnStatisticsSpinBox(int32_t id) = 0;
   // The legend picture, 0 for none.
   virtual int32_t GetLegend() { return 0; }
+  // The legend's pictures, ended by 0; by default the one picture of GetLegend.
+  virtual const int32_t* GetLegendPictures() {
+    legendList[0] = GetLegend();
+    legendList[1] = 0;
+    return legendList;
+  }
   virtual const MenuItemDefinition* GetGamesMenuEntry() = 0;
   virtual const MenuBarEntry* GetMenuBarEntry(int32_t id) = 0;
   virtual const MenuDefinition* GetMenuDefinitions() = 0;
@@ -130,6 +136,9 @@ class RoomInterface : public gexObject {
   virtual std::string GetRewardTriggerText(int32_t rewardId, bool* found);
   virtual int32_t GetNumRewardTriggers() { return 0; }
   virtual bool GetRewardTrigger(int32_t /*rewardId*/, uint8_t* /*record*/) { return false; }
+
+ private:
+  int32_t legendList[2] = {0, 0};
 };
 
 // Groups the digits of a number by threes with commas ("-1,234,567"); what every game's score
@@ -248,6 +257,51 @@ class Shell : public gexShell, public PlayerShell {
   // Starts a game from the main screen or a menu.
   virtual void SelectGame(int32_t id);
   virtual bool StartGame(int32_t game, int32_t variation);
+  // Starting games and the seats (shell/seats.cpp).
+  void GetPlayerCounts(int32_t game, PlayerCounts* counts, int32_t variation);
+  int32_t FillSeats();
+  void ResetComputerSeats();
+  void ReinitSeats();
+  // The character every computer seat gets, -1 for a free choice.
+  virtual int32_t GetFixedCharacter() { return -1; }
+  int32_t PickComputerCharacter(int32_t seatsToFill);
+  int32_t RandomComputerSeat();
+  int32_t NumPlayersInGame();
+  int32_t NumHumansInGame();
+  int32_t NumComputersInGame() { return NumPlayersInGame() - NumHumansInGame(); }
+  bool NoHumansInGame() { return NumHumansInGame() == 0; }
+  bool IsPlayerEmpty(int32_t seat);
+  bool IsPlayerHuman(int32_t seat);
+  bool IsPlayerComputer(int32_t seat);
+  std::string GetPlayerName(int32_t seat);
+  bool IsCharacterSeated(int32_t characterId);
+  bool IsPlayerSeated(const Player* player);
+  bool IsHumanNameSeated(const char* name);
+  int32_t FindHumanSeatByName(const char* name);
+  bool IsPlayerNameInUse(Player* player);
+  bool NoComputerFill(int32_t game);
+  // The signed-in player (seat 0); null before one exists.
+  Player* GetSignedInPlayer() { return players && numSeats > 0 ? players[0] : nullptr; }
+  virtual bool SavePlayer(Player* player);
+  // Opens the address followed by "#" and the product id of "valdane.inf".
+  void OpenWebPage(const char* url);
+  void OpenDocumentFile(const char* path);
+  // Opens the help document at a topic: 1 the product's own help, else a game's number.
+  virtual void ShowHelpTopic(int32_t topic);
+  // The pictures of the about box and of the getting-started panels.
+  virtual int32_t GetAboutPicture() { return 3600002; }
+  virtual int32_t GetGettingStartedPlayersPicture() { return 3600247; }
+  virtual int32_t GetGettingStartedSettingsPicture() { return 3600248; }
+  // The position of the menu bar and the width of a menu-bar title.
+  virtual void GetMenuBarPosition(int32_t* x, int32_t* y) { *x = 0, *y = 575; }
+  virtual int32_t GetMenuTitleWidth(int32_t /*picture*/) { return 85; }
+  // The product's menu items and its own menu-command hook; both come before the shell's.
+  virtual const MenuItemDefinition* GetProductMenuItems() { return nullptr; }
+  virtual bool OnProductCommand(int32_t /*command*/, int32_t /*menuId*/) { return false; }
+  virtual int32_t GetCharacterForCommand(int32_t command) { return command - 100076; }
+  virtual int32_t GetCharacterCommand(int32_t characterId) { return characterId + 100076; }
+  // The text of a menu label the room numbered (shell/roommenus.cpp).
+  const char* GetStringById(int32_t labelId) override;
   virtual void PlayBackgroundMusic() {}
 
   // Folders, archives and string tables, in the order start-up calls them.

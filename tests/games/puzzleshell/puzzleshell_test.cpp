@@ -272,10 +272,11 @@ TEST(ProverbsTest, BlockIsZeroBeyondWhatWasRead) {
 
 namespace {
 
-// Notes, while it is built, what the main plane shows.
+// Notes, while it is built, what the main plane shows. A plain room, since a game room's own
+// constructor already sets the game-room picture.
 int32_t gBackgroundWhileBuilding = -1;
 
-class WatchingRoom : public PuzzleRoom {
+class WatchingRoom : public Room {
  public:
   WatchingRoom() {
     gexView* background = shell->pMainPlane ? shell->pMainPlane->GetBackgroundView() : nullptr;
