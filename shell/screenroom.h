@@ -1,14 +1,14 @@
 #pragma once
 
-#include "gexlib/gexroom.h"
+#include "shell/room.h"
 #include "shell/screenshell.h"
 
-// The room base of the shell's own screens: the engine's room with the questions the shell asks
-// of every room. None of these screens is a game room, and none has a game to finish.
-class ScreenRoom : public gexRoom {
+// The room base of the shell's own screens. None of them is a game room, and none has a game to
+// finish; they read the product's answers through the screen shell.
+class ScreenRoom : public Room {
  public:
-  virtual bool IsGameRoom() { return false; }
-  virtual bool IsGameOver() { return true; }
+  bool IsGameRoom() override { return false; }
+  bool IsGameOver() override { return true; }
 
  protected:
   ScreenShell* Screens() const { return GetScreenShell(); }

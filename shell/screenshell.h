@@ -83,8 +83,10 @@ class ScreenShell {
   virtual bool NoHumansInGame() { return true; }
   virtual void ReinitSeats() {}
   virtual void ShowFaceEditor(const char* /*faceFile*/) {}
-  virtual void ShowLoginDialog(bool /*modal*/, bool /*fromMenu*/, int32_t /*x*/, int32_t /*y*/,
-                               bool /*newPlayer*/) {}
+  // As the room's sign-in: at start-up, from the sign-in command, for a game and variation, for a
+  // seat.
+  virtual void ShowLoginDialog(bool /*atStart*/, bool /*signIn*/, int32_t /*game*/,
+                               int32_t /*variation*/, bool /*forSeat*/) {}
   virtual void PlayBackgroundMusic(int32_t /*song*/) {}
   // Makes the sound manager and gives it to the application (the intro room's end).
   virtual void CreateSoundManager() {}

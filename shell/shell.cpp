@@ -20,6 +20,10 @@
 #include "gexlib/platform/sound_device.h"
 #include "gexlib/platform/startup.h"
 #include "gexlib/platform/window.h"
+#include "shell/creditsroom.h"
+#include "shell/exitscreenroom.h"
+#include "shell/intromovieroom.h"
+#include "shell/mainscreenroom.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/util.h"
@@ -70,28 +74,6 @@ std::string CurrentGameName() {
   }
   return "";
 }
-
-// STAND-IN for the shell's own screens until their rooms exist: the product's paper; the intro
-// goes straight on to the main screen and the exit screen ends the program.
-class ShellScreenStandIn : public Room {
- public:
-  explicit ShellScreenStandIn(int32_t number) : number_(number) {}
-  void Init() override {
-    Room::Init();
-    if (!shell) return;
-    if (number_ == SHELL_INTRO_MOVIE_ROOM) shell->NewRoom(shell->GetMainScreenRoom());
-    if (number_ == SHELL_EXIT_SCREEN_ROOM) shell->ConfirmQuit(true);
-    if (gexPlane* plane = shell->pMainPlane) {
-      plane->SetBackground(0, 0);
-      plane->SetBackgroundColor(0xF6, 0xEB, 0xDD);
-      plane->Show();
-    }
-    shell->SetWindowTitle(nullptr);
-  }
-
- private:
-  int32_t number_;
-};
 
 }  // namespace
 
@@ -298,11 +280,13 @@ void Shell::SwitchRoom(int32_t roomNumber) {
 Room* Shell::CreateRoom(int32_t roomNumber) {
   switch (roomNumber) {
     case SHELL_MAIN_SCREEN_ROOM:
+      return new MainScreenRoom();
     case SHELL_INTRO_MOVIE_ROOM:
+      return new IntroMovieRoom();
     case SHELL_CREDITS_ROOM:
-    case SHELL_LINE_VIEWER_ROOM:
+      return new CreditsRoom();
     case SHELL_EXIT_SCREEN_ROOM:
-      return new ShellScreenStandIn(roomNumber);
+      return new ExitScreenRoom();
     default:
       return nullptr;
   }

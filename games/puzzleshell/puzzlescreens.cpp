@@ -1,43 +1,115 @@
 #include "games/puzzleshell/puzzlescreens.h"
 
-namespace {
+#include "games/puzzleshell/puzzleshell.h"
+#include "gexlib/platform/VIniFile.h"
+#include "gexlib/platform/application.h"
+#include "shell/player.h"
+#include "shell/room.h"
 
-struct MainScreenButton {
-  int32_t picture, id, rolloverSound;
-};
-
-// Ids 0 to 15 are game rooms (there is no button for room 12); 3012 to 3016 are the five timed
-// solitaire games, 17 the sibling product and 2001 the face editor. Every picture carries its
-// own place on the screen in its cel offsets.
-constexpr MainScreenButton kButtons[PuzzleScreens::kNumButtons] = {
-    {3600101, 0, 3600101},    {3600102, 1, 3600102},    {3600111, 2, 3600103},
-    {3600104, 3, 3600104},    {3600105, 4, 3600105},    {3600106, 5, 3600106},
-    {3600107, 6, 3600107},    {3600108, 7, 3600108},    {3600109, 8, 3600109},
-    {3600110, 9, 3600110},    {3600119, 10, 3600111},   {3600103, 11, 3600111},
-    {3600112, 3012, 3600112}, {3600113, 3013, 3600112}, {3600114, 3014, 3600112},
-    {3600115, 3015, 3600112}, {3600116, 3016, 3600112}, {3600117, 13, 3600117},
-    {3600118, 14, 3600118},   {3600122, 15, 3600122},   {3600120, 17, 3600120},
-    {3600121, 2001, 3600121},
-};
-
-bool InTable(int32_t index) {
-  return index >= 0 && index < PuzzleScreens::kNumButtons;
+int32_t PuzzleScreens::GetMainScreenPicture() {
+  return PuzzleShell::GetMainScreenPicture();
 }
-
-}  // namespace
-
+int32_t PuzzleScreens::GetNumMainScreenButtons() {
+  return PuzzleShell::GetNumMainScreenButtons();
+}
 int32_t PuzzleScreens::GetMainScreenButtonView(int32_t index) {
-  return InTable(index) ? kButtons[index].picture : -1;
+  return PuzzleShell::GetMainScreenButtonView(index);
 }
-
 int32_t PuzzleScreens::GetMainScreenButtonId(int32_t index) {
-  return InTable(index) ? kButtons[index].id : -1;
+  return PuzzleShell::GetMainScreenButtonId(index);
 }
-
 int32_t PuzzleScreens::GetMainScreenButtonRolloverSound(int32_t index) {
-  return InTable(index) ? kButtons[index].rolloverSound : -1;
+  return PuzzleShell::GetMainScreenButtonRolloverSound(index);
+}
+int32_t PuzzleScreens::GetMainScreenButtonAltRolloverSound(int32_t index) {
+  return PuzzleShell::GetMainScreenButtonAltRolloverSound(index);
+}
+int32_t PuzzleScreens::GetMainScreenButtonPressSound(int32_t index) {
+  return PuzzleShell::GetMainScreenButtonPressSound(index);
+}
+int32_t PuzzleScreens::GetMainScreenTitleView() {
+  return PuzzleShell::GetMainScreenTitleView();
+}
+int32_t PuzzleScreens::GetMainScreenMusic() {
+  return PuzzleShell::GetMainScreenMusic();
+}
+int32_t PuzzleScreens::GetCreditsMusic() {
+  return PuzzleShell::GetCreditsMusic();
+}
+int32_t PuzzleScreens::GetCreditsPicture() {
+  return PuzzleShell::GetCreditsPicture();
+}
+int32_t PuzzleScreens::GetCreditsTextView() {
+  return PuzzleShell::GetCreditsTextView();
+}
+int32_t PuzzleScreens::GetCreditsScrollStep() {
+  return PuzzleShell::GetCreditsScrollStep();
+}
+int32_t PuzzleScreens::GetCreditsScrollDelay() {
+  return PuzzleShell::GetCreditsScrollDelay();
+}
+int32_t PuzzleScreens::GetExitScreenSeconds() {
+  return PuzzleShell::GetExitScreenSeconds();
 }
 
-int32_t PuzzleScreens::GetMainScreenButtonPressSound(int32_t index) {
-  return InTable(index) ? kPressSound : -1;
+std::string PuzzleScreens::GetParentCompanyMovie() {
+  return productShell ? productShell->GetParentCompanyMovie()
+                      : ScreenShell::GetParentCompanyMovie();
+}
+std::string PuzzleScreens::GetCompanyMovie() {
+  return productShell ? productShell->GetCompanyMovie() : ScreenShell::GetCompanyMovie();
+}
+std::string PuzzleScreens::GetProductMovie() {
+  return productShell ? productShell->GetProductMovie() : ScreenShell::GetProductMovie();
+}
+
+int32_t PuzzleScreens::GetRoomAfterIntro() {
+  // The "Room" setting names the room the intro hands over to; the main screen by default.
+  if (!pApp || !pApp->poIniFile) return ScreenShell::GetRoomAfterIntro();
+  return pApp->poIniFile->GetInt("Room", GetMainScreenRoom());
+}
+
+std::string PuzzleScreens::GetString(const char* key) {
+  return productShell ? productShell->LookUpString(key).str() : ScreenShell::GetString(key);
+}
+void PuzzleScreens::SelectGame(int32_t id) {
+  if (productShell) productShell->SelectGame(id);
+}
+void PuzzleScreens::OpenWebPage(const char* url) {
+  if (productShell) productShell->OpenWebPage(url);
+}
+std::string PuzzleScreens::GetPlayURL() {
+  return productShell && productShell->GetPlayURL() ? productShell->GetPlayURL() : "";
+}
+
+int32_t PuzzleScreens::GetSignedInSeatType() {
+  Player* player = productShell ? productShell->GetSignedInPlayer() : nullptr;
+  return player ? player->GetGameSettings()->seatType : 0;
+}
+std::string PuzzleScreens::GetSignedInFaceFile() {
+  Player* player = productShell ? productShell->GetSignedInPlayer() : nullptr;
+  return player ? player->GetGameSettings()->faceFile : "";
+}
+bool PuzzleScreens::NoHumansInGame() {
+  return productShell ? productShell->NoHumansInGame() : ScreenShell::NoHumansInGame();
+}
+void PuzzleScreens::ReinitSeats() {
+  if (productShell) productShell->ReinitSeats();
+}
+
+void PuzzleScreens::ShowFaceEditor(const char* faceFile) {
+  if (Room* current = productShell ? productShell->GetCurrentRoom() : nullptr)
+    current->ShowFaceEditor(faceFile);
+}
+void PuzzleScreens::ShowLoginDialog(bool atStart, bool signIn, int32_t game, int32_t variation,
+                                    bool forSeat) {
+  if (Room* current = productShell ? productShell->GetCurrentRoom() : nullptr)
+    current->ShowLoginDialog(atStart, signIn, game, variation, forSeat);
+}
+
+void PuzzleScreens::PlayBackgroundMusic(int32_t song) {
+  if (productShell && song != 0 && !productShell->IsSongPlaying(song)) productShell->PlaySong(song);
+}
+void PuzzleScreens::CreateSoundManager() {
+  if (productShell) productShell->CreateSoundManager();
 }

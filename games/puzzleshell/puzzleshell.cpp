@@ -157,9 +157,11 @@ PuzzleShell::PuzzleShell() : Shell(800, 600) {
   // A missing registration would leave a game without its values: say which row at once. The word
   // dictionary comes with the word games.
   CheckGameTable();
+  SetScreenShell(&screens);
 }
 
 PuzzleShell::~PuzzleShell() {
+  SetScreenShell(nullptr);
   if (productShell == this) productShell = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/puzzleshell/puzzlescreens.h"
 #include "shell/shell.h"
 
 class WordDictionary;
@@ -83,8 +84,8 @@ class PuzzleShell : public Shell {
   bool IsMusicChoiceForSomeGames() { return true; }
   int32_t GetNumMusicTracks() override { return PUZZLE_NUM_MUSIC_TRACKS; }
   int32_t GetMusicTrackAt(int32_t index) override;
-  int32_t GetCreditsMusic() { return 2405011; }
-  int32_t GetMainScreenMusic() { return 2405011; }
+  static int32_t GetCreditsMusic() { return 2405011; }
+  static int32_t GetMainScreenMusic() { return 2405011; }
   // The product's theme; every other track is named by the shell's music names.
   std::string GetMusicTrackName(int32_t track);
   int32_t GetDefaultCardBack() override { return 3150659; }
@@ -107,27 +108,28 @@ class PuzzleShell : public Shell {
   const MenuItemDefinition* GetProductMenuItems();
   bool OnProductCommand(int32_t command, int32_t arg);
 
-  int32_t GetNumMainScreenButtons() { return PUZZLE_NUM_MAIN_SCREEN_BUTTONS; }
-  int32_t GetMainScreenButtonView(int32_t index);
-  int32_t GetMainScreenButtonId(int32_t index);
-  int32_t GetMainScreenButtonRolloverSound(int32_t index);
-  int32_t GetMainScreenButtonAltRolloverSound(int32_t index);
-  int32_t GetMainScreenButtonPressSound(int32_t index);
-  int32_t GetMainScreenPicture() { return 3600100; }
-  int32_t GetMainScreenTitleView() { return 3000105; }
-  int32_t GetCreditsPicture() { return 3600096; }
-  int32_t GetCreditsTextView() { return 3600095; }
-  int32_t GetCreditsScrollStep() { return 1; }
-  int32_t GetCreditsScrollDelay() { return 5; }
+  static int32_t GetNumMainScreenButtons() { return PUZZLE_NUM_MAIN_SCREEN_BUTTONS; }
+  static int32_t GetMainScreenButtonView(int32_t index);
+  static int32_t GetMainScreenButtonId(int32_t index);
+  static int32_t GetMainScreenButtonRolloverSound(int32_t index);
+  static int32_t GetMainScreenButtonAltRolloverSound(int32_t index);
+  static int32_t GetMainScreenButtonPressSound(int32_t index);
+  static int32_t GetMainScreenPicture() { return 3600100; }
+  static int32_t GetMainScreenTitleView() { return 3000105; }
+  static int32_t GetCreditsPicture() { return 3600096; }
+  static int32_t GetCreditsTextView() { return 3600095; }
+  static int32_t GetCreditsScrollStep() { return 1; }
+  static int32_t GetCreditsScrollDelay() { return 5; }
   int32_t GetAboutPicture() { return 3600002; }
   int32_t GetGettingStartedPlayersPicture() { return 3600247; }
   int32_t GetGettingStartedSettingsPicture() { return 3600248; }
-  int32_t GetExitScreenSeconds() { return 5; }
+  static int32_t GetExitScreenSeconds() { return 5; }
 
   void SelectGame(int32_t id) override;
 
  private:
   WordDictionary* wordDictionary = nullptr;
+  PuzzleScreens screens;
 };
 
 // The product's shell, set by CreateShell.
