@@ -24,6 +24,7 @@
 #include "shell/exitscreenroom.h"
 #include "shell/intromovieroom.h"
 #include "shell/mainscreenroom.h"
+#include "shell/mienwrightresource.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/util.h"
@@ -730,7 +731,7 @@ void ShellStartup::CreateShell() {
 }
 
 void ShellStartup::LoadMienwrightArchives() {
-  // The face folder and its archives are registered by the face services once they join the shell.
+  ::LoadMienwrightArchives();
 }
 
 bool ShellStartup::Init() {
