@@ -11,6 +11,7 @@
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/random.h"
 #include "gexlib/platform/util.h"
+#include "shell/messagebox.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 
@@ -32,8 +33,19 @@ int ShellMessageBoxWithPicture(const char* text, const char* caption, uint32_t s
   return ShowMessageBox(text, caption, style, picture);
 }
 
-int ShowMessageBox(const char* text, const char* caption, uint32_t style, int32_t /*picture*/) {
-  // The engine's own box comes with the room's message box; until then the system's serves.
+int ShowMessageBox(const char* text, const char* caption, uint32_t style, int32_t picture) {
+  // Once a room is up the engine's own box asks; before that, and whenever a responder answers
+  // boxes in place of a person, the system's box does.
+  Room* current = shell ? shell->GetCurrentRoom() : nullptr;
+  if (current && shell->pMainPlane && !HasMessageBoxResponder()) {
+    gexMessageBox* box = current->CreateMessageBox();
+    if (box) {
+      int answer =
+          box->Show(caption ? caption : "", text ? text : "", style, picture > 0 ? picture : -1);
+      current->DestroyMessageBox(box);
+      return answer;
+    }
+  }
   return SystemMessageBox(text ? text : "", caption ? caption : "", style);
 }
 

@@ -35,6 +35,10 @@ int SystemMessageBox(const char* text, const char* caption, uint32_t style) {
   return FirstButton(style);
 }
 
+bool HasMessageBoxResponder() {
+  return static_cast<bool>(Responder());
+}
+
 void SetMessageBoxResponder(MessageBoxResponder responder) {
   Responder() = std::move(responder);
 }

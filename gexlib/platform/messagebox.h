@@ -32,5 +32,7 @@ using MessageBoxResponder =
 int SystemMessageBox(const char* text, const char* caption, uint32_t style);
 
 void SetMessageBoxResponder(MessageBoxResponder responder);
+// True while a responder answers every box, the engine's own included.
+bool HasMessageBoxResponder();
 // The platform's own box (set by the SDL layer); answers -1 when it cannot show one.
 void SetSystemMessageBoxShower(MessageBoxResponder shower);
