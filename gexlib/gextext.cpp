@@ -260,6 +260,7 @@ void gexText::SetFont(int32_t newFont, int32_t pointSize, uint32_t color) {
     SelectBitmapFont();
   }
   if (lineHeightOverride != -1) fontEntry.lineHeight = int16_t(lineHeightOverride);
+  CacheGlyphMetrics();
   Invalidate();
 }
 
@@ -615,6 +616,23 @@ int32_t gexText::GetGlyphIndex(int32_t character) const {
 }
 
 int32_t gexText::GetCharWidth(int32_t character, int32_t /*next*/) const {
+  return charWidths[character & 0xFF];
+}
+
+int32_t gexText::GetCharHeight(int32_t character) const {
+  return charHeights[character & 0xFF];
+}
+
+// Widths and heights are looked up for every character of every layout and repaint: they are
+// worked out once per font selection.
+void gexText::CacheGlyphMetrics() {
+  for (int32_t c = 0; c < 256; c++) {
+    charWidths[c] = int16_t(ComputeCharWidth(c));
+    charHeights[c] = int16_t(ComputeCharHeight(c));
+  }
+}
+
+int32_t gexText::ComputeCharWidth(int32_t character) const {
   int32_t extra = GlyphExtraX();
   int32_t glyph = GetGlyphIndex(character);
   switch (fontKind) {
@@ -633,7 +651,7 @@ int32_t gexText::GetCharWidth(int32_t character, int32_t /*next*/) const {
   }
 }
 
-int32_t gexText::GetCharHeight(int32_t character) const {
+int32_t gexText::ComputeCharHeight(int32_t character) const {
   int32_t extra = fontEntry.glyphExtraY;
   int32_t glyph = GetGlyphIndex(character);
   switch (fontKind) {

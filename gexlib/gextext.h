@@ -208,6 +208,9 @@ class gexText : public gexRect {
   int32_t LineX(int32_t lineWidth) const;
   int32_t AvailableWidth() const;
   int32_t GlyphExtraX() const;
+  void CacheGlyphMetrics();
+  int32_t ComputeCharWidth(int32_t character) const;
+  int32_t ComputeCharHeight(int32_t character) const;
   int32_t TextLength() const;
   struct InkRows {
     uint16_t top;
@@ -246,6 +249,8 @@ class gexText : public gexRect {
   gexFontInfo fontInfo;
   int8_t leftOffsets[256] = {};
   const InkRows* inkRows = nullptr;  // of the glyph sheet, while drawing
+  int16_t charWidths[256] = {};
+  int16_t charHeights[256] = {};
 };
 
 // Blinks a text's caret: shown for 30 ticks, hidden for 30.

@@ -25,7 +25,7 @@
 
 namespace {
 
-struct FontSpec {
+struct FontLook {
   int number = 0;
   std::string kind, face;
   int pixels = 0, lineHeight = 0, spacing = 0;
@@ -46,7 +46,7 @@ bool ParseColor(const std::string& text, bool* present, uint32_t* color) {
   return text.size() == 6 && end && *end == '\0';
 }
 
-bool ReadTable(const char* path, std::map<int, FontSpec>* specs) {
+bool ReadTable(const char* path, std::map<int, FontLook>* looks) {
   std::ifstream in(path);
   if (!in) {
     std::fprintf(stderr, "fonts: cannot read %s\n", path);
@@ -58,20 +58,20 @@ bool ReadTable(const char* path, std::map<int, FontSpec>* specs) {
     lineNumber++;
     if (line.empty() || line[0] == '#') continue;
     std::istringstream fields(line);
-    FontSpec spec;
+    FontLook look;
     std::string fill, fill2, outline, shadow;
-    fields >> spec.number >> spec.kind >> spec.face >> spec.pixels >> spec.lineHeight >>
-        spec.spacing >> fill >> fill2 >> outline >> shadow;
+    fields >> look.number >> look.kind >> look.face >> look.pixels >> look.lineHeight >>
+        look.spacing >> fill >> fill2 >> outline >> shadow;
     bool filled = false;
-    if (!fields || !ParseColor(fill, &filled, &spec.fill) || !filled ||
-        !ParseColor(fill2, &spec.gradient, &spec.fill2) ||
-        !ParseColor(outline, &spec.outline, &spec.outlineColor) ||
-        !ParseColor(shadow, &spec.shadow, &spec.shadowColor) ||
-        (spec.kind != "tex" && spec.kind != "bitmap")) {
+    if (!fields || !ParseColor(fill, &filled, &look.fill) || !filled ||
+        !ParseColor(fill2, &look.gradient, &look.fill2) ||
+        !ParseColor(outline, &look.outline, &look.outlineColor) ||
+        !ParseColor(shadow, &look.shadow, &look.shadowColor) ||
+        (look.kind != "tex" && look.kind != "bitmap")) {
       std::fprintf(stderr, "fonts: %s:%d cannot be read\n", path, lineNumber);
       return false;
     }
-    (*specs)[spec.number] = spec;
+    (*looks)[look.number] = look;
   }
   return true;
 }
@@ -111,25 +111,25 @@ struct Glyph {
 
 class FontDrawer {
  public:
-  explicit FontDrawer(const FontSpec& spec) : spec_(spec) {}
+  explicit FontDrawer(const FontLook& look) : look_(look) {}
   ~FontDrawer() {
     if (face_) FT_Done_Face(face_);
     if (library_) FT_Done_FreeType(library_);
   }
 
   bool Open(int pixels) {
-    const char* file = FaceFile(spec_.face);
+    const char* file = FaceFile(look_.face);
     if (!file || FT_Init_FreeType(&library_) != 0 || FT_New_Face(library_, file, 0, &face_) != 0) {
-      std::fprintf(stderr, "fonts: face %s does not open\n", spec_.face.c_str());
+      std::fprintf(stderr, "fonts: face %s does not open\n", look_.face.c_str());
       return false;
     }
     return FT_Set_Pixel_Sizes(face_, 0, FT_UInt(pixels)) == 0;
   }
 
-  int Pad() const { return spec_.outline ? 1 : 0; }
+  int Pad() const { return look_.outline ? 1 : 0; }
   int ShadowOffset() const {
-    if (!spec_.shadow) return 0;
-    int rest = -spec_.spacing - 2 * Pad();
+    if (!look_.shadow) return 0;
+    int rest = -look_.spacing - 2 * Pad();
     return std::max(rest, 1);
   }
 
@@ -152,7 +152,7 @@ class FontDrawer {
   void SetBaseline(const std::vector<int>& codes) {
     int above = 0, below = 0;
     Measure(codes, &above, &below);
-    int spare = spec_.lineHeight - (above + below + 2 * Pad() + ShadowOffset());
+    int spare = look_.lineHeight - (above + below + 2 * Pad() + ShadowOffset());
     baseline_ = Pad() + above + std::max(spare, 0) / 2;
   }
 
@@ -161,7 +161,7 @@ class FontDrawer {
     int decoration = 2 * Pad() + ShadowOffset();
     if (code < 32 || code == 127 || !Load(code)) {
       glyph.width = std::max(1, SpaceAdvance() + decoration);
-      glyph.rgba.assign(size_t(glyph.width) * spec_.lineHeight * 4, 0);
+      glyph.rgba.assign(size_t(glyph.width) * look_.lineHeight * 4, 0);
       return glyph;
     }
     const FT_Bitmap& bitmap = face_->glyph->bitmap;
@@ -170,7 +170,7 @@ class FontDrawer {
     int overhang = std::max(-left, 0);
     int inkWidth = std::max(advance, left + int(bitmap.width)) + overhang;
     glyph.width = std::max(1, inkWidth + decoration);
-    int height = spec_.lineHeight;
+    int height = look_.lineHeight;
     std::vector<float> fill(size_t(glyph.width) * height, 0.f);
     int originX = Pad() + overhang + left;
     for (int r = 0; r < int(bitmap.rows); r++) {
@@ -182,10 +182,10 @@ class FontDrawer {
         fill[size_t(y) * glyph.width + x] = bitmap.buffer[r * bitmap.pitch + c] / 255.f;
       }
     }
-    std::vector<float> ring = spec_.outline ? Dilate(fill, glyph.width, height) : fill;
+    std::vector<float> ring = look_.outline ? Dilate(fill, glyph.width, height) : fill;
     std::vector<float> shade(fill.size(), 0.f);
     int offset = ShadowOffset();
-    if (spec_.shadow) {
+    if (look_.shadow) {
       for (int y = 0; y + offset < height; y++)
         for (int x = 0; x + offset < glyph.width; x++)
           shade[size_t(y + offset) * glyph.width + x + offset] = ring[size_t(y) * glyph.width + x];
@@ -197,8 +197,8 @@ class FontDrawer {
         size_t i = size_t(y) * glyph.width + x;
         float rgb[3] = {0, 0, 0};
         float alpha = 0;
-        if (spec_.shadow) Over(rgb, &alpha, spec_.shadowColor, shade[i] * 0.75f);
-        if (spec_.outline) Over(rgb, &alpha, spec_.outlineColor, ring[i]);
+        if (look_.shadow) Over(rgb, &alpha, look_.shadowColor, shade[i] * 0.75f);
+        if (look_.outline) Over(rgb, &alpha, look_.outlineColor, ring[i]);
         Over(rgb, &alpha, fillColor, fill[i]);
         uint8_t* p = &glyph.rgba[i * 4];
         if (alpha <= 0.f) continue;
@@ -215,16 +215,16 @@ class FontDrawer {
   }
 
   int SpaceAdvance() {
-    if (FT_Load_Char(face_, ' ', FT_LOAD_DEFAULT) != 0) return spec_.pixels / 3;
+    if (FT_Load_Char(face_, ' ', FT_LOAD_DEFAULT) != 0) return look_.pixels / 3;
     return int((face_->glyph->advance.x + 32) >> 6);
   }
 
   uint32_t RowColor(int y) const {
-    if (!spec_.gradient) return spec_.fill;
-    float t = float(y) / float(std::max(spec_.lineHeight - 1, 1));
+    if (!look_.gradient) return look_.fill;
+    float t = float(y) / float(std::max(look_.lineHeight - 1, 1));
     uint32_t out = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
-      float a = float((spec_.fill >> shift) & 0xFF), b = float((spec_.fill2 >> shift) & 0xFF);
+      float a = float((look_.fill >> shift) & 0xFF), b = float((look_.fill2 >> shift) & 0xFF);
       out |= uint32_t(a + (b - a) * t + 0.5f) << shift;
     }
     return out;
@@ -254,7 +254,7 @@ class FontDrawer {
     return out;
   }
 
-  const FontSpec& spec_;
+  const FontLook& look_;
   FT_Library library_ = nullptr;
   FT_Face face_ = nullptr;
   int baseline_ = 0;
@@ -270,39 +270,39 @@ bool WriteFile(const char* path, const std::vector<uint8_t>& bytes) {
 }
 
 // The font table's line height and spacing must be what the table of looks draws for.
-bool CheckAgainstFontTable(const FontSpec& spec) {
-  if (spec.kind != "tex") return true;
-  gexFontEntry entry = GetFontEntry(spec.number);
-  if (GetFontKind(spec.number) != GEX_FONT_TEX || entry.lineHeight != spec.lineHeight ||
-      entry.spacing != spec.spacing) {
+bool CheckAgainstFontTable(const FontLook& look) {
+  if (look.kind != "tex") return true;
+  gexFontEntry entry = GetFontEntry(look.number);
+  if (GetFontKind(look.number) != GEX_FONT_TEX || entry.lineHeight != look.lineHeight ||
+      entry.spacing != look.spacing) {
     std::fprintf(stderr, "fonts: font %d is not a TEX font of line height %d and spacing %d\n",
-                 spec.number, spec.lineHeight, spec.spacing);
+                 look.number, look.lineHeight, look.spacing);
     return false;
   }
   return true;
 }
 
-bool PrepareDrawer(FontDrawer& drawer, const FontSpec& spec, const std::vector<int>& codes) {
-  if (!drawer.Open(spec.pixels)) return false;
+bool PrepareDrawer(FontDrawer& drawer, const FontLook& look, const std::vector<int>& codes) {
+  if (!drawer.Open(look.pixels)) return false;
   int needed = drawer.NeededHeight(codes);
-  if (needed > spec.lineHeight) {
+  if (needed > look.lineHeight) {
     std::fprintf(stderr, "fonts: font %d at %d pixels needs %d rows, its lines have %d\n",
-                 spec.number, spec.pixels, needed, spec.lineHeight);
+                 look.number, look.pixels, needed, look.lineHeight);
     return false;
   }
   drawer.SetBaseline(codes);
   return true;
 }
 
-bool MakeTexFont(const FontSpec& spec, const char* out) {
-  if (!CheckAgainstFontTable(spec)) return false;
+bool MakeTexFont(const FontLook& look, const char* out) {
+  if (!CheckAgainstFontTable(look)) return false;
   std::vector<int> codes = TexCharacters();
-  FontDrawer drawer(spec);
-  if (!PrepareDrawer(drawer, spec, codes)) return false;
+  FontDrawer drawer(look);
+  if (!PrepareDrawer(drawer, look, codes)) return false;
   TEX builder;
   for (int code : codes) {
     Glyph glyph = drawer.Draw(code);
-    builder.AddCel(glyph.rgba.data(), glyph.width, spec.lineHeight, TEX_MODE_INDEXED, false, false);
+    builder.AddCel(glyph.rgba.data(), glyph.width, look.lineHeight, TEX_MODE_INDEXED, false, false);
   }
   if (!builder.EncodeCels(TEX_MODE_INDEXED)) return false;
   return WriteFile(out, builder.WriteToVector());
@@ -313,10 +313,10 @@ void PutU16(std::vector<uint8_t>& bytes, int value) {
   bytes.push_back(uint8_t((value >> 8) & 0xFF));
 }
 
-bool MakeBitmapFont(const FontSpec& spec, const char* fontOut, const char* sheetOut) {
+bool MakeBitmapFont(const FontLook& look, const char* fontOut, const char* sheetOut) {
   std::vector<int> codes = BitmapCharacters();
-  FontDrawer drawer(spec);
-  if (!PrepareDrawer(drawer, spec, codes)) return false;
+  FontDrawer drawer(look);
+  if (!PrepareDrawer(drawer, look, codes)) return false;
   std::vector<Glyph> glyphs;
   for (int code : codes) glyphs.push_back(drawer.Draw(code));
   // Shelves of one line height, glyphs left to right; control characters share the blank.
@@ -326,15 +326,15 @@ bool MakeBitmapFont(const FontSpec& spec, const char* fontOut, const char* sheet
   std::vector<Place> places(glyphs.size());
   int x = 0, y = 0;
   for (size_t g = 32; g < glyphs.size(); g++) {
-    if (x + glyphs[g].width > kSheetWidth) x = 0, y += spec.lineHeight;
+    if (x + glyphs[g].width > kSheetWidth) x = 0, y += look.lineHeight;
     places[g] = Place{x, y};
     x += glyphs[g].width;
   }
   for (size_t g = 0; g < 32; g++) places[g] = places[32], glyphs[g].width = glyphs[32].width;
-  int sheetHeight = y + spec.lineHeight;
+  int sheetHeight = y + look.lineHeight;
   std::vector<uint8_t> sheet(size_t(kSheetWidth) * sheetHeight * 4, 0);
   for (size_t g = 32; g < glyphs.size(); g++) {
-    for (int row = 0; row < spec.lineHeight; row++)
+    for (int row = 0; row < look.lineHeight; row++)
       std::memcpy(&sheet[(size_t(places[g].y + row) * kSheetWidth + places[g].x) * 4],
                   &glyphs[g].rgba[size_t(row) * glyphs[g].width * 4], size_t(glyphs[g].width) * 4);
   }
@@ -343,32 +343,32 @@ bool MakeBitmapFont(const FontSpec& spec, const char* fontOut, const char* sheet
   if (!builder.EncodeCels(TEX_MODE_INDEXED)) return false;
 
   std::vector<uint8_t> font;
-  PutU16(font, kSheetBase + spec.number);
+  PutU16(font, kSheetBase + look.number);
   PutU16(font, 0);
   PutU16(font, 0);
-  PutU16(font, spec.spacing);
-  PutU16(font, spec.lineHeight);
+  PutU16(font, look.spacing);
+  PutU16(font, look.lineHeight);
   PutU16(font, int(glyphs.size()));
   for (size_t g = 0; g < glyphs.size(); g++) {
     PutU16(font, places[g].y);
     PutU16(font, places[g].x);
-    PutU16(font, places[g].y + spec.lineHeight - 1);
+    PutU16(font, places[g].y + look.lineHeight - 1);
     PutU16(font, places[g].x + glyphs[g].width - 1);
   }
   return WriteFile(fontOut, font) && WriteFile(sheetOut, builder.WriteToVector());
 }
 
-void PrintFits(const std::map<int, FontSpec>& specs) {
-  for (const auto& [number, spec] : specs) {
-    std::vector<int> codes = spec.kind == "tex" ? TexCharacters() : BitmapCharacters();
+void PrintFits(const std::map<int, FontLook>& looks) {
+  for (const auto& [number, look] : looks) {
+    std::vector<int> codes = look.kind == "tex" ? TexCharacters() : BitmapCharacters();
     int best = 0;
     for (int pixels = 6; pixels <= 64; pixels++) {
-      FontDrawer drawer(spec);
-      if (!drawer.Open(pixels) || drawer.NeededHeight(codes) > spec.lineHeight) break;
+      FontDrawer drawer(look);
+      if (!drawer.Open(pixels) || drawer.NeededHeight(codes) > look.lineHeight) break;
       best = pixels;
     }
-    std::printf("%d %s lh %d: table %d px, fits up to %d px\n", number, spec.kind.c_str(),
-                spec.lineHeight, spec.pixels, best);
+    std::printf("%d %s lh %d: table %d px, fits up to %d px\n", number, look.kind.c_str(),
+                look.lineHeight, look.pixels, best);
   }
 }
 
@@ -379,16 +379,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: vararu_fonts tex|bitmap|fit <table> ...\n");
     return 2;
   }
-  std::map<int, FontSpec> specs;
-  if (!ReadTable(argv[2], &specs)) return 1;
+  std::map<int, FontLook> looks;
+  if (!ReadTable(argv[2], &looks)) return 1;
   std::string mode = argv[1];
   if (mode == "fit") {
-    PrintFits(specs);
+    PrintFits(looks);
     return 0;
   }
   if (argc < 5) return 2;
-  auto found = specs.find(std::atoi(argv[3]));
-  if (found == specs.end() || found->second.kind != mode) {
+  auto found = looks.find(std::atoi(argv[3]));
+  if (found == looks.end() || found->second.kind != mode) {
     std::fprintf(stderr, "fonts: %s is no %s font of the table\n", argv[3], mode.c_str());
     return 1;
   }
