@@ -3,6 +3,8 @@
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexshell.h"
+#include "gexlib/platform/VPrintJob.h"
+#include "gexlib/platform/window.h"
 
 gexList& UnattachedFeatures() {
   static gexList list;
@@ -198,4 +200,43 @@ void gexFeature::InvalidateRect(const Rect& area) {
     dirty.bottom = dirty.top + (dirty.bottom - dirty.top) * scale;
   }
   plane->Invalidate(dirty);
+}
+
+namespace {
+
+// The canvas rect a print takes its pixels from: the feature's, or the clip rect with each
+// negative edge replaced by the feature's own; moved by the plane's place on its canvas.
+Rect PrintSource(const Rect& own, const Rect* clip, const gexPlane* plane) {
+  Rect source = own;
+  if (clip) {
+    source.left = clip->left < 0 ? own.left : clip->left;
+    source.top = clip->top < 0 ? own.top : clip->top;
+    source.right = clip->right < 0 ? own.right : clip->right;
+    source.bottom = clip->bottom < 0 ? own.bottom : clip->bottom;
+  }
+  if (plane) {
+    source.left += plane->GetX();
+    source.right += plane->GetX();
+    source.top += plane->GetY();
+    source.bottom += plane->GetY();
+  }
+  return source;
+}
+
+}  // namespace
+
+bool gexFeature::Print(VPrintJob* job, Rect* destination, int32_t mode, int32_t flags,
+                       const Rect* clip) {
+  if (!job || !plane || !plane->GetCanvas()) return false;
+  VWindow* canvas = plane->GetCanvas();
+  canvas->FlushAndPresentAll();
+  Rect local;
+  return job->PrintImage(canvas, PrintSource(rect, clip, plane), destination ? destination : &local,
+                         mode, flags);
+}
+
+bool gexFeature::GetPrintRect(VPrintJob* job, Rect* destination, int32_t mode, int32_t flags,
+                              const Rect* clip) {
+  if (!job) return false;
+  return job->GetScreenPlacement(PrintSource(rect, clip, plane), destination, mode, flags);
 }

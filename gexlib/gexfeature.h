@@ -6,6 +6,7 @@
 #include "gexlib/gexlist.h"
 #include "gexlib/platform/rect.h"
 
+class VPrintJob;
 class gexEvent;
 class gexPlane;
 
@@ -67,6 +68,14 @@ class gexFeature : public gexObject {
   virtual void Draw(const Rect& /*dirty*/) {}
   virtual bool IsPressed() const { return leftHeld || rightHeld; }
   virtual void Invalidate() { InvalidateRect(rect); }
+
+  // Prints the feature's pixels (or the clip rect's, a negative edge standing for the feature's
+  // own) from its plane's canvas; the destination (or null) goes out in screen pixels.
+  bool Print(VPrintJob* job, Rect* destination, int32_t mode, int32_t flags,
+             const Rect* clip = nullptr);
+  // Where Print would put it, in screen pixels, without printing.
+  bool GetPrintRect(VPrintJob* job, Rect* destination, int32_t mode, int32_t flags,
+                    const Rect* clip = nullptr);
 
   void InitAt(int32_t x, int32_t y, int32_t newPriority, int32_t newId);
   void SetId(int32_t newId) { id = newId; }

@@ -92,6 +92,14 @@ gexPlane::~gexPlane() {
   delete painter;
 }
 
+void gexPlane::AdoptCanvas(VWindow* ownCanvas) {
+  if (!VASSERT(ownCanvas && !ownsCanvas)) return;
+  canvas = ownCanvas;
+  ownsCanvas = 1;
+  painter = new gexCanvasPainter(canvas);
+  canvas->SetPainter(painter);
+}
+
 void gexPlane::Clear() {
   DeleteAllControls();
   if (backgroundView) cast.Remove(backgroundView);

@@ -9,6 +9,16 @@
 class VWindow;
 class gexActor;
 class gexButton;
+class gexCheckBox;
+class gexDropListButton;
+class gexListBox;
+class gexSpinBox;
+class gexScrollBox;
+class gexRadioButton;
+class gexRadioButtonGroup;
+class gexSlider;
+class gexTab;
+class gexTabGroup;
 class gexGroupBox;
 class gexLine;
 class gexText;
@@ -162,6 +172,76 @@ class gexPlane : public gexObject {
   void DeleteText(gexText* textFeature, int32_t id);
   void DeleteGroupBox(gexGroupBox* box, int32_t id);
   void DeleteLine(gexLine* line, int32_t id);
+  gexCheckBox* AddCheckBox(gexCheckBox* box, int32_t id, int32_t viewNumber, int32_t x, int32_t y,
+                           int32_t priority, const char* labelText, int32_t normalFont,
+                           int32_t highlightedFont, int32_t disabledFont, int32_t fourthFont,
+                           int32_t xMargin, int32_t yMargin);
+  // Both add the button to the group of that id (made on first use) and return the group.
+  gexRadioButtonGroup* AddRadioButton(gexRadioButton* button, gexRadioButtonGroup* group,
+                                      int32_t buttonId, int32_t groupId, int32_t viewNumber,
+                                      int32_t x, int32_t y, int32_t priority, const char* labelText,
+                                      int32_t normalFont, int32_t highlightedFont,
+                                      int32_t disabledFont, int32_t fourthFont, int32_t xMargin,
+                                      int32_t yMargin);
+  gexTabGroup* AddTab(gexTab* tab, gexTabGroup* group, int32_t tabId, int32_t groupId,
+                      int32_t viewNumber, int32_t x, int32_t y, int32_t priority,
+                      const char* labelText, int32_t normalFont, int32_t highlightedFont,
+                      int32_t disabledFont, int32_t fourthFont);
+  gexSlider* AddSlider(gexSlider* slider, int32_t id, int32_t rulerView, int32_t x, int32_t y,
+                       int32_t priority, int32_t thumbView, int32_t thumbCrossOffset,
+                       int32_t trackStart, int32_t trackEnd, int32_t orientation, int32_t minimum,
+                       int32_t maximum);
+  gexScrollBox* AddScrollBox(gexScrollBox* box, int32_t id, int32_t backgroundView, int32_t x,
+                             int32_t y, int32_t priority, int32_t orientation, int32_t forwardView,
+                             int32_t forwardX, int32_t forwardY, int32_t backView, int32_t backX,
+                             int32_t backY, int32_t thumbView, int32_t thumbCrossOffset,
+                             int32_t trackStart, int32_t trackEnd, int32_t frameX, int32_t frameY,
+                             int32_t frameWidth, int32_t frameHeight);
+  gexListBox* AddListBox(gexListBox* box, int32_t id, int32_t backgroundView, int32_t x, int32_t y,
+                         int32_t priority, int32_t orientation, int32_t forwardView,
+                         int32_t forwardX, int32_t forwardY, int32_t backView, int32_t backX,
+                         int32_t backY, int32_t thumbView, int32_t thumbCrossOffset,
+                         int32_t trackStart, int32_t trackEnd, int32_t frameX, int32_t frameY,
+                         int32_t frameWidth, int32_t frameHeight, int32_t rowOffsetX,
+                         int32_t rowOffsetY, int32_t rowWidth, int32_t rowHeight, int32_t rows,
+                         int32_t normalFont, int32_t selectedFont, int32_t disabledFont,
+                         uint8_t backRed, uint8_t backGreen, uint8_t backBlue,
+                         int32_t highlightView);
+  gexScrollBox* GetScrollBox(int32_t id) const;
+  gexListBox* GetListBox(int32_t id) const;
+  void DeleteListBox(gexListBox* box, int32_t id);
+  gexEditBox* AddEditBox(gexEditBox* box, int32_t id, int32_t backgroundView, int32_t x, int32_t y,
+                         int32_t font, const char* text, int32_t width, int32_t height,
+                         int32_t textOffsetX, int32_t textOffsetY, int32_t priority,
+                         int32_t maxLength, int32_t alignment);
+  gexSpinBox* AddSpinBox(gexSpinBox* box, int32_t id, int32_t backgroundView, int32_t x, int32_t y,
+                         int32_t priority, int32_t decrementView, int32_t decrementX,
+                         int32_t decrementY, int32_t incrementView, int32_t incrementX,
+                         int32_t incrementY, const char* text, int32_t font, int32_t disabledFont,
+                         int32_t textWidth, int32_t textHeight, int32_t textX, int32_t textY,
+                         int32_t minimum, int32_t maximum, int32_t step, int32_t alignment);
+  gexEditBox* GetEditBox(int32_t id) const;
+  // Null without such an edit box.
+  const char* GetEditBoxText(int32_t id) const;
+  void SetEditBoxText(int32_t id, const char* string);
+  gexSpinBox* GetSpinBox(int32_t id) const;
+  void DeleteEditBox(gexEditBox* box, int32_t id);
+  void DeleteSpinBox(gexSpinBox* box, int32_t id);
+  gexDropListButton* AddDropListButton(gexDropListButton* button, int32_t id, int32_t viewNumber,
+                                       int32_t x, int32_t y, int32_t priority, int32_t menuId,
+                                       bool showSelection, const char* labelText,
+                                       int32_t normalFont, int32_t highlightedFont,
+                                       int32_t disabledFont, int32_t fourthFont);
+  gexDropListButton* GetDropListButton(int32_t id) const;
+  void DeleteDropListButton(gexDropListButton* button, int32_t id);
+  gexCheckBox* GetCheckBox(int32_t id) const;
+  gexRadioButtonGroup* GetRadioButtonGroup(int32_t id) const;
+  gexRadioButton* GetRadioButton(int32_t buttonId, int32_t groupId) const;
+  gexTabGroup* GetTabGroup(int32_t id) const;
+  gexTab* GetTab(int32_t tabId, int32_t groupId) const;
+  gexSlider* GetSlider(int32_t id) const;
+  void DeleteCheckBox(gexCheckBox* box, int32_t id);
+  void DeleteRadioButtonGroup(gexRadioButtonGroup* group, int32_t id);
   gexView* GetView(int32_t id) const;
   gexProp* GetProp(int32_t id) const;
   gexActor* GetActor(int32_t id) const;
@@ -176,6 +256,8 @@ class gexPlane : public gexObject {
   bool DrawCast(const Rect& area, bool withBackground);
 
   VWindow* GetCanvas() const { return canvas; }
+  // Paints into this canvas of its own from now on, which it owns and deletes.
+  void AdoptCanvas(VWindow* ownCanvas);
   gexPlane* GetParent() const { return parent; }
   gexPlane* GetSavedModalPlane() const { return savedModalPlane; }
   void SetSavedModalPlane(gexPlane* plane) { savedModalPlane = plane; }

@@ -2,6 +2,7 @@
 
 #include "gexlib/gexevent.h"
 #include "gexlib/gexfeature.h"
+#include "gexlib/gexmenu.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexscript.h"
 #include "gexlib/gexshell.h"
@@ -91,8 +92,8 @@ bool gexRoom::MenuBarHandleEvent(gexEvent* event) {
 
 void gexRoom::CloseAllMenus() {
   for (int32_t i = 0; i < menus.Size(); i++) {
-    gexPlane* menu = static_cast<gexPlane*>(menus.At(i));
-    if (menu->IsShown()) menu->Hide();
+    gexMenu* menu = static_cast<gexMenu*>(menus.At(i));
+    if (menu->IsShown()) menu->Close();
   }
 }
 

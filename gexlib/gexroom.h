@@ -6,6 +6,11 @@
 #include "gexlib/gexlist.h"
 
 class gexEvent;
+class gexMenu;
+class gexMenuButton;
+class gexMenuItem;
+struct gexMenuDefinition;
+struct gexMenuItemDefinition;
 class gexFeature;
 class gexPlane;
 class gexScript;
@@ -37,6 +42,24 @@ class gexRoom : public gexObject {
   // A chosen menu item, a window menu command (menuId -1) or Alt+Enter (commandId -100).
   virtual void OnMenuCommand(int32_t /*commandId*/, int32_t /*menuId*/) {}
   virtual bool IsCommandEnabled(int32_t /*commandId*/, bool enabled) { return enabled; }
+  // A menu-bar entry: menu id, picture of its title button, pixels to the next title.
+  struct MenuBarEntry {
+    int32_t menuId;
+    int32_t picture;
+    int32_t width;
+  };
+  // The bar's start and its entries, ended by a menu id of -1.
+  virtual bool GetMenuBar(int32_t* /*x*/, int32_t* /*y*/, const MenuBarEntry** /*entries*/) {
+    return false;
+  }
+  virtual bool GetMenuDefinition(int32_t /*menuId*/, gexMenuDefinition* /*definition*/) {
+    return false;
+  }
+  virtual bool GetMenuItemDefinition(int32_t /*commandId*/, gexMenuItemDefinition* /*item*/) {
+    return false;
+  }
+  // Called after a menu was built from its definition.
+  virtual bool FillMenu(gexMenu* /*menu*/, int32_t /*menuId*/) { return true; }
 
   void SetScript(gexScript* newScript);
   gexScript* GetScript() const { return script; }
@@ -51,6 +74,27 @@ class gexRoom : public gexObject {
   // Hides every shown menu.
   void CloseAllMenus();
   bool IsMenu(const gexPlane* plane) const;
+  bool BuildMenuBar();
+  void DeleteMenuBar();
+  // The room's menu of that id, reused when its kind and modal flag match, else built anew.
+  gexMenu* CreateMenu(int32_t menuId, int32_t kind, bool modal);
+  gexMenu* OpenMenu(int32_t menuId, int32_t x, int32_t y, int32_t anchor, gexMenu* parent,
+                    int32_t kind);
+  gexMenu* FindMenu(int32_t menuId) const;
+  void DeleteMenu(int32_t menuId);
+  void CloseMenu(int32_t menuId);
+  void CloseMenuSubmenus(int32_t menuId);
+  bool IsMenuOpen(int32_t menuId) const;
+  gexMenuButton* FindMenuBarButton(int32_t menuId) const;
+  // The item of the n-th menu (from 0) that holds the command.
+  gexMenuItem* FindMenuItem(int32_t commandId, int32_t n) const;
+  void EnableCommand(int32_t commandId, bool enable);
+  void DisableCommand(int32_t commandId) { EnableCommand(commandId, false); }
+  bool IsMenuItemEnabled(int32_t commandId) const;
+  void CheckCommand(int32_t commandId);
+  void UncheckCommand(int32_t commandId);
+  void UncheckMenu(int32_t menuId);
+  void ReplaceMenuItem(int32_t newCommandId, int32_t commandId);
 
  protected:
   gexScript* script = nullptr;

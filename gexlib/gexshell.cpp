@@ -665,3 +665,9 @@ void gexShell::ScaleSongSpeed(int32_t song, float factor) {
   int slot = sound->FindStreamOfSong(song);
   if (slot != -1) sound->ScaleStreamSpeed(slot, factor);
 }
+
+const char* gexShell::GetStringById(int32_t stringId) {
+  static char number[16];
+  snprintf(number, sizeof number, "%d", stringId);
+  return number;
+}

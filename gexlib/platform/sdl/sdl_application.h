@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/PrintJob.h"
 
 // The application over SDL: it starts SDL's video and events, pumps SDL's queue into the main
 // window and makes the platform's concrete objects.
@@ -17,7 +18,7 @@ class Application : public VApplication {
   // A termination signal received since the last call quits without a question.
   void ProcessMessages() override;
   VWindow* CreateWindowObject() override;
-  VPrintJob* CreatePrintJob() override { return nullptr; }
+  VPrintJob* CreatePrintJob() override { return new PrintJob; }
   VIniFile* CreateIniFile(const char* path, const char* section) override;
   // Joysticks are not used by the program.
   int GetNumJoysticks() override { return 0; }

@@ -1,0 +1,160 @@
+// The room's menus: the menu bar, the menus made from the room's definitions, and the commands
+// they hold.
+#include "gexlib/gexmenu.h"
+#include "gexlib/gexroom.h"
+#include "gexlib/gexshell.h"
+
+namespace {
+
+constexpr int32_t kMenuBarPriority = 10000;
+
+gexMenu* MenuAt(const gexList& menus, int32_t index) {
+  return static_cast<gexMenu*>(menus.At(index));
+}
+
+}  // namespace
+
+bool gexRoom::BuildMenuBar() {
+  DeleteMenuBar();
+  if (!WantsMenuBar()) return true;
+  int32_t x = 0, y = 0;
+  const MenuBarEntry* entries = nullptr;
+  if (!GetMenuBar(&x, &y, &entries) || !entries) return false;
+  gexPlane* mainPlane = GEXshell ? GEXshell->pMainPlane : nullptr;
+  if (!mainPlane) return false;
+  for (const MenuBarEntry* entry = entries; entry->menuId != -1; entry++) {
+    auto* button = new gexMenuButton(entry->menuId, 1);
+    mainPlane->AddButton(button, entry->menuId, entry->picture, x, y, kMenuBarPriority);
+    x += entry->width;
+    menuBar.Add(button);
+    CreateMenu(entry->menuId, GEX_MENU_KIND_MENU, true);
+  }
+  OnMenuBarBuilt();
+  if (GEXshell) GEXshell->OnMenuBarBuilt();
+  return true;
+}
+
+void gexRoom::DeleteMenuBar() {
+  gexPlane* mainPlane = GEXshell ? GEXshell->pMainPlane : nullptr;
+  while (menuBar.Size() > 0) {
+    auto* button = static_cast<gexMenuButton*>(menuBar.At(0));
+    menuBar.Remove(button);
+    if (mainPlane) {
+      mainPlane->DeleteButton(button, -1);
+    } else {
+      delete button;
+    }
+  }
+  while (menus.Size() > 0) {
+    gexObject* menu = menus.At(0);
+    menus.Remove(menu);
+    delete menu;
+  }
+}
+
+gexMenu* gexRoom::CreateMenu(int32_t menuId, int32_t kind, bool modal) {
+  gexMenu* menu = FindMenu(menuId);
+  if (menu && menu->IsModal() == modal && menu->GetKind() == kind) return menu;
+  if (menu) DeleteMenu(menuId);
+  menu = new gexMenu(kind, modal);
+  menus.Add(menu);
+  menu->Build(menuId);
+  FillMenu(menu, menuId);
+  if (GEXshell) GEXshell->PrepareMenu(menu, menuId);
+  return menu;
+}
+
+gexMenu* gexRoom::OpenMenu(int32_t menuId, int32_t x, int32_t y, int32_t anchor, gexMenu* parent,
+                           int32_t kind) {
+  gexMenu* menu = FindMenu(menuId);
+  if (!menu) menu = CreateMenu(menuId, kind, true);
+  if (parent) menu->SetParentMenu(parent);
+  menu->PlaceAt(x, y, anchor);
+  menu->Popup();
+  return menu;
+}
+
+gexMenu* gexRoom::FindMenu(int32_t menuId) const {
+  for (int32_t i = 0; i < menus.Size(); i++)
+    if (MenuAt(menus, i)->GetMenuId() == menuId) return MenuAt(menus, i);
+  return nullptr;
+}
+
+void gexRoom::DeleteMenu(int32_t menuId) {
+  gexMenu* menu = FindMenu(menuId);
+  if (!menu) return;
+  menus.Remove(menu);
+  // A submenu must not keep pointing at its deleted parent.
+  for (int32_t i = 0; i < menus.Size(); i++)
+    if (MenuAt(menus, i)->GetParentMenu() == menu) MenuAt(menus, i)->SetParentMenu(nullptr);
+  delete menu;
+}
+
+void gexRoom::CloseMenu(int32_t menuId) {
+  if (gexMenu* menu = FindMenu(menuId); menu && menu->IsShown()) menu->Close();
+}
+
+void gexRoom::CloseMenuSubmenus(int32_t menuId) {
+  gexMenu* menu = FindMenu(menuId);
+  if (!menu) return;
+  for (int32_t i = 0; i < menu->GetNumItems(); i++) menu->GetItem(i)->CloseSubmenu();
+}
+
+bool gexRoom::IsMenuOpen(int32_t menuId) const {
+  gexMenu* menu = FindMenu(menuId);
+  return menu && menu->IsShown();
+}
+
+gexMenuButton* gexRoom::FindMenuBarButton(int32_t menuId) const {
+  for (int32_t i = 0; i < menuBar.Size(); i++) {
+    auto* button = static_cast<gexMenuButton*>(menuBar.At(i));
+    if (button->GetId() == menuId) return button;
+  }
+  return nullptr;
+}
+
+gexMenuItem* gexRoom::FindMenuItem(int32_t commandId, int32_t n) const {
+  int32_t holding = 0;
+  for (int32_t i = 0; i < menus.Size(); i++) {
+    gexMenuItem* item = MenuAt(menus, i)->GetItemById(commandId);
+    if (!item) continue;
+    if (holding++ == n) return item;
+  }
+  return nullptr;
+}
+
+void gexRoom::EnableCommand(int32_t commandId, bool enable) {
+  for (int32_t n = 0;; n++) {
+    gexMenuItem* item = FindMenuItem(commandId, n);
+    if (!item) return;
+    if (enable) {
+      item->Enable();
+    } else {
+      item->Disable();
+    }
+  }
+}
+
+bool gexRoom::IsMenuItemEnabled(int32_t commandId) const {
+  gexMenuItem* item = FindMenuItem(commandId, 0);
+  return item && item->IsEnabled();
+}
+
+void gexRoom::CheckCommand(int32_t commandId) {
+  if (gexMenuItem* item = FindMenuItem(commandId, 0)) item->ShowCheck();
+}
+
+void gexRoom::UncheckCommand(int32_t commandId) {
+  if (gexMenuItem* item = FindMenuItem(commandId, 0)) item->RemoveCheck();
+}
+
+void gexRoom::UncheckMenu(int32_t menuId) {
+  gexMenu* menu = FindMenu(menuId);
+  if (!menu) return;
+  for (int32_t i = 0; i < menu->GetNumItems(); i++) menu->GetItem(i)->RemoveCheck();
+}
+
+void gexRoom::ReplaceMenuItem(int32_t newCommandId, int32_t commandId) {
+  gexMenuItem* item = FindMenuItem(commandId, 0);
+  if (item) item->GetMenu()->ReplaceItem(newCommandId, commandId);
+}
