@@ -1,0 +1,9 @@
+// The program's entry point.
+#include "games/puzzleshell/puzzleshell.h"
+#include "gexlib/platform/sdl/sdl_startup.h"
+
+int main(int argc, char** argv) {
+  ShellStartup startup(CreateShell);
+  SdlStartupSystem system(argc, argv);
+  return GameMain(startup, system);
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "shell/shell.h"
+
+class WordDictionary;
+
+// A row of the product's game table.
+struct GameTableEntry {
+  int32_t gameIndex;
+  RoomInterface* registration;
+  int32_t number;  // the game's seven-digit product number (help topic, menu and statistics ids)
+};
+
+constexpr int32_t PUZZLE_NUM_GAMES = 16;
+constexpr int32_t PUZZLE_NUM_MAIN_SCREEN_BUTTONS = 22;
+constexpr int32_t PUZZLE_NUM_MUSIC_TRACKS = 9;
+constexpr int32_t PUZZLE_SOLITAIRE_GAME = 12;
+constexpr int32_t PUZZLE_SIBLING_PRODUCT_COMMAND = 100119;
+
+// The product's game table, filled before the program's entry point.
+extern GameTableEntry gGameTable[PUZZLE_NUM_GAMES];
+
+// The proverbs block of the word games: a count and 1,000 entries of four int32 (offsets and
+// lengths into the text area), then the text area.
+struct ProverbsInfo {
+  int32_t count;
+  int32_t entries[1000][4];
+  uint8_t text[80000];
+};
+static_assert(sizeof(ProverbsInfo) == 96004);
+// True when [offset, offset + length) lies inside the text area.
+bool IsProverbTextInArea(int32_t offset, int32_t length);
+
+// This product's shell: the game table, the product's texts and files, the main-screen buttons and
+// the music list.
+class PuzzleShell : public Shell {
+ public:
+  PuzzleShell();
+  ~PuzzleShell() override;
+
+  WordDictionary* GetWordDictionary() { return wordDictionary; }
+  // Reads ".\data\kzprovs.quo" into the caller's block; zero beyond what was read.
+  void LoadProverbs(ProverbsInfo* info);
+  void LoadQuotes(ProverbsInfo* info);
+
+  bool InitShell() override;
+  bool OnMenuBarBuilt() override { return true; }
+  int32_t GetMenuView(int32_t index) override;
+  int32_t GetMenuViewAlt(int32_t index) override;
+  int32_t GetMenuFont() override { return 31; }
+  int32_t GetMenuHighlightFont() override { return 69; }
+  int32_t GetMenuDisabledFont() override { return 66; }
+  bool StopsSongsOnRoomChange() override { return false; }
+  const int32_t* GetProductStringResources() override;
+  RoomInterface* GetRoomInterface(int32_t game) override;
+  int32_t GetNumberOfGames() override { return PUZZLE_NUM_GAMES; }
+  int32_t GetNumGameRooms() override { return PUZZLE_NUM_GAMES; }
+  int32_t GetSizeOfProductSpecificSettings() override { return 1; }
+  int32_t GetGameRoomNumber(int32_t game) override;
+  Room* CreateRoom(int32_t roomNumber) override;
+
+  std::string GetShortAppName() override;
+  std::string GetApplicationName() override;
+  std::string GetTitleBarCaption() override;
+  std::string GetAboutVersion() override;
+  std::string GetProductPrfFileName() override;
+  std::string GetIniFileName() override { return "Vararu.ini"; }
+  std::string GetCDIdentifyingFile() override;
+  std::string GetWindowsHelpFile() override;
+  std::string GetProductMovie() override;
+  std::string GetMacHelpFile() override;
+  std::string GetMacMovie() override;
+  std::string GetCDName() override;
+  std::string GetResourceDirectory() override;
+  int32_t GetFlashInterval() override { return 500; }
+  int32_t GetLoadingPicture() override { return 3600000; }
+
+  bool IsMusicChoiceForSomeGames() { return true; }
+  int32_t GetNumMusicTracks() { return PUZZLE_NUM_MUSIC_TRACKS; }
+  int32_t GetMusicTrackAt(int32_t index);
+  int32_t GetCreditsMusic() { return 2405011; }
+  int32_t GetMainScreenMusic() { return 2405011; }
+  // The product's theme; every other track is named by the shell's music names.
+  std::string GetMusicTrackName(int32_t track);
+  int32_t GetDefaultCardBack() { return 3150659; }
+  int32_t GetJokerPictureBase() { return 27300; }
+  int32_t GetDefaultCardFront() { return 3150140; }
+  bool HasCardFrontChoice() { return false; }
+  int32_t GetNumBackgrounds() { return 0; }
+
+  const char* const* GetLooseFileFolders() override;
+  const char* const* GetArchiveFolders() override;
+  const char* const* GetProductArchives() override;
+  static const char* const* GetSongFolders();
+  int32_t GetHighScoresView() override { return 3600010; }
+  int32_t GetGameMenuTitleView() { return 3300003; }
+  void GetMenuBarPosition(int32_t* x, int32_t* y) {
+    *x = 0;
+    *y = 575;
+  }
+  int32_t GetMenuTitleWidth(int32_t /*view*/) { return 85; }
+  const MenuItemDefinition* GetProductMenuItems();
+  bool OnProductCommand(int32_t command, int32_t arg);
+
+  int32_t GetNumMainScreenButtons() { return PUZZLE_NUM_MAIN_SCREEN_BUTTONS; }
+  int32_t GetMainScreenButtonView(int32_t index);
+  int32_t GetMainScreenButtonId(int32_t index);
+  int32_t GetMainScreenButtonRolloverSound(int32_t index);
+  int32_t GetMainScreenButtonAltRolloverSound(int32_t index);
+  int32_t GetMainScreenButtonPressSound(int32_t index);
+  int32_t GetMainScreenPicture() { return 3600100; }
+  int32_t GetMainScreenTitleView() { return 3000105; }
+  int32_t GetCreditsPicture() { return 3600096; }
+  int32_t GetCreditsTextView() { return 3600095; }
+  int32_t GetCreditsScrollStep() { return 1; }
+  int32_t GetCreditsScrollDelay() { return 5; }
+  int32_t GetAboutPicture() { return 3600002; }
+  int32_t GetGettingStartedPlayersPicture() { return 3600247; }
+  int32_t GetGettingStartedSettingsPicture() { return 3600248; }
+  int32_t GetExitScreenSeconds() { return 5; }
+
+  void SelectGame(int32_t id) override;
+
+ private:
+  WordDictionary* wordDictionary = nullptr;
+};
+
+// The product's shell, set by CreateShell.
+extern PuzzleShell* productShell;
+// Makes the product shell; null when it cannot be made.
+Shell* CreateShell();
+// Asserts, naming the row, for every row of the game table without a registration; true when none.
+bool CheckGameTable();

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "shell/room.h"
+#include "shell/shell.h"
+
+// What the shell must know of a game before the game itself is built: the values its registration
+// answers. Saved-game names and the player file's layout depend on them, so they are the game's
+// real values.
+struct StandInGame {
+  const char* nameKey;
+  const char* shortName;
+  int32_t stringTable;
+  int32_t minPlayers;
+  int32_t maxPlayers;
+  int32_t gameDataSize;
+  // Ended by an empty text.
+  const char* const* resourceArchives;
+};
+
+// The registration of a game that is not playable yet. It answers with the game's values and makes
+// a plain room that names the game; each game's own registration replaces it in the game table.
+class StandInRoomInterface : public RoomInterface {
+ public:
+  explicit StandInRoomInterface(const StandInGame& game) : game_(game) {}
+
+  Room* CreateRoom() override;
+  std::string GetGameName() override;
+  bool CopyGameName(char* buffer, std::size_t capacity) override;
+  int32_t GetStringTable() override { return game_.stringTable; }
+  const char* GetShortName() override { return game_.shortName; }
+  const char* const* GetResourceFolders() override;
+  const char* const* GetResourceArchives() override { return game_.resourceArchives; }
+  int32_t GetMinPlayers() override { return game_.minPlayers; }
+  int32_t GetMaxPlayers() override { return game_.maxPlayers; }
+  bool GetPlayerLimits(PlayerCounts* counts, int32_t variation) override;
+  int32_t GetGameDataSize() override { return game_.gameDataSize; }
+  bool SetDefaultGameData(uint8_t* block) override;
+  bool RestoreGameData(const uint8_t* block) override { return block != nullptr; }
+  bool ClearStatistics(uint8_t* block) override { return block != nullptr; }
+  bool SelectVariation() override { return false; }
+  bool HasStatistics() override { return false; }
+  bool FillStatisticsPage(StatisticsDialog*, Player*) override { return true; }
+  bool ClearStatisticsPage(StatisticsDialog*) override { return true; }
+  bool OnStatisticsGameSelect(int32_t) override { return false; }
+  bool OnStatisticsCheckBox(int32_t) override { return false; }
+  bool OnStatisticsSpinBox(int32_t) override { return false; }
+  const MenuItemDefinition* GetGamesMenuEntry() override { return nullptr; }
+  const MenuBarEntry* GetMenuBarEntry(int32_t) override { return nullptr; }
+  const MenuDefinition* GetMenuDefinitions() override { return nullptr; }
+  const MenuItemDefinition* GetMenuItemDefinitions() override { return nullptr; }
+  bool OnMenuCommand(int32_t, int32_t) override { return false; }
+
+  const StandInGame& GetStandInGame() const { return game_; }
+
+ private:
+  StandInGame game_;
+};
+
+// The room of a game that is not playable yet: its name on the product's paper.
+class StandInGameRoom : public PuzzleRoom {
+ public:
+  explicit StandInGameRoom(std::string name) : name_(std::move(name)) {}
+  void Init() override;
+
+ private:
+  std::string name_;
+};

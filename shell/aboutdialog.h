@@ -1,0 +1,13 @@
+#pragma once
+
+#include "gexlib/gexdialogbox.h"
+
+// The product's about box: its art, its title and OK.
+class AboutDialog : public gexDialogBox {
+ public:
+  static constexpr int32_t BACKGROUND = 3600243;
+  AboutDialog() : gexDialogBox(true, nullptr) {}
+  void CreateControls() override;
+  // Any button closes the box through the room.
+  void OnButton(int32_t id) override;
+};

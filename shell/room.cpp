@@ -1,0 +1,471 @@
+#include "shell/room.h"
+
+#include <cstring>
+#include <ctime>
+
+#include "gexlib/gexevent.h"
+#include "gexlib/gexplane.h"
+#include "gexlib/gexscript.h"
+#include "gexlib/platform/application.h"
+#include "gexlib/platform/debug.h"
+#include "gexlib/platform/messagebox.h"
+#include "gexlib/platform/timer.h"
+#include "shell/aboutdialog.h"
+#include "shell/gettingstarted.h"
+#include "shell/legenddialog.h"
+#include "shell/messagebox.h"
+#include "shell/player.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+SharedDialogs* sharedDialogs = nullptr;
+GettingStartedDialog* gGettingStartedDialog = nullptr;
+LegendDialog* gLegendDialog = nullptr;
+
+namespace {
+
+constexpr SeatPoint kSeatPositions[8] = {{12, 70}, {265, 70}, {265, 229}, {12, 229},
+                                         {12, 70}, {265, 70}, {265, 229}, {12, 229}};
+
+uint32_t NowMs() {
+  struct timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return uint32_t(uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u);
+}
+
+int32_t SeatKind(Player* player) {
+  return player ? player->GetGameSettings()->seatType : SEAT_EMPTY;
+}
+
+}  // namespace
+
+Room::Room() : m_idleSince(NowMs()) {}
+
+Room::~Room() {
+  if (shell) shell->SetWindowTitle(nullptr);
+  delete m_further1;
+  delete m_further2;
+  delete m_winAnimation;
+  m_winAnimation = nullptr;
+  if (shell) {
+    for (int32_t& rank : shell->highScoreRanks) rank = -1;
+  }
+  delete m_highScoreTag;
+  delete m_rewardTag;
+  // The about box is a plane of the shell's list; the engine deletes it with the room's planes.
+  if (m_aboutDialog) m_aboutDialog->Dispose();
+  if (gGettingStartedDialog) {
+    gGettingStartedDialog->Dispose();
+    gGettingStartedDialog = nullptr;
+  }
+  if (gLegendDialog) {
+    gLegendDialog->Dispose();
+    gLegendDialog = nullptr;
+  }
+}
+
+void Room::Init() {
+  gexRoom::Init();
+  if (shell && pApp && pApp->poSoundManager) shell->PlayBackgroundMusic();
+  BuildMenuBar();
+  UpdateFullScreenItem();
+  UpdateMenuItems();
+  if (shell && IsGameRoom()) shell->FillSeats();
+}
+
+void Room::Doit() {
+  gexRoom::Doit();
+  OnGameStepDone(false);
+  if (IsQuietMode()) {
+    EnableSaveCommand(false);
+  } else if (SaveNeedsIdleScript()) {
+    EnableSaveCommand(script && !IsScriptBusy());
+  }
+  // Idle talk needs computer characters, which this product does not seat.
+}
+
+void Room::ModalDoit() {
+  // Lips keep moving under a message box once seats have talking figures; the seat figures run
+  // their own scripts through the seat-character code.
+}
+
+void Room::HandleEvent(gexEvent* event) {
+  if (!event) return;
+  if (event->type != GEX_EVENT_MOVE) m_idleSince = NowMs();
+  if (event->type == GEX_EVENT_PRESS) {
+    StopWinAnimation(true);
+    if (sharedDialogs && sharedDialogs->IsHighScoresOpen()) sharedDialogs->CloseHighScores();
+    if (m_highScoreAttract) SetHighScoreAttractMode(false, 0);
+  }
+  gexRoom::HandleEvent(event);
+}
+
+gexMessageBox* Room::CreateMessageBox() {
+  return new gexMessageBox(nullptr);
+}
+
+bool Room::DestroyMessageBox(gexMessageBox* box) {
+  // The plane leaves the shell's list as it goes.
+  delete box;
+  return true;
+}
+
+void Room::StartNewGame(bool /*confirmed*/) {
+  m_restoredGame = 0;
+}
+
+int32_t Room::GetSaveStateSize() {
+  VASSERT(false);
+  return 1;
+}
+
+int32_t Room::GetSeatPositions(SeatPoint* points) {
+  int32_t count = shell ? shell->GetMaxPlayersInAnyGame() : 0;
+  if (count > 8) count = 8;
+  if (count < 0) count = 0;
+  for (int32_t i = 0; points && i < count; ++i) points[i] = kSeatPositions[i];
+  return count;
+}
+
+void Room::UpdateBackground() {
+  // The signed-in player's background belongs to the background tables of the preferences.
+}
+
+// Seats.
+
+void Room::OnCharacterLeftUp(gexEvent* /*event*/, Character* character) {
+  if (!character || !shell) return;
+  if (sharedDialogs && (sharedDialogs->IsSettingsOpen() || sharedDialogs->IsLoginOpen())) return;
+  if (!CanChangeCharacter(character)) return;
+  // The figure's hit test and its seat come with the seat characters; without computer
+  // characters a click on another seat signs a human into it.
+}
+
+void Room::ChangeSeatCharacter(int32_t seat, int32_t characterId) {
+  if (!shell || seat < 0 || seat >= shell->numSeats) return;
+  m_seatBeingChanged = shell->players[seat];
+  ChooseCharacterForSeat(characterId);
+}
+
+void Room::ChooseCharacterForSeat(int32_t characterId) {
+  Player* player = m_seatBeingChanged;
+  m_seatBeingChanged = nullptr;
+  if (!player || !shell) return;
+  player->SetFileName("");
+  if (SeatKind(player) == SEAT_COMPUTER && player->m_characterId == characterId) return;
+  if (shell->IsCharacterSeated(characterId)) {
+    // This product allows one character in several seats.
+  }
+  if (!CanChangeSeat(player->m_seat, nullptr, true)) return;
+  player->Reset(player->m_seat, SEAT_COMPUTER);
+  player->SetCharacterId(characterId);
+  OnPlayersChanged(false, characterId);
+}
+
+void Room::SetSeatPlayer(int32_t seat, Player* from) {
+  if (!shell || seat < 0 || seat >= shell->numSeats || !shell->players[seat]) return;
+  if (!CanChangeSeat(seat, from, false)) return;
+  if (from) {
+    CopyPlayerToSeat(seat, from);
+    shell->players[seat]->m_seat = seat;
+  } else {
+    shell->players[seat]->Reset(seat, SEAT_EMPTY);
+    shell->players[seat]->m_characterId = -1;
+  }
+}
+
+void Room::CopyPlayer(Player* to, Player* from) {
+  if (to && from) to->CopyFrom(*from);
+}
+
+void Room::CopyPlayerToSeat(int32_t seat, Player* from) {
+  if (shell && seat >= 0 && seat < shell->numSeats) CopyPlayer(shell->players[seat], from);
+}
+
+void Room::CompactSeats() {
+  if (!shell) return;
+  for (int32_t i = 0; i < shell->numSeats; ++i) {
+    if (SeatKind(shell->players[i]) != SEAT_EMPTY) continue;
+    for (int32_t j = i + 1; j < shell->numSeats; ++j) {
+      if (SeatKind(shell->players[j]) == SEAT_EMPTY) continue;
+      Player* moved = shell->players[j];
+      shell->players[j] = shell->players[i];
+      shell->players[i] = moved;
+      if (shell->players[i]) shell->players[i]->m_seat = i;
+      if (shell->players[j]) shell->players[j]->m_seat = j;
+      break;
+    }
+  }
+}
+
+void Room::ClearSeatBeingChanged() {
+  Player* player = m_seatBeingChanged;
+  m_seatBeingChanged = nullptr;
+  if (!player || !shell) return;
+  if (IsGameInProgress() &&
+      ShellMessageBox(GetShellString("SID_SHELL_CLEARPLAYERWARNING").c_str(),
+                      GetShellString("SID_GENERIC_WARNING").c_str(), kMbYesNo) != kIdYes)
+    return;
+  SetSeatPlayer(player->m_seat, nullptr);
+  if (CompactsSeats()) CompactSeats();
+  if (Player* signedIn = shell->GetSignedInPlayer()) {
+    int32_t game = shell->GetCurrentRoomNum();
+    if (game >= 0 && game < MAX_PLAYER_GAMES)
+      signedIn->GetGameSettings()->playersPerGame[game] = int8_t(shell->NumPlayersInGame());
+    shell->SavePlayer(signedIn);
+  }
+  OnPlayersChanged(true, -1);
+}
+
+// Confirmations.
+
+bool Room::ConfirmLeave() {
+  // A screen of the shell holds no game to lose.
+  if (IsGameOver() || !IsGameRoom()) return true;
+  char name[260] = {};
+  if (shell) shell->GetGameName(shell->GetCurrentRoomNum(), name, sizeof name);
+  std::string question = FormatWithText(GetShellString("SID_SHELL_GAMEINPROGRESS_FORMAT"), name);
+  return ShellMessageBox(question.c_str(), GetShellString("SID_SHELL_LEAVING").c_str(), kMbYesNo) ==
+         kIdYes;
+}
+
+bool Room::StartTutorial() {
+  if (!IsGameOver() && !HandlesRestartConfirmation() &&
+      ShellMessageBox(GetShellString("SID_GENERIC_CONFIRMTUTORIALSTART").c_str(),
+                      GetShellString("SID_SHELL_GAMEINPROGRESS").c_str(), kMbYesNo) != kIdYes)
+    return false;
+  // No game of this product has a tutorial; the tutorial player joins the room here.
+  return false;
+}
+
+void Room::StopTutorial() {
+  SetTutorialRunning(false);
+  VASSERT(m_tutorial);
+  StartNewGame(false);
+  ShowGettingStarted(true, true);
+}
+
+void Room::StepTutorial() {
+  VASSERT(m_tutorial);
+}
+
+void Room::AdvanceTutorial() {
+  VASSERT(m_tutorial);
+}
+
+void Room::ContinueTutorial(bool /*restartScript*/) {
+  VASSERT(m_tutorial);
+}
+
+int32_t Room::FindTutorialChapter(int32_t /*stepId*/) {
+  VASSERT(m_tutorial);
+  return -1;
+}
+
+// Dialogs.
+
+int32_t Room::ShowLoginDialog(bool atStart, bool signIn, int32_t game, int32_t variation,
+                              bool forSeat) {
+  return sharedDialogs ? sharedDialogs->RunLogin(atStart, signIn, game, variation, forSeat) : 0;
+}
+
+void Room::ShowEnvironmentDialog() {
+  if (sharedDialogs) sharedDialogs->ShowEnvironment();
+}
+
+void Room::ShowSettingsDialog(int32_t page) {
+  if (sharedDialogs) sharedDialogs->ShowSettings(page);
+}
+
+void Room::CloseSettingsDialog(int32_t /*result*/) {
+  if (sharedDialogs) sharedDialogs->CloseSettings();
+  if (gGettingStartedDialog) gGettingStartedDialog->Show();
+}
+
+bool Room::ShowGettingStarted(bool force, bool fromGameStart) {
+  if (!shell) return false;
+  Player* signedIn = shell->GetSignedInPlayer();
+  int32_t game = shell->GetCurrentRoomNum();
+  if (!force) {
+    if (!signedIn || game < 0 || game >= MAX_PLAYER_GAMES ||
+        signedIn->GetGameSettings()->showGettingStarted[game] == 0)
+      return false;
+  }
+  if (!gGettingStartedDialog) {
+    gGettingStartedDialog = new GettingStartedDialog(fromGameStart);
+    gGettingStartedDialog->CreateControls();
+    gGettingStartedDialog->Center(0, 0);
+  }
+  gGettingStartedDialog->Show();
+  return true;
+}
+
+void Room::CloseGettingStarted() {
+  if (!gGettingStartedDialog) return;
+  gGettingStartedDialog->Dispose();
+  gGettingStartedDialog = nullptr;
+}
+
+void Room::ShowLegend() {
+  if (!shell) return;
+  if (!gLegendDialog) {
+    gLegendDialog = new LegendDialog();
+    gLegendDialog->ShowLegend(shell->GetCurrentRoomNum());
+  }
+  if (gLegendDialog) gLegendDialog->Show();
+}
+
+void Room::CloseLegend() {
+  if (!gLegendDialog) return;
+  gLegendDialog->Dispose();
+  gLegendDialog = nullptr;
+}
+
+void Room::ShowStatistics() {
+  if (sharedDialogs) sharedDialogs->ShowStatistics();
+}
+
+int32_t Room::ShowSaveRestoreDialog(bool save) {
+  return sharedDialogs ? sharedDialogs->RunSaveRestore(save) : 0;
+}
+
+void Room::ShowAbout() {
+  if (!m_aboutDialog) {
+    m_aboutDialog = new AboutDialog();
+    m_aboutDialog->CreateControls();
+    m_aboutDialog->Center(0, 0);
+  }
+  m_aboutDialog->Show();
+}
+
+void Room::CloseAbout() {
+  if (!m_aboutDialog) return;
+  m_aboutDialog->Dispose();
+  m_aboutDialog = nullptr;
+}
+
+void Room::ShowFaceEditor(const char* faceFile) {
+  if (!sharedDialogs) return;
+  if (!sharedDialogs->HasFaceParts()) {
+    std::string name = gProductTexts.applicationName;
+    std::string text = FormatWithText(GetShellString("SID_SHELL_MISSINGMIENWRIGHT_FORMAT"), name);
+    ShellMessageBox(text.c_str(), name.c_str(), kMbOk);
+    return;
+  }
+  sharedDialogs->RunFaceEditor(faceFile);
+}
+
+int32_t Room::ShowSetupWizard(Player* player) {
+  // This product has no wizard pages.
+  (void)player;
+  return 0;
+}
+
+void Room::ShowBackgroundsDialog() {
+  if (sharedDialogs) sharedDialogs->ShowBackgrounds();
+}
+
+void Room::ShowCardsDialog() {
+  if (sharedDialogs) sharedDialogs->ShowCards();
+}
+
+void Room::ShowHighScores(bool entered, int32_t mode) {
+  if (sharedDialogs) sharedDialogs->ShowHighScores(entered, mode);
+}
+
+void Room::CloseLoginDialog() {
+  if (sharedDialogs) sharedDialogs->CloseLogin();
+}
+
+void Room::CloseEnvironmentDialog() {
+  if (sharedDialogs) sharedDialogs->CloseEnvironment();
+}
+
+void Room::CloseSaveRestoreDialog() {
+  if (sharedDialogs) sharedDialogs->CloseSaveRestore();
+}
+
+void Room::CloseStatistics() {
+  if (sharedDialogs) sharedDialogs->CloseStatistics();
+}
+
+void Room::CloseFaceEditor() {
+  if (sharedDialogs) sharedDialogs->CloseFaceEditor();
+}
+
+void Room::CloseSetupWizard() {
+  if (sharedDialogs) sharedDialogs->CloseSetupWizard();
+}
+
+void Room::CloseBackgroundsDialog() {
+  if (sharedDialogs) sharedDialogs->CloseBackgrounds();
+}
+
+void Room::CloseCardsDialog() {
+  if (sharedDialogs) sharedDialogs->CloseCards();
+}
+
+void Room::CloseHighScores() {
+  if (sharedDialogs) sharedDialogs->CloseHighScores();
+}
+
+GettingStartedDialog* Room::GetGettingStartedDialog() const {
+  return gGettingStartedDialog;
+}
+
+LegendDialog* Room::GetLegendDialog() const {
+  return gLegendDialog;
+}
+
+// Plaques and buttons.
+
+int32_t Room::GetPlaqueView(bool /*lit*/) {
+  return shell && shell->GetCurrentRoomNum() == SHELL_LINE_VIEWER_ROOM ? 3300222 : 0;
+}
+
+int32_t Room::GetCommentButtonX(int32_t seat, bool /*left*/) {
+  VASSERT(shell && seat >= 0 && seat < shell->GetMaxPlayersInAnyGame());
+  // Seats carry no plaque of their own until the seat characters place them.
+  return -1;
+}
+
+int32_t Room::GetCommentButtonY(int32_t seat) {
+  VASSERT(shell && seat >= 0 && seat < shell->GetMaxPlayersInAnyGame());
+  return -1;
+}
+
+// Win celebration and high scores.
+
+void Room::PlayWinAnimation(gexScript* cue, int32_t /*seat*/, int32_t /*animation*/) {
+  CloseAllMenus();
+  // The celebration is the second share's; until it joins, the caller goes on as if it had ended.
+  if (cue) cue->Wait(0);
+}
+
+void Room::StopWinAnimation(bool destroy) {
+  if (destroy) {
+    delete m_winAnimation;
+    m_winAnimation = nullptr;
+  }
+}
+
+void Room::SetHighScoreAttractMode(bool on, int32_t /*delay*/) {
+  m_highScoreAttract = on ? 1 : 0;
+  VASSERT(script);
+}
+
+void Room::EnableSaveCommand(bool /*on*/) {
+  // Enables or disables command 100007 on the menu, once the room's menus are built.
+}
+
+bool Room::IsScriptBusy() const {
+  return script && script->GetScript() != nullptr;
+}
+
+PuzzleRoom::PuzzleRoom() {
+  SetPicture(2300099);
+}
+
+void PuzzleRoom::FillGettingStarted(GettingStartedDialog* dialog) {
+  if (dialog) dialog->AddHeading(GetShellString("SID_GENERIC_PLAYINGTHEGAME").c_str());
+}

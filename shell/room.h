@@ -1,0 +1,373 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gexlib/gexroom.h"
+
+class AboutDialog;
+class Character;
+class GettingStartedDialog;
+class LegendDialog;
+class Player;
+class Plaque;
+class Tutorial;
+class gexEvent;
+class gexMenu;
+class gexMessageBox;
+class gexPlane;
+class gexScript;
+struct MenuBarEntry;
+struct MenuDefinition;
+struct MenuItemDefinition;
+struct MenuFillItem;
+
+// The shell's menu commands.
+enum ShellCommand : int32_t {
+  CMD_EXIT = 100002,
+  CMD_STATISTICS = 100004,
+  CMD_HIGHSCORES = 100005,
+  CMD_SIGNIN = 100006,
+  CMD_SAVE = 100007,
+  CMD_RESTORE = 100008,
+  CMD_NEW = 100009,
+  CMD_PRINT = 100010,
+  CMD_SYNCVIEWER = 100011,
+  CMD_FIRST_WIN_ANIMATION = 100014,
+  CMD_LAST_WIN_ANIMATION = 100027,
+  CMD_INTERNETGAMES = 100030,
+  CMD_MIENWRIGHT = 100031,
+  CMD_MAINSCREEN = 100032,
+  CMD_ENVIRONMENT = 100035,
+  CMD_GAMEPLAYERS = 100036,
+  CMD_GAMESETTINGS = 100037,
+  CMD_FULLSCREEN = 100038,
+  CMD_WINDOW = 100039,
+  CMD_DESKTOP = 100040,
+  CMD_BACKGROUNDS = 100041,
+  CMD_CARDS = 100042,
+  CMD_PRODUCTHELP = 100053,
+  CMD_GAMERULESANDHELP = 100056,
+  CMD_GETTINGSTARTED = 100057,
+  CMD_TUTORIAL = 100058,
+  CMD_LEGEND = 100059,
+  CMD_SETUPWIZARD = 100060,
+  CMD_CREDITS = 100061,
+  CMD_PRODUCTABOUT = 100062,
+  CMD_TAVRINGAMES = 100063,
+  CMD_CLEARSEAT = 100074,
+  CMD_REALPERSON = 100075,
+  CMD_FIRST_CHARACTER = 100076,
+  CMD_LAST_CHARACTER = 100108,
+  CMD_ALT_ENTER = -100,
+};
+
+// The shell's menus.
+enum ShellMenu : int32_t {
+  MENU_FILE_SCREEN = 100000,
+  MENU_FILE_GAME = 100001,
+  MENU_WIN_ANIMATIONS = 100013,
+  MENU_GAMES_SCREEN = 100028,
+  MENU_GAMES_GAME = 100029,
+  MENU_OPTIONS_SCREEN = 100033,
+  MENU_OPTIONS_GAME = 100034,
+  MENU_HELP_GAME = 100054,
+  MENU_HELP_SCREEN = 100055,
+  MENU_SEAT_CLEAR_REAL_CHARACTERS = 5000,
+  MENU_SEAT_CLEAR_CHARACTERS = 5001,
+  MENU_SEAT_CLEAR_REAL = 5002,
+  MENU_SEAT_REAL_CHARACTERS = 5003,
+  MENU_SEAT_REAL = 5004,
+  MENU_SEAT_CHARACTERS = 5005,
+  MENU_STATISTICS_GAMES = 5006,
+};
+
+// The dialogs of the shell's second share (sign-in, environment, settings, statistics, face
+// editor, setup wizard, backgrounds, cards, save/restore and the high-score board). Each lives in
+// a shared slot, one at a time; the room reaches them only through this door, which that code sets
+// (tests set a recording one). Without it the room's Show operations do nothing and answer 0.
+class SharedDialogs {
+ public:
+  virtual ~SharedDialogs() = default;
+  virtual int32_t RunLogin(bool atStart, bool signIn, int32_t game, int32_t variation,
+                           bool forSeat) = 0;
+  virtual bool IsLoginOpen() = 0;
+  virtual void CloseLogin() = 0;
+  virtual void ShowEnvironment() = 0;
+  virtual void CloseEnvironment() = 0;
+  virtual void ShowSettings(int32_t page) = 0;
+  virtual bool IsSettingsOpen() = 0;
+  virtual void CloseSettings() = 0;
+  virtual void ShowStatistics() = 0;
+  virtual void CloseStatistics() = 0;
+  // False when the face parts are missing (the room then tells the player).
+  virtual bool HasFaceParts() = 0;
+  virtual void RunFaceEditor(const char* faceFile) = 0;
+  virtual void CloseFaceEditor() = 0;
+  virtual int32_t RunSetupWizard(Player* player) = 0;
+  virtual void CloseSetupWizard() = 0;
+  virtual void ShowBackgrounds() = 0;
+  virtual void CloseBackgrounds() = 0;
+  virtual void ShowCards() = 0;
+  virtual void CloseCards() = 0;
+  virtual int32_t RunSaveRestore(bool save) = 0;
+  virtual void CloseSaveRestore() = 0;
+  virtual void ShowHighScores(bool entered, int32_t mode) = 0;
+  virtual bool IsHighScoresOpen() = 0;
+  virtual void CloseHighScores() = 0;
+};
+extern SharedDialogs* sharedDialogs;
+
+// A point of the players page.
+struct SeatPoint {
+  int32_t x;
+  int32_t y;
+};
+
+// The shell's room: every screen of the shell and, through PuzzleRoom, every game room derives from
+// it. It adds to the engine room the two menu bars and the shell's menu commands, the questions
+// before a new game or before leaving one, the changing of a seat's player, the shell's dialogs
+// (kept in shared slots, at most one of each), the hooks the settings dialog, the saved games and
+// the tutorial use, the quiet and tutorial modes and idle talk.
+class Room : public gexRoom {
+ public:
+  Room();
+  ~Room() override;
+
+  void Init() override;
+  void HandleEvent(gexEvent* event) override;
+  void Doit() override;
+  void ModalDoit() override;
+
+  // Menus and commands.
+  virtual void BuildMenuBar();
+  bool WantsMenuBar() override { return true; }
+  bool OnMenuBarBuilt() override;
+  virtual bool FillMenu(gexMenu* menu, int32_t menuId);
+  virtual bool GetMenuBar(int32_t* x, int32_t* y, const MenuBarEntry** entries);
+  virtual bool GetMenuBarEntry(int32_t menuId, MenuBarEntry* entry);
+  virtual bool GetMenuDefinition(int32_t menuId, MenuDefinition* def);
+  virtual bool GetMenuItemDefinition(int32_t itemId, MenuItemDefinition* def);
+  void OnMenuCommand(int32_t command, int32_t menuId) override;
+  // What FillMenu adds to a menu as it is built, and the commands the built menu then holds.
+  std::vector<MenuFillItem> GetMenuFillItems(int32_t menuId);
+  std::vector<int32_t> GetMenuCommands(int32_t menuId);
+
+  virtual void PrepareTutorial() {}
+  virtual gexMessageBox* CreateMessageBox();
+  virtual bool DestroyMessageBox(gexMessageBox* box);
+  virtual void UpdateMenuItems() {}
+  virtual bool SaveNeedsIdleScript() { return false; }
+  virtual int32_t ReservedQuery25() { return 0; }
+  virtual int32_t ReservedQuery26() { return 0; }
+  virtual int32_t ReservedQuery27() { return 0; }
+  virtual bool IsGameRoom() { return true; }
+  virtual std::string ReservedText29() { return ""; }
+  virtual void RefreshDisplay() {}
+  virtual bool IsGameOver() { return false; }
+  virtual void StartNewGame(bool confirmed);
+  virtual bool HasFixedSaveSize() { return true; }
+  virtual int32_t GetSaveStateSize();
+  virtual void SaveState(uint8_t* /*buffer*/) {}
+  virtual void RestoreState(const uint8_t* /*buffer*/) {}
+  virtual bool CanListSavedGame(const void* /*save*/) { return true; }
+  virtual void ReservedHook38() {}
+  virtual void UpdateMusic() {}
+  virtual bool ShowsCharacters() { return true; }
+  virtual bool HandlesRestartConfirmation() { return true; }
+  virtual bool PlaysOwnMusic() { return false; }
+  virtual bool HasNoGameSettings() { return false; }
+  virtual bool HasNoPlayerSettings() { return false; }
+  virtual const char* GetSettingsOkText() { return nullptr; }
+  virtual const char* GetSettingsCancelText() { return nullptr; }
+  virtual const char* GetSettingsOkRollover() { return nullptr; }
+  virtual const char* GetSettingsCancelRollover() { return nullptr; }
+
+  // The settings dialog's game page.
+  virtual void CreateSettingsControls(gexPlane* /*page*/) {}
+  virtual void OnSettingsButton(int32_t /*id*/) {}
+  virtual void OnSettingsCheckBox(int32_t /*id*/) {}
+  virtual void OnSettingsSliderTrack(int32_t /*id*/) {}
+  virtual void OnSettingsSliderChange(int32_t /*id*/) {}
+  virtual void OnSettingsDropListSelect(int32_t /*item*/, int32_t /*id*/) {}
+  virtual void ApplySettings() {}
+  virtual bool SettingsNeedNewGame() { return false; }
+  virtual void AddPlayersPageControls(gexPlane* /*page*/) {}
+  virtual void OnSeatCleared(int32_t /*seat*/) {}
+  virtual void OnPlayersPageBuilt() {}
+  // One point per seat of the players page; answers the count.
+  virtual int32_t GetSeatPositions(SeatPoint* points);
+  virtual void OnGettingStartedPlay() {}
+  virtual void UpdateSettingsRollover() {}
+  virtual bool SeatsAreFixed() { return false; }
+  virtual bool SeatsCannotBeCleared() { return false; }
+  virtual void ApplyPlayersPageControls() {}
+  virtual void UpdateBackground();
+  virtual bool HasOwnBackground() { return false; }
+  virtual void UpdateCardPictures() {}
+  virtual bool ReservedFlag69() { return false; }
+
+  // Seats and their characters.
+  virtual void OnCharacterLeftDown(gexEvent* /*event*/, Character* /*character*/) {}
+  virtual void OnCharacterLeftUp(gexEvent* event, Character* character);
+  virtual void OnCharacterRightDown(gexEvent* /*event*/, Character* /*character*/) {}
+  virtual void OnCharacterRightUp(gexEvent* /*event*/, Character* /*character*/) {}
+  virtual void OnPlaqueLeftUp(gexEvent* /*event*/, Player* /*player*/) {}
+  virtual bool CanChangeCharacter(Character* /*character*/) { return true; }
+  virtual bool IsGameInProgress() { return !IsGameOver(); }
+  virtual bool ReservedFlag77() { return true; }
+  virtual bool CompactsSeats() { return true; }
+  virtual bool CanChangeSeat(int32_t /*seat*/, Player* /*player*/, bool /*flag*/) { return true; }
+  virtual void OnPlayersChanged(bool /*flag*/, int32_t /*characterId*/) {}
+  virtual void ChangeSeatCharacter(int32_t seat, int32_t characterId);
+  virtual void ChooseCharacterForSeat(int32_t characterId);
+  virtual void SetSeatPlayer(int32_t seat, Player* from);
+  virtual void CopyPlayer(Player* to, Player* from);
+  virtual void CopyPlayerToSeat(int32_t seat, Player* from);
+  virtual void OnSettingsClosedForSeat(int32_t /*seat*/) {}
+  virtual bool UsesGameMenuBar() { return IsGameRoom(); }
+
+  // Dialogs.
+  virtual void FillGettingStarted(GettingStartedDialog* /*dialog*/) {}
+  virtual bool ConfirmLeave();
+  virtual int32_t ShowLoginDialog(bool atStart, bool signIn, int32_t game, int32_t variation,
+                                  bool forSeat);
+  virtual void ShowEnvironmentDialog();
+  virtual void ShowSettingsDialog(int32_t page);
+  virtual void CloseSettingsDialog(int32_t result);
+  virtual bool ShowGettingStarted(bool force, bool fromGameStart);
+  virtual void CloseGettingStarted();
+  virtual void ShowLegend();
+  virtual void CloseLegend();
+  virtual void ShowStatistics();
+  virtual void EndGame() {}
+
+  // Plaques and buttons of the seats.
+  virtual int32_t GetPlaqueView(bool lit);
+  virtual bool ShowsEmptySeatPlaques() { return false; }
+  virtual int32_t GetPlaqueNameFont() { return 31; }
+  virtual int32_t GetPlaqueScoreFont() { return 31; }
+  virtual int32_t GetPlaqueNameWidth(int32_t plaqueWidth) { return plaqueWidth - 12; }
+  virtual int32_t GetPlaqueScoreWidth(int32_t plaqueWidth) {
+    return GetPlaqueNameWidth(plaqueWidth);
+  }
+  virtual void PositionPlaque(Plaque* /*plaque*/, Character* /*character*/) {}
+  virtual void PositionPlaqueName(Plaque* /*plaque*/, Character* /*character*/) {}
+  virtual void PositionPlaqueScore(Plaque* /*plaque*/, Character* /*character*/) {}
+  virtual bool GetPlaqueLayoutFlag() { return true; }
+  virtual int32_t GetPlaqueLayoutMode() { return 1; }
+  virtual int32_t GetPlaqueBadge(int32_t /*game*/, Player* /*player*/, int32_t* /*cel*/,
+                                 int32_t* /*dy*/, int32_t* /*dx*/, bool* /*dxFromRight*/) {
+    return 0;
+  }
+  virtual int32_t GetCharacterX(int32_t /*seat*/) { return 0; }
+  virtual int32_t GetCharacterY(int32_t /*seat*/) { return 0; }
+  virtual int32_t GetLineTag(Character* /*character*/, int32_t /*situation*/) { return 0; }
+  virtual int32_t GetRevengeButtonX(int32_t /*seat*/) { return 0; }
+  virtual int32_t GetRevengeButtonY(int32_t /*seat*/) { return 0; }
+  virtual int32_t GetCommentButtonX(int32_t seat, bool left);
+  virtual int32_t GetCommentButtonY(int32_t seat);
+  virtual bool UsesCommentButtons() { return false; }
+  virtual bool AcceptsSavedSeat(int32_t /*seat*/) { return false; }
+  virtual bool ReservedFlag121() { return false; }
+  virtual Character* GetActiveCharacter() { return nullptr; }
+  virtual int32_t GetForcedCardBack() { return 0; }
+  virtual int32_t GetPartnerSeat(int32_t /*seat*/) { return -1; }
+
+  // Quiet mode and the tutorial.
+  virtual bool IsQuietMode() { return m_quietMode != 0; }
+  virtual void SetQuietMode(bool on) { m_quietMode = on ? 1 : 0; }
+  virtual bool IsTutorialRunning() { return m_tutorialRunning != 0; }
+  virtual void SetTutorialRunning(bool on) { m_tutorialRunning = on ? 1 : 0; }
+  virtual bool HasTutorial() { return false; }
+  virtual bool StartTutorial();
+  virtual void StopTutorial();
+  virtual void StepTutorial();
+  virtual int32_t HasTutorialSpeaker() { return 0; }
+  virtual const void* GetTutorialTable() { return nullptr; }
+  virtual void ShowTutorialStep(int32_t /*a*/, int32_t /*b*/) {}
+  virtual void DoTutorialAction(int32_t /*a*/, int32_t /*param*/) {}
+  virtual void ReservedHook137() {}
+  virtual void GetTutorialPointers(int32_t* /*a*/, int32_t* /*b*/, int32_t* /*c*/, int32_t* /*d*/) {
+  }
+  virtual const char* GetTutorialChapterName(int32_t /*chapter*/) { return nullptr; }
+  virtual void AdvanceTutorial();
+  virtual void ContinueTutorial(bool restartScript);
+  virtual int32_t FindTutorialChapter(int32_t stepId);
+  virtual void ReservedHook143(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+  virtual void ReservedHook144(int32_t) {}
+  virtual int32_t ReservedQuery145(int32_t, int32_t, int32_t) { return 0; }
+  virtual int32_t ReservedQuery146() { return 0; }
+  virtual int32_t ReservedQuery147() { return 0; }
+
+  // The running game's own name for the "%g" placeholder; empty unless a room names what it plays.
+  virtual std::string GetGameName() { return ""; }
+
+  // Not virtual.
+  void EnableSaveCommand(bool on);
+  bool IsScriptBusy() const;
+  void OnGameStepDone(bool /*flag*/) {}
+  void PlayWinAnimation(gexScript* script, int32_t seat, int32_t animation);
+  void StopWinAnimation(bool destroy);
+  void SetHighScoreAttractMode(bool on, int32_t delay);
+  void ShowHighScores(bool entered, int32_t mode);
+  int32_t ShowSaveRestoreDialog(bool save);
+  void ShowAbout();
+  void ShowFaceEditor(const char* faceFile);
+  int32_t ShowSetupWizard(Player* player);
+  void ShowBackgroundsDialog();
+  void ShowCardsDialog();
+  void CloseLoginDialog();
+  void CloseEnvironmentDialog();
+  void CloseSaveRestoreDialog();
+  void CloseStatistics();
+  void CloseAbout();
+  void CloseFaceEditor();
+  void CloseSetupWizard();
+  void CloseBackgroundsDialog();
+  void CloseCardsDialog();
+  void CloseHighScores();
+  // Moves the occupied seats forward over the empty ones, keeping their order.
+  void CompactSeats();
+  // The Options menu's display item follows the window's mode.
+  void UpdateFullScreenItem();
+  // Clears the seat being changed (the Clear command of a seat's menu).
+  void ClearSeatBeingChanged();
+
+  GettingStartedDialog* GetGettingStartedDialog() const;
+  LegendDialog* GetLegendDialog() const;
+  AboutDialog* GetAboutDialog() const { return m_aboutDialog; }
+  Player* GetSeatBeingChanged() const { return m_seatBeingChanged; }
+  void SetSeatBeingChanged(Player* player) { m_seatBeingChanged = player; }
+  bool IsChangingSeat() const { return m_changingSeat != 0; }
+  bool IsRestoredGame() const { return m_restoredGame != 0; }
+  void SetRestoredGame(bool on) { m_restoredGame = on ? 1 : 0; }
+
+ protected:
+  AboutDialog* m_aboutDialog = nullptr;
+  gexObject* m_winAnimation = nullptr;
+  Player* m_seatBeingChanged = nullptr;
+  uint8_t m_changingSeat = 0;
+  uint8_t m_quietMode = 0;
+  uint8_t m_tutorialRunning = 0;
+  Tutorial* m_tutorial = nullptr;
+  uint8_t m_restoredGame = 0;
+  uint32_t m_idleSince = 0;
+  uint8_t m_highScoreAttract = 0;
+  gexObject* m_highScoreTag = nullptr;
+  gexObject* m_rewardTag = nullptr;
+  gexObject* m_further1 = nullptr;
+  gexObject* m_further2 = nullptr;
+};
+
+// The base of every game's room: the game-room picture and the getting-started heading.
+class PuzzleRoom : public Room {
+ public:
+  PuzzleRoom();
+  void FillGettingStarted(GettingStartedDialog* dialog) override;
+};
+
+// The getting-started and legend slots are shared by every room.
+extern GettingStartedDialog* gGettingStartedDialog;
+extern LegendDialog* gLegendDialog;

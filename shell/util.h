@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The shell's free functions: message boxes, quitting, string short-cuts and small text, number,
+// random and geometry helpers. They reach the shell through `shell`.
+
+// 2 for this platform; 3 selects the texts of the other one.
+extern int32_t gPlatformCode;
+
+// Message boxes: style 0 OK, 1 OK and Cancel, 4 Yes and No; answers 1 OK, 2 Cancel, 6 Yes, 7 No.
+int ShellMessageBox(const char* text, const char* caption, uint32_t style);
+int ShellMessageBoxWithPicture(const char* text, const char* caption, uint32_t style,
+                               int32_t picture);
+int ShowMessageBox(const char* text, const char* caption, uint32_t style, int32_t picture);
+
+// Quitting and the window.
+void RequestQuit();
+void ForceQuit();
+bool CanToggleFullScreen();
+void ShellDropFile(const char* path);
+void RestartBackgroundMusic();
+void StopAllSounds();
+std::string GetCDEjectedMessage();
+std::string GetCDEjectedCaption();
+bool IsModalPlaneUp();
+
+// Strings: the shell's look-up with its placeholders expanded.
+std::string GetShellString(const char* key);
+std::string GetShellStringNumbered(const char* prefix, int32_t n);
+// The key followed by "_WIN" on this platform.
+std::string GetPlatformShellString(const char* key);
+char* CopyShellString(const char* key, char* buffer, int32_t maxChars);
+const char* StringEnd(const char* text);
+
+// The dialogs text file (nothing in this product reads it).
+bool LoadDialogsFile();
+void FreeDialogsFile();
+const char* GetDialogsText();
+
+// The plain letter of an accented Windows-1252 letter; every other byte unchanged.
+uint8_t FoldAccent(uint8_t c);
+// "$1,234"; every group after the first three digits with leading zeros.
+char* FormatDollars(int64_t value, char* buffer, std::size_t capacity);
+void GetSeatDirectionName(char* buffer, std::size_t capacity, int32_t seat);
+// One of the values before the first -1 (at most ten), drawn uniformly.
+int32_t RandomChoice(const int32_t values[10]);
+
+// Rectangles {left, top, right, bottom} with right and bottom exclusive; points {x, y}.
+bool RectsIntersect(const int32_t a[4], const int32_t b[4]);
+int32_t RectOverlapArea(const int32_t a[4], const int32_t b[4]);
+// Even-odd rule; a point on the boundary is inside.
+bool PointInPolygon(int32_t x, int32_t y, const int32_t (*points)[2], int32_t n);

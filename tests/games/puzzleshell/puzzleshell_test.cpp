@@ -1,0 +1,258 @@
+#include "games/puzzleshell/puzzleshell.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "games/puzzleshell/standingames.h"
+#include "gexlib/platform/messagebox.h"
+#include "gexlib/platform/resman.h"
+#include "shell/room.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+using shelltest::TableEntries;
+
+// The product shell with its start of games recorded instead of performed.
+class RecordingPuzzleShell : public PuzzleShell {
+ public:
+  bool StartGame(int32_t game, int32_t variation) override {
+    started.emplace_back(game, variation);
+    return true;
+  }
+  std::vector<std::pair<int32_t, int32_t>> started;
+};
+
+class PuzzleShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shelltest::ClearResourceTables();
+    app.strings.Add({{"SID_PUZZLE_ABOUTVERSION", "1.0"},
+                     {"SID_PUZZLE_PRODUCTPRFFILENAME", "vararu.pod"},
+                     {"SID_PUZZLE_BACKGROUNDMUSIC_PUZZLETHEME", "Vararu Theme"},
+                     {"SID_SHELL_BACKGROUNDMUSIC_OCEAN", "Ocean"},
+                     {"SID_MAHJONG_MAHJONGTILES", "Redived Izivi"}});
+  }
+  void TearDown() override {
+    shelltest::ClearResourceTables();
+    gDataDiscDrive = 0;
+  }
+
+  shelltest::TestApplication app;
+  RecordingPuzzleShell product;
+};
+
+TEST_F(PuzzleShellTest, GameTableHasSixteenRowsWithTheGamesNumbers) {
+  const int32_t numbers[16] = {3305000, 3302000, 3604000, 3005003, 3304000, 3005000,
+                               3602000, 3602001, 3005002, 3014000, 3607000, 3605000,
+                               3606000, 3603000, 3601000, 3307000};
+  ASSERT_EQ(product.GetNumberOfGames(), 16);
+  EXPECT_EQ(product.GetNumGameRooms(), 16);
+  for (int32_t game = 0; game < 16; ++game) {
+    EXPECT_EQ(gGameTable[game].gameIndex, game);
+    EXPECT_NE(product.GetRoomInterface(game), nullptr) << game;
+    EXPECT_EQ(product.GetGameRoomNumber(game), numbers[game]) << game;
+  }
+  product.SetCurrentRoomNum(5);
+  EXPECT_EQ(product.GetGameRoomNumber(-1), 3005000);
+}
+
+TEST_F(PuzzleShellTest, RegistrationsAnswerTheGamesValues) {
+  const struct {
+    const char* shortName;
+    int32_t stringTable, minPlayers, maxPlayers, dataSize;
+  } games[16] = {
+      {"anag", 3305000, 1, 1, 60},   {"crsw", 3302000, 1, 2, 680},  {"mjs", 3604000, 1, 1, 32},
+      {"mjgrav", 3019000, 1, 1, 64}, {"hang", 3304000, 1, 1, 228},  {"mahj", 3005000, 1, 2, 64},
+      {"maze", 3602000, 1, 2, 80},   {"vssik", 3606000, 1, 2, 80},  {"mjmem", 3020000, 1, 2, 40},
+      {"flndl", 3014000, 1, 2, 44},  {"ray", 3607000, 1, 2, 36},    {"mjr", 3605000, 1, 1, 32},
+      {"sol", 3101000, 1, 4, 276},   {"orbel", 3603000, 1, 1, 168}, {"zanbolt", 3601000, 1, 1, 28},
+      {"wsrch", 3307000, 1, 2, 60},
+  };
+  int32_t blocks = 0;
+  for (int32_t game = 0; game < 16; ++game) {
+    RoomInterface* registration = product.GetRoomInterface(game);
+    ASSERT_NE(registration, nullptr);
+    EXPECT_STREQ(registration->GetShortName(), games[game].shortName) << game;
+    EXPECT_EQ(registration->GetStringTable(), games[game].stringTable) << game;
+    EXPECT_EQ(product.GetMinPlayers(game), games[game].minPlayers) << game;
+    EXPECT_EQ(product.GetMaxPlayers(game), games[game].maxPlayers) << game;
+    EXPECT_EQ(product.GetSizeOfGameSpecificSettings(game), games[game].dataSize) << game;
+    blocks += 4 + product.GetSizeOfGameSpecificSettings(game);
+  }
+  // The player file: its settings record and the product block, each after its size, then the
+  // games' blocks.
+  EXPECT_EQ(4 + 900 + 4 + product.GetSizeOfProductSpecificSettings() + blocks, 2945);
+  EXPECT_EQ(product.GetMaxPlayersInAnyGame(), 4);
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(product.GetMaxPlayers(16), 4);
+  EXPECT_EQ(product.GetMinPlayers(-1), 4);
+  EXPECT_EQ(product.GetSizeOfGameSpecificSettings(99), 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Assert:"), std::string::npos);
+}
+
+TEST_F(PuzzleShellTest, RowWithoutARegistrationIsReportedByName) {
+  RoomInterface* saved = gGameTable[9].registration;
+  gGameTable[9].registration = nullptr;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(CheckGameTable());
+  EXPECT_EQ(product.GetRoomInterface(9), nullptr);
+  int32_t seats = product.GetMaxPlayersInAnyGame();
+  std::string log = testing::internal::GetCapturedStderr();
+  gGameTable[9].registration = saved;
+  EXPECT_NE(log.find("gGameTable[9].registration"), std::string::npos);
+  EXPECT_EQ(seats, 4);
+  EXPECT_TRUE(CheckGameTable());
+}
+
+TEST_F(PuzzleShellTest, SelectGameMapsTheArcadeButtons) {
+  for (int32_t id = 3012; id <= 3016; ++id) product.SelectGame(id);
+  product.SelectGame(12);
+  product.SelectGame(5);
+  const std::vector<std::pair<int32_t, int32_t>> expected = {{12, 45}, {12, 46}, {12, 47}, {12, 48},
+                                                             {12, 49}, {12, -1}, {5, -1}};
+  EXPECT_EQ(product.started, expected);
+}
+
+TEST_F(PuzzleShellTest, SiblingProductThatIsMissingIsReported) {
+  std::vector<std::string> messages;
+  SetMessageBoxResponder([&messages](const char* text, const char*, uint32_t) {
+    messages.push_back(text);
+    return int(kIdOk);
+  });
+  app.strings.Add({{"SID_PUZZLE_GIZMARY_EXE_PC", "no-such-folder/gizmary"},
+                   {"SID_PUZZLE_GIZMARY_MISSING", "Gizmary is not installed."}});
+  product.SelectGame(17);
+  SetMessageBoxResponder(nullptr);
+  EXPECT_TRUE(product.started.empty());
+  EXPECT_EQ(messages, std::vector<std::string>{"Gizmary is not installed."});
+  EXPECT_FALSE(product.OnProductCommand(100118, 0));
+}
+
+TEST_F(PuzzleShellTest, ButtonsMenusAndMusicOutsideTheirTables) {
+  EXPECT_EQ(product.GetMainScreenButtonId(14), 3014);
+  EXPECT_EQ(product.GetMainScreenButtonView(21), 3600121);
+  EXPECT_EQ(product.GetMainScreenButtonView(22), -1);
+  EXPECT_EQ(product.GetMainScreenButtonPressSound(22), -1);
+  EXPECT_EQ(product.GetMainScreenButtonPressSound(0), 3600200);
+  EXPECT_EQ(product.GetMenuView(3), 3300008);
+  EXPECT_EQ(product.GetMenuView(4), 0);
+  EXPECT_EQ(product.GetMenuView(-1), 0);
+  EXPECT_EQ(product.GetMusicTrackAt(8), 2405011);
+  EXPECT_EQ(product.GetMusicTrackAt(9), 0);
+  EXPECT_EQ(product.GetMusicTrackName(2405011), "Vararu Theme");
+  EXPECT_EQ(product.GetMusicTrackName(2405019), "Ocean");
+}
+
+TEST_F(PuzzleShellTest, FoldersAndArchivesAreRegisteredInOrder) {
+  product.AddLooseFileFolders();
+  product.AddArchiveFolders();
+  product.AddLanguageArchives();
+  EXPECT_EQ(TableEntries(GetLooseFileFolder),
+            (std::vector<std::string>{".\\resource", ".\\", ".", ".\\resources"}));
+  EXPECT_EQ(TableEntries(GetArchiveFolder), (std::vector<std::string>{".\\resource", ".\\"}));
+  EXPECT_EQ(TableEntries(GetArchiveName),
+            (std::vector<std::string>{"l8n-en.prf", "l8n-en.zip", "l8n-en.pod"}));
+
+  shelltest::ClearResourceTables();
+  product.AddProductArchives();
+  std::vector<std::string> expected = {"vararu.pod",      "bonus.prf",     "habits.prf",
+                                       "fonts.prf",       "l8n-en.prf",    "xwords.prf",
+                                       "xwordsbonus.prf", "wordlists.prf", "WordLists.prf"};
+  for (int patch = 1; patch <= 10; ++patch)
+    expected.push_back("patch" + std::to_string(patch) + ".prf");
+  EXPECT_EQ(TableEntries(GetArchiveName), expected);
+  EXPECT_TRUE(TableEntries(GetArchiveFolder).empty());
+}
+
+TEST_F(PuzzleShellTest, OtherLanguageAndTheDataDisc) {
+  app.ini.values["LanguageCode"] = "de";
+  gDataDiscDrive = 'd';
+  product.AddLanguageArchives();
+  product.AddProductArchives();
+  std::vector<std::string> names = TableEntries(GetArchiveName);
+  ASSERT_GE(names.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
+            (std::vector<std::string>{"l8n-de.prf", "l8n-de.zip", "l8n-de.pod", "vararu.pod"}));
+  // The product's own list still names the English archive.
+  EXPECT_NE(std::find(names.begin(), names.end(), "l8n-en.prf"), names.end());
+  EXPECT_EQ(TableEntries(GetArchiveFolder), std::vector<std::string>{"d:\\Valdane\\1.0\\"});
+}
+
+TEST_F(PuzzleShellTest, StringTablesLoadInOrderAndAMissingOneIsReported) {
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(product.LoadStringTables());
+  std::string log = testing::internal::GetCapturedStderr();
+  const std::vector<int32_t> expected = {
+      3504000, 3504001, 3600000, 3305000, 3302000, 3604000, 3019000, 3304000, 3005000, 3602000,
+      3606000, 3020000, 3014000, 3607000, 3605000, 3101000, 3603000, 3601000, 3307000};
+  EXPECT_EQ(app.strings.requested, expected);
+  // Every table is missing here: each is reported and loading goes on.
+  EXPECT_NE(log.find("LoadStrings(TEX_GENERIC_STRINGS)"), std::string::npos);
+  EXPECT_NE(log.find("LoadStrings(TEX_CARDSHELL_STRINGS)"), std::string::npos);
+  EXPECT_NE(log.find("LoadStrings(*piStringResources)"), std::string::npos);
+  EXPECT_NE(log.find("LoadStrings(iStringResource)"), std::string::npos);
+}
+
+TEST_F(PuzzleShellTest, ProductTextsAreCutToTheirBuffers) {
+  app.strings.Add({{"SID_PUZZLE_APPLICATIONNAME", std::string(400, 'n')},
+                   {"SID_PUZZLE_RESOURCEDIRECTORY", "a-resource-folder-name-too-long"},
+                   {"SID_PUZZLE_CDNAME", "VARARU"}});
+  testing::internal::CaptureStderr();
+  product.CacheProductStrings();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::string(gProductTexts.applicationName), std::string(259, 'n'));
+  EXPECT_STREQ(gProductTexts.resourceDirectory, "a-resource-folder-na");
+  EXPECT_STREQ(gProductTexts.cdName, "VARARU\\");
+  gProductTexts = ProductTexts{};
+}
+
+TEST_F(PuzzleShellTest, GameRoomsMustBePuzzleRooms) {
+  Room* made = product.CreateRoom(5);
+  EXPECT_NE(dynamic_cast<StandInGameRoom*>(made), nullptr);
+  delete made;
+  Room* screen = product.CreateRoom(SHELL_MAIN_SCREEN_ROOM);
+  EXPECT_NE(screen, nullptr);
+  delete screen;
+  EXPECT_EQ(product.CreateRoom(999), nullptr);
+}
+
+TEST(ProverbsTest, BlockIsZeroBeyondWhatWasRead) {
+  shelltest::TestApplication app;
+  PuzzleShell product;
+  auto info = std::make_unique<ProverbsInfo>();
+  std::memset(info.get(), 0xAB, sizeof *info);
+  product.LoadProverbs(info.get());
+  EXPECT_EQ(info->count, 0);
+  EXPECT_EQ(info->text[79999], 0);
+
+  // Two words of a short file: the count and the first offset; the rest stays zero.
+  testsupport::WriteProgramFile("data/kzprovs.quo", std::string("\x02\x00\x00\x00\x10\x27\x00", 7));
+  std::memset(info.get(), 0xAB, sizeof *info);
+  product.LoadProverbs(info.get());
+  EXPECT_EQ(info->count, 2);
+  EXPECT_EQ(info->entries[0][0], 0);
+  EXPECT_EQ(info->entries[999][3], 0);
+  EXPECT_EQ(info->text[0], 0);
+
+  testing::internal::CaptureStderr();
+  product.LoadProverbs(nullptr);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("proverbsInfo"), std::string::npos);
+
+  EXPECT_TRUE(IsProverbTextInArea(79990, 10));
+  EXPECT_FALSE(IsProverbTextInArea(79990, 11));
+  EXPECT_FALSE(IsProverbTextInArea(-1, 5));
+  EXPECT_FALSE(IsProverbTextInArea(10, -5));
+  EXPECT_FALSE(IsProverbTextInArea(0x7FFFFFF0, 0x20));
+}
+
+}  // namespace

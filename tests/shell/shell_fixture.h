@@ -1,0 +1,96 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gexlib/platform/StringManager.h"
+#include "gexlib/platform/VIniFile.h"
+#include "gexlib/platform/application.h"
+#include "gexlib/platform/null_window.h"
+#include "gexlib/platform/random.h"
+#include "gexlib/platform/resman.h"
+
+namespace shelltest {
+
+// Settings held in memory.
+class MapIniFile : public VIniFile {
+ public:
+  int GetString(const char* key, const char* defaultValue, char* buffer, int capacity) override {
+    auto found = values.find(key);
+    std::string value = found != values.end() ? found->second : (defaultValue ? defaultValue : "");
+    int length = int(value.size()) < capacity - 1 ? int(value.size()) : capacity - 1;
+    std::memcpy(buffer, value.data(), size_t(length));
+    buffer[length] = 0;
+    return length;
+  }
+  bool SetString(const char* key, const char* value) override {
+    values[key] = value;
+    return true;
+  }
+  std::map<std::string, std::string> values;
+};
+
+// A string manager that is handed its texts, and notes which tables it was asked to load; the
+// tables in `missing` are not found.
+class RecordingStringManager : public StringManager {
+ public:
+  Resource* OpenResource(int32_t tableNumber) override {
+    requested.push_back(tableNumber);
+    return nullptr;
+  }
+  void Add(std::vector<std::pair<std::string, std::string>> texts) {
+    for (auto& [key, value] : texts) AddPair(key, value);
+    SortPairs();
+  }
+  std::vector<int32_t> requested;
+};
+
+// An application with the null window, settings in memory and a string manager of its own; it is
+// `pApp` for as long as it lives.
+class TestApplication : public VApplication {
+ public:
+  TestApplication() : previous_(pApp) {
+    poRandom = new Random(7);
+    poIniFile = &ini;
+    poStringManager = &strings;
+    pApp = this;
+  }
+  ~TestApplication() override {
+    poIniFile = nullptr;
+    poStringManager = nullptr;
+    delete poRandom;
+    poRandom = nullptr;
+    pApp = previous_;
+  }
+  VWindow* CreateWindowObject() override { return new NullWindow(); }
+  VPrintJob* CreatePrintJob() override { return nullptr; }
+  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
+  int GetNumJoysticks() override { return 0; }
+
+  MapIniFile ini;
+  RecordingStringManager strings;
+
+ private:
+  VApplication* previous_;
+};
+
+// The entries of one of the resource manager's registration tables, in order.
+template <typename Getter>
+std::vector<std::string> TableEntries(Getter get) {
+  std::vector<std::string> entries;
+  for (int i = 0; get(i); ++i) entries.push_back(get(i));
+  return entries;
+}
+
+inline void ClearResourceTables() {
+  ClearArchiveFolders();
+  ClearLooseFileFolders();
+  ClearArchiveNames();
+}
+
+}  // namespace shelltest
