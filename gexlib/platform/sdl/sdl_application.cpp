@@ -9,6 +9,7 @@
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/sdl/sdl_movie.h"
 #include "gexlib/platform/sdl/sdl_window.h"
 #include "gexlib/platform/startup.h"
 #include "gexlib/platform/timer.h"
@@ -86,9 +87,11 @@ Application::Application() {
     DebugPrint("SDL_Init failed: %s\n", SDL_GetError());
   InstallTerminationSignals();
   SetSystemMessageBoxShower(ShowSdlMessageBox);
+  SetMovieOutputFactory(CreateSdlMovieOutput);
 }
 
 Application::~Application() {
+  SetMovieOutputFactory(nullptr);
   SetSystemMessageBoxShower(nullptr);
   SDL_Quit();
 }
