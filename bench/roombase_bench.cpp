@@ -63,7 +63,7 @@ void BM_FrameWithMessageBox(benchmark::State& state) {
   add(3300222, BandedPicture(90, 24));
   {
     auto product = std::make_unique<Shell>(800, 600);
-    product->EngineShellStandIn::InitShell();
+    product->gexShell::Init();
     auto* game = new PuzzleRoom();
     room = game;
     product->pMainPlane->SetBackground(2300099, 0);

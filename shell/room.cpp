@@ -67,7 +67,7 @@ Room::~Room() {
 void Room::Init() {
   gexRoom::Init();
   if (shell && pApp && pApp->poSoundManager) shell->PlayBackgroundMusic();
-  BuildMenuBar();
+  gexRoom::BuildMenuBar();
   UpdateFullScreenItem();
   UpdateMenuItems();
   if (shell && IsGameRoom()) shell->FillSeats();
@@ -454,8 +454,8 @@ void Room::SetHighScoreAttractMode(bool on, int32_t /*delay*/) {
   VASSERT(script);
 }
 
-void Room::EnableSaveCommand(bool /*on*/) {
-  // Enables or disables command 100007 on the menu, once the room's menus are built.
+void Room::EnableSaveCommand(bool on) {
+  EnableCommand(CMD_SAVE, on);
 }
 
 bool Room::IsScriptBusy() const {

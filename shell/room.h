@@ -141,14 +141,16 @@ class Room : public gexRoom {
   void ModalDoit() override;
 
   // Menus and commands.
-  virtual void BuildMenuBar();
   bool WantsMenuBar() override { return true; }
   bool OnMenuBarBuilt() override;
-  virtual bool FillMenu(gexMenu* menu, int32_t menuId);
-  virtual bool GetMenuBar(int32_t* x, int32_t* y, const MenuBarEntry** entries);
-  virtual bool GetMenuBarEntry(int32_t menuId, MenuBarEntry* entry);
+  bool FillMenu(gexMenu* menu, int32_t menuId) override;
+  bool GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry** entries) override;
+  virtual bool GetMenuBarEntry(int32_t menuId, ::MenuBarEntry* entry);
+  // The shell's forms of the definitions (string keys), and the engine's (label ids).
   virtual bool GetMenuDefinition(int32_t menuId, MenuDefinition* def);
   virtual bool GetMenuItemDefinition(int32_t itemId, MenuItemDefinition* def);
+  bool GetMenuDefinition(int32_t menuId, gexMenuDefinition* def) override;
+  bool GetMenuItemDefinition(int32_t itemId, gexMenuItemDefinition* def) override;
   void OnMenuCommand(int32_t command, int32_t menuId) override;
   // What FillMenu adds to a menu as it is built, and the commands the built menu then holds.
   std::vector<MenuFillItem> GetMenuFillItems(int32_t menuId);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "gexlib/gexmenu.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/messagebox.h"
@@ -151,8 +152,8 @@ const MenuItemDefinition kShellItems[] = {
 static_assert(sizeof(kShellItems) / sizeof(kShellItems[0]) == 96, "95 items and the end");
 
 // Built once, with the widths the shell gives.
-MenuBarEntry gGameBar[5];
-MenuBarEntry gScreenBar[5];
+gexRoom::MenuBarEntry gGameBar[5];
+gexRoom::MenuBarEntry gScreenBar[5];
 bool gBarsBuilt = false;
 
 void BuildBars() {
@@ -184,7 +185,7 @@ void ForEachRegistration(F f) {
 // A table of item definitions ends at command -1; at most this many rows are read.
 constexpr int32_t kMaxTableRows = 4096;
 
-const MenuItemDefinition* FindItem(const MenuItemDefinition* table, int32_t itemId) {
+const MenuItemDefinition* FindItemRow(const MenuItemDefinition* table, int32_t itemId) {
   for (int32_t row = 0; table && row < kMaxTableRows; ++row) {
     if (table[row].command == kEnd) return nullptr;
     if (table[row].command == itemId) return &table[row];
@@ -193,7 +194,7 @@ const MenuItemDefinition* FindItem(const MenuItemDefinition* table, int32_t item
   return nullptr;
 }
 
-const MenuDefinition* FindMenu(const MenuDefinition* table, int32_t menuId) {
+const MenuDefinition* FindMenuRow(const MenuDefinition* table, int32_t menuId) {
   for (int32_t row = 0; table && row < kMaxTableRows; ++row) {
     if (table[row].menuId == kEnd) return nullptr;
     if (table[row].menuId == menuId) return &table[row];
@@ -202,7 +203,37 @@ const MenuDefinition* FindMenu(const MenuDefinition* table, int32_t menuId) {
   return nullptr;
 }
 
+// The engine's menus name their labels by number: each key gets one, 1 and up, on first use.
+std::vector<const char*>& LabelKeys() {
+  static std::vector<const char*> keys;
+  return keys;
+}
+
+gexMenuItemDefinition ToEngineItem(const MenuItemDefinition& def) {
+  gexMenuItemDefinition item;
+  item.commandId = def.command;
+  item.stringId = MenuLabelId(def.key);
+  item.submenuId = def.submenu;
+  item.key = def.shortcut;
+  return item;
+}
+
 }  // namespace
+
+int32_t MenuLabelId(const char* key) {
+  if (!key) return 0;
+  std::vector<const char*>& keys = LabelKeys();
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i] == key || std::strcmp(keys[i], key) == 0) return int32_t(i + 1);
+  }
+  keys.push_back(key);
+  return int32_t(keys.size());
+}
+
+const char* MenuLabelKey(int32_t labelId) {
+  std::vector<const char*>& keys = LabelKeys();
+  return labelId >= 1 && size_t(labelId) <= keys.size() ? keys[size_t(labelId - 1)] : nullptr;
+}
 
 int32_t CountMenuItems(const MenuDefinition& def) {
   for (int32_t i = 0; i < MENU_DEFINITION_ITEMS; ++i) {
@@ -211,7 +242,7 @@ int32_t CountMenuItems(const MenuDefinition& def) {
   return -1;
 }
 
-bool Room::GetMenuBar(int32_t* x, int32_t* y, const MenuBarEntry** entries) {
+bool Room::GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry** entries) {
   if (!entries || !shell) return false;
   BuildBars();
   int32_t barX = 0;
@@ -223,10 +254,10 @@ bool Room::GetMenuBar(int32_t* x, int32_t* y, const MenuBarEntry** entries) {
   return true;
 }
 
-bool Room::GetMenuBarEntry(int32_t menuId, MenuBarEntry* entry) {
+bool Room::GetMenuBarEntry(int32_t menuId, ::MenuBarEntry* entry) {
   bool found = false;
   ForEachRegistration([&](RoomInterface* registration) {
-    if (const MenuBarEntry* own = registration->GetMenuBarEntry(menuId)) {
+    if (const ::MenuBarEntry* own = registration->GetMenuBarEntry(menuId)) {
       if (entry) *entry = *own;
       found = true;
     }
@@ -239,7 +270,7 @@ bool Room::GetMenuDefinition(int32_t menuId, MenuDefinition* def) {
   if (!def) return false;
   const MenuDefinition* found = nullptr;
   ForEachRegistration([&](RoomInterface* registration) {
-    found = FindMenu(registration->GetMenuDefinitions(), menuId);
+    found = FindMenuRow(registration->GetMenuDefinitions(), menuId);
     return found != nullptr;
   });
   if (found) {
@@ -251,7 +282,7 @@ bool Room::GetMenuDefinition(int32_t menuId, MenuDefinition* def) {
     *def = *found;
     return true;
   }
-  if (const MenuDefinition* own = FindMenu(kShellMenus, menuId)) {
+  if (const MenuDefinition* own = FindMenuRow(kShellMenus, menuId)) {
     *def = *own;
     bool ended = false;
     for (int32_t& item : def->items) {
@@ -268,11 +299,11 @@ bool Room::GetMenuItemDefinition(int32_t itemId, MenuItemDefinition* def) {
   if (!def) return false;
   const MenuItemDefinition* found = nullptr;
   ForEachRegistration([&](RoomInterface* registration) {
-    found = FindItem(registration->GetMenuItemDefinitions(), itemId);
+    found = FindItemRow(registration->GetMenuItemDefinitions(), itemId);
     return found != nullptr;
   });
-  if (!found && shell) found = FindItem(shell->GetProductMenuItems(), itemId);
-  if (!found) found = FindItem(kShellItems, itemId);
+  if (!found && shell) found = FindItemRow(shell->GetProductMenuItems(), itemId);
+  if (!found) found = FindItemRow(kShellItems, itemId);
   if (!found) {
     DebugPrint("Menu item not defined.\n");
     VASSERT(false);
@@ -282,8 +313,24 @@ bool Room::GetMenuItemDefinition(int32_t itemId, MenuItemDefinition* def) {
   return true;
 }
 
+bool Room::GetMenuDefinition(int32_t menuId, gexMenuDefinition* def) {
+  MenuDefinition own = {};
+  if (!def || !GetMenuDefinition(menuId, &own)) return false;
+  def->menuId = own.menuId;
+  for (int32_t i = 0; i < MENU_DEFINITION_ITEMS && i < GEX_MENU_SLOTS; ++i)
+    def->commands[i] = own.items[i];
+  return true;
+}
+
+bool Room::GetMenuItemDefinition(int32_t itemId, gexMenuItemDefinition* def) {
+  MenuItemDefinition own = {};
+  if (!def || !GetMenuItemDefinition(itemId, &own)) return false;
+  *def = ToEngineItem(own);
+  return true;
+}
+
 bool Room::OnMenuBarBuilt() {
-  // The game-settings item is disabled through the menu once the room's menus exist.
+  if (HasNoGameSettings()) DisableCommand(CMD_GAMESETTINGS);
   return true;
 }
 
@@ -353,18 +400,26 @@ std::vector<int32_t> Room::GetMenuCommands(int32_t menuId) {
   return commands;
 }
 
-bool Room::FillMenu(gexMenu* /*menu*/, int32_t menuId) {
-  // The items of GetMenuFillItems join the engine's menu as it is built.
+bool Room::FillMenu(gexMenu* menu, int32_t menuId) {
+  if (menu) {
+    for (const MenuFillItem& fill : GetMenuFillItems(menuId)) {
+      gexMenuItemDefinition item = ToEngineItem(fill.item);
+      menu->AddItem(&item, -1, fill.after == -1 ? gexMenu::GEX_APPEND : fill.after, true);
+    }
+    menu->Layout();
+  }
   if (menuId == MENU_GAMES_SCREEN || menuId == MENU_GAMES_GAME) UpdateMenuItems();
   return true;
 }
 
-void Room::BuildMenuBar() {
-  // The engine builds the bar's buttons from GetMenuBar; nothing more to do here.
-}
-
 void Room::UpdateFullScreenItem() {
-  // Relabels the display item once the engine's menus can replace an item.
+  VWindow* window = pApp ? pApp->poWindow : nullptr;
+  if (!window) return;
+  if (window->IsFullScreen()) {
+    ReplaceMenuItem(window->CanToggleFullScreen() ? CMD_WINDOW : CMD_DESKTOP, CMD_FULLSCREEN);
+  } else {
+    ReplaceMenuItem(CMD_FULLSCREEN, CMD_WINDOW);
+  }
 }
 
 void Room::OnMenuCommand(int32_t command, int32_t menuId) {
@@ -490,4 +545,9 @@ void Room::OnMenuCommand(int32_t command, int32_t menuId) {
     default:
       break;
   }
+}
+
+const char* Shell::GetStringById(int32_t labelId) {
+  const char* key = MenuLabelKey(labelId);
+  return key ? GetString(key) : gexShell::GetStringById(labelId);
 }

@@ -16,3 +16,8 @@ struct MenuFillItem {
 
 // The items of a definition before its -1; -1 when it has none within its hundred slots.
 int32_t CountMenuItems(const MenuDefinition& def);
+
+// The number by which the engine's menus name a label key (1 and up), and the key of a number
+// (null for none).
+int32_t MenuLabelId(const char* key);
+const char* MenuLabelKey(int32_t labelId);

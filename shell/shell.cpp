@@ -1,15 +1,24 @@
 #include "shell/shell.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/platform/StringManager.h"
 #include "gexlib/platform/VIniFile.h"
+#include "gexlib/platform/VSoundManager.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/random.h"
 #include "gexlib/platform/resman.h"
+#include "gexlib/platform/sound_device.h"
+#include "gexlib/platform/startup.h"
 #include "gexlib/platform/window.h"
 #include "shell/room.h"
 #include "shell/util.h"
@@ -67,6 +76,7 @@ class ShellScreenStandIn : public Room {
  public:
   explicit ShellScreenStandIn(int32_t number) : number_(number) {}
   void Init() override {
+    Room::Init();
     if (!shell) return;
     if (number_ == SHELL_INTRO_MOVIE_ROOM) shell->NewRoom(shell->GetMainScreenRoom());
     if (number_ == SHELL_EXIT_SCREEN_ROOM) shell->ConfirmQuit(true);
@@ -123,13 +133,46 @@ std::string RoomInterface::GetRewardTriggerText(int32_t rewardId, bool* found) {
   return GetShellString(key);
 }
 
-Shell::Shell(int32_t mainWidth, int32_t mainHeight) : EngineShellStandIn(mainWidth, mainHeight) {
+// The window's notifications: input goes on to the engine's event builders; the close request and
+// the full-screen question are the shell's (a dialog that is up stops the quit question).
+class Shell::WindowRequests : public WindowEvents {
+ public:
+  explicit WindowRequests(WindowEvents* engine) : engine_(engine) {}
+  void PostMouseMoveEvent(int32_t x, int32_t y) override { engine_->PostMouseMoveEvent(x, y); }
+  void PostMouseButtonEvent(int32_t x, int32_t y, bool right, bool down) override {
+    engine_->PostMouseButtonEvent(x, y, right, down);
+  }
+  void PostWheelEvent(int32_t x, int32_t y, int32_t delta) override {
+    engine_->PostWheelEvent(x, y, delta);
+  }
+  void PostKeyEvent(int32_t key, bool down, bool up) override {
+    engine_->PostKeyEvent(key, down, up);
+  }
+  void PostSpecialKeyEvent(int32_t virtualKey, bool down, bool up) override {
+    engine_->PostSpecialKeyEvent(virtualKey, down, up);
+  }
+  void PostMenuCommand(int32_t commandId) override { engine_->PostMenuCommand(commandId); }
+  void RequestQuit() override { ::RequestQuit(); }
+  void QuitWithoutQuestion() override { engine_->QuitWithoutQuestion(); }
+  bool CanToggleFullScreen() override { return ::CanToggleFullScreen(); }
+  bool IsModalPlaneUp() override { return engine_->IsModalPlaneUp(); }
+  void SoundActivate(bool active) override { engine_->SoundActivate(active); }
+
+ private:
+  WindowEvents* engine_;
+};
+
+Shell::Shell(int32_t mainWidth, int32_t mainHeight) : gexShell(mainWidth, mainHeight) {
   shell = this;
   for (int32_t& rank : highScoreRanks) rank = -1;
 }
 
 Shell::~Shell() {
   SwitchRoom(-1);
+  if (windowRequests && pMainPlane && pMainPlane->GetCanvas())
+    pMainPlane->GetCanvas()->SetEvents(GetWindowEvents());
+  delete windowRequests;
+  windowRequests = nullptr;
   delete[] players;
   players = nullptr;
   ClearArchiveFolders();
@@ -142,11 +185,39 @@ Shell::~Shell() {
   rewardTop = nullptr;
 }
 
-bool Shell::InitShell() {
-  // The limits are product questions: the constructor of the base class cannot ask them yet.
+namespace {
+
+SoundDeviceFactory gSoundDeviceFactory = nullptr;
+
+}  // namespace
+
+void SetSoundDeviceFactory(SoundDeviceFactory factory) {
+  gSoundDeviceFactory = factory;
+}
+
+void Shell::CreateSoundManager() {
+  if (!pApp || pApp->poSoundManager) return;
+  SoundManagerSetup setup;
+  setup.soundOn = SettingInt("Sound", 1) != 0;
+  setup.useWaveOut = SettingInt("UseWaveOut", 0) != 0;
+  setup.songFolders.clear();
+  ForEachText(GetSongFolders(),
+              [&setup](const char* folder) { setup.songFolders.push_back(folder); });
+  if (!gDataDiscFolder.empty()) setup.dataDiscFolder = gDataDiscFolder;
+  setup.randomInt = RandomInt;
+  std::unique_ptr<VSoundDevice> device =
+      gSoundDeviceFactory ? gSoundDeviceFactory() : std::make_unique<NullSoundDevice>();
+  pApp->poSoundManager = new VSoundManager(std::move(device), pApp->poResourceManager, setup);
+}
+
+void Shell::Init() {
   VASSERT(GetNumberOfGames() < MAX_POSSIBLE_GAMES);
   VASSERT(GetNumAICharacters() < MAX_POSSIBLE_CHARACTERS);
-  if (!EngineShellStandIn::InitShell()) return false;
+  gexShell::Init();
+  if (pMainPlane && pMainPlane->GetCanvas() && !windowRequests) {
+    windowRequests = new WindowRequests(GetWindowEvents());
+    pMainPlane->GetCanvas()->SetEvents(windowRequests);
+  }
   if (!players) {
     numSeats = GetMaxPlayersInAnyGame();
     players = new Player*[numSeats > 0 ? numSeats : 1]();
@@ -168,10 +239,9 @@ bool Shell::InitShell() {
   if (playMovies && HasIntroMovie()) {
     NewRoom(SHELL_INTRO_MOVIE_ROOM);
   } else {
-    // The sound manager is made here once the application can make its sound device.
+    CreateSoundManager();
     NewRoom(GetMainScreenRoom());
   }
-  return true;
 }
 
 bool Shell::Shutdown() {
@@ -185,16 +255,16 @@ void Shell::HandleEvent(gexEvent* event) {
       (event->flags & (GEX_FLAG_CTRL | GEX_FLAG_ENGINE_KEY)) != 0) {
     developerToggle = !developerToggle;
   }
-  EngineShellStandIn::HandleEvent(event);
+  gexShell::HandleEvent(event);
 }
 
 void Shell::NewRoom(int32_t roomNumber) {
-  EngineShellStandIn::NewRoom(roomNumber);
+  gexShell::NewRoom(roomNumber);
 }
 
 void Shell::SwitchRoom(int32_t roomNumber) {
   if (pApp && pApp->poWindow) pApp->poWindow->ClearDirtyRects();
-  EngineShellStandIn::SwitchRoom(roomNumber);
+  gexShell::SwitchRoom(roomNumber);
   room = nullptr;
   if (roomNumber == -1) return;
   if (roomNumber != SHELL_INTRO_MOVIE_ROOM && GetLoadingPicture() != 0 && pMainPlane) {
@@ -410,33 +480,45 @@ std::string Shell::GetInternetGamesURL() {
   return LookUpString("SID_SHELL_TAVRIN_INTERNET_GAMES_URL");
 }
 
-std::string Shell::GetShellKeyName(int32_t keyCode) {
+const char* Shell::GetKeyName(int32_t keyCode) {
   switch (keyCode) {
     case 1:
-      return LookUpString(gPlatformCode == 3 ? "SID_SHELL_APPLERETURN" : "SID_SHELL_ALTENTER");
+      return GetString(gPlatformCode == 3 ? "SID_SHELL_APPLERETURN" : "SID_SHELL_ALTENTER");
     case 8:
-      return LookUpString("SID_SHELL_BACKSPACE");
+      return GetString("SID_SHELL_BACKSPACE");
     case 13:
-      return LookUpString("SID_SHELL_ENTER");
+      return GetString("SID_SHELL_ENTER");
     case 27:
-      return LookUpString("SID_SHELL_ESC");
+      return GetString("SID_SHELL_ESC");
     case 32:
-      return LookUpString("SID_SHELL_SPACEBAR");
+      return GetString("SID_SHELL_SPACEBAR");
     default:
       return "";
   }
 }
 
-std::string Shell::GetShellTitleFormat() {
-  return HasMainScreen() ? LookUpString("SID_SHELL_WINDOW_TITLE_FORMAT") : "%s%s";
+const char* Shell::GetTitleFormat() {
+  return HasMainScreen() ? GetString("SID_SHELL_WINDOW_TITLE_FORMAT") : "%s%s";
 }
 
-std::string Shell::GetShellConfirmQuitFormat() {
-  return LookUpString("SID_SHELL_CONFIRMQUIT_FORMAT");
+const char* Shell::GetConfirmQuitFormat() {
+  return GetString("SID_SHELL_CONFIRMQUIT_FORMAT");
 }
 
-std::string Shell::GetShellQuitCaption() {
-  return LookUpString("SID_SHELL_QUITTING");
+const char* Shell::GetQuitCaption() {
+  return GetString("SID_SHELL_QUITTING");
+}
+
+int32_t Shell::ShowMessage(const char* text, const char* caption, uint32_t style) {
+  return ShowMessageBox(text, caption, style, 0);
+}
+
+bool Shell::CanToggleFullScreen() {
+  return ::CanToggleFullScreen();
+}
+
+const char* Shell::Keep(const ShellText& text) {
+  return keptTexts.emplace(text.c_str(), text.size()).first->c_str();
 }
 
 void Shell::GetShadowColor(int32_t rgb[3]) {
@@ -455,72 +537,182 @@ bool Shell::IsMemoryDebugOn() {
   return SettingInt("ShowMemoryStats", 0) != 0;
 }
 
-std::string Shell::LookUpString(const char* key) {
+ShellText Shell::LookUpString(const char* key) {
   StringManager* strings = pApp ? pApp->poStringManager : nullptr;
-  if (!VASSERT(strings)) return key ? key : "";
+  if (!VASSERT(strings)) return ShellText(key ? key : "");
   return ExpandString(strings->GetString(key));
 }
 
-std::string Shell::ExpandString(const char* text) {
-  if (!text) return "";
-  if (text[0] == '~' && text[1] == 0) return "";
-  std::string out;
-  out.reserve(256);
-  auto append = [&out](const char* chars, std::size_t count) {
-    std::size_t room = EXPANDED_TEXT_MAX_CHARS - out.size();
-    out.append(chars, count < room ? count : room);
-  };
-  const char* p = text;
-  while (out.size() < EXPANDED_TEXT_MAX_CHARS) {
-    std::size_t plain = std::strcspn(p, "%^|");
-    append(p, plain);
-    p += plain;
-    if (!*p || out.size() >= EXPANDED_TEXT_MAX_CHARS) break;
-    char special = *p++;
-    if (special == '^') {
-      out.push_back(' ');
-      continue;
-    }
-    if (special == '|') {
-      out.push_back('\n');
-      continue;
-    }
-    // A '%' that ends the text stays and ends it.
-    if (!*p) {
-      out.push_back('%');
-      break;
-    }
-    char name = *p++;
-    switch (name) {
-      case 'P':
-        append(gProductTexts.applicationName, std::strlen(gProductTexts.applicationName));
-        break;
-      case 'p':
-        append(gProductTexts.shortAppName, std::strlen(gProductTexts.shortAppName));
-        break;
-      case 'g': {
-        std::string game = CurrentGameName();
-        append(game.data(), game.size());
-        break;
-      }
-      case 'k':
-        out.push_back('\xA9');
-        break;
-      case 'r':
-        out.push_back('\xAE');
-        break;
-      case 't':
-        out.push_back('\xAA');
-        break;
-      default: {
-        // Format markers ("%d", "%s", "%%") survive for a later formatting step.
-        const char pair[2] = {'%', name};
-        append(pair, 2);
-        break;
-      }
-    }
+ShellText::ShellText(const char* text) {
+  length_ = std::min(std::strlen(text), EXPANDED_TEXT_MAX_CHARS);
+  std::memcpy(text_, text, length_);
+  text_[length_] = 0;
+}
+
+namespace {
+
+// Appends chars to the expansion, cut at its limit; answers the new count.
+std::size_t InsertText(char* out, std::size_t used, const char* chars, std::size_t count) {
+  count = std::min(count, EXPANDED_TEXT_MAX_CHARS - used);
+  std::memcpy(out + used, chars, count);
+  return used + count;
+}
+
+// Appends a zero-ended text of one of the product-text buffers (each at least 16 bytes), cut at the
+// limit. A short name is copied as one 16-byte block into the result's room beyond its count.
+inline __attribute__((always_inline)) std::size_t InsertName(char* out, std::size_t used,
+                                                             const char* name) {
+#if defined(__x86_64__)
+  static_assert(sizeof(ProductTexts::shortAppName) >= 16);
+  __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(name));
+  unsigned zeros = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())));
+  if (zeros != 0) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + used), block);
+    return std::min(used + std::size_t(__builtin_ctz(zeros)), EXPANDED_TEXT_MAX_CHARS);
   }
-  return out;
+#endif
+  while (*name && used < EXPANDED_TEXT_MAX_CHARS) out[used++] = *name++;
+  return used;
+}
+
+__attribute__((noinline)) std::size_t InsertGameName(char* out, std::size_t used) {
+  std::string game = CurrentGameName();
+  return InsertText(out, used, game.data(), game.size());
+}
+
+// The replacement of '%' followed by name; answers the new count.
+inline __attribute__((always_inline)) std::size_t ExpandPlaceholder(char name, char* out,
+                                                                    std::size_t used) {
+  if (name == 'P') return InsertName(out, used, gProductTexts.applicationName);
+  if (name == 'p') return InsertName(out, used, gProductTexts.shortAppName);
+  if (name == 'g') return InsertGameName(out, used);
+  char sign = name == 'k' ? '\xA9' : name == 'r' ? '\xAE' : name == 't' ? '\xAA' : 0;
+  if (sign) {
+    out[used] = sign;
+    return used + 1;
+  }
+  // Format markers ("%d", "%s", "%%") survive for a later formatting step.
+  out[used++] = '%';
+  if (used < EXPANDED_TEXT_MAX_CHARS) out[used++] = name;
+  return used;
+}
+
+bool IsSpecial(char c) {
+  return c == '%' || c == '^' || c == '|';
+}
+
+// The special character c has just been read (p is past it); false when the text ends with it.
+inline __attribute__((always_inline)) bool ExpandSpecial(char c, const char*& p, char* out,
+                                                         std::size_t& used) {
+  if (c == '^') {
+    out[used++] = ' ';
+  } else if (c == '|') {
+    out[used++] = '\n';
+  } else if (*p == 0) {
+    // A '%' that ends the text stays and ends it.
+    out[used++] = '%';
+    return false;
+  } else {
+    used = ExpandPlaceholder(*p++, out, used);
+  }
+  return true;
+}
+
+constexpr std::uintptr_t kPageBytes = 4096;
+
+// True when a block of `width` bytes at p stays inside p's memory page: such a read can never
+// fault, even where it runs past the text's end.
+inline bool BlockStaysInPage(const char* p, std::uintptr_t width) {
+  return (reinterpret_cast<std::uintptr_t>(p) & (kPageBytes - 1)) <= kPageBytes - width;
+}
+
+// Expands into out, finding the text's end, the special characters and the limit in one pass. A
+// block of `width` characters is read and stored whole by SCAN (the result has a block of room
+// beyond its limit), which answers the bits of its special characters and zeros; the characters
+// before the first of them are kept. Reads past the end stay inside the text's page and are never
+// used, which the address sanitizer cannot know. A macro, so that each instruction set gets its
+// own copy compiled for it.
+#define VARARU_EXPAND_BLOCKS(width, SCAN)                                            \
+  std::size_t used = 0;                                                              \
+  for (;;) {                                                                         \
+    if (used + (width) <= EXPANDED_TEXT_MAX_CHARS && BlockStaysInPage(p, (width))) { \
+      unsigned mask = SCAN(p, out + used);                                           \
+      if (mask == 0) {                                                               \
+        p += (width);                                                                \
+        used += (width);                                                             \
+        continue;                                                                    \
+      }                                                                              \
+      int plain = __builtin_ctz(mask);                                               \
+      p += plain;                                                                    \
+      used += std::size_t(plain);                                                    \
+    } else if (used >= EXPANDED_TEXT_MAX_CHARS) {                                    \
+      return used;                                                                   \
+    } else if (*p != 0 && !IsSpecial(*p)) {                                          \
+      out[used++] = *p++;                                                            \
+      continue;                                                                      \
+    }                                                                                \
+    char c = *p++;                                                                   \
+    if (c == 0 || !ExpandSpecial(c, p, out, used)) return used;                      \
+  }
+
+#if defined(__x86_64__)
+// Each scan stores the block at `to` and answers the bits of its special characters and zeros.
+__attribute__((target("avx2"), always_inline)) inline unsigned ScanAvx2(const char* from,
+                                                                        char* to) {
+  __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+  __m256i hits = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(block, _mm256_set1_epi8('%')),
+                                                 _mm256_cmpeq_epi8(block, _mm256_set1_epi8('^'))),
+                                 _mm256_or_si256(_mm256_cmpeq_epi8(block, _mm256_set1_epi8('|')),
+                                                 _mm256_cmpeq_epi8(block, _mm256_setzero_si256())));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), block);
+  return unsigned(_mm256_movemask_epi8(hits));
+}
+
+__attribute__((always_inline)) inline unsigned ScanSse2(const char* from, char* to) {
+  __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+  __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('%')),
+                                           _mm_cmpeq_epi8(block, _mm_set1_epi8('^'))),
+                              _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('|')),
+                                           _mm_cmpeq_epi8(block, _mm_setzero_si128())));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), block);
+  return unsigned(_mm_movemask_epi8(hits));
+}
+
+__attribute__((target("avx2"), no_sanitize_address)) std::size_t ExpandAvx2(const char* p,
+                                                                            char* out) {
+  VARARU_EXPAND_BLOCKS(32, ScanAvx2)
+}
+
+__attribute__((no_sanitize_address)) std::size_t ExpandSse2(const char* p, char* out) {
+  VARARU_EXPAND_BLOCKS(16, ScanSse2)
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#else
+// One character at a time: a "block" of one, always inside its page.
+std::size_t ExpandBytes(const char* p, char* out) {
+  auto scan = [](const char* from, char* to) {
+    *to = *from;
+    return IsSpecial(*from) || *from == 0 ? 1u : 0u;
+  };
+  VARARU_EXPAND_BLOCKS(1, scan)
+}
+#endif
+#undef VARARU_EXPAND_BLOCKS
+
+}  // namespace
+
+ShellText Shell::ExpandString(const char* text) {
+  ShellText result;
+  if (!text || (text[0] == '~' && text[1] == 0)) return result;
+#if defined(__x86_64__)
+  std::size_t used = kHasAvx2 ? ExpandAvx2(text, result.text_) : ExpandSse2(text, result.text_);
+#else
+  std::size_t used = ExpandBytes(text, result.text_);
+#endif
+  result.text_[used] = 0;
+  result.length_ = used;
+  return result;
 }
 
 void ShellStartup::CreateShell() {
@@ -528,7 +720,14 @@ void ShellStartup::CreateShell() {
   shell = made;
 }
 
-void ShellStartup::LoadMienwrightArchives() {}
+void ShellStartup::LoadMienwrightArchives() {
+  // The face folder and its archives are registered by the face services once they join the shell.
+}
+
+bool ShellStartup::Init() {
+  shell->Init();
+  return shell->pMainPlane && shell->pMainPlane->GetCanvas();
+}
 
 void ShellStartup::DeleteShell() {
   delete shell;

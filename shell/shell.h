@@ -2,13 +2,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "gexlib/gexlib.h"
+#include "gexlib/gexshell.h"
 #include "gexlib/platform/startup.h"
-#include "shell/engineshell_standin.h"
 
 class Player;
+class VSoundDevice;
 class Room;
 class StatisticsDialog;
 
@@ -155,6 +159,26 @@ constexpr std::size_t LANGUAGE_CODE_BYTES = 16;
 // Expanded texts hold at most this many characters.
 constexpr std::size_t EXPANDED_TEXT_MAX_CHARS = 2047;
 
+// An expanded text, owned by whoever holds it: a fixed buffer, so that expanding a text allocates
+// nothing. At most EXPANDED_TEXT_MAX_CHARS characters.
+class ShellText {
+ public:
+  ShellText() { text_[0] = 0; }
+  explicit ShellText(const char* text);
+  const char* c_str() const { return text_; }
+  std::size_t size() const { return length_; }
+  bool empty() const { return length_ == 0; }
+  std::string str() const { return std::string(text_, length_); }
+  operator std::string() const { return str(); }
+  bool operator==(const char* other) const { return other && std::strcmp(text_, other) == 0; }
+
+ private:
+  friend class Shell;
+  std::size_t length_ = 0;
+  // One 32-byte block of room beyond the limit, for the block-wise copy.
+  char text_[EXPANDED_TEXT_MAX_CHARS + 1 + 32];
+};
+
 // The product texts cached at start-up, each cut to its buffer.
 struct ProductTexts {
   char shortAppName[PRODUCT_TEXT_BYTES];
@@ -174,29 +198,32 @@ extern ProductTexts gProductTexts;
 
 // The game shell: the one object that knows the product, its games and its players. Most of its
 // operations are product questions with a default answer here, which the product shell overrides.
-class Shell : public EngineShellStandIn {
+class Shell : public gexShell {
  public:
   Shell(int32_t mainWidth, int32_t mainHeight);
   ~Shell() override;
 
-  bool InitShell() override;
+  void Init() override;
   void HandleEvent(gexEvent* event) override;
   void NewRoom(int32_t roomNumber) override;
   void SwitchRoom(int32_t roomNumber) override;
   virtual bool Shutdown();
 
-  // Texts of the engine.
-  std::string GetShellText(const char* key) override { return LookUpString(key); }
-  std::string GetShellKeyName(int32_t keyCode) override;
-  std::string GetShellTitleFormat() override;
-  std::string GetShellConfirmQuitFormat() override;
-  std::string GetShellQuitCaption() override;
-  std::string GetQuitProductName() override { return gProductTexts.applicationName; }
+  // Texts of the engine. The engine keeps the pointers it is given, so each expanded text is kept
+  // for the rest of the run (once per distinct text) instead of in buffers that later look-ups
+  // overwrite.
+  const char* GetString(const char* key) override { return Keep(LookUpString(key)); }
+  const char* GetKeyName(int32_t keyCode) override;
+  const char* GetTitleFormat() override;
+  const char* GetConfirmQuitFormat() override;
+  const char* GetQuitCaption() override;
   void SetPausedForPrompt(bool paused) override;
+  int32_t ShowMessage(const char* text, const char* caption, uint32_t style) override;
+  bool CanToggleFullScreen() override;
 
   // String look-up: the string manager's text with its placeholders expanded.
-  virtual std::string LookUpString(const char* key);
-  virtual std::string ExpandString(const char* text);
+  virtual ShellText LookUpString(const char* key);
+  virtual ShellText ExpandString(const char* text);
 
   // Rooms.
   virtual Room* CreateRoom(int32_t roomNumber);
@@ -271,6 +298,8 @@ class Shell : public EngineShellStandIn {
   virtual bool OnProductCommand(int32_t /*command*/, int32_t /*menuId*/) { return false; }
   virtual int32_t GetCharacterForCommand(int32_t command) { return command - 100076; }
   virtual int32_t GetCharacterCommand(int32_t characterId) { return characterId + 100076; }
+  // The text of a menu label the room numbered (shell/roommenus.cpp).
+  const char* GetStringById(int32_t labelId) override;
   virtual void PlayBackgroundMusic() {}
 
   // Folders, archives and string tables, in the order start-up calls them.
@@ -285,6 +314,10 @@ class Shell : public EngineShellStandIn {
   virtual const char* const* GetLooseFileFolders() { return nullptr; }
   virtual const char* const* GetArchiveFolders() { return nullptr; }
   virtual const char* const* GetProductArchives() { return nullptr; }
+  // The folders the sound manager looks for songs in (a list ended by an empty text).
+  virtual const char* const* GetSongFolders() { return nullptr; }
+  // Makes the application's sound manager, unless it has one.
+  void CreateSoundManager();
   // A list ended by 0.
   virtual const int32_t* GetProductStringResources() { return nullptr; }
   virtual std::string GetLanguageArchivePrefix() { return "l8n-"; }
@@ -374,7 +407,19 @@ class Shell : public EngineShellStandIn {
   uint8_t forceAllComputers = 0;
   uint8_t noThinkTime = 0;
   uint8_t developerToggle = 0;
+
+ private:
+  // A lasting copy of the text, one per distinct text.
+  const char* Keep(const ShellText& text);
+  std::unordered_set<std::string> keptTexts;
+  // The window's input goes to the engine; its quit and full-screen requests come here.
+  class WindowRequests;
+  WindowRequests* windowRequests = nullptr;
 };
+
+// Makes the sound device of the platform; without one the sound manager plays silently.
+using SoundDeviceFactory = std::unique_ptr<VSoundDevice> (*)();
+void SetSoundDeviceFactory(SoundDeviceFactory factory);
 
 // The product's shell and the current room; null when there is none.
 extern Shell* shell;
@@ -404,7 +449,7 @@ class ShellStartup : public StartupShell {
   bool IsSingleInstance() override { return shell->IsSingleInstance(); }
   std::string GetProductPrfFileName() override { return shell->GetProductPrfFileName(); }
   void LoadMienwrightArchives() override;
-  bool Init() override { return shell->InitShell(); }
+  bool Init() override;
   void Run() override { shell->Run(); }
   void Shutdown() override { shell->Shutdown(); }
   bool IsMemoryDebugOn() override { return shell->IsMemoryDebugOn(); }

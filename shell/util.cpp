@@ -68,7 +68,7 @@ void RestartBackgroundMusic() {
 }
 
 void StopAllSounds() {
-  // The engine's sample calls come with its sound forwarding; nothing plays through the shell yet.
+  if (shell) shell->StopAllSounds(true);
 }
 
 std::string GetCDEjectedMessage() {

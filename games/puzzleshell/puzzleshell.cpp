@@ -1,8 +1,10 @@
 #include "games/puzzleshell/puzzleshell.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "games/puzzleshell/standingames.h"
 #include "gexlib/platform/application.h"
@@ -98,17 +100,10 @@ void ReadBlock(const char* path, ProverbsInfo* info) {
   std::memset(info, 0, sizeof *info);
   std::FILE* file = std::fopen(ResolvePath(path).c_str(), "rb");
   if (!file) return;
-  // The count and the entries are little-endian int32; a short file leaves the rest zero.
-  uint8_t head[4 + sizeof info->entries];
-  size_t got = std::fread(head, 1, sizeof head, file);
-  int32_t* words = &info->count;
-  for (size_t w = 0; w * 4 + 4 <= got; ++w) {
-    const uint8_t* b = head + w * 4;
-    uint32_t v = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-    words[w] = int32_t(v);
-  }
-  if (got == sizeof head) std::fread(info->text, 1, sizeof info->text, file);
+  std::vector<uint8_t> bytes(sizeof *info);
+  size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
+  ParseProverbsBlock(bytes.data(), got, info);
 }
 
 }  // namespace
@@ -128,6 +123,23 @@ bool CheckGameTable() {
     }
   }
   return complete;
+}
+
+void ParseProverbsBlock(const uint8_t* bytes, size_t size, ProverbsInfo* info) {
+  std::memset(info, 0, sizeof *info);
+  if (!bytes) return;
+  // The count and the entries are little-endian int32, then the text; what is missing stays zero.
+  constexpr size_t kWordBytes = 4 + sizeof info->entries;
+  int32_t* words = &info->count;
+  for (size_t w = 0; w * 4 + 4 <= size && w * 4 + 4 <= kWordBytes; ++w) {
+    const uint8_t* b = bytes + w * 4;
+    uint32_t v = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+    words[w] = int32_t(v);
+  }
+  if (size > kWordBytes) {
+    size_t text = std::min(size - kWordBytes, sizeof info->text);
+    std::memcpy(info->text, bytes + kWordBytes, text);
+  }
 }
 
 bool IsProverbTextInArea(int32_t offset, int32_t length) {
@@ -150,8 +162,8 @@ PuzzleShell::~PuzzleShell() {
   if (productShell == this) productShell = nullptr;
 }
 
-bool PuzzleShell::InitShell() {
-  return gGameTableBuilt && Shell::InitShell();
+void PuzzleShell::Init() {
+  if (gGameTableBuilt) Shell::Init();
 }
 
 void PuzzleShell::LoadProverbs(ProverbsInfo* proverbsInfo) {

@@ -31,6 +31,8 @@ struct ProverbsInfo {
   uint8_t text[80000];
 };
 static_assert(sizeof(ProverbsInfo) == 96004);
+// Fills the block from the bytes of a proverbs file; zero beyond what the bytes hold.
+void ParseProverbsBlock(const uint8_t* bytes, std::size_t size, ProverbsInfo* info);
 // True when [offset, offset + length) lies inside the text area.
 bool IsProverbTextInArea(int32_t offset, int32_t length);
 
@@ -46,7 +48,7 @@ class PuzzleShell : public Shell {
   void LoadProverbs(ProverbsInfo* info);
   void LoadQuotes(ProverbsInfo* info);
 
-  bool InitShell() override;
+  void Init() override;
   bool OnMenuBarBuilt() override { return true; }
   int32_t GetMenuView(int32_t index) override;
   int32_t GetMenuViewAlt(int32_t index) override;
@@ -94,7 +96,7 @@ class PuzzleShell : public Shell {
   const char* const* GetLooseFileFolders() override;
   const char* const* GetArchiveFolders() override;
   const char* const* GetProductArchives() override;
-  static const char* const* GetSongFolders();
+  const char* const* GetSongFolders() override;
   int32_t GetHighScoresView() override { return 3600010; }
   int32_t GetGameMenuTitleView() { return 3300003; }
   void GetMenuBarPosition(int32_t* x, int32_t* y) {

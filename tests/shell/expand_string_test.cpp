@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -62,6 +64,8 @@ class ExpandStringTest : public ::testing::Test {
     std::strcpy(gProductTexts.shortAppName, "Vararu");
   }
   void TearDown() override { gProductTexts = ProductTexts{}; }
+  std::string Expand(const char* text) { return shellUnderTest.ExpandString(text).str(); }
+  std::string LookUp(const char* key) { return shellUnderTest.LookUpString(key).str(); }
 
   shelltest::TestApplication app;
   OneGameShell shellUnderTest;
@@ -95,50 +99,90 @@ TEST_F(ExpandStringTest, PlaceholdersOutsideAGame) {
       {"%q%", "%q%"},
   };
   for (const ExpandCase& c : cases) {
-    EXPECT_EQ(shellUnderTest.ExpandString(c.text), c.expected) << "text: " << c.text;
+    EXPECT_EQ(Expand(c.text), c.expected) << "text: " << c.text;
   }
 }
 
 TEST_F(ExpandStringTest, GameNameComesFromTheRoomElseFromTheRegistration) {
   shellUnderTest.SetCurrentRoomNum(0);
-  EXPECT_EQ(shellUnderTest.ExpandString("Play %g?"), "Play Hangman?");
+  EXPECT_EQ(Expand("Play %g?"), "Play Hangman?");
 
   RoomNamingItsGame namingRoom;
   room = &namingRoom;
-  EXPECT_EQ(shellUnderTest.ExpandString("Play %g?"), "Play Showdown?");
+  EXPECT_EQ(Expand("Play %g?"), "Play Showdown?");
   room = nullptr;
 
   shellUnderTest.SetCurrentRoomNum(SHELL_MAIN_SCREEN_ROOM);
-  EXPECT_EQ(shellUnderTest.ExpandString("Play %g?"), "Play ?");
+  EXPECT_EQ(Expand("Play %g?"), "Play ?");
 }
 
 TEST_F(ExpandStringTest, ResultStopsAt2047Characters) {
   std::string plain(3000, 'a');
   plain += "|";
-  EXPECT_EQ(shellUnderTest.ExpandString(plain.c_str()), std::string(2047, 'a'));
+  EXPECT_EQ(Expand(plain.c_str()), std::string(2047, 'a'));
 
   // A replacement at the limit: the inserted name is cut, and nothing follows it.
   std::string nearTheEnd = std::string(2040, 'b') + "%P and more^";
-  std::string expanded = shellUnderTest.ExpandString(nearTheEnd.c_str());
+  std::string expanded = Expand(nearTheEnd.c_str());
   EXPECT_EQ(expanded.size(), 2047u);
   EXPECT_EQ(expanded.substr(2040), "Vararu ");
 
   std::string blankAtTheLimit = std::string(2046, 'c') + "^^^";
-  EXPECT_EQ(shellUnderTest.ExpandString(blankAtTheLimit.c_str()), std::string(2046, 'c') + " ");
+  EXPECT_EQ(Expand(blankAtTheLimit.c_str()), std::string(2046, 'c') + " ");
+}
+
+// The text is read in blocks: a special character is found wherever it falls in a block, and a
+// text that ends just before an unreadable page is read no further than its end.
+TEST_F(ExpandStringTest, SpecialsAtEveryPositionAndATextAtThePageEnd) {
+  for (size_t length = 1; length <= 70; ++length) {
+    for (size_t at = 0; at < length; ++at) {
+      std::string text(length, 'x');
+      std::string expected(length, 'x');
+      text[at] = '^';
+      expected[at] = ' ';
+      ASSERT_EQ(Expand(text.c_str()), expected) << length << " " << at;
+      text[at] = '%';
+      if (at + 1 < length) {
+        text[at + 1] = 'p';
+        expected = text.substr(0, at) + "Vararu" + text.substr(at + 2);
+      } else {
+        expected = text;
+      }
+      ASSERT_EQ(Expand(text.c_str()), expected) << length << " " << at;
+    }
+  }
+
+  long page = sysconf(_SC_PAGESIZE);
+  void* pages =
+      mmap(nullptr, size_t(page) * 2, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(pages, MAP_FAILED);
+  char* second = static_cast<char*>(pages) + page;
+  ASSERT_EQ(mprotect(second, size_t(page), PROT_NONE), 0);
+  const char kTail[] = "Hello from the edge of a page, %p|";
+  for (size_t cut = 0; cut < sizeof kTail; ++cut) {
+    const char* tail = kTail + cut;
+    char* text = second - (sizeof kTail - cut);
+    std::memcpy(text, tail, sizeof kTail - cut);
+    std::string expected = Expand(std::string(tail).c_str());
+    EXPECT_EQ(Expand(text), expected);
+  }
+  munmap(pages, size_t(page) * 2);
 }
 
 TEST_F(ExpandStringTest, ResultsAreOwnedAndOutliveLaterExpansions) {
-  std::string first = shellUnderTest.ExpandString("one^");
-  for (int i = 0; i < 4; ++i) shellUnderTest.ExpandString("other|");
-  EXPECT_EQ(first, "one ");
+  ShellText first = shellUnderTest.ExpandString("one^");
+  ShellText second = shellUnderTest.ExpandString("two|");
+  for (int i = 0; i < 4; ++i) shellUnderTest.ExpandString("other%p");
+  EXPECT_EQ(first.str(), "one ");
+  EXPECT_EQ(second.str(), "two\n");
 }
 
 TEST_F(ExpandStringTest, LookUpExpandsTheTextAndShowsAMissingKeyAsItself) {
   app.strings.Add({{"SID_SHELL_QUITTING", "Quit %p"}, {"SID_GENERIC_EMPTY", "~"}});
-  EXPECT_EQ(shellUnderTest.LookUpString("SID_SHELL_QUITTING"), "Quit Vararu");
-  EXPECT_EQ(shellUnderTest.LookUpString("SID_GENERIC_EMPTY"), "");
+  EXPECT_EQ(LookUp("SID_SHELL_QUITTING"), "Quit Vararu");
+  EXPECT_EQ(LookUp("SID_GENERIC_EMPTY"), "");
   testing::internal::CaptureStderr();
-  EXPECT_EQ(shellUnderTest.LookUpString("SID_SHELL_NOSUCHTEXT"), "SID_SHELL_NOSUCHTEXT");
+  EXPECT_EQ(LookUp("SID_SHELL_NOSUCHTEXT"), "SID_SHELL_NOSUCHTEXT");
   EXPECT_NE(testing::internal::GetCapturedStderr().find("SID_SHELL_NOSUCHTEXT"), std::string::npos);
 }
 
@@ -146,10 +190,13 @@ TEST_F(ExpandStringTest, EngineTextsComeFromTheirKeys) {
   app.strings.Add({{"SID_SHELL_ALTENTER", "Alt+Enter"},
                    {"SID_SHELL_ESC", "Esc"},
                    {"SID_SHELL_WINDOW_TITLE_FORMAT", "%s - %s"}});
-  EXPECT_EQ(shellUnderTest.GetShellKeyName(1), "Alt+Enter");
-  EXPECT_EQ(shellUnderTest.GetShellKeyName(27), "Esc");
-  EXPECT_EQ(shellUnderTest.GetShellKeyName(65), "");
-  EXPECT_EQ(shellUnderTest.GetShellTitleFormat(), "%s - %s");
+  const char* altEnter = shellUnderTest.GetKeyName(1);
+  EXPECT_STREQ(shellUnderTest.GetKeyName(27), "Esc");
+  EXPECT_STREQ(shellUnderTest.GetKeyName(65), "");
+  EXPECT_STREQ(shellUnderTest.GetTitleFormat(), "%s - %s");
+  // The engine keeps what it was given: later look-ups leave it as it was.
+  for (int i = 0; i < 5; ++i) shellUnderTest.GetString("SID_SHELL_ESC");
+  EXPECT_STREQ(altEnter, "Alt+Enter");
 
   char buffer[4];
   testing::internal::CaptureStderr();

@@ -268,7 +268,7 @@ class RoomTest : public ::testing::Test {
  protected:
   explicit RoomTest(int32_t numGames = 3, int32_t seats = 4)
       : shellUnderTest(&log, numGames, seats), dialogs(&log), boxes(&log) {
-    shellUnderTest.EngineShellStandIn::InitShell();
+    shellUnderTest.gexShell::Init();
   }
 
   // Enters a room and runs the cycle that switches to it.

@@ -115,7 +115,7 @@ TEST_F(RoomTest, GamesMenuListsEveryGameAfterItsOwnItems) {
 }
 
 TEST_F(RoomTest, MenuBarFollowsTheKindOfRoom) {
-  const MenuBarEntry* entries = nullptr;
+  const gexRoom::MenuBarEntry* entries = nullptr;
   int32_t x = -1;
   int32_t y = -1;
   Enter(SHELL_MAIN_SCREEN_ROOM);
@@ -124,14 +124,14 @@ TEST_F(RoomTest, MenuBarFollowsTheKindOfRoom) {
   EXPECT_EQ(y, 575);
   EXPECT_EQ(entries[0].menuId, MENU_FILE_SCREEN);
   EXPECT_EQ(entries[3].menuId, MENU_HELP_SCREEN);
-  EXPECT_EQ(entries[3].titleView, 3300004);
+  EXPECT_EQ(entries[3].picture, 3300004);
   EXPECT_EQ(entries[4].menuId, -1);
   EXPECT_FALSE(room->GetMenuBar(&x, &y, nullptr));
   shellUnderTest.SeatHuman(0, "Ann");
   Enter(1);
   ASSERT_TRUE(room->GetMenuBar(&x, &y, &entries));
   EXPECT_EQ(entries[1].menuId, MENU_GAMES_GAME);
-  EXPECT_EQ(entries[1].titleWidth, 85);
+  EXPECT_EQ(entries[1].width, 85);
 }
 
 // The games' menu tables come first; a table or definition without its end is not run past.

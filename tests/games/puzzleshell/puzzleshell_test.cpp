@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "games/puzzleshell/standingames.h"
+#include "gexlib/gexplane.h"
+#include "gexlib/gexview.h"
+#include "gexlib/platform/VSoundManager.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/resman.h"
 #include "shell/room.h"
@@ -248,11 +251,88 @@ TEST(ProverbsTest, BlockIsZeroBeyondWhatWasRead) {
   product.LoadProverbs(nullptr);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("proverbsInfo"), std::string::npos);
 
+  // A whole file with more bytes than the block: the text area is filled and the rest ignored.
+  std::vector<uint8_t> file(sizeof(ProverbsInfo) + 100, 'q');
+  file[0] = 1;
+  file[1] = file[2] = file[3] = 0;
+  ParseProverbsBlock(file.data(), file.size(), info.get());
+  EXPECT_EQ(info->count, 1);
+  EXPECT_EQ(info->text[0], 'q');
+  EXPECT_EQ(info->text[79999], 'q');
+
   EXPECT_TRUE(IsProverbTextInArea(79990, 10));
   EXPECT_FALSE(IsProverbTextInArea(79990, 11));
   EXPECT_FALSE(IsProverbTextInArea(-1, 5));
   EXPECT_FALSE(IsProverbTextInArea(10, -5));
   EXPECT_FALSE(IsProverbTextInArea(0x7FFFFFF0, 0x20));
+}
+
+}  // namespace
+
+namespace {
+
+// Notes, while it is built, what the main plane shows. A plain room, since a game room's own
+// constructor already sets the game-room picture.
+int32_t gBackgroundWhileBuilding = -1;
+
+class WatchingRoom : public Room {
+ public:
+  WatchingRoom() {
+    gexView* background = shell->pMainPlane ? shell->pMainPlane->GetBackgroundView() : nullptr;
+    gBackgroundWhileBuilding = background ? background->GetView() : 0;
+  }
+};
+
+class PlainRoom : public Room {};
+
+// The product shell with room 5 watching the switch and room 6 not a game room.
+class SwitchingShell : public PuzzleShell {
+ public:
+  Room* CreateRoom(int32_t roomNumber) override {
+    if (roomNumber == 5) return new WatchingRoom();
+    if (roomNumber == 6) {
+      Room* plain = new PlainRoom();
+      PuzzleRoom* gameRoom = dynamic_cast<PuzzleRoom*>(plain);
+      if (!gameRoom) delete plain;
+      return gameRoom ? gameRoom : Shell::CreateRoom(roomNumber);
+    }
+    return PuzzleShell::CreateRoom(roomNumber);
+  }
+};
+
+TEST(RoomSwitchTest, LoadingPictureWhileARoomIsBuilt) {
+  shelltest::TestApplication app;
+  app.ini.values["SkipMovie"] = "1";
+  SwitchingShell product;
+  testing::internal::CaptureStderr();
+  product.Init();
+  EXPECT_EQ(product.GetNextRoomNum(), SHELL_MAIN_SCREEN_ROOM);
+  EXPECT_NE(app.poSoundManager, nullptr);
+
+  product.ChangeRoom(5);
+  EXPECT_EQ(gBackgroundWhileBuilding, 3600000);
+  EXPECT_NE(room, nullptr);
+
+  product.ChangeRoom(6);
+  EXPECT_EQ(room, nullptr);
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("Assert: room"), std::string::npos);
+
+  product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);
+  EXPECT_NE(room, nullptr);
+  delete app.poSoundManager;
+  app.poSoundManager = nullptr;
+}
+
+TEST(RoomSwitchTest, MoviesFirstUnlessSkipped) {
+  shelltest::TestApplication app;
+  PuzzleShell product;
+  testing::internal::CaptureStderr();
+  product.Init();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(product.GetNextRoomNum(), SHELL_INTRO_MOVIE_ROOM);
+  EXPECT_EQ(app.poSoundManager, nullptr);
+  EXPECT_TRUE(product.IsPlayMoviesOn());
 }
 
 }  // namespace
