@@ -12,6 +12,7 @@
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/util.h"
 #include "gexlib/platform/window.h"
+#include "shell/shelldialogs.h"
 #include "shell/util.h"
 
 PuzzleShell* productShell = nullptr;
@@ -148,6 +149,7 @@ bool IsProverbTextInArea(int32_t offset, int32_t length) {
 }
 
 Shell* CreateShell() {
+  InstallShellDialogs();
   productShell = new (std::nothrow) PuzzleShell();
   return productShell;
 }
