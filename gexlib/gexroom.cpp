@@ -1,17 +1,33 @@
 #include "gexlib/gexroom.h"
 
+#include <cstdio>
+
 #include "gexlib/gexevent.h"
 #include "gexlib/gexfeature.h"
 #include "gexlib/gexmenu.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexscript.h"
 #include "gexlib/gexshell.h"
+#include "gexlib/gextext.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/memory.h"
 
 gexRoom* GEXroom = nullptr;
 
 namespace {
+
+constexpr int32_t kDebugTextPriority = 9999;
+constexpr int32_t kCentred = 0x20 | 0x10;
+constexpr int32_t kLeftMiddle = 0x01 | 0x10;
+constexpr const char* kBuildBanner = "Vararu";
+
+gexText* AddDebugText(gexPlane* mainPlane, int32_t font, int32_t width, int32_t height, int32_t x,
+                      int32_t y, int32_t alignment) {
+  gexText* text =
+      mainPlane->AddText(nullptr, -1, "", font, width, height, x, y, kDebugTextPriority, alignment);
+  text->SetBackColor(192, 192, 192);
+  return text;
+}
 
 gexPlane* ShellPlaneAt(int32_t index) {
   return static_cast<gexPlane*>(GEXshell->planes.At(index));
@@ -36,6 +52,7 @@ gexRoom::~gexRoom() {
     menus.Remove(menu);
     delete menu;
   }
+  DeleteDebugTexts();
   if (GEXshell) {
     if (GEXshell->planes.Size() > 0 &&
         !VASSERT((gexPlane*)GEXshell->planes.At(0) == GEXshell->pMainPlane)) {
@@ -55,6 +72,42 @@ void gexRoom::Init() {
     GEXshell->pMainPlane->Show();
   }
   SetPicture(GetPicture());
+  CreateDebugTexts();
+}
+
+gexText* gexRoom::GetMousePositionText(int32_t which) const {
+  return which >= 0 && which < GEX_MOUSE_TEXTS ? mouseTexts[which] : nullptr;
+}
+
+void gexRoom::CreateDebugTexts() {
+  if (!GEXshell || !GEXshell->pMainPlane) return;
+  gexPlane* mainPlane = GEXshell->pMainPlane;
+  const gexShell::DebugSwitches& debug = GEXshell->debug;
+  if (debug.showFrameRate) frameRateText = AddDebugText(mainPlane, 4, 100, 15, 0, 0, kCentred);
+  if (debug.showBuildVersion) {
+    buildText = AddDebugText(mainPlane, 27, 100, 15, 0, 0, kCentred);
+    char banner[128];
+    std::snprintf(banner, sizeof banner, "%s\nBuilt: %s %s", kBuildBanner, __DATE__, __TIME__);
+    buildText->SetText(banner);
+    buildText->FitToText();
+    buildText->SetWidth(buildText->GetWidth() + 8);
+    buildText->MoveTo(mainPlane->GetWidth() - buildText->GetWidth(), 0);
+  }
+  if (debug.showMousePosition) {
+    for (int32_t i = 0; i < GEX_MOUSE_TEXTS; i++) {
+      mouseTexts[i] = AddDebugText(mainPlane, 4, 90, 15, mainPlane->GetWidth() - 270 + 90 * i,
+                                   mainPlane->GetHeight() - 15, kLeftMiddle);
+    }
+  }
+}
+
+void gexRoom::DeleteDebugTexts() {
+  gexPlane* mainPlane = GEXshell ? GEXshell->pMainPlane : nullptr;
+  gexText** texts[] = {&frameRateText, &buildText, &mouseTexts[0], &mouseTexts[1], &mouseTexts[2]};
+  for (gexText** text : texts) {
+    if (*text && mainPlane) mainPlane->DeleteText(*text, -1);
+    *text = nullptr;
+  }
 }
 
 void gexRoom::SetScript(gexScript* newScript) {

@@ -14,6 +14,7 @@ struct gexMenuItemDefinition;
 class gexFeature;
 class gexPlane;
 class gexScript;
+class gexText;
 
 // The current scene: exactly one exists while the program shows anything. It owns an optional
 // room script and every plane other than the main plane, and routes each input event from the
@@ -68,6 +69,11 @@ class gexRoom : public gexObject {
   int32_t GetPicture() const { return picture; }
   void SetBackgroundColor(uint8_t red, uint8_t green, uint8_t blue);
 
+  // The debug texts, when their settings are on: the frame rate, and the pointer's screen,
+  // client and dialog positions (0, 1, 2).
+  gexText* GetFrameRateText() const { return frameRateText; }
+  gexText* GetMousePositionText(int32_t which) const;
+
   // The room's menu planes and its menu-bar buttons (controls of the main plane), left to right.
   gexList& GetMenus() { return menus; }
   gexList& GetMenuBar() { return menuBar; }
@@ -103,9 +109,17 @@ class gexRoom : public gexObject {
   int32_t picture = 0;
 
  private:
+  static constexpr int32_t GEX_MOUSE_TEXTS = 3;
+  void CreateDebugTexts();
+  void DeleteDebugTexts();
+
   // True when the press lies on a menu-bar button.
   bool PressOnMenuBar(gexEvent* event, int32_t absoluteX, int32_t absoluteY);
   void DeliverToPlane(gexEvent* event, gexPlane* target, int32_t absoluteX, int32_t absoluteY);
+
+  gexText* frameRateText = nullptr;
+  gexText* buildText = nullptr;
+  gexText* mouseTexts[GEX_MOUSE_TEXTS] = {};
 };
 
 // The current room; set by its constructor and cleared by its destructor.

@@ -10,6 +10,7 @@
 #include "gexlib/gexplane.h"
 #include "gexlib/gexroom.h"
 #include "gexlib/gexscript.h"
+#include "gexlib/gextext.h"
 #include "gexlib/platform/VIniFile.h"
 #include "gexlib/platform/VSoundManager.h"
 #include "gexlib/platform/application.h"
@@ -268,6 +269,7 @@ void gexShell::DoFrame() {
   gameTick = ticks - cycles;
   for (int32_t i = 0; i < cycles; i++) RunGameCycle();
   UpdateFrameRate();
+  UpdateMousePosition();
   if (pApp) pApp->ProcessMessages();
 }
 
@@ -307,15 +309,44 @@ void gexShell::DeleteDisposedPlanes() {
 
 void gexShell::UpdateFrameRate() {
   if (ticks < gFrameRateTick + GEX_TICKS_PER_SECOND) return;
-  if (debug.showFrameRate) {
+  if (gexText* text = GEXroom ? GEXroom->GetFrameRateText() : nullptr) {
     FormatFrameRateText(frameRateText, int32_t(sizeof frameRateText), gFrameRateCycles,
                         ticks - gFrameRateTick, debug.fullScreenRedraw, gSpritePixelsDrawn,
                         gDirtyPixelsRepainted);
+    text->SetText(frameRateText);
+    text->SetWidth(text->GetTextWidth() + 8);
+    text->SetHeight(text->GetLineHeight() + 2);
     gSpritePixelsDrawn = 0;
     gDirtyPixelsRepainted = 0;
   }
   gFrameRateTick = ticks;
   gFrameRateCycles = 0;
+}
+
+void gexShell::UpdateMousePosition() {
+  if (!GEXroom || !pMainPlane) return;
+  gexText* texts[3];
+  for (int32_t i = 0; i < 3; i++) {
+    texts[i] = GEXroom->GetMousePositionText(i);
+    if (!texts[i]) return;
+  }
+  VWindow* canvas = pMainPlane->GetCanvas();
+  int32_t screenX = 0, screenY = 0, clientX = 0, clientY = 0;
+  if (!canvas || !canvas->GetCursorPosition(&screenX, &screenY, &clientX, &clientY)) return;
+  clientX -= canvas->GetViewRect().left;
+  clientY -= canvas->GetViewRect().top;
+  int32_t dialogX = clientX, dialogY = clientY;
+  if (modalPlane) {
+    dialogX -= modalPlane->GetX();
+    dialogY -= modalPlane->GetY();
+  }
+  char line[48];
+  std::snprintf(line, sizeof line, " Screen: %i,%i", int(screenX), int(screenY));
+  texts[0]->SetText(line);
+  std::snprintf(line, sizeof line, " Client: %i,%i", int(clientX), int(clientY));
+  texts[1]->SetText(line);
+  std::snprintf(line, sizeof line, " Dialog: %i,%i", int(dialogX), int(dialogY));
+  texts[2]->SetText(line);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -197,7 +197,8 @@ class gexShell : public gexObject {
   void SetDoubleClicks(bool on) { doubleClicks = on ? 1 : 0; }
   bool GetDoubleClicks() const { return doubleClicks != 0; }
   gexWindowEvents* GetWindowEvents() { return &windowEvents; }
-  // The frame-rate figures of the last update ("%d doits.   OD%s %li").
+  // The frame-rate figures of the last update ("%d doits.   OD%s %li"), made while the room shows
+  // its frame-rate text.
   const char* GetFrameRateText() const { return frameRateText; }
 
   // The engine's debug switches of the settings file.
@@ -225,6 +226,7 @@ class gexShell : public gexObject {
   void RunGameCycle();
   void DeleteDisposedPlanes();
   void UpdateFrameRate();
+  void UpdateMousePosition();
   // Sleeps until the timer's next tick.
   void WaitForNextTick();
 

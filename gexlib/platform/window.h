@@ -69,6 +69,11 @@ class VWindow : public Object {
   virtual void DestroyHostWindow() {}
   // The modifier keys held now (1 Shift, 2 Ctrl, 4 Alt), read from the keyboard, not a message.
   virtual int32_t GetModifierKeys() { return 0; }
+  // The pointer on the screen and in the client area; false when unknown.
+  virtual bool GetCursorPosition(int32_t* /*screenX*/, int32_t* /*screenY*/, int32_t* /*clientX*/,
+                                 int32_t* /*clientY*/) {
+    return false;
+  }
   // The longest gap between the two presses of a double click, in milliseconds.
   virtual uint32_t GetDoubleClickTime() { return 500; }
   virtual int32_t GetOuterWidth() { return GetWidth(); }

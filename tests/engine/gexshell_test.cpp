@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "gexlib/gextext.h"
 #include "gexlib/gexview.h"
 #include "gexlib/platform/IniFile.h"
 #include "gexlib/platform/VSoundManager.h"
@@ -438,6 +439,34 @@ TEST(ShellSettings, InitReadsTheEngineDebugSwitches) {
   app.poIniFile = nullptr;
   gRefreshRate = 0;
   pApp = previous;
+}
+
+}  // namespace
+}  // namespace looptest
+
+namespace looptest {
+namespace {
+
+TEST_F(ShellLoopTest, TheDebugTextsShowTheFrameRateAndLeaveWithTheRoom) {
+  shell->debug.showFrameRate = true;
+  shell->debug.showBuildVersion = true;
+  shell->debug.showMousePosition = true;
+  EnterRoom();
+  gexText* frameRate = GEXroom->GetFrameRateText();
+  ASSERT_NE(frameRate, nullptr);
+  for (int32_t i = 0; i < 3; i++) EXPECT_NE(GEXroom->GetMousePositionText(i), nullptr);
+  EXPECT_EQ(GEXroom->GetMousePositionText(0)->GetX(), 800 - 270);
+  EXPECT_EQ(GEXroom->GetMousePositionText(2)->GetY(), 600 - 15);
+  for (int i = 0; i < 60; i++) Frame(1);
+  EXPECT_STREQ(frameRate->GetText(), shell->GetFrameRateText());
+  EXPECT_EQ(std::string(frameRate->GetText()).substr(0, 9), "60 doits.");
+  EXPECT_EQ(main->GetRegistry(gexPlane::REGISTRY_TEXT).Size(), 5);
+
+  shell->NewRoom(11);
+  shell->debug = gexShell::DebugSwitches();
+  Frame(1);
+  EXPECT_EQ(GEXroom->GetFrameRateText(), nullptr);
+  EXPECT_EQ(main->GetRegistry(gexPlane::REGISTRY_TEXT).Size(), 0);
 }
 
 }  // namespace

@@ -271,6 +271,19 @@ uint32_t Window::GetDoubleClickTime() {
   return GetDoubleClickInterval();
 }
 
+bool Window::GetCursorPosition(int32_t* screenX, int32_t* screenY, int32_t* clientX,
+                               int32_t* clientY) {
+  if (!window_) return false;
+  int x = 0, y = 0, left = 0, top = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  SDL_GetWindowPosition(window_, &left, &top);
+  *screenX = x;
+  *screenY = y;
+  *clientX = x - left;
+  *clientY = y - top;
+  return true;
+}
+
 int32_t Window::GetOuterWidth() {
   return GetWidth();
 }

@@ -34,6 +34,8 @@ class Window : public VWindow {
   void DestroyHostWindow() override;
   int32_t GetModifierKeys() override;
   uint32_t GetDoubleClickTime() override;
+  bool GetCursorPosition(int32_t* screenX, int32_t* screenY, int32_t* clientX,
+                         int32_t* clientY) override;
   int32_t GetOuterWidth() override;
   int32_t GetOuterHeight() override;
   // Re-reads the client size and places the view: centred at its own size when it fits exactly,

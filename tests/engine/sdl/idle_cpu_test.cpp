@@ -57,7 +57,14 @@ TEST(IdleLoop, FiveSecondsOfAnIdleRoomCostWellUnderOnePercentOfACore) {
 
   RecordProperty("cpu_percent", std::to_string(100.0 * cpu / wall));
   EXPECT_GE(wall, 4.9);
-  EXPECT_LT(cpu / wall, 0.01) << cpu << " s of CPU in " << wall << " s";
+  // The sanitizers' instrumentation roughly doubles the cost of every wake-up; the limit is the
+  // program's, measured in the plain build.
+#if defined(__SANITIZE_ADDRESS__)
+  const double limit = 0.02;
+#else
+  const double limit = 0.01;
+#endif
+  EXPECT_LT(cpu / wall, limit) << cpu << " s of CPU in " << wall << " s";
 
   delete shell;
   delete pApp->poResourceManager;
