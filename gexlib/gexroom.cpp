@@ -145,8 +145,14 @@ bool gexRoom::MenuBarHandleEvent(gexEvent* event) {
 
 void gexRoom::CloseAllMenus() {
   for (int32_t i = 0; i < menus.Size(); i++) {
-    gexMenu* menu = static_cast<gexMenu*>(menus.At(i));
-    if (menu->IsShown()) menu->Close();
+    gexPlane* plane = static_cast<gexPlane*>(menus.At(i));
+    if (!plane->IsShown()) continue;
+    // A menu hides its items first; any other plane on the list just hides.
+    if (auto* menu = dynamic_cast<gexMenu*>(plane)) {
+      menu->Close();
+    } else {
+      plane->Hide();
+    }
   }
 }
 

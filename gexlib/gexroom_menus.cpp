@@ -8,8 +8,9 @@ namespace {
 
 constexpr int32_t kMenuBarPriority = 10000;
 
+// Null for a plane on the list that is no menu.
 gexMenu* MenuAt(const gexList& menus, int32_t index) {
-  return static_cast<gexMenu*>(menus.At(index));
+  return dynamic_cast<gexMenu*>(menus.At(index));
 }
 
 }  // namespace
@@ -37,12 +38,14 @@ bool gexRoom::BuildMenuBar() {
 void gexRoom::DeleteMenuBar() {
   gexPlane* mainPlane = GEXshell ? GEXshell->pMainPlane : nullptr;
   while (menuBar.Size() > 0) {
-    auto* button = static_cast<gexMenuButton*>(menuBar.At(0));
-    menuBar.Remove(button);
-    if (mainPlane) {
+    gexObject* entry = menuBar.At(0);
+    menuBar.Remove(entry);
+    // The titles are buttons of the main plane, which deletes them.
+    auto* button = dynamic_cast<gexButton*>(entry);
+    if (button && mainPlane) {
       mainPlane->DeleteButton(button, -1);
     } else {
-      delete button;
+      delete entry;
     }
   }
   while (menus.Size() > 0) {
@@ -76,7 +79,7 @@ gexMenu* gexRoom::OpenMenu(int32_t menuId, int32_t x, int32_t y, int32_t anchor,
 
 gexMenu* gexRoom::FindMenu(int32_t menuId) const {
   for (int32_t i = 0; i < menus.Size(); i++)
-    if (MenuAt(menus, i)->GetMenuId() == menuId) return MenuAt(menus, i);
+    if (gexMenu* menu = MenuAt(menus, i); menu && menu->GetMenuId() == menuId) return menu;
   return nullptr;
 }
 
@@ -86,7 +89,8 @@ void gexRoom::DeleteMenu(int32_t menuId) {
   menus.Remove(menu);
   // A submenu must not keep pointing at its deleted parent.
   for (int32_t i = 0; i < menus.Size(); i++)
-    if (MenuAt(menus, i)->GetParentMenu() == menu) MenuAt(menus, i)->SetParentMenu(nullptr);
+    if (gexMenu* other = MenuAt(menus, i); other && other->GetParentMenu() == menu)
+      other->SetParentMenu(nullptr);
   delete menu;
 }
 
@@ -107,8 +111,8 @@ bool gexRoom::IsMenuOpen(int32_t menuId) const {
 
 gexMenuButton* gexRoom::FindMenuBarButton(int32_t menuId) const {
   for (int32_t i = 0; i < menuBar.Size(); i++) {
-    auto* button = static_cast<gexMenuButton*>(menuBar.At(i));
-    if (button->GetId() == menuId) return button;
+    auto* button = dynamic_cast<gexMenuButton*>(menuBar.At(i));
+    if (button && button->GetId() == menuId) return button;
   }
   return nullptr;
 }
@@ -116,7 +120,8 @@ gexMenuButton* gexRoom::FindMenuBarButton(int32_t menuId) const {
 gexMenuItem* gexRoom::FindMenuItem(int32_t commandId, int32_t n) const {
   int32_t holding = 0;
   for (int32_t i = 0; i < menus.Size(); i++) {
-    gexMenuItem* item = MenuAt(menus, i)->GetItemById(commandId);
+    gexMenu* menu = MenuAt(menus, i);
+    gexMenuItem* item = menu ? menu->GetItemById(commandId) : nullptr;
     if (!item) continue;
     if (holding++ == n) return item;
   }

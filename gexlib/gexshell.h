@@ -88,10 +88,14 @@ class gexShell : public gexObject {
   // Requests a switch to the room; it happens at the start of the next game cycle.
   virtual void NewRoom(int32_t room);
   virtual bool IsSoundOn() { return true; }
-  // A label's text by its string id; the base shell has no table and answers the number.
+  virtual int32_t GetMenuHoverSound() { return 0; }
+  virtual int32_t GetMenuHoverSoundAlt() { return 0; }
+  virtual int32_t GetMenuPressSound() { return 0; }
+  virtual bool OnMenuBarBuilt() { return true; }
+  virtual bool PrepareMenu(gexMenu* /*menu*/, int32_t /*menuId*/) { return true; }
+  // A menu label's text by its string id; the base shell has no table and answers the number.
   virtual const char* GetStringById(int32_t stringId);
-  // The pictures and fonts of menus and drop lists: the menu backgrounds by index (widest last,
-  // ended by 0), the drop lists' backgrounds, the submenu arrow and the check mark.
+  // Menu and drop-list pictures (TEX numbers; the list of menu pictures ends with 0) and fonts.
   virtual int32_t GetMenuView(int32_t /*index*/) { return 0; }
   virtual int32_t GetMenuViewAlt(int32_t /*index*/) { return 0; }
   virtual int32_t GetMenuFont() { return 2; }
@@ -99,11 +103,6 @@ class gexShell : public gexObject {
   virtual int32_t GetMenuDisabledFont() { return 2; }
   virtual int32_t GetMenuSubmenuView() { return 3300009; }
   virtual int32_t GetMenuCheckView() { return 3300010; }
-  virtual int32_t GetMenuHoverSound() { return 0; }
-  virtual int32_t GetMenuHoverSoundAlt() { return 0; }
-  virtual int32_t GetMenuPressSound() { return 0; }
-  virtual bool OnMenuBarBuilt() { return true; }
-  virtual bool PrepareMenu(gexMenu* /*menu*/, int32_t /*menuId*/) { return true; }
   // Colours of the etched lines of dialog boxes, as red, green and blue.
   virtual void GetShadowColor(int32_t* red, int32_t* green, int32_t* blue) {
     *red = 191, *green = 157, *blue = 139;
