@@ -20,6 +20,7 @@
 #include "gexlib/platform/sound_device.h"
 #include "gexlib/platform/startup.h"
 #include "gexlib/platform/window.h"
+#include "shell/player.h"
 #include "shell/room.h"
 #include "shell/util.h"
 
@@ -164,6 +165,7 @@ class Shell::WindowRequests : public WindowEvents {
 
 Shell::Shell(int32_t mainWidth, int32_t mainHeight) : gexShell(mainWidth, mainHeight) {
   shell = this;
+  playerShell = this;
   for (int32_t& rank : highScoreRanks) rank = -1;
 }
 
@@ -179,6 +181,7 @@ Shell::~Shell() {
   ClearLooseFileFolders();
   ClearArchiveNames();
   if (shell == this) shell = nullptr;
+  if (playerShell == this) playerShell = nullptr;
   delete[] rewardDefinitions;
   rewardDefinitions = nullptr;
   delete[] rewardTop;
@@ -233,8 +236,10 @@ void Shell::Init() {
   forceAllComputers = SettingInt("ForceAllAIs", 0) != 0;
   noThinkTime = SettingInt("NoThinkTime", 0) != 0;
 
-  // The seat players come with the player file; until then every seat stays empty.
-  for (int32_t seat = 0; seat < numSeats; ++seat) players[seat] = CreatePlayer();
+  for (int32_t seat = 0; seat < numSeats; ++seat) {
+    players[seat] = CreatePlayer();
+    if (players[seat]) players[seat]->Reset(seat, 0);
+  }
 
   if (playMovies && HasIntroMovie()) {
     NewRoom(SHELL_INTRO_MOVIE_ROOM);
@@ -245,9 +250,20 @@ void Shell::Init() {
 }
 
 bool Shell::Shutdown() {
-  // Players are deleted with the player file's code; the registrations here.
+  for (int32_t seat = 0; players && seat < numSeats; ++seat) {
+    delete players[seat];
+    players[seat] = nullptr;
+  }
   for (int32_t game = 0; game < GetNumberOfGames(); ++game) delete GetRoomInterface(game);
   return true;
+}
+
+Player* Shell::CreatePlayer() {
+  return new Player();
+}
+
+void Shell::CopyCharacterName(int32_t id, char* buffer) {
+  if (buffer) CopyCut(buffer, 52, GetCharacterName(id));
 }
 
 void Shell::HandleEvent(gexEvent* event) {
@@ -620,10 +636,10 @@ inline __attribute__((always_inline)) bool ExpandSpecial(char c, const char*& p,
 
 constexpr std::uintptr_t kPageBytes = 4096;
 
-// True when a block of `width` bytes at p stays inside p's memory page: such a read can never
-// fault, even where it runs past the text's end.
-inline bool BlockStaysInPage(const char* p, std::uintptr_t width) {
-  return (reinterpret_cast<std::uintptr_t>(p) & (kPageBytes - 1)) <= kPageBytes - width;
+// The bytes from p to the end of its memory page: a read among them can never fault, even where it
+// runs past the text's end.
+inline std::size_t BytesLeftInPage(const char* p) {
+  return kPageBytes - (reinterpret_cast<std::uintptr_t>(p) & (kPageBytes - 1));
 }
 
 // Expands into out, finding the text's end, the special characters and the limit in one pass. A
@@ -632,49 +648,58 @@ inline bool BlockStaysInPage(const char* p, std::uintptr_t width) {
 // before the first of them are kept. Reads past the end stay inside the text's page and are never
 // used, which the address sanitizer cannot know. A macro, so that each instruction set gets its
 // own copy compiled for it.
-#define VARARU_EXPAND_BLOCKS(width, SCAN)                                            \
-  std::size_t used = 0;                                                              \
-  for (;;) {                                                                         \
-    if (used + (width) <= EXPANDED_TEXT_MAX_CHARS && BlockStaysInPage(p, (width))) { \
-      unsigned mask = SCAN(p, out + used);                                           \
-      if (mask == 0) {                                                               \
-        p += (width);                                                                \
-        used += (width);                                                             \
-        continue;                                                                    \
-      }                                                                              \
-      int plain = __builtin_ctz(mask);                                               \
-      p += plain;                                                                    \
-      used += std::size_t(plain);                                                    \
-    } else if (used >= EXPANDED_TEXT_MAX_CHARS) {                                    \
-      return used;                                                                   \
-    } else if (*p != 0 && !IsSpecial(*p)) {                                          \
-      out[used++] = *p++;                                                            \
-      continue;                                                                      \
-    }                                                                                \
-    char c = *p++;                                                                   \
-    if (c == 0 || !ExpandSpecial(c, p, out, used)) return used;                      \
+#define VARARU_EXPAND_BLOCKS(width, SCAN)                                                        \
+  std::size_t used = 0;                                                                          \
+  for (;;) {                                                                                     \
+    /* The whole blocks that fit both in the page and under the limit. */                        \
+    std::size_t blocks = std::min(BytesLeftInPage(p), EXPANDED_TEXT_MAX_CHARS - used) / (width); \
+    unsigned mask = 0;                                                                           \
+    for (; blocks > 0; --blocks) {                                                               \
+      mask = SCAN(p, out + used);                                                                \
+      if (mask != 0) break;                                                                      \
+      p += (width);                                                                              \
+      used += (width);                                                                           \
+    }                                                                                            \
+    if (mask != 0) {                                                                             \
+      int plain = __builtin_ctz(mask);                                                           \
+      p += plain;                                                                                \
+      used += std::size_t(plain);                                                                \
+    } else if (used >= EXPANDED_TEXT_MAX_CHARS) {                                                \
+      return used;                                                                               \
+    } else if (*p != 0 && !IsSpecial(*p)) {                                                      \
+      out[used++] = *p++;                                                                        \
+      continue;                                                                                  \
+    }                                                                                            \
+    char c = *p++;                                                                               \
+    if (c == 0 || !ExpandSpecial(c, p, out, used)) return used;                                  \
   }
 
 #if defined(__x86_64__)
-// Each scan stores the block at `to` and answers the bits of its special characters and zeros.
+// Each scan stores the block at `to` with '^' and '|' already replaced (a blank and a line break,
+// one character each), and answers the bits of the characters that need more: '%' and the end.
 __attribute__((target("avx2"), always_inline)) inline unsigned ScanAvx2(const char* from,
                                                                         char* to) {
   __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
-  __m256i hits = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(block, _mm256_set1_epi8('%')),
-                                                 _mm256_cmpeq_epi8(block, _mm256_set1_epi8('^'))),
-                                 _mm256_or_si256(_mm256_cmpeq_epi8(block, _mm256_set1_epi8('|')),
-                                                 _mm256_cmpeq_epi8(block, _mm256_setzero_si256())));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), block);
+  __m256i carets = _mm256_cmpeq_epi8(block, _mm256_set1_epi8('^'));
+  __m256i bars = _mm256_cmpeq_epi8(block, _mm256_set1_epi8('|'));
+  __m256i replaced = _mm256_blendv_epi8(block, _mm256_set1_epi8(' '), carets);
+  replaced = _mm256_blendv_epi8(replaced, _mm256_set1_epi8('\n'), bars);
+  __m256i hits = _mm256_or_si256(_mm256_cmpeq_epi8(block, _mm256_set1_epi8('%')),
+                                 _mm256_cmpeq_epi8(block, _mm256_setzero_si256()));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), replaced);
   return unsigned(_mm256_movemask_epi8(hits));
 }
 
 __attribute__((always_inline)) inline unsigned ScanSse2(const char* from, char* to) {
   __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-  __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('%')),
-                                           _mm_cmpeq_epi8(block, _mm_set1_epi8('^'))),
-                              _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('|')),
-                                           _mm_cmpeq_epi8(block, _mm_setzero_si128())));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), block);
+  __m128i carets = _mm_cmpeq_epi8(block, _mm_set1_epi8('^'));
+  __m128i bars = _mm_cmpeq_epi8(block, _mm_set1_epi8('|'));
+  __m128i kept = _mm_andnot_si128(_mm_or_si128(carets, bars), block);
+  __m128i replaced = _mm_or_si128(kept, _mm_or_si128(_mm_and_si128(carets, _mm_set1_epi8(' ')),
+                                                     _mm_and_si128(bars, _mm_set1_epi8('\n'))));
+  __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('%')),
+                              _mm_cmpeq_epi8(block, _mm_setzero_si128()));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), replaced);
   return unsigned(_mm_movemask_epi8(hits));
 }
 

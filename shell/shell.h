@@ -10,6 +10,7 @@
 #include "gexlib/gexlib.h"
 #include "gexlib/gexshell.h"
 #include "gexlib/platform/startup.h"
+#include "shell/playershell.h"
 
 class Player;
 class VSoundDevice;
@@ -198,7 +199,7 @@ extern ProductTexts gProductTexts;
 
 // The game shell: the one object that knows the product, its games and its players. Most of its
 // operations are product questions with a default answer here, which the product shell overrides.
-class Shell : public gexShell {
+class Shell : public gexShell, public PlayerShell {
  public:
   Shell(int32_t mainWidth, int32_t mainHeight);
   ~Shell() override;
@@ -239,18 +240,19 @@ class Shell : public gexShell {
   // The game table.
   virtual RoomInterface* GetRoomInterface(int32_t /*game*/) { return nullptr; }
   virtual int32_t GetNumberOfGames() { return 0; }
-  virtual int32_t GetNumGameRooms() { return 0; }
+  int32_t GetNumGameRooms() override { return 0; }
   RoomInterface* GetCurrentRoomInterface() { return GetRoomInterface(GetCurrentRoomNum()); }
   virtual int32_t GetGameRoomNumber(int32_t /*game*/) { return 0; }
-  virtual int32_t GetMinPlayers(int32_t game);
+  int32_t GetMinPlayers(int32_t game) override;
   virtual int32_t GetMaxPlayers(int32_t game);
-  virtual int32_t GetSizeOfGameSpecificSettings(int32_t game);
+  int32_t GetSizeOfGameSpecificSettings(int32_t game) override;
   virtual int32_t GetMaxPlayersInAnyGame();
-  virtual int32_t GetSizeOfProductSpecificSettings() { return 0; }
+  int32_t GetSizeOfProductSpecificSettings() override { return 0; }
   void SetDefaultGameSettings(int32_t game, uint8_t* block);
-  void ClearGameStatistics(int32_t game, uint8_t* block);
+  void ClearGameStatistics(int32_t game, uint8_t* block) override;
   void RestoreGameSettings(int32_t game, const uint8_t* block);
-  void ResetGameSettings(int32_t game, uint8_t* block);
+  void ResetGameSettings(int32_t game, uint8_t* block) override;
+  int32_t GetCurrentRoomNum() override { return gexShell::GetCurrentRoomNum(); }
   void GetGameName(int32_t game, char* buffer, std::size_t capacity);
   // Starts a game from the main screen or a menu.
   virtual void SelectGame(int32_t id);
@@ -344,7 +346,8 @@ class Shell : public gexShell {
 
   // Characters: this product has none.
   virtual int32_t GetNumAICharacters() { return 0; }
-  virtual int32_t GetNumCharacters() { return GetNumAICharacters(); }
+  int32_t GetNumCharacters() override { return GetNumAICharacters(); }
+  void CopyCharacterName(int32_t id, char* buffer) override;
   virtual int32_t GetCharacterId(int32_t /*index*/) { return -1; }
   virtual std::string GetCharacterName(int32_t /*id*/) { return ""; }
 
@@ -372,7 +375,15 @@ class Shell : public gexShell {
   const char* GetPlayURL() const { return playURL; }
   virtual bool IsMemoryDebugOn();
   virtual bool IsSingleInstance() { return true; }
-  virtual bool HasRewards() { return false; }
+  bool HasRewards() override { return false; }
+  virtual bool HasBackgroundNoise() { return false; }
+  bool IsBackgroundNoiseOnByDefault() override { return HasBackgroundNoise(); }
+
+  // The product's music and cards (none in the shell itself).
+  int32_t GetNumMusicTracks() override { return 0; }
+  int32_t GetMusicTrackAt(int32_t /*index*/) override { return 0; }
+  int32_t GetDefaultCardBack() override { return 0; }
+  int32_t GetDefaultCardFront() override { return 0; }
 
   // Other defaults.
   virtual int32_t GetComputerCommentButtonView(bool alternate) {
@@ -387,7 +398,7 @@ class Shell : public gexShell {
   virtual int32_t GetHighScoresView() { return 3300232; }
   virtual int32_t GetStatisticsGameListView() { return 3300209; }
   virtual int32_t GetStatisticsGameListX() { return 316; }
-  virtual Player* CreatePlayer() { return nullptr; }
+  virtual Player* CreatePlayer();
 
   // The seats: one player per seat, seat 0 the signed-in human.
   Player** players = nullptr;

@@ -12,6 +12,7 @@
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/util.h"
 #include "gexlib/platform/window.h"
+#include "shell/preferences.h"
 #include "shell/shelldialogs.h"
 #include "shell/util.h"
 
@@ -260,38 +261,9 @@ int32_t PuzzleShell::GetMusicTrackAt(int32_t index) {
 }
 
 std::string PuzzleShell::GetMusicTrackName(int32_t track) {
-  static const struct {
-    int32_t track;
-    const char* key;
-  } kNames[] = {
-      {2405000, "SID_SHELL_BACKGROUNDMUSIC_OUTDOORS"},
-      {2405001, "SID_SHELL_BACKGROUNDMUSIC_STORM"},
-      {2405002, "SID_SHELL_BACKGROUNDMUSIC_RIO"},
-      {2405003, "SID_SHELL_BACKGROUNDMUSIC_CRUISIN"},
-      {2405004, "SID_SHELL_BACKGROUNDMUSIC_ANTICIPATION"},
-      {2405005, "SID_SHELL_BACKGROUNDMUSIC_DETECTIVE"},
-      {2405006, "SID_SHELL_BACKGROUNDMUSIC_SNAKEYJAKE"},
-      {2405007, "SID_SHELL_BACKGROUNDMUSIC_EASTERN"},
-      {2405008, "SID_SHELL_BACKGROUNDMUSIC_ORBIT"},
-      {2405015, "SID_SHELL_BACKGROUNDMUSIC_NEWAGE"},
-      {2405016, "SID_SHELL_BACKGROUNDMUSIC_DIGITALDREAM"},
-      {2405017, "SID_SHELL_BACKGROUNDMUSIC_GROOVYMOOD"},
-      {2405018, "SID_SHELL_BACKGROUNDMUSIC_JAZZMAN"},
-      {2405019, "SID_SHELL_BACKGROUNDMUSIC_OCEAN"},
-      {2405500, "SID_SHELL_BACKGROUNDMUSIC_PIANOSOLO"},
-      {2405510, "SID_SHELL_BACKGROUNDMUSIC_FLOATING"},
-      {2405540, "SID_SHELL_BACKGROUNDMUSIC_ELECTROMUSIC"},
-      {2405550, "SID_SHELL_BACKGROUNDMUSIC_MODERNGROOVE"},
-      {2405560, "SID_SHELL_BACKGROUNDMUSIC_STRINGQUARTET"},
-      {2405570, "SID_SHELL_BACKGROUNDMUSIC_STEALTHMUSIC"},
-      {2405580, "SID_SHELL_BACKGROUNDMUSIC_SWINGTOWN"},
-  };
   if (track == 2405011) return LookUpString("SID_PUZZLE_BACKGROUNDMUSIC_PUZZLETHEME");
-  for (const auto& name : kNames) {
-    if (name.track == track) return LookUpString(name.key);
-  }
-  VASSERT(false);
-  return "";
+  const char* key = GetMusicTrackNameKey(track);
+  return key ? LookUpString(key).str() : "";
 }
 
 const char* const* PuzzleShell::GetLooseFileFolders() {

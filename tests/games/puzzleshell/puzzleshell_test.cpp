@@ -16,6 +16,7 @@
 #include "gexlib/platform/VSoundManager.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/resman.h"
+#include "shell/player.h"
 #include "shell/room.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/program_folder.h"
@@ -285,6 +286,15 @@ class WatchingRoom : public Room {
 
 class PlainRoom : public Room {};
 
+// What the shell's shut-down does for the seats, without deleting the game table's registrations,
+// which the other tests of this program still ask.
+void DeletePlayers(Shell& product) {
+  for (int32_t seat = 0; seat < product.numSeats; ++seat) {
+    delete product.players[seat];
+    product.players[seat] = nullptr;
+  }
+}
+
 // The product shell with room 5 watching the switch and room 6 not a game room.
 class SwitchingShell : public PuzzleShell {
  public:
@@ -308,6 +318,13 @@ TEST(RoomSwitchTest, LoadingPictureWhileARoomIsBuilt) {
   product.Init();
   EXPECT_EQ(product.GetNextRoomNum(), SHELL_MAIN_SCREEN_ROOM);
   EXPECT_NE(app.poSoundManager, nullptr);
+  // One empty player per seat of the game with the most players.
+  ASSERT_EQ(product.numSeats, 4);
+  for (int32_t seat = 0; seat < 4; ++seat) {
+    ASSERT_NE(product.players[seat], nullptr);
+    EXPECT_EQ(product.players[seat]->m_seat, seat);
+    EXPECT_TRUE(product.players[seat]->IsEmpty());
+  }
 
   product.ChangeRoom(5);
   EXPECT_EQ(gBackgroundWhileBuilding, 3600000);
@@ -320,6 +337,7 @@ TEST(RoomSwitchTest, LoadingPictureWhileARoomIsBuilt) {
 
   product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);
   EXPECT_NE(room, nullptr);
+  DeletePlayers(product);
   delete app.poSoundManager;
   app.poSoundManager = nullptr;
 }
@@ -333,6 +351,7 @@ TEST(RoomSwitchTest, MoviesFirstUnlessSkipped) {
   EXPECT_EQ(product.GetNextRoomNum(), SHELL_INTRO_MOVIE_ROOM);
   EXPECT_EQ(app.poSoundManager, nullptr);
   EXPECT_TRUE(product.IsPlayMoviesOn());
+  DeletePlayers(product);
 }
 
 }  // namespace
