@@ -46,6 +46,13 @@ std::vector<uint8_t> BandedPicture(int width, int height) {
   return builder.WriteToVector();
 }
 
+// The shell with its game cycle callable from here.
+class BenchShell : public Shell {
+ public:
+  BenchShell() : Shell(800, 600) {}
+  void Cycle() { RunGameCycle(); }
+};
+
 // A game room on the shell's 800 x 600 main plane, with an open menu (a plane of eight item rows)
 // and a message box above it.
 void BM_FrameWithMessageBox(benchmark::State& state) {
@@ -62,7 +69,7 @@ void BM_FrameWithMessageBox(benchmark::State& state) {
   add(3300229, BandedPicture(90, 24));
   add(3300222, BandedPicture(90, 24));
   {
-    auto product = std::make_unique<Shell>(800, 600);
+    auto product = std::make_unique<BenchShell>();
     product->gexShell::Init();
     auto* game = new PuzzleRoom();
     room = game;
@@ -82,7 +89,7 @@ void BM_FrameWithMessageBox(benchmark::State& state) {
     canvas->FlushDirtyRects();
     for (auto _ : state) {
       // One frame: a game cycle under the modal box, then the box's loop turn repainting it all.
-      product->RunGameCycle();
+      product->Cycle();
       canvas->InvalidateAll();
       canvas->FlushDirtyRects();
       static_cast<NullWindow*>(canvas)->presented.clear();

@@ -181,18 +181,23 @@ int main(int argc, char** argv) {
 
     Timer timer;
     uint32_t start = timer.GetMilliseconds();
+    // The CPU time is measured over the run's last ten seconds, past the start-up's loading.
     double measureFrom = options.seconds > 10 ? options.seconds - 10 : 0;
-    double cpuAtMeasure = measureFrom == 0 ? CpuSeconds() : -1;
+    double cpuAtMeasure = CpuSeconds(), measuredFrom = 0, elapsed = 0;
+    bool measuring = measureFrom == 0;
     while (!shell.IsQuitting()) {
       shell.DoFrame();
-      double elapsed = (timer.GetMilliseconds() - start) / 1000.0;
-      if (cpuAtMeasure < 0 && elapsed >= measureFrom) cpuAtMeasure = CpuSeconds();
+      elapsed = (timer.GetMilliseconds() - start) / 1000.0;
+      if (!measuring && elapsed >= measureFrom) {
+        measuring = true;
+        cpuAtMeasure = CpuSeconds();
+        measuredFrom = elapsed;
+      }
       if (options.seconds > 0 && elapsed >= options.seconds) break;
       if (!shell.IsQuitting()) shell.Rest();
     }
-    if (options.seconds > 0) {
-      double window = options.seconds - measureFrom;
-      double used = CpuSeconds() - cpuAtMeasure;
+    if (options.seconds > 0 && measuring && elapsed > measuredFrom) {
+      double used = CpuSeconds() - cpuAtMeasure, window = elapsed - measuredFrom;
       std::printf("room %d: %.3f s of CPU in %.1f s: %.2f%% of one core\n",
                   shell.GetCurrentRoomNum(), used, window, 100.0 * used / window);
     }

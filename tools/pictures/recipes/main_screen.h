@@ -99,11 +99,20 @@ inline void IconGround(cairo_t* cr, Theme theme, double size) {
   cairo_stroke(cr);
 }
 
-// The plate every button stands on; highlighted, it brightens and gets a saffron ring.
+// The plate every button stands on: a deep-teal panel, brighter with a saffron ring while
+// highlighted. It is more than half opaque everywhere, so that a button tested pixel by pixel
+// (the face editor's) answers on the whole plate and not only on its drawing.
 inline void Plate(cairo_t* cr, const Box& box, bool highlighted) {
   canvas::RoundedRect(cr, box.x, box.y, box.width, box.height, 10);
-  canvas::SetColor(cr, style::kWhite, highlighted ? 0.16 : 0.05);
+  if (highlighted)
+    canvas::SetColor(cr, style::kTeal, 0.8);
+  else
+    canvas::SetColor(cr, style::Rgb{0x12, 0x45, 0x4C}, 0.62);
   cairo_fill(cr);
+  canvas::RoundedRect(cr, box.x + 0.5, box.y + 0.5, box.width - 1, box.height - 1, 9.5);
+  canvas::SetColor(cr, style::kWhite, highlighted ? 0.0 : 0.08);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
   if (highlighted) {
     canvas::RoundedRect(cr, box.x + 1.5, box.y + 1.5, box.width - 3, box.height - 3, 8.5);
     canvas::SetColor(cr, style::kSaffron);
