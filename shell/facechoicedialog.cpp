@@ -204,8 +204,9 @@ void FaceChoiceDialog::CreateControls() {
 }
 
 bool FaceChoiceDialog::IsMadeFaceMode() const {
+  // A dialog without kind buttons offers made faces whenever it shows one.
   gexRadioButtonGroup* group = GetRadioButtonGroup(KIND_GROUP);
-  return group && group->GetSelectedId() == RADIO_MADE;
+  return group ? group->GetSelectedId() == RADIO_MADE : !premadeMode;
 }
 
 void FaceChoiceDialog::SelectKindButton(int32_t id) {

@@ -1,6 +1,7 @@
 #include "shell/shelldialogs.h"
 
 #include "shell/logindialog.h"
+#include "shell/mienwrightdialog.h"
 #include "shell/mienwrightresource.h"
 
 ShellDialogs::~ShellDialogs() {
@@ -28,12 +29,18 @@ bool ShellDialogs::HasFaceParts() {
   return parts.HasFaceParts();
 }
 
-void ShellDialogs::RunFaceEditor(const char* /*faceFile*/) {
-  // The face editor is not built yet: the sign-in comes back at once.
-  CloseFaceEditor();
+void ShellDialogs::RunFaceEditor(const char* faceFile) {
+  if (gFaceEditor) return;
+  auto* editor = new MienwrightDialog(new ResourcePartLists(new MWResourceManager()), faceFile);
+  editor->CreateControls();
+  editor->Open();
 }
 
 void ShellDialogs::CloseFaceEditor() {
+  if (gFaceEditor) {
+    gFaceEditor->Dispose();
+    gFaceEditor = nullptr;
+  }
   if (login) {
     login->RefreshMadeFaces();
     login->Run();
