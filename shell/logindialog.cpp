@@ -21,6 +21,7 @@
 #include "shell/face.h"
 #include "shell/player.h"
 #include "shell/room.h"
+#include "shell/setupwizard.h"
 #include "shell/shell.h"
 #include "shell/util.h"
 
@@ -58,12 +59,9 @@ void CopyName(char* destination, std::size_t size, const char* source) {
   std::snprintf(destination, size, "%s", source ? source : "");
 }
 
-// This product never locks the player list and has no setup-wizard pages.
+// This product never locks the player list.
 bool PlayerListLocked() {
   return false;
-}
-int32_t SetupWizardPages() {
-  return 0;
 }
 
 }  // namespace
@@ -395,10 +393,10 @@ void LoginDialog::CloseNewPlayerDialog(bool accepted) {
     newPlayerDialog->Dispose();
     newPlayerDialog = nullptr;
   }
-  const bool toWizard =
-      createdPlayer && targetRoom == -1 && room && !room->IsGameRoom() && SetupWizardPages() > 0;
+  const bool toWizard = createdPlayer && targetRoom == -1 && room && !room->IsGameRoom() &&
+                        GetNumSetupWizardPages() > 0;
   if (toWizard) {
-    room->ShowSetupWizard(createdPlayer);
+    if (sharedDialogs) sharedDialogs->RunSetupWizard(createdPlayer);
   } else {
     delete createdPlayer;
     createdPlayer = nullptr;

@@ -3,9 +3,11 @@
 #include "shell/logindialog.h"
 #include "shell/mienwrightdialog.h"
 #include "shell/mienwrightresource.h"
+#include "shell/setupwizard.h"
 
 ShellDialogs::~ShellDialogs() {
   CloseLogin();
+  CloseSetupWizard();
 }
 
 int32_t ShellDialogs::RunLogin(bool atStart, bool signIn, int32_t game, int32_t variation,
@@ -45,6 +47,23 @@ void ShellDialogs::CloseFaceEditor() {
     login->RefreshMadeFaces();
     login->Run();
   }
+}
+
+int32_t ShellDialogs::RunSetupWizard(Player* player) {
+  if (GetNumSetupWizardPages() <= 0) return 0;
+  if (!wizard) {
+    wizard = new SetupWizardDialog(player);
+    wizard->CreateControls();
+    wizard->Center(0, 0);
+  }
+  wizard->Run();
+  return 0;
+}
+
+void ShellDialogs::CloseSetupWizard() {
+  if (!wizard) return;
+  wizard->Dispose();
+  wizard = nullptr;
 }
 
 void InstallShellDialogs() {

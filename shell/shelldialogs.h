@@ -3,6 +3,7 @@
 #include "shell/room.h"
 
 class LoginDialog;
+class SetupWizardDialog;
 
 // The dialogs of the shell's second share that this product has: the sign-in dialog in its one
 // shared slot. The others answer as absent.
@@ -24,8 +25,9 @@ class ShellDialogs : public SharedDialogs {
   bool HasFaceParts() override;
   void RunFaceEditor(const char* faceFile) override;
   void CloseFaceEditor() override;
-  int32_t RunSetupWizard(Player* /*player*/) override { return 0; }
-  void CloseSetupWizard() override {}
+  // Only a shell with wizard pages opens the wizard.
+  int32_t RunSetupWizard(Player* player) override;
+  void CloseSetupWizard() override;
   void ShowBackgrounds() override {}
   void CloseBackgrounds() override {}
   void ShowCards() override {}
@@ -37,9 +39,11 @@ class ShellDialogs : public SharedDialogs {
   void CloseHighScores() override {}
 
   LoginDialog* GetLogin() const { return login; }
+  SetupWizardDialog* GetWizard() const { return wizard; }
 
  private:
   LoginDialog* login = nullptr;
+  SetupWizardDialog* wizard = nullptr;
 };
 
 // Makes the product's dialogs the room's door to them (once, for the program's life).
