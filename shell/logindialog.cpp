@@ -20,6 +20,7 @@
 #include "gexlib/platform/path.h"
 #include "shell/face.h"
 #include "shell/player.h"
+#include "shell/rewardfiles.h"
 #include "shell/room.h"
 #include "shell/setupwizard.h"
 #include "shell/shell.h"
@@ -368,6 +369,10 @@ bool LoginDialog::CreateNewPlayer(const std::string& name) {
   const std::string file = FindFreePlayerFile();
   CopyName(reservedFile, sizeof(reservedFile), file.c_str());
   createdPlayer->SetFileName(reservedFile);
+  if (!file.empty() && shell && shell->HasRewards()) {
+    Rewards rewards(createdPlayer);
+    if (rewards.CreateFiles()) rewards.Load(createdPlayer);
+  }
   if (file.empty() || !createdPlayer->Save()) {
     DebugPrint("sign-in: the new player's file %s could not be written\n", reservedFile);
     delete createdPlayer;

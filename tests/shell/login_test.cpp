@@ -156,6 +156,9 @@ TEST_F(LoginTest, NewPlayerTakesTheFirstFreeFileWithItsNameTrimmed) {
   ASSERT_NE(dialog->GetSelectedRow(), nullptr);
   EXPECT_STREQ(dialog->GetSelectedRow()->GetText(), "Zed");
   EXPECT_STREQ(dialog->GetSelectedRow()->playerFile, "user2.log");
+  // Rewards are off in this product: no reward files are made.
+  EXPECT_FALSE(Exists("rchk2.log"));
+  EXPECT_FALSE(Exists("rled2.log"));
 }
 
 TEST_F(LoginTest, NewNamesThatClashIgnoringCaseOrAreBlankAreRefused) {
