@@ -162,7 +162,7 @@ void LoginDialog::CreateControls() {
   const bool different = signInMain && !mustSignIn;
   AddText(nullptr, TEXT_TITLE,
           Text(different ? "SID_SHELL_SIGNINDIFFERENT" : "SID_SHELL_SIGNIN").c_str(), 73, 505, 25,
-          5, 3, 1, 18);
+          5, 3, 1, 0x20 | 0x10);
   AddText(nullptr, TEXT_LIST_LABEL, Text("SID_SHELL_PLAYERS_COLON").c_str(), 72, 200, 20, 10, 40, 1,
           1);
   list = new LoginListBox(this);

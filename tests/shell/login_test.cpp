@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -10,8 +11,11 @@
 
 #include "gexlib/gexbutton.h"
 #include "gexlib/gexevent.h"
+#include "gexlib/platform/framebuffer.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/resman.h"
+#include "gexlib/platform/window.h"
 #include "shell/face.h"
 #include "shell/logindialog.h"
 #include "shell/player.h"
@@ -254,6 +258,59 @@ TEST_F(LoginTest, CancellingARequiredSigninAsksToQuitAndStaysOnNo) {
   Key(dialog, 27);
   EXPECT_EQ(real.GetLogin(), dialog);
   EXPECT_EQ(shellUnderTest.GetSignedInPlayer()->GetGameSettings()->seatType, SEAT_EMPTY);
+}
+
+}  // namespace
+
+namespace {
+
+// The sign-in drawn from the data build's archives; with VARARU_SHOT_DIR set, the frame is written
+// there as signin.ppm to look at.
+class LoginLookTest : public LoginTest {
+ protected:
+  void SetUp() override {
+    app.poResourceManager = new ResourceManager(nullptr);
+    AddArchiveFolder((std::string(VARARU_GAME_DIR) + "/").c_str());
+    for (const char* archive : {"vararu.pod", "fonts.prf", "1020000.prf"}) AddArchiveName(archive);
+    app.poResourceManager->OpenArchives();
+  }
+  void TearDown() override {
+    real.CloseLogin();
+    ClearArchiveFolders();
+    ClearArchiveNames();
+  }
+};
+
+TEST_F(LoginLookTest, TheSigninDrawsItsPanelListAndFaceBox) {
+  WritePlayer(0, "Ann", SEAT_HUMAN_STOCK_FACE, "", 4);
+  WritePlayer(1, "Bob");
+  LoginDialog* dialog = Open(false, true);
+  ASSERT_NE(dialog, nullptr);
+  VWindow* canvas = dialog->GetCanvas();
+  ASSERT_NE(canvas, nullptr);
+  canvas->InvalidateAll();
+  canvas->FlushDirtyRects();
+  FrameBuffer* frame = canvas->GetFrameBuffer();
+  ASSERT_NE(frame, nullptr);
+  auto at = [&](int32_t x, int32_t y) {
+    return frame->GetPixelRow(dialog->GetY() + y)[dialog->GetX() + x] & 0xFFFFFFu;
+  };
+  // The title band is teal; the list's well and the face box's stage are light.
+  EXPECT_EQ(at(260, 15), 0x1F6F78u);
+  EXPECT_GT(at(100, 120) & 0xFF, 0xE0u);
+  if (const char* folder = std::getenv("VARARU_SHOT_DIR")) {
+    FILE* out = std::fopen((std::string(folder) + "/signin.ppm").c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    const int32_t width = frame->GetWidth(), height = frame->GetHeight();
+    std::fprintf(out, "P6\n%d %d\n255\n", width, height);
+    for (int32_t y = 0; y < height; ++y)
+      for (int32_t x = 0; x < width; ++x) {
+        const uint32_t p = frame->GetPixelRow(y)[x];
+        const uint8_t rgb[3] = {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)};
+        std::fwrite(rgb, 1, 3, out);
+      }
+    std::fclose(out);
+  }
 }
 
 }  // namespace
