@@ -462,6 +462,21 @@ bool Room::IsScriptBusy() const {
   return script && script->GetScript() != nullptr;
 }
 
+int32_t IdleSituation(int32_t hour, int32_t weekday, int32_t draw) {
+  int32_t timely = -1;
+  if (hour > 21 || hour <= 3) {
+    timely = 1094;  // GENERIC_IT_IS_LATE
+  } else if (hour >= 5 && hour <= 9) {
+    timely = 1093;  // GENERIC_IT_IS_EARLY
+  } else if (hour == 12) {
+    timely = 1095;  // GENERIC_IT_IS_LUNCHTIME
+  }
+  if (timely != -1 && draw != 0) return timely;
+  // Sunday first, as the C library counts the days.
+  static const int32_t kDays[7] = {1004, 1002, 1006, 1007, 1005, 1001, 1003};
+  return weekday >= 0 && weekday < 7 ? kDays[weekday] : kDays[0];
+}
+
 PuzzleRoom::PuzzleRoom() {
   SetPicture(2300099);
 }

@@ -144,6 +144,7 @@ class Room : public gexRoom {
   bool WantsMenuBar() override { return true; }
   bool OnMenuBarBuilt() override;
   bool FillMenu(gexMenu* menu, int32_t menuId) override;
+  using gexRoom::GetMenuBar;
   bool GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry** entries) override;
   virtual bool GetMenuBarEntry(int32_t menuId, ::MenuBarEntry* entry);
   // The shell's forms of the definitions (string keys), and the engine's (label ids).
@@ -362,6 +363,10 @@ class Room : public gexRoom {
   gexObject* m_further1 = nullptr;
   gexObject* m_further2 = nullptr;
 };
+
+// The situation a seat talks about when the table has been idle: late, early or lunchtime (when
+// it applies and the draw of RandomInt (3) is not 0), else the weekday's.
+int32_t IdleSituation(int32_t hour, int32_t weekday, int32_t draw);
 
 // The base of every game's room: the game-room picture and the getting-started heading.
 class PuzzleRoom : public Room {

@@ -454,7 +454,8 @@ void Room::OnMenuCommand(int32_t command, int32_t menuId) {
       ShowLoginDialog(false, true, -1, -1, false);
       break;
     case CMD_SAVE:
-      CloseAllMenus();
+      // The screen the save dialog captures must hold no open menu.
+      CloseMenu(MENU_FILE_GAME);
       if (pApp && pApp->poWindow) pApp->poWindow->FlushDirtyRects();
       ShowSaveRestoreDialog(true);
       break;

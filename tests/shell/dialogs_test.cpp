@@ -57,7 +57,9 @@ TEST_P(MessageBoxTest, StyleChoosesButtonsAnswersAndKeys) {
     gexButton* button = box->GetButton(i);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(!button->IsHidden(), c.shown[size_t(i)]) << "button " << i;
-    if (c.shown[size_t(i)]) EXPECT_EQ(box->GetButtonAnswer(i), c.answers[size_t(i)]);
+    if (c.shown[size_t(i)]) {
+      EXPECT_EQ(box->GetButtonAnswer(i), c.answers[size_t(i)]);
+    }
   }
   EXPECT_FALSE(box->IsShown());
   EXPECT_TRUE(room->DestroyMessageBox(box));

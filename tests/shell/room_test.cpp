@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gexlib/gexmenu.h"
 #include "shell/roommenus.h"
 #include "tests/shell/room_fixture.h"
 
@@ -238,7 +239,9 @@ TEST_P(ConfirmLeaveTest, AnswersAndAsksAsTheGameStands) {
   log.clear();
   EXPECT_EQ(game->ConfirmLeave(), c.leaves);
   ASSERT_EQ(log.size(), c.questions);
-  if (c.questions) EXPECT_EQ(log[0], "box Leaving: Leave Game 1?");
+  if (c.questions) {
+    EXPECT_EQ(log[0], "box Leaving: Leave Game 1?");
+  }
 
   // The Main Screen command goes through the same question.
   log.clear();
@@ -331,6 +334,67 @@ TEST_F(RoomTest, HelpWithoutItsDocumentSaysWhereItBelongs) {
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].rfind("box "), 0u);
   EXPECT_NE(log[0].find("missing-help.html yourself."), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A room number that names no room (a bad "Room" setting) leaves no room but an assertion, and
+// the window's close request still ends the program.
+TEST_F(RoomTest, NoSuchRoomAssertsAndTheWindowStillQuits) {
+  testing::internal::CaptureStderr();
+  shellUnderTest.NewRoom(4242);
+  shellUnderTest.Cycle();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Assert: room"), std::string::npos);
+  EXPECT_EQ(room, nullptr);
+  boxes.answers = {kIdYes};
+  shellUnderTest.GetWindowEvents()->RequestQuit();
+  EXPECT_TRUE(shellUnderTest.IsLeaving());
+}
+
+}  // namespace
+
+namespace {
+
+// The engine's menus are built from the shell's tables, with the items FillMenu adds and the
+// labels the shell looks up.
+TEST_F(RoomTest, BuiltFileMenuHoldsTheHighScoresItemAfterStatistics) {
+  app.strings.Add({{"SID_SHELL_MENU_HIGHSCORES", "High Scores..."}});
+  shellUnderTest.SeatHuman(0, "Ann");
+  shellUnderTest.games[0]->highScores = true;
+  Enter(0);
+  gexMenu* menu = room->FindMenu(MENU_FILE_GAME);
+  ASSERT_NE(menu, nullptr);
+  std::vector<int32_t> commands;
+  for (int32_t i = 0; i < menu->GetNumItems(); ++i)
+    commands.push_back(menu->GetItem(i)->GetCommandId());
+  EXPECT_EQ(commands, (std::vector<int32_t>{CMD_NEW, CMD_SAVE, CMD_RESTORE, -2, CMD_STATISTICS,
+                                            CMD_HIGHSCORES, -2, CMD_EXIT}));
+  gexMenuItemDefinition item;
+  ASSERT_TRUE(room->GetMenuItemDefinition(CMD_HIGHSCORES, &item));
+  EXPECT_STREQ(shellUnderTest.GetStringById(item.stringId), "High Scores...");
+  EXPECT_EQ(room->GetMenuBar().Size(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IdleSituationTest, TimeOfDayWinsUnlessTheDrawIsZero) {
+  struct Case {
+    int32_t hour, weekday, draw, situation;
+  };
+  const Case cases[] = {
+      {12, 3, 1, 1095}, {12, 3, 2, 1095}, {12, 3, 0, 1007},  // lunchtime two times in three
+      {10, 3, 1, 1007}, {10, 0, 2, 1004},                    // mid-morning: the weekday
+      {22, 5, 1, 1094}, {3, 6, 1, 1094},  {4, 6, 1, 1003},   // late until three
+      {5, 1, 1, 1093},  {9, 2, 2, 1093},  {9, 2, 0, 1006},   // early
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IdleSituation(c.hour, c.weekday, c.draw), c.situation)
+        << c.hour << ":00 day " << c.weekday << " draw " << c.draw;
+  }
 }
 
 }  // namespace
