@@ -27,8 +27,8 @@ MienwrightDialog* gFaceEditor = nullptr;
 namespace {
 
 // The category buttons' part types, in their order; the eyes and brows stand for both sides.
-constexpr int32_t kCategoryTypes[10] = {FACE_TORSO,      FACE_HAIR,   FACE_CLOTHING, FACE_NOSE,
-                                        FACE_HEAD,       FACE_MOUTH,  FACE_LEYE,     FACE_LBROW,
+constexpr int32_t kCategoryTypes[10] = {FACE_TORSO,      FACE_CLOTHING, FACE_HEAD,  FACE_LEYE,
+                                        FACE_HAIR,       FACE_NOSE,     FACE_MOUTH, FACE_LBROW,
                                         FACE_FACIALHAIR, FACE_GLASSES};
 // The category title's cel by part type.
 constexpr int32_t kTitleCels[FACE_NUM_PARTS] = {1, 7, 0, 2, 2, 6, 4, 5, 3, 3, 9, 8};

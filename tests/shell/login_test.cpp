@@ -269,6 +269,7 @@ namespace {
 class LoginLookTest : public LoginTest {
  protected:
   void SetUp() override {
+    previousManager = app.poResourceManager;
     app.poResourceManager = new ResourceManager(nullptr);
     AddArchiveFolder((std::string(VARARU_GAME_DIR) + "/").c_str());
     for (const char* archive : {"vararu.pod", "fonts.prf", "1020000.prf"}) AddArchiveName(archive);
@@ -276,9 +277,16 @@ class LoginLookTest : public LoginTest {
   }
   void TearDown() override {
     real.CloseLogin();
+    // The closed dialog goes at the end of a cycle, and the room's menu titles with the room: both
+    // hold pictures of the archives.
+    shellUnderTest.Cycle();
+    shellUnderTest.SwitchRoom(-1);
+    delete app.poResourceManager;
+    app.poResourceManager = previousManager;
     ClearArchiveFolders();
     ClearArchiveNames();
   }
+  ResourceManager* previousManager = nullptr;
 };
 
 TEST_F(LoginLookTest, TheSigninDrawsItsPanelListAndFaceBox) {
