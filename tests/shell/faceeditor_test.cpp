@@ -2,7 +2,9 @@
 // and its files: the save question, free names, the version question and a failed save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,10 +13,14 @@
 #include "gexlib/gexbutton.h"
 #include "gexlib/gexradiobutton.h"
 #include "gexlib/gexview.h"
+#include "gexlib/platform/framebuffer.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/resman.h"
+#include "gexlib/platform/window.h"
 #include "shell/face.h"
 #include "shell/mienwrightdialog.h"
+#include "shell/mienwrightresource.h"
 #include "shell/util.h"
 #include "tests/shell/room_fixture.h"
 #include "tests/support/program_folder.h"
@@ -389,6 +395,63 @@ TEST_F(FaceEditorTest, AFailedSaveSaysSoAndKeepsTheEditorAsItWas) {
   EXPECT_TRUE(editor->IsChanged());
   EXPECT_EQ(editor->GetFace()->GetRecord().colourSet, before.colourSet);
   EXPECT_FALSE(editor->IsHidden());
+}
+
+}  // namespace
+
+namespace {
+
+// The editor drawn from the data build's archives with the shipped part lists; with
+// VARARU_SHOT_DIR set, the frame is written there as faceeditor.ppm to look at.
+class FaceEditorLookTest : public FaceEditorTest {
+ protected:
+  void SetUp() override {
+    previousManager = app.poResourceManager;
+    app.poResourceManager = new ResourceManager(nullptr);
+    AddArchiveFolder((std::string(VARARU_GAME_DIR) + "/").c_str());
+    for (const char* archive : {"vararu.pod", "fonts.prf", "1020000.prf"}) AddArchiveName(archive);
+    app.poResourceManager->OpenArchives();
+  }
+  void TearDown() override {
+    Close();
+    // The editor goes at the end of a cycle, and the room's menu titles with the room: both hold
+    // pictures of the archives.
+    shellUnderTest.Cycle();
+    shellUnderTest.SwitchRoom(-1);
+    delete app.poResourceManager;
+    app.poResourceManager = previousManager;
+    ClearArchiveFolders();
+    ClearArchiveNames();
+  }
+  ResourceManager* previousManager = nullptr;
+};
+
+TEST_F(FaceEditorLookTest, TheShippedPartsFillTheFirstPageAndTheFaceIsDrawn) {
+  auto* lists = new ResourcePartLists(new MWResourceManager());
+  ASSERT_GT(lists->GetCount(FACE_TORSO, 0), 0);
+  editor = new MienwrightDialog(lists, nullptr);
+  editor->CreateControls();
+  editor->Open();
+  Check(MienwrightDialog::CATEGORY_FIRST + FACE_HAIR, MienwrightDialog::CATEGORY_GROUP);
+  EXPECT_EQ(ShownSlots(), std::min(12, lists->GetCount(FACE_HAIR, 0)));
+  EXPECT_TRUE(editor->GetFace()->AnyShown());
+  VWindow* canvas = editor->GetCanvas();
+  ASSERT_NE(canvas, nullptr);
+  canvas->InvalidateAll();
+  canvas->FlushDirtyRects();
+  FrameBuffer* frame = canvas->GetFrameBuffer();
+  if (const char* folder = std::getenv("VARARU_SHOT_DIR")) {
+    FILE* out = std::fopen((std::string(folder) + "/faceeditor.ppm").c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fprintf(out, "P6\n%d %d\n255\n", frame->GetWidth(), frame->GetHeight());
+    for (int32_t y = 0; y < frame->GetHeight(); ++y)
+      for (int32_t x = 0; x < frame->GetWidth(); ++x) {
+        const uint32_t p = frame->GetPixelRow(y)[x];
+        const uint8_t rgb[3] = {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)};
+        std::fwrite(rgb, 1, 3, out);
+      }
+    std::fclose(out);
+  }
 }
 
 }  // namespace
