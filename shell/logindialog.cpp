@@ -462,6 +462,15 @@ bool LoginDialog::DeletePlayerFiles(const std::string& name) {
     for (const auto& save : saves) std::filesystem::remove(save, error);
     if (std::filesystem::is_empty(path, error)) std::filesystem::remove(path, error);
   }
+  // A seat still holding the deleted player would write its file again at the next save.
+  if (shell) {
+    for (int32_t seat = 0; seat < shell->numSeats; ++seat) {
+      Player* seated = shell->players[seat];
+      if (seated && shell->IsPlayerHuman(seat) &&
+          std::strcmp(seated->GetGameSettings()->name, name.c_str()) == 0)
+        seated->Reset(seat, SEAT_EMPTY);
+    }
+  }
   OnPlayerDeleted(name.c_str(), folder.c_str());
   if (shell && shell->HasRewards() && number >= 0) {
     std::filesystem::remove(ResolvePath("rchk" + std::to_string(number) + ".log"), error);

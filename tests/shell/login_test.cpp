@@ -218,6 +218,23 @@ TEST_F(LoginTest, DeletingThePlayerRemovesItsFileAndSavesAndForgetsLastLogin) {
   EXPECT_NE(dialog->GetNewPlayerDialog(), nullptr);
 }
 
+TEST_F(LoginTest, DeletingTheSignedInPlayerEmptiesItsSeatSoSigningInAnotherDoesNotBringItBack) {
+  WritePlayer(0, "Ann");
+  WritePlayer(1, "Bob");
+  ASSERT_TRUE(shellUnderTest.GetSignedInPlayer()->Load("user0.log"));
+  WriteLastLogin("Ann");
+  LoginDialog* dialog = Open(true, true);
+  ASSERT_STREQ(dialog->GetSelectedRow()->GetText(), "Ann");
+  boxes.answers = {kIdYes};
+  dialog->OnButton(LoginDialog::BUTTON_DELETE);
+  EXPECT_TRUE(shellUnderTest.GetSignedInPlayer()->IsEmpty());
+  ASSERT_STREQ(dialog->GetSelectedRow()->GetText(), "Bob");
+  dialog->OnButton(LoginDialog::BUTTON_OK);
+  EXPECT_FALSE(Exists("user0.log"));
+  EXPECT_STREQ(shellUnderTest.GetSignedInPlayer()->GetGameSettings()->name, "Bob");
+  EXPECT_EQ(ReadLastLogin(), "Bob");
+}
+
 TEST_F(LoginTest, DeletingAnotherPlayerKeepsLastLoginAndNoKeepsEverything) {
   WritePlayer(0, "Ann");
   WritePlayer(1, "Bob");
