@@ -66,6 +66,18 @@ LoginDialog* OpenLogin() {
   return dialogs ? dialogs->GetLogin() : nullptr;
 }
 
+// A page button: its number centred in a 21 x 13 box 3 pixels right of and 2 below its corner.
+class MienwrightDialogPageRadioButton : public gexRadioButton {
+ public:
+  void PlaceLabel() override {
+    if (!label) return;
+    label->SetWidth(21);
+    label->SetHeight(13);
+    label->SetAlignment(0x20 | 0x10);
+    label->MoveTo(originX + GetCelOffsetX() + 3, originY + GetCelOffsetY() + 2);
+  }
+};
+
 }  // namespace
 
 // The part lists.
@@ -150,11 +162,9 @@ void MienwrightDialog::CreateControls() {
   }
   categoryTitle = AddView(nullptr, -1, 2000094, 0, 0, 5, kTitleCels[FACE_TORSO]);
   for (int32_t n = 0; n < PAGE_BUTTONS; ++n) {
-    AddRadioButton(nullptr, nullptr, PAGE_FIRST + n, PAGE_GROUP, 2000077, 106 + 28 * n, 218, 2,
-                   std::to_string(n + 1).c_str(), 80, 80, 80, -1, 0, 0);
-    // The number sits centred in the button's face.
-    if (gexRadioButton* button = GetRadioButton(PAGE_FIRST + n, PAGE_GROUP))
-      button->SetLabelAlignment(0x20 | 0x10);
+    AddRadioButton(new MienwrightDialogPageRadioButton(), nullptr, PAGE_FIRST + n, PAGE_GROUP,
+                   2000077, 106 + 28 * n, 218, 2, std::to_string(n + 1).c_str(), 80, 80, 80, -1, 0,
+                   0);
   }
   AddText(nullptr, -2, "", 80, 98, 18, 351, 241, 3, 0x20 | 0x10);
   sideBackdrop = AddView(nullptr, -1, 2000095, 0, 0, 1);
