@@ -13,6 +13,7 @@
 #include "gexlib/platform/util.h"
 #include "gexlib/platform/window.h"
 #include "shell/preferences.h"
+#include "shell/shelldialogs.h"
 #include "shell/util.h"
 
 PuzzleShell* productShell = nullptr;
@@ -149,6 +150,7 @@ bool IsProverbTextInArea(int32_t offset, int32_t length) {
 }
 
 Shell* CreateShell() {
+  InstallShellDialogs();
   productShell = new (std::nothrow) PuzzleShell();
   return productShell;
 }

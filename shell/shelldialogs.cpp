@@ -1,0 +1,72 @@
+#include "shell/shelldialogs.h"
+
+#include "shell/logindialog.h"
+#include "shell/mienwrightdialog.h"
+#include "shell/mienwrightresource.h"
+#include "shell/setupwizard.h"
+
+ShellDialogs::~ShellDialogs() {
+  CloseLogin();
+  CloseSetupWizard();
+}
+
+int32_t ShellDialogs::RunLogin(bool atStart, bool signIn, int32_t game, int32_t variation,
+                               bool forSeat) {
+  if (!login) {
+    login = new LoginDialog(atStart, signIn, game, variation, forSeat);
+    login->CreateControls();
+    login->Center(0, 0);
+  }
+  return login->Run();
+}
+
+void ShellDialogs::CloseLogin() {
+  if (!login) return;
+  login->Dispose();
+  login = nullptr;
+}
+
+bool ShellDialogs::HasFaceParts() {
+  MWResourceManager parts;
+  return parts.HasFaceParts();
+}
+
+void ShellDialogs::RunFaceEditor(const char* faceFile) {
+  if (gFaceEditor) return;
+  auto* editor = new MienwrightDialog(new ResourcePartLists(new MWResourceManager()), faceFile);
+  editor->CreateControls();
+  editor->Open();
+}
+
+void ShellDialogs::CloseFaceEditor() {
+  if (gFaceEditor) {
+    gFaceEditor->Dispose();
+    gFaceEditor = nullptr;
+  }
+  if (login) {
+    login->RefreshMadeFaces();
+    login->Run();
+  }
+}
+
+int32_t ShellDialogs::RunSetupWizard(Player* player) {
+  if (GetNumSetupWizardPages() <= 0) return 0;
+  if (!wizard) {
+    wizard = new SetupWizardDialog(player);
+    wizard->CreateControls();
+    wizard->Center(0, 0);
+  }
+  wizard->Run();
+  return 0;
+}
+
+void ShellDialogs::CloseSetupWizard() {
+  if (!wizard) return;
+  wizard->Dispose();
+  wizard = nullptr;
+}
+
+void InstallShellDialogs() {
+  static ShellDialogs dialogs;
+  sharedDialogs = &dialogs;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "shell/room.h"
+
+class LoginDialog;
+class SetupWizardDialog;
+
+// The dialogs of the shell's second share that this product has: the sign-in dialog in its one
+// shared slot. The others answer as absent.
+class ShellDialogs : public SharedDialogs {
+ public:
+  ~ShellDialogs() override;
+
+  int32_t RunLogin(bool atStart, bool signIn, int32_t game, int32_t variation,
+                   bool forSeat) override;
+  bool IsLoginOpen() override { return login != nullptr; }
+  void CloseLogin() override;
+  void ShowEnvironment() override {}
+  void CloseEnvironment() override {}
+  void ShowSettings(int32_t /*page*/) override {}
+  bool IsSettingsOpen() override { return false; }
+  void CloseSettings() override {}
+  void ShowStatistics() override {}
+  void CloseStatistics() override {}
+  bool HasFaceParts() override;
+  void RunFaceEditor(const char* faceFile) override;
+  void CloseFaceEditor() override;
+  // Only a shell with wizard pages opens the wizard.
+  int32_t RunSetupWizard(Player* player) override;
+  void CloseSetupWizard() override;
+  void ShowBackgrounds() override {}
+  void CloseBackgrounds() override {}
+  void ShowCards() override {}
+  void CloseCards() override {}
+  int32_t RunSaveRestore(bool /*save*/) override { return 0; }
+  void CloseSaveRestore() override {}
+  void ShowHighScores(bool /*entered*/, int32_t /*mode*/) override {}
+  bool IsHighScoresOpen() override { return false; }
+  void CloseHighScores() override {}
+
+  LoginDialog* GetLogin() const { return login; }
+  SetupWizardDialog* GetWizard() const { return wizard; }
+
+ private:
+  LoginDialog* login = nullptr;
+  SetupWizardDialog* wizard = nullptr;
+};
+
+// Makes the product's dialogs the room's door to them (once, for the program's life).
+void InstallShellDialogs();

@@ -1,0 +1,341 @@
+// The sign-in dialog and the new-player dialog, driven with key events in the test's program
+// folder, with the shell's real dialog slot in place of the recorded one.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gexlib/gexbutton.h"
+#include "gexlib/gexevent.h"
+#include "gexlib/platform/framebuffer.h"
+#include "gexlib/platform/messagebox.h"
+#include "gexlib/platform/path.h"
+#include "gexlib/platform/resman.h"
+#include "gexlib/platform/window.h"
+#include "shell/face.h"
+#include "shell/logindialog.h"
+#include "shell/player.h"
+#include "shell/shelldialogs.h"
+#include "shell/util.h"
+#include "tests/shell/room_fixture.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+using roomtest::RoomTest;
+
+class LoginTest : public RoomTest {
+ protected:
+  LoginTest() {
+    previous = sharedDialogs;
+    sharedDialogs = &real;
+    SetFaceFolder("Faces");
+    FaceChoiceDialog::extraStockFaces = false;
+    // The test program's cases share one program folder when run in one process.
+    std::error_code error;
+    for (int32_t n = 0; n < MAX_PLAYER_FILES; ++n) {
+      std::filesystem::remove(ResolvePath(PlayerFileName(n)), error);
+      std::filesystem::remove_all(ResolvePath("user" + std::to_string(n)), error);
+    }
+    WriteLastLogin("");
+  }
+  ~LoginTest() override {
+    real.CloseLogin();
+    sharedDialogs = previous;
+  }
+
+  static void WritePlayer(int32_t number, const char* name,
+                          int32_t seatType = SEAT_HUMAN_STOCK_FACE, const char* faceFile = "",
+                          int32_t stock = 0) {
+    Player player;
+    player.Reset(0, seatType);
+    std::snprintf(player.GetGameSettings()->name, PLAYER_NAME_SIZE, "%s", name);
+    std::snprintf(player.GetGameSettings()->faceFile, FACE_FILE_NAME_SIZE, "%s", faceFile);
+    player.GetGameSettings()->stockFace = stock;
+    player.SetFileName(PlayerFileName(number).c_str());
+    ASSERT_TRUE(player.Save());
+  }
+  static bool Exists(const std::string& name) { return std::filesystem::exists(ResolvePath(name)); }
+
+  // Opens the sign-in as the main screen does when nobody is seated, or as another caller.
+  LoginDialog* Open(bool mustSignIn = true, bool signInMain = true, bool forSeat = false) {
+    if (!room) Enter(shellUnderTest.GetMainScreenRoom());
+    room->ShowLoginDialog(mustSignIn, signInMain, -1, -1, forSeat);
+    return real.GetLogin();
+  }
+  static void Key(gexPlane* plane, uint8_t key) {
+    gexEvent event;
+    event.type = GEX_EVENT_KEY;
+    event.key = key;
+    event.plane = plane;
+    plane->HandleEvent(&event);
+  }
+  static void Type(gexPlane* plane, const char* text) {
+    for (const char* c = text; *c; ++c) Key(plane, uint8_t(*c));
+  }
+  std::vector<std::string> Rows(LoginDialog* dialog) {
+    std::vector<std::string> rows;
+    for (int32_t i = 0; i < dialog->GetNumRows(); ++i) rows.push_back(dialog->GetRow(i)->GetText());
+    return rows;
+  }
+  bool Asked(const char* captionId) {
+    const std::string prefix = "box " + GetShellString(captionId) + ":";
+    for (const std::string& line : log)
+      if (line.rfind(prefix, 0) == 0) return true;
+    return false;
+  }
+
+  ShellDialogs real;
+  SharedDialogs* previous = nullptr;
+};
+
+TEST_F(LoginTest, NoPlayersOpensTheNewPlayerDialogWithQuitOnlyWhenSigninIsRequired) {
+  struct Case {
+    bool mustSignIn;
+    const char* cancelId;
+  };
+  for (const Case& c : {Case{true, "SID_GENERIC_QUIT"}, Case{false, "SID_GENERIC_CANCEL"}}) {
+    SCOPED_TRACE(c.mustSignIn);
+    LoginDialog* dialog = Open(c.mustSignIn, true);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetNumRows(), 0);
+    NewPlayerDialog* entry = dialog->GetNewPlayerDialog();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->GetButton(1), nullptr);
+    EXPECT_STREQ(entry->GetButton(1)->GetLabelText(), GetShellString(c.cancelId).c_str());
+    EXPECT_TRUE(dialog->IsPremadeMode());
+    real.CloseLogin();
+  }
+}
+
+TEST_F(LoginTest, ListsReadablePlayersSortedAndLeavesOutSeatedOnesUnlessSigninIsRequired) {
+  WritePlayer(0, "bob");
+  WritePlayer(1, "Ann");
+  WritePlayer(2, "carl");
+  testsupport::WriteProgramFile("user3.log", "not a player file");
+  shellUnderTest.SeatHuman(1, "carl");
+
+  LoginDialog* must = Open(true, true);
+  EXPECT_EQ(Rows(must), (std::vector<std::string>{"Ann", "bob", "carl"}));
+  real.CloseLogin();
+
+  LoginDialog* change = Open(false, true);
+  EXPECT_EQ(Rows(change), (std::vector<std::string>{"Ann", "bob"}));
+}
+
+TEST_F(LoginTest, LastLoginSelectsItsRowAndANameOfNobodySelectsTheFirst) {
+  WritePlayer(0, "bob");
+  WritePlayer(1, "Ann");
+  struct Case {
+    const char* last;
+    const char* selected;
+  };
+  for (const Case& c : {Case{"bob", "bob"}, Case{"Nobody", "Ann"}, Case{"", "Ann"}}) {
+    SCOPED_TRACE(c.last);
+    WriteLastLogin(c.last);
+    LoginDialog* dialog = Open(true, true);
+    ASSERT_NE(dialog->GetSelectedRow(), nullptr);
+    EXPECT_STREQ(dialog->GetSelectedRow()->GetText(), c.selected);
+    real.CloseLogin();
+  }
+}
+
+TEST_F(LoginTest, NewPlayerTakesTheFirstFreeFileWithItsNameTrimmed) {
+  for (int32_t n : {0, 1, 3, 4}) WritePlayer(n, ("p" + std::to_string(n)).c_str());
+  LoginDialog* dialog = Open(true, true);
+  dialog->OpenNewPlayerDialog();
+  NewPlayerDialog* entry = dialog->GetNewPlayerDialog();
+  ASSERT_NE(entry, nullptr);
+  Type(entry, "  Zed ");
+  Key(entry, 13);
+
+  EXPECT_EQ(dialog->GetNewPlayerDialog(), nullptr);
+  Player stored;
+  ASSERT_TRUE(stored.Load("user2.log"));
+  EXPECT_STREQ(stored.GetGameSettings()->name, "Zed");
+  ASSERT_NE(dialog->GetSelectedRow(), nullptr);
+  EXPECT_STREQ(dialog->GetSelectedRow()->GetText(), "Zed");
+  EXPECT_STREQ(dialog->GetSelectedRow()->playerFile, "user2.log");
+  // Rewards are off in this product: no reward files are made.
+  EXPECT_FALSE(Exists("rchk2.log"));
+  EXPECT_FALSE(Exists("rled2.log"));
+}
+
+TEST_F(LoginTest, NewNamesThatClashIgnoringCaseOrAreBlankAreRefused) {
+  WritePlayer(0, "ann");
+  shellUnderTest.SeatHuman(2, "BOB");
+  struct Case {
+    const char* typed;
+    const char* captionId;
+  };
+  for (const Case& c :
+       {Case{"Ann", "SID_SHELL_DUPLICATEPLAYER"}, Case{"bob", "SID_SHELL_DUPLICATEPLAYER"},
+        Case{"   ", "SID_SHELL_INVALIDNAME"}}) {
+    SCOPED_TRACE(c.typed);
+    log.clear();
+    LoginDialog* dialog = Open(true, true);
+    dialog->OpenNewPlayerDialog();
+    NewPlayerDialog* entry = dialog->GetNewPlayerDialog();
+    ASSERT_NE(entry, nullptr);
+    Type(entry, c.typed);
+    Key(entry, 13);
+    EXPECT_TRUE(Asked(c.captionId));
+    EXPECT_EQ(dialog->GetNewPlayerDialog(), entry);
+    EXPECT_FALSE(Exists("user1.log"));
+    real.CloseLogin();
+  }
+}
+
+TEST_F(LoginTest, DeletingThePlayerRemovesItsFileAndSavesAndForgetsLastLogin) {
+  WritePlayer(0, "Ann");
+  WritePlayer(1, "Bob");
+  std::filesystem::create_directory(ResolvePath("user0"));
+  testsupport::WriteProgramFile("user0/game0.sav", "x");
+  std::filesystem::create_directory(ResolvePath("user1"));
+  testsupport::WriteProgramFile("user1/game0.sav", "x");
+  testsupport::WriteProgramFile("user1/notes.txt", "keep");
+  WriteLastLogin("Ann");
+
+  LoginDialog* dialog = Open(true, true);
+  ASSERT_STREQ(dialog->GetSelectedRow()->GetText(), "Ann");
+  boxes.answers = {kIdYes};
+  dialog->OnButton(LoginDialog::BUTTON_DELETE);
+  EXPECT_FALSE(Exists("user0.log"));
+  EXPECT_FALSE(Exists("user0"));
+  EXPECT_EQ(ReadLastLogin(), "");
+  EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"Bob"}));
+
+  // A folder that holds more than saved games stays; deleting the last player asks for a new one.
+  boxes.answers = {kIdYes};
+  dialog->OnButton(LoginDialog::BUTTON_DELETE);
+  EXPECT_FALSE(Exists("user1.log"));
+  EXPECT_FALSE(Exists("user1/game0.sav"));
+  EXPECT_TRUE(Exists("user1/notes.txt"));
+  EXPECT_NE(dialog->GetNewPlayerDialog(), nullptr);
+}
+
+TEST_F(LoginTest, DeletingTheSignedInPlayerEmptiesItsSeatSoSigningInAnotherDoesNotBringItBack) {
+  WritePlayer(0, "Ann");
+  WritePlayer(1, "Bob");
+  ASSERT_TRUE(shellUnderTest.GetSignedInPlayer()->Load("user0.log"));
+  WriteLastLogin("Ann");
+  LoginDialog* dialog = Open(true, true);
+  ASSERT_STREQ(dialog->GetSelectedRow()->GetText(), "Ann");
+  boxes.answers = {kIdYes};
+  dialog->OnButton(LoginDialog::BUTTON_DELETE);
+  EXPECT_TRUE(shellUnderTest.GetSignedInPlayer()->IsEmpty());
+  ASSERT_STREQ(dialog->GetSelectedRow()->GetText(), "Bob");
+  dialog->OnButton(LoginDialog::BUTTON_OK);
+  EXPECT_FALSE(Exists("user0.log"));
+  EXPECT_STREQ(shellUnderTest.GetSignedInPlayer()->GetGameSettings()->name, "Bob");
+  EXPECT_EQ(ReadLastLogin(), "Bob");
+}
+
+TEST_F(LoginTest, DeletingAnotherPlayerKeepsLastLoginAndNoKeepsEverything) {
+  WritePlayer(0, "Ann");
+  WritePlayer(1, "Bob");
+  WriteLastLogin("Bob");
+  LoginDialog* dialog = Open(false, true);
+  ASSERT_STREQ(dialog->GetSelectedRow()->GetText(), "Ann");
+  boxes.answers = {kIdNo};
+  dialog->OnButton(LoginDialog::BUTTON_DELETE);
+  EXPECT_TRUE(Exists("user0.log"));
+  boxes.answers = {kIdYes};
+  dialog->OnButton(LoginDialog::BUTTON_DELETE);
+  EXPECT_FALSE(Exists("user0.log"));
+  EXPECT_EQ(ReadLastLogin(), "Bob");
+}
+
+TEST_F(LoginTest, OkSignsTheSelectedPlayerIntoSeatZeroAndRemembersIt) {
+  WritePlayer(0, "Ann", SEAT_HUMAN_FACE_FILE, "gone.fac");
+  WritePlayer(1, "Bob");
+  LoginDialog* dialog = Open(true, true);
+  ASSERT_STREQ(dialog->GetSelectedRow()->GetText(), "Ann");
+  // A face file that no longer exists shows stock face 0.
+  EXPECT_EQ(dialog->GetSelectedRow()->seatType, SEAT_HUMAN_STOCK_FACE);
+  Key(dialog, 13);
+  EXPECT_EQ(real.GetLogin(), nullptr);
+  EXPECT_STREQ(shellUnderTest.GetSignedInPlayer()->GetGameSettings()->name, "Ann");
+  EXPECT_STREQ(shellUnderTest.GetSignedInPlayer()->GetFileName(), "user0.log");
+  EXPECT_EQ(ReadLastLogin(), "Ann");
+  Player stored;
+  ASSERT_TRUE(stored.Load("user0.log"));
+  EXPECT_EQ(stored.GetGameSettings()->seatType, SEAT_HUMAN_STOCK_FACE);
+  EXPECT_STREQ(stored.GetGameSettings()->faceFile, "");
+}
+
+TEST_F(LoginTest, CancellingARequiredSigninAsksToQuitAndStaysOnNo) {
+  WritePlayer(0, "Ann");
+  LoginDialog* dialog = Open(true, true);
+  boxes.answers = {kIdNo};
+  Key(dialog, 27);
+  EXPECT_EQ(real.GetLogin(), dialog);
+  EXPECT_EQ(shellUnderTest.GetSignedInPlayer()->GetGameSettings()->seatType, SEAT_EMPTY);
+}
+
+}  // namespace
+
+namespace {
+
+// The sign-in drawn from the data build's archives; with VARARU_SHOT_DIR set, the frame is written
+// there as signin.ppm to look at.
+class LoginLookTest : public LoginTest {
+ protected:
+  void SetUp() override {
+    previousManager = app.poResourceManager;
+    app.poResourceManager = new ResourceManager(nullptr);
+    AddArchiveFolder((std::string(VARARU_GAME_DIR) + "/").c_str());
+    for (const char* archive : {"vararu.pod", "fonts.prf", "1020000.prf"}) AddArchiveName(archive);
+    app.poResourceManager->OpenArchives();
+  }
+  void TearDown() override {
+    real.CloseLogin();
+    // The closed dialog goes at the end of a cycle, and the room's menu titles with the room: both
+    // hold pictures of the archives.
+    shellUnderTest.Cycle();
+    shellUnderTest.SwitchRoom(-1);
+    delete app.poResourceManager;
+    app.poResourceManager = previousManager;
+    ClearArchiveFolders();
+    ClearArchiveNames();
+  }
+  ResourceManager* previousManager = nullptr;
+};
+
+TEST_F(LoginLookTest, TheSigninDrawsItsPanelListAndFaceBox) {
+  WritePlayer(0, "Ann", SEAT_HUMAN_STOCK_FACE, "", 4);
+  WritePlayer(1, "Bob");
+  LoginDialog* dialog = Open(false, true);
+  ASSERT_NE(dialog, nullptr);
+  VWindow* canvas = dialog->GetCanvas();
+  ASSERT_NE(canvas, nullptr);
+  canvas->InvalidateAll();
+  canvas->FlushDirtyRects();
+  FrameBuffer* frame = canvas->GetFrameBuffer();
+  ASSERT_NE(frame, nullptr);
+  auto at = [&](int32_t x, int32_t y) {
+    return frame->GetPixelRow(dialog->GetY() + y)[dialog->GetX() + x] & 0xFFFFFFu;
+  };
+  // The title band is teal; the list's well and the face box's stage are light.
+  EXPECT_EQ(at(260, 15), 0x1F6F78u);
+  EXPECT_GT(at(100, 120) & 0xFF, 0xE0u);
+  if (const char* folder = std::getenv("VARARU_SHOT_DIR")) {
+    FILE* out = std::fopen((std::string(folder) + "/signin.ppm").c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    const int32_t width = frame->GetWidth(), height = frame->GetHeight();
+    std::fprintf(out, "P6\n%d %d\n255\n", width, height);
+    for (int32_t y = 0; y < height; ++y)
+      for (int32_t x = 0; x < width; ++x) {
+        const uint32_t p = frame->GetPixelRow(y)[x];
+        const uint8_t rgb[3] = {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)};
+        std::fwrite(rgb, 1, 3, out);
+      }
+    std::fclose(out);
+  }
+}
+
+}  // namespace
