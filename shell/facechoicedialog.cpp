@@ -77,8 +77,9 @@ void FacePictureScroll::ShowPreview() {
   }
   if (previewKind == FACE_KIND_PREMADE) {
     previewFace->HideAll();
+    // As on a seat: a stock face picture's last cel is the whole face.
     stockView->SetView(GetStockFaceView(previewStock, true));
-    stockView->SetCel(0);
+    stockView->SetCel(stockView->GetLastCel());
     stockView->MoveTo(GetX() + 28, GetY() + 24);
     stockView->Show();
   } else {
