@@ -49,21 +49,11 @@ Rgb Darker(Rgb c, double f) {
 }
 
 void FillAndLine(cairo_t* cr, Rgb fill, Rgb line, double width = kLine) {
-  canvas::SetColor(cr, fill);
-  cairo_fill_preserve(cr);
-  canvas::SetColor(cr, line);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  canvas::FillAndLine(cr, fill, line, width);
 }
 
 void Ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  canvas::EllipsePath(cr, x, y, rx, ry);
 }
 
 CelOptions Placed() {

@@ -78,6 +78,24 @@ void RoundedRect(cairo_t* cr, double x, double y, double width, double height, d
   cairo_close_path(cr);
 }
 
+void EllipsePath(cairo_t* cr, double x, double y, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, rx, ry);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+}
+
+void FillAndLine(cairo_t* cr, style::Rgb fill, style::Rgb line, double width) {
+  SetColor(cr, fill);
+  cairo_fill_preserve(cr);
+  SetColor(cr, line);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
 namespace {
 
 cairo_font_face_t* LoadFace(const char* fontFile) {

@@ -44,6 +44,10 @@ void SetColor(cairo_t* cr, style::Rgb color, double alpha = 1.0);
 cairo_pattern_t* AddStop(cairo_pattern_t* pattern, double offset, style::Rgb color,
                          double alpha = 1.0);
 void RoundedRect(cairo_t* cr, double x, double y, double width, double height, double radius);
+// A closed ellipse path centred on (x, y).
+void EllipsePath(cairo_t* cr, double x, double y, double rx, double ry);
+// Fills the current path, then strokes it with round joins (the faces' one darker outline).
+void FillAndLine(cairo_t* cr, style::Rgb fill, style::Rgb line, double width);
 
 // Selects a font file at a pixel size (the face is loaded once and kept).
 void SelectFont(cairo_t* cr, const char* fontFile, double pixelSize);

@@ -124,22 +124,10 @@ Rgb Mix(Rgb a, Rgb b, double t) {
 }
 
 void FillAndLine(cairo_t* cr, Rgb fill, Rgb line, double width = kLine) {
-  canvas::SetColor(cr, fill);
-  cairo_fill_preserve(cr);
-  canvas::SetColor(cr, line);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  canvas::FillAndLine(cr, fill, line, width);
 }
 
-void EllipsePath(cairo_t* cr, double x, double y, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
-}
+using canvas::EllipsePath;
 
 // Person i of the stock faces. The strides are prime to each count, so that neighbours differ in
 // every feature and no two people share the whole set.
