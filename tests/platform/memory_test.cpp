@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -37,7 +38,10 @@ void* TestHeapAlloc(std::size_t n) {
 void TestHeapFree(void* p) {
   std::free(p);
 }
+// The allocator writes its lines without holding its lock, so threads may print at once.
+std::mutex gOutputMutex;
 void TestOutput(const char* text) {
+  std::lock_guard<std::mutex> hold(gOutputMutex);
   gFixture.output += text;
 }
 void TestMessageBox(const char* textId, const char* captionId) {
