@@ -356,9 +356,7 @@ void Room::ShowFaceEditor(const char* faceFile) {
 }
 
 int32_t Room::ShowSetupWizard(Player* player) {
-  // This product has no wizard pages.
-  (void)player;
-  return 0;
+  return sharedDialogs ? sharedDialogs->RunSetupWizard(player) : 0;
 }
 
 void Room::ShowBackgroundsDialog() {
