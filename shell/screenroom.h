@@ -9,6 +9,8 @@ class ScreenRoom : public Room {
  public:
   bool IsGameRoom() override { return false; }
   bool IsGameOver() override { return true; }
+  // Only the main screen among them carries the menu bar.
+  bool WantsMenuBar() override { return false; }
 
  protected:
   ScreenShell* Screens() const { return GetScreenShell(); }
