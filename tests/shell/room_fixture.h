@@ -23,7 +23,7 @@ namespace roomtest {
 using Log = std::vector<std::string>;
 
 // A game's registration with its limits, menus and legend set by the test.
-class FakeGame : public RoomInterface {
+class FakeGame : public shelltest::QuietRegistration {
  public:
   FakeGame(Log* log, int32_t index) : log_(log), index_(index) {
     entry = {3300000 + index, "SID_GENERIC_EMPTY", -1, 0};
@@ -50,18 +50,8 @@ class FakeGame : public RoomInterface {
     return true;
   }
   int32_t GetGameDataSize() override { return 4; }
-  bool SetDefaultGameData(uint8_t*) override { return true; }
-  bool RestoreGameData(const uint8_t*) override { return true; }
-  bool ClearStatistics(uint8_t*) override { return true; }
-  bool SelectVariation() override { return false; }
-  bool FillStatisticsPage(StatisticsDialog*, Player*) override { return true; }
-  bool ClearStatisticsPage(StatisticsDialog*) override { return true; }
-  bool OnStatisticsGameSelect(int32_t) override { return false; }
-  bool OnStatisticsCheckBox(int32_t) override { return false; }
-  bool OnStatisticsSpinBox(int32_t) override { return false; }
   const int32_t* GetLegendPictures() override { return legend.data(); }
   const MenuItemDefinition* GetGamesMenuEntry() override { return &entry; }
-  const MenuBarEntry* GetMenuBarEntry(int32_t) override { return nullptr; }
   const MenuDefinition* GetMenuDefinitions() override { return menus; }
   const MenuItemDefinition* GetMenuItemDefinitions() override { return items; }
   bool OnMenuCommand(int32_t command, int32_t) override;

@@ -19,33 +19,7 @@
 namespace {
 
 // A registration whose only interest is the score format it inherits.
-class ScoreOnly : public RoomInterface {
- public:
-  Room* CreateRoom() override { return nullptr; }
-  std::string GetGameName() override { return ""; }
-  bool CopyGameName(char*, std::size_t) override { return false; }
-  const char* GetShortName() override { return ""; }
-  const char* const* GetResourceFolders() override { return nullptr; }
-  const char* const* GetResourceArchives() override { return nullptr; }
-  int32_t GetMinPlayers() override { return 1; }
-  int32_t GetMaxPlayers() override { return 1; }
-  bool GetPlayerLimits(PlayerCounts*, int32_t) override { return true; }
-  int32_t GetGameDataSize() override { return 0; }
-  bool SetDefaultGameData(uint8_t*) override { return true; }
-  bool RestoreGameData(const uint8_t*) override { return true; }
-  bool ClearStatistics(uint8_t*) override { return true; }
-  bool SelectVariation() override { return false; }
-  bool FillStatisticsPage(StatisticsDialog*, Player*) override { return true; }
-  bool ClearStatisticsPage(StatisticsDialog*) override { return true; }
-  bool OnStatisticsGameSelect(int32_t) override { return false; }
-  bool OnStatisticsCheckBox(int32_t) override { return false; }
-  bool OnStatisticsSpinBox(int32_t) override { return false; }
-  const MenuItemDefinition* GetGamesMenuEntry() override { return nullptr; }
-  const MenuBarEntry* GetMenuBarEntry(int32_t) override { return nullptr; }
-  const MenuDefinition* GetMenuDefinitions() override { return nullptr; }
-  const MenuItemDefinition* GetMenuItemDefinitions() override { return nullptr; }
-  bool OnMenuCommand(int32_t, int32_t) override { return false; }
-};
+class ScoreOnly : public shelltest::QuietRegistration {};
 
 TEST(FormatScoreTest, GroupsEveryThreeDigits) {
   const struct {
