@@ -11,6 +11,7 @@
 #include "gexlib/gexroom.h"
 #include "gexlib/gexshell.h"
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/null_application.h"
 #include "gexlib/platform/null_window.h"
 #include "gexlib/platform/resman.h"
 #include "tools/enginepictures/control_pictures.h"
@@ -20,13 +21,7 @@ namespace {
 
 using namespace controlpictures;
 
-class HeadlessApplication : public VApplication {
- public:
-  VWindow* CreateWindowObject() override { return new NullWindow(); }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
-  int GetNumJoysticks() override { return 0; }
-};
+using HeadlessApplication = NullApplication;
 
 // The product's menu pictures and fonts, labels "Command <n>".
 class BenchShell : public gexShell {

@@ -10,6 +10,7 @@
 #include "gexlib/gexshell.h"
 #include "gexlib/gexview.h"
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/null_application.h"
 #include "gexlib/platform/null_window.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/resource.h"
@@ -21,13 +22,7 @@ namespace {
 constexpr int32_t kBackground = 9990001;
 constexpr int32_t kTile = 9990008;
 
-class HeadlessApplication : public VApplication {
- public:
-  VWindow* CreateWindowObject() override { return new NullWindow(); }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
-  int GetNumJoysticks() override { return 0; }
-};
+using HeadlessApplication = NullApplication;
 
 // An opaque picture of two colours in horizontal bands, so its rows code to a few runs.
 std::vector<uint8_t> BandedPicture(int width, int height) {

@@ -7,6 +7,7 @@
 #include "gexlib/gexplane.h"
 #include "gexlib/gexshell.h"
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/null_application.h"
 #include "gexlib/platform/null_window.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/resource.h"
@@ -16,13 +17,7 @@
 
 namespace {
 
-class FaceBenchApplication : public VApplication {
- public:
-  VWindow* CreateWindowObject() override { return new NullWindow(); }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
-  int GetNumJoysticks() override { return 0; }
-};
+using FaceBenchApplication = NullApplication;
 
 // A picture of `cels` cels of a solid disc, the size of a face piece.
 std::vector<uint8_t> PiecePicture(int cels, int width, int height) {

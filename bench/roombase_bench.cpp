@@ -8,6 +8,7 @@
 #include "gexlib/gexrect.h"
 #include "gexlib/platform/StringManager.h"
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/null_application.h"
 #include "gexlib/platform/null_window.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/resource.h"
@@ -19,13 +20,7 @@
 
 namespace {
 
-class HeadlessApplication : public VApplication {
- public:
-  VWindow* CreateWindowObject() override { return new NullWindow(); }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
-  int GetNumJoysticks() override { return 0; }
-};
+using HeadlessApplication = NullApplication;
 
 // An opaque picture in two-colour bands.
 std::vector<uint8_t> BandedPicture(int width, int height) {

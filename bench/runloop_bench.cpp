@@ -9,6 +9,7 @@
 #include "gexlib/gexshell.h"
 #include "gexlib/gexview.h"
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/null_application.h"
 #include "gexlib/platform/null_window.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/tex.h"
@@ -20,13 +21,7 @@ namespace {
 
 constexpr int32_t kAnimation = 9992001;
 
-class LoopApplication : public VApplication {
- public:
-  VWindow* CreateWindowObject() override { return new NullWindow(); }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
-  int GetNumJoysticks() override { return 0; }
-};
+using LoopApplication = NullApplication;
 
 uint32_t gMilliseconds = 0;
 uint32_t ReadClock() {

@@ -13,6 +13,7 @@
 #include "gexlib/gexshell.h"
 #include "gexlib/gextext.h"
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/null_application.h"
 #include "gexlib/platform/null_window.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/resource.h"
@@ -26,13 +27,7 @@ constexpr int32_t kButtonPicture = 9990400;
 constexpr int32_t kTextFont = 80;  // TrueType: the interface face without a style
 constexpr int32_t kTrueType = 2100080;
 
-class HeadlessApplication : public VApplication {
- public:
-  VWindow* CreateWindowObject() override { return new NullWindow(); }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
-  int GetNumJoysticks() override { return 0; }
-};
+using HeadlessApplication = NullApplication;
 
 // Four cels of a 120 x 32 rounded button face in two colours.
 std::vector<uint8_t> ButtonPicture() {

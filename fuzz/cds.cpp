@@ -11,6 +11,7 @@
 #include "gexlib/gexshell.h"
 #include "gexlib/gexview.h"
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/null_application.h"
 #include "gexlib/platform/null_window.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/resource.h"
@@ -21,13 +22,7 @@ namespace {
 
 constexpr int32_t kTrack = 4242;
 
-class FuzzApplication : public VApplication {
- public:
-  VWindow* CreateWindowObject() override { return new NullWindow(); }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
-  int GetNumJoysticks() override { return 0; }
-};
+using FuzzApplication = NullApplication;
 
 uint32_t gMilliseconds = 0;
 uint32_t ReadClock() {

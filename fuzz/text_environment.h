@@ -11,6 +11,7 @@
 #include "gexlib/gexshell.h"
 #include "gexlib/gextext.h"
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/null_application.h"
 #include "gexlib/platform/null_window.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/resource.h"
@@ -24,13 +25,7 @@ constexpr int32_t kFuzzSheet = 64900;
 constexpr int32_t kGlyphs = 137;
 constexpr int32_t kLineHeight = 10;
 
-class FuzzApplication : public VApplication {
- public:
-  VWindow* CreateWindowObject() override { return new NullWindow(); }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
-  int GetNumJoysticks() override { return 0; }
-};
+using FuzzApplication = NullApplication;
 
 inline void PutU16(std::vector<uint8_t>& bytes, int32_t value) {
   bytes.push_back(uint8_t(value & 0xFF));

@@ -12,6 +12,7 @@
 #include "gexlib/gexshell.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/framebuffer.h"
+#include "gexlib/platform/null_application.h"
 #include "gexlib/platform/null_window.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/resource.h"
@@ -21,14 +22,8 @@
 
 namespace enginetest {
 
-// An application whose window is the null window: planes paint into a plain frame buffer.
-class HeadlessApplication : public VApplication {
- public:
-  VWindow* CreateWindowObject() override { return new NullWindow(); }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
-  int GetNumJoysticks() override { return 0; }
-};
+// Planes paint into the null window's plain frame buffer.
+using HeadlessApplication = NullApplication;
 
 // Picture numbers reserved for the engine's tests; no archive of the product holds them. The first
 // four are drawn by the data build's picture step; the others are made here with the TEX builder.

@@ -14,6 +14,7 @@
 #include "gexlib/gexscript.h"
 #include "gexlib/gexshell.h"
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/null_application.h"
 #include "gexlib/platform/null_window.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/timer.h"
@@ -40,12 +41,9 @@ class KeyboardWindow : public NullWindow {
 };
 
 // A headless application that counts its message pumps.
-class PumpingApplication : public VApplication {
+class PumpingApplication : public NullApplication {
  public:
   VWindow* CreateWindowObject() override { return new KeyboardWindow(); }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
-  int GetNumJoysticks() override { return 0; }
   void ProcessMessages() override {
     pumps++;
     if (onPump) onPump();

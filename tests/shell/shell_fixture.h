@@ -11,6 +11,7 @@
 #include "gexlib/platform/StringManager.h"
 #include "gexlib/platform/VIniFile.h"
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/null_application.h"
 #include "gexlib/platform/null_window.h"
 #include "gexlib/platform/random.h"
 #include "gexlib/platform/resman.h"
@@ -53,7 +54,7 @@ class RecordingStringManager : public StringManager {
 
 // An application with the null window, settings in memory and a string manager of its own; it is
 // `pApp` for as long as it lives.
-class TestApplication : public VApplication {
+class TestApplication : public NullApplication {
  public:
   TestApplication() : previous_(pApp) {
     poRandom = new Random(7);
@@ -68,10 +69,6 @@ class TestApplication : public VApplication {
     poRandom = nullptr;
     pApp = previous_;
   }
-  VWindow* CreateWindowObject() override { return new NullWindow(); }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
-  int GetNumJoysticks() override { return 0; }
 
   MapIniFile ini;
   RecordingStringManager strings;

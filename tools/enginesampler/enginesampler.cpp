@@ -17,19 +17,14 @@
 #include "gexlib/gexview.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/framebuffer.h"
+#include "gexlib/platform/null_application.h"
 #include "gexlib/platform/null_window.h"
 #include "gexlib/platform/resman.h"
 #include "tools/enginepictures/test_pictures.h"
 
 namespace {
 
-class HeadlessApplication : public VApplication {
- public:
-  VWindow* CreateWindowObject() override { return new NullWindow(); }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
-  int GetNumJoysticks() override { return 0; }
-};
+using HeadlessApplication = NullApplication;
 
 void BuildScene(gexPlane* main) {
   using namespace testpictures;

@@ -12,6 +12,7 @@
 #include "gexlib/gexshell.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/framebuffer.h"
+#include "gexlib/platform/null_application.h"
 #include "gexlib/platform/null_window.h"
 #include "gexlib/platform/random.h"
 #include "gexlib/platform/resman.h"
@@ -21,13 +22,7 @@
 
 namespace {
 
-class SheetApplication : public VApplication {
- public:
-  VWindow* CreateWindowObject() override { return new NullWindow(); }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
-  int GetNumJoysticks() override { return 0; }
-};
+using SheetApplication = NullApplication;
 
 constexpr int kColumns = 4, kRows = 3, kCellW = 130, kCellH = 110, kScale = 2;
 

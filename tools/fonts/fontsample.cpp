@@ -15,19 +15,14 @@
 #include "gexlib/gextext.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/framebuffer.h"
+#include "gexlib/platform/null_application.h"
 #include "gexlib/platform/null_window.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/window.h"
 
 namespace {
 
-class SampleApplication : public VApplication {
- public:
-  VWindow* CreateWindowObject() override { return new NullWindow(); }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
-  int GetNumJoysticks() override { return 0; }
-};
+using SampleApplication = NullApplication;
 
 constexpr int32_t kWidth = 1400;
 constexpr int32_t kHalf = kWidth / 2;

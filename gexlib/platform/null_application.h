@@ -1,0 +1,15 @@
+#pragma once
+
+#include "gexlib/platform/application.h"
+#include "gexlib/platform/null_window.h"
+
+// The application with nothing behind it: its window is the null window (it keeps its last frame),
+// and it makes no print job or settings file and has no joysticks. Headless tests, benchmarks,
+// fuzz targets and developer tools run the engine on it.
+class NullApplication : public VApplication {
+ public:
+  VWindow* CreateWindowObject() override { return new NullWindow(); }
+  VPrintJob* CreatePrintJob() override { return nullptr; }
+  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
+  int GetNumJoysticks() override { return 0; }
+};
