@@ -342,7 +342,8 @@ bool LoginDialog::IsNameTaken(const std::string& name) {
         return true;
     }
   }
-  return false;
+  SettingsSeats* settings = sharedDialogs ? sharedDialogs->GetSettingsSeats() : nullptr;
+  return settings && settings->UsesName(name.c_str());
 }
 
 bool LoginDialog::ValidateNewName() {
@@ -520,6 +521,12 @@ void LoginDialog::WriteRowFace(LoginListBoxItem* row) {
 }
 
 void LoginDialog::SignInRow(LoginListBoxItem* row) {
+  if (SettingsSeats* settings = sharedDialogs ? sharedDialogs->GetSettingsSeats() : nullptr) {
+    const bool stock = row->seatType == SEAT_HUMAN_STOCK_FACE;
+    settings->SetSeatFromSignIn(row->playerFile, row->seatType, row->stockFace,
+                                stock ? "" : row->faceFile);
+    return;
+  }
   if (!shell) return;
   if (signInMain) {
     Player* main = shell->GetSignedInPlayer();

@@ -235,7 +235,7 @@ bool MienwrightDialog::IsPairCategory() const {
 }
 
 void MienwrightDialog::ShowCategory(int32_t type) {
-  for (PieceSlot& slot : slots) slot.selected = false;
+  for (PieceSlot& slot : slots) slot.frameSelected = false;
   if (categoryTitle && type >= 0 && type < FACE_NUM_PARTS) categoryTitle->SetCel(kTitleCels[type]);
   if (type == FACE_LEYE || type == FACE_LBROW) {
     const int32_t left = type, right = type + 1;
@@ -297,7 +297,7 @@ void MienwrightDialog::RelabelPageButtons() {
 
 void MienwrightDialog::BuildPiecePage(int32_t first, bool keepPage) {
   for (PieceSlot& slot : slots) {
-    slot.selected = false;
+    slot.selected = slot.frameSelected = false;
     if (slot.frame) slot.frame->SetPriority(category == FACE_HAIR ? 6 : 3);
   }
   if (first == -1) {
@@ -429,11 +429,17 @@ void MienwrightDialog::SetPiece(int32_t n, int32_t type, int32_t position) {
   }
 }
 
-void MienwrightDialog::SelectSlot(int32_t n) {
+void MienwrightDialog::SelectSlot(int32_t n, bool byFrame) {
   if (n < 0 || n >= PIECES_PER_PAGE || !slots[n].shown) return;
-  for (PieceSlot& slot : slots) slot.selected = false;
+  DeselectPieceButtons();
   slots[n].selected = true;
+  for (int32_t i = 0; i < PIECES_PER_PAGE; ++i) slots[size_t(i)].frameSelected = byFrame && i == n;
   ApplySlot(n);
+  SetColourSet(colourSet);
+}
+
+void MienwrightDialog::DeselectPieceButtons() {
+  for (PieceSlot& slot : slots) slot.selected = false;
   SetColourSet(colourSet);
 }
 
@@ -479,7 +485,7 @@ void MienwrightDialog::SetColourSet(int32_t set) {
   }
   for (PieceSlot& slot : slots) {
     if (slot.frame) {
-      if (slot.selected)
+      if (slot.frameSelected)
         slot.frame->SetCels(set + 4, set + 4, set + 4, set + 4);
       else
         slot.frame->SetCels(set, set, set, set + 8);
@@ -528,7 +534,7 @@ void MienwrightDialog::Move(int32_t id) {
       parts[0] = tested = RightType();
     } else {
       parts[0] = LeftType(), parts[1] = RightType();
-      tested = face.GetPart(LeftType()) != 0 ? LeftType() : RightType();
+      tested = PartFurtherInDirection(id);
     }
   }
   const bool horizontal = id == BUTTON_LEFT || id == BUTTON_RIGHT;
@@ -539,6 +545,45 @@ void MienwrightDialog::Move(int32_t id) {
   if (now + delta < low || now + delta > high) return;
   for (int32_t part : parts)
     if (part >= 0 && face.GetPart(part) != 0) face.MoveOffset(part, horizontal, delta);
+}
+
+// Which part of a pair a move with both sides selected must test. Normally the left one (the right
+// one when only it is present); after a pick by frame alone, the part that would leave the box
+// first: the upper one for up, the lower for down, and so on.
+int32_t MienwrightDialog::PartFurtherInDirection(int32_t button) const {
+  const int32_t left = LeftType(), right = RightType();
+  if (face.GetPart(left) == 0) return right;
+  if (face.GetPart(right) == 0) return left;
+  bool anyButton = false, frame = false;
+  for (const PieceSlot& slot : slots) {
+    anyButton = anyButton || slot.selected;
+    frame = frame ||
+            (slot.frameSelected && slot.frame && slot.frame->IsShown() && slot.frame->IsEnabled());
+  }
+  if (anyButton || !frame) return left;
+  // Where each part lies: its first drawn layer, or its offset when nothing is drawn.
+  struct Extent {
+    int32_t left, top, right, bottom;
+  };
+  auto extent = [this](int32_t part) {
+    const FacialFeature* view = face.GetFirstView(part);
+    if (view && view->GetSprite())
+      return Extent{view->GetX(), view->GetY(), view->GetX() + view->GetWidth(),
+                    view->GetY() + view->GetHeight()};
+    const int32_t x = face.GetOffsetX(part), y = face.GetOffsetY(part);
+    return Extent{x, y, x, y};
+  };
+  const Extent a = extent(left), b = extent(right);
+  switch (button) {
+    case BUTTON_UP:
+      return b.top < a.top ? right : left;
+    case BUTTON_DOWN:
+      return b.bottom > a.bottom ? right : left;
+    case BUTTON_LEFT:
+      return b.left < a.left ? right : left;
+    default:
+      return b.right > a.right ? right : left;
+  }
 }
 
 void MienwrightDialog::Centre() {
@@ -565,7 +610,7 @@ void MienwrightDialog::RemovePart() {
       if (side != SIDE_RIGHT) face.ClearPart(LeftType());
       if (side != SIDE_LEFT) face.ClearPart(RightType());
     }
-    for (PieceSlot& slot : slots) slot.selected = false;
+    for (PieceSlot& slot : slots) slot.selected = slot.frameSelected = false;
     piecePosition = -1;
   }
   face.Refresh();
@@ -625,7 +670,7 @@ void MienwrightDialog::OnButton(int32_t id) {
     return;
   }
   if (id >= FRAME_FIRST && id < FRAME_FIRST + PIECES_PER_PAGE) {
-    SelectSlot(id - FRAME_FIRST);
+    SelectSlot(id - FRAME_FIRST, true);
     return;
   }
   if (id >= BUTTON_COLOUR && id < BUTTON_COLOUR + 4) {
@@ -780,7 +825,8 @@ bool MienwrightDialog::SaveToFile(const char* name) {
   faceName = name;
   savedRecord = face.GetRecord();
   LoginDialog* login = OpenLogin();
-  if (!login) {
+  FaceChoiceDialog* settings = sharedDialogs ? sharedDialogs->GetHumanSettings() : nullptr;
+  if (!login && !settings) {
     if (shell) {
       if (Player* player = shell->GetSignedInPlayer()) {
         std::snprintf(player->GetGameSettings()->faceFile, FACE_FILE_NAME_SIZE, "%s", name);
@@ -788,9 +834,10 @@ bool MienwrightDialog::SaveToFile(const char* name) {
         shell->SavePlayer(player);
       }
     }
-  } else {
-    login->AddFace(name);
+    return true;
   }
+  if (login) login->AddFace(name);
+  if (settings) settings->AddFace(name);
   return true;
 }
 
@@ -893,6 +940,8 @@ void LoadFaceDialog::OnButton(int32_t id) {
 
 void LoadFaceDialog::OnFaceDeleted(const char* name) {
   if (LoginDialog* login = OpenLogin()) login->RefreshMadeFaces();
+  if (FaceChoiceDialog* settings = sharedDialogs ? sharedDialogs->GetHumanSettings() : nullptr)
+    settings->RefreshMadeFaces();
   if (name && AsciiEqualsNoCase(editor->GetFaceName().c_str(), name)) editor->NewFace();
 }
 

@@ -44,7 +44,8 @@ struct PieceSlot {
   int32_t partType = -1;
   int32_t position = -1;
   bool shown = false;
-  bool selected = false;
+  bool selected = false;       // the thumbnail
+  bool frameSelected = false;  // its frame, picked by a click on the frame itself
   gexButton* button = nullptr;
   gexButton* frame = nullptr;
   gexView* layers[3] = {};
@@ -137,7 +138,9 @@ class MienwrightDialog : public gexDialogBox {
   void UpdateMoveButtons();
   int32_t GetPageCount() const;
   int32_t FindCurrentPiece(int32_t type = -1) const;
-  void SelectSlot(int32_t slot);
+  // A click on a thumbnail, or on its frame (which also keeps the frame selected).
+  void SelectSlot(int32_t slot, bool byFrame = false);
+  void DeselectPieceButtons();
   void Move(int32_t button);
   void Centre();
   void RemovePart();
@@ -173,6 +176,7 @@ class MienwrightDialog : public gexDialogBox {
 
  private:
   void SetSide(int32_t side);
+  int32_t PartFurtherInDirection(int32_t button) const;
   void SetPiece(int32_t slot, int32_t type, int32_t position);
   void ApplySlot(int32_t slot);
   void RelabelPageButtons();

@@ -8,6 +8,7 @@
 
 class AboutDialog;
 class Character;
+class FaceChoiceDialog;
 class GettingStartedDialog;
 class LegendDialog;
 class Player;
@@ -83,6 +84,17 @@ enum ShellMenu : int32_t {
   MENU_STATISTICS_GAMES = 5006,
 };
 
+// What the sign-in dialog needs of an open settings dialog: it fills the seat the settings dialog
+// is waiting for, and the names in that dialog's seats count as taken.
+class SettingsSeats {
+ public:
+  virtual ~SettingsSeats() = default;
+  virtual void SetSeatFromSignIn(const char* playerFile, int32_t seatType, int32_t stockFace,
+                                 const char* faceFile) = 0;
+  // Exact match.
+  virtual bool UsesName(const char* name) = 0;
+};
+
 // The dialogs of the shell's second share (sign-in, environment, settings, statistics, face
 // editor, setup wizard, backgrounds, cards, save/restore and the high-score board). Each lives in
 // a shared slot, one at a time; the room reaches them only through this door, which that code sets
@@ -116,6 +128,10 @@ class SharedDialogs {
   virtual void ShowHighScores(bool entered, int32_t mode) = 0;
   virtual bool IsHighScoresOpen() = 0;
   virtual void CloseHighScores() = 0;
+  // The seats of the open settings dialog and the face page of the open human-settings dialog;
+  // null while they are closed.
+  virtual SettingsSeats* GetSettingsSeats() { return nullptr; }
+  virtual FaceChoiceDialog* GetHumanSettings() { return nullptr; }
 };
 extern SharedDialogs* sharedDialogs;
 

@@ -238,8 +238,10 @@ int32_t Shell::FindHumanSeatByName(const char* name) {
 }
 
 bool Shell::IsPlayerNameInUse(Player* player) {
-  // While the settings dialog is open its own seats answer; that dialog's check joins it there.
-  return player && IsHumanNameSeated(player->GetGameSettings()->name);
+  if (!player) return false;
+  const char* name = player->GetGameSettings()->name;
+  SettingsSeats* settings = sharedDialogs ? sharedDialogs->GetSettingsSeats() : nullptr;
+  return IsHumanNameSeated(name) || (settings && settings->UsesName(name));
 }
 
 bool Shell::NoComputerFill(int32_t game) {

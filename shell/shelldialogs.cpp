@@ -1,5 +1,6 @@
 #include "shell/shelldialogs.h"
 
+#include "shell/facechoicedialog.h"
 #include "shell/logindialog.h"
 #include "shell/mienwrightdialog.h"
 #include "shell/mienwrightresource.h"
@@ -46,6 +47,10 @@ void ShellDialogs::CloseFaceEditor() {
   if (login) {
     login->RefreshMadeFaces();
     login->Run();
+  }
+  if (humanSettings) {
+    humanSettings->RefreshMadeFaces();
+    humanSettings->Open();
   }
 }
 

@@ -6,7 +6,8 @@ class LoginDialog;
 class SetupWizardDialog;
 
 // The dialogs of the shell's second share that this product has: the sign-in dialog in its one
-// shared slot. The others answer as absent.
+// shared slot. The others answer as absent; the settings dialog, while open, registers its seats
+// and its human player's face page here.
 class ShellDialogs : public SharedDialogs {
  public:
   ~ShellDialogs() override;
@@ -18,7 +19,7 @@ class ShellDialogs : public SharedDialogs {
   void ShowEnvironment() override {}
   void CloseEnvironment() override {}
   void ShowSettings(int32_t /*page*/) override {}
-  bool IsSettingsOpen() override { return false; }
+  bool IsSettingsOpen() override { return settingsSeats != nullptr; }
   void CloseSettings() override {}
   void ShowStatistics() override {}
   void CloseStatistics() override {}
@@ -38,12 +39,19 @@ class ShellDialogs : public SharedDialogs {
   bool IsHighScoresOpen() override { return false; }
   void CloseHighScores() override {}
 
+  SettingsSeats* GetSettingsSeats() override { return settingsSeats; }
+  FaceChoiceDialog* GetHumanSettings() override { return humanSettings; }
+  void SetSettingsSeats(SettingsSeats* seats) { settingsSeats = seats; }
+  void SetHumanSettings(FaceChoiceDialog* page) { humanSettings = page; }
+
   LoginDialog* GetLogin() const { return login; }
   SetupWizardDialog* GetWizard() const { return wizard; }
 
  private:
   LoginDialog* login = nullptr;
   SetupWizardDialog* wizard = nullptr;
+  SettingsSeats* settingsSeats = nullptr;
+  FaceChoiceDialog* humanSettings = nullptr;
 };
 
 // Makes the product's dialogs the room's door to them (once, for the program's life).

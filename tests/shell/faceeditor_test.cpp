@@ -19,6 +19,7 @@
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/window.h"
 #include "shell/face.h"
+#include "shell/facechoicedialog.h"
 #include "shell/mienwrightdialog.h"
 #include "shell/mienwrightresource.h"
 #include "shell/util.h"
@@ -101,9 +102,10 @@ class FaceEditorTest : public RoomTest {
     ASSERT_NE(button, nullptr);
     button->Check();
   }
-  void ShowEyes() {
-    Check(MienwrightDialog::CATEGORY_FIRST + FACE_LEYE, MienwrightDialog::CATEGORY_GROUP);
+  void ShowCategory(int32_t type) {
+    Check(int32_t(MienwrightDialog::CATEGORY_FIRST) + type, MienwrightDialog::CATEGORY_GROUP);
   }
+  void ShowEyes() { ShowCategory(FACE_LEYE); }
   bool Enabled(int32_t id) { return editor->GetButton(id)->IsEnabled(); }
   int32_t Part(int32_t type) { return editor->GetFace()->GetPart(type); }
   int32_t ShownSlots() {
@@ -147,7 +149,7 @@ TEST_F(FaceEditorTest, ANewEditorShowsTheDefaultFaceOnTheTorsoPage) {
 
 TEST_F(FaceEditorTest, ThirteenPiecesFillTwoPagesWithOnePieceOnTheSecond) {
   OpenEditor();
-  Check(MienwrightDialog::CATEGORY_FIRST + FACE_HAIR, MienwrightDialog::CATEGORY_GROUP);
+  ShowCategory(FACE_HAIR);
   EXPECT_EQ(editor->GetPageCount(), 2);
   EXPECT_EQ(ShownSlots(), 12);
   EXPECT_FALSE(Enabled(MienwrightDialog::BUTTON_PAGE_BACK));
@@ -161,8 +163,8 @@ TEST_F(FaceEditorTest, ThirteenPiecesFillTwoPagesWithOnePieceOnTheSecond) {
   // Choosing that piece and coming back to the category opens on its page.
   editor->OnButton(0);
   EXPECT_EQ(Part(FACE_HAIR), TableParts::Number(FACE_HAIR, 12));
-  Check(MienwrightDialog::CATEGORY_FIRST + FACE_NOSE, MienwrightDialog::CATEGORY_GROUP);
-  Check(MienwrightDialog::CATEGORY_FIRST + FACE_HAIR, MienwrightDialog::CATEGORY_GROUP);
+  ShowCategory(FACE_NOSE);
+  ShowCategory(FACE_HAIR);
   EXPECT_EQ(editor->GetPage(), 1);
   EXPECT_TRUE(editor->GetSlot(0).selected);
 }
@@ -212,13 +214,50 @@ TEST_F(FaceEditorTest, TheRightSideMovesOnlyAPresentRightEye) {
   EXPECT_EQ(Part(FACE_LEYE), TableParts::Number(FACE_LEYE, 2));
 }
 
+// With both sides selected a move is tested on the left eye, unless the eyes were picked by a
+// frame alone: then on the eye further in the direction of the move, so neither leaves its box.
+TEST_F(FaceEditorTest, AFramePickWithBothSidesTestsTheEyeFurtherInTheDirection) {
+  struct Case {
+    bool frameOnly;
+    int32_t button;
+    bool moves;
+  };
+  // The right eye already sits at the lowest x these pictureless parts allow, the left one pixel
+  // to its right; both sit in the middle vertically.
+  for (const Case& c : {Case{false, MienwrightDialog::BUTTON_LEFT, true},
+                        Case{true, MienwrightDialog::BUTTON_LEFT, false},
+                        Case{true, MienwrightDialog::BUTTON_RIGHT, true},
+                        Case{true, MienwrightDialog::BUTTON_UP, true}}) {
+    SCOPED_TRACE(testing::Message() << c.frameOnly << " " << c.button);
+    OpenEditor();
+    ShowEyes();
+    Check(MienwrightDialog::SIDE_BOTH, MienwrightDialog::SIDE_GROUP);
+    editor->OnButton(MienwrightDialog::FRAME_FIRST + 4);
+    FaceRecord record = editor->GetFace()->GetRecord();
+    record.offsetX[FACE_LEYE] = INT8_MIN + 1;
+    record.offsetX[FACE_REYE] = INT8_MIN;
+    editor->GetFace()->SetRecord(record);
+    EXPECT_TRUE(editor->GetSlot(4).frameSelected);
+    if (c.frameOnly) editor->DeselectPieceButtons();
+    editor->OnButton(c.button);
+    const FaceRecord& after = editor->GetFace()->GetRecord();
+    const bool moved = after.offsetX[FACE_LEYE] != record.offsetX[FACE_LEYE] ||
+                       after.offsetY[FACE_LEYE] != record.offsetY[FACE_LEYE];
+    EXPECT_EQ(moved, c.moves);
+  }
+  // A click on the thumbnail itself leaves no frame selected.
+  editor->OnButton(3);
+  EXPECT_FALSE(editor->GetSlot(4).frameSelected);
+  EXPECT_FALSE(editor->GetSlot(3).frameSelected);
+}
+
 TEST_F(FaceEditorTest, ATorsoChangeResetsTheClothingAndTakingClothingAwayGivesTheFirst) {
   OpenEditor();
   editor->OnButton(2);
   const int32_t torso = TableParts::Number(FACE_TORSO, 2);
   EXPECT_EQ(Part(FACE_TORSO), torso);
   EXPECT_EQ(Part(FACE_CLOTHING), parts->clothing[torso][0]);
-  Check(MienwrightDialog::CATEGORY_FIRST + FACE_CLOTHING, MienwrightDialog::CATEGORY_GROUP);
+  ShowCategory(FACE_CLOTHING);
   editor->OnButton(1);
   EXPECT_EQ(Part(FACE_CLOTHING), parts->clothing[torso][1]);
   EXPECT_FALSE(Enabled(MienwrightDialog::BUTTON_UP));
@@ -241,7 +280,7 @@ TEST_F(FaceEditorTest, ManyPagesRenumberThePageButtonsAroundTheCurrentPage) {
   std::vector<int32_t> counts = kCounts;
   counts[FACE_HAIR] = 360;
   OpenEditor(counts);
-  Check(MienwrightDialog::CATEGORY_FIRST + FACE_HAIR, MienwrightDialog::CATEGORY_GROUP);
+  ShowCategory(FACE_HAIR);
   EXPECT_EQ(editor->GetPageCount(), 30);
   EXPECT_EQ(editor->GetFirstPageNumber(), 1);
   Check(MienwrightDialog::PAGE_FIRST + 9, MienwrightDialog::PAGE_GROUP);
@@ -381,6 +420,28 @@ TEST_F(FaceEditorTest, SavingANewFaceGivesItToTheSignedInPlayer) {
   EXPECT_EQ(shellUnderTest.GetSignedInPlayer()->GetGameSettings()->seatType, SEAT_HUMAN_FACE_FILE);
 }
 
+// The face page of a human player's settings, as far as the editor sees it.
+class HumanSettingsStandIn : public FaceChoiceDialog {
+ public:
+  int32_t GetFaceBoxLeft() override { return 251; }
+  int32_t GetFaceBoxTop() override { return 54; }
+};
+
+TEST_F(FaceEditorTest, SavingWithTheHumanSettingsOpenListsTheFaceThereInstead) {
+  shellUnderTest.SeatHuman(0, "Ann");
+  auto* settings = new HumanSettingsStandIn();
+  settings->CreateControls();
+  dialogs.humanSettings = settings;
+  OpenEditor();
+  editor->OnButton(MienwrightDialog::BUTTON_SAVE);
+  EXPECT_TRUE(FaceExists(FaceName(0).c_str()));
+  EXPECT_TRUE(settings->IsMadeFaceMode());
+  EXPECT_STREQ(settings->GetFaceBox()->GetSelectedName(), FaceName(0).c_str());
+  EXPECT_STREQ(shellUnderTest.GetSignedInPlayer()->GetGameSettings()->faceFile, "");
+  dialogs.humanSettings = nullptr;
+  settings->Dispose();
+}
+
 TEST_F(FaceEditorTest, AFailedSaveSaysSoAndKeepsTheEditorAsItWas) {
   testsupport::WriteProgramFile("Blocked", "a file where the face folder should be");
   SetFaceFolder("Blocked");
@@ -432,7 +493,7 @@ TEST_F(FaceEditorLookTest, TheShippedPartsFillTheFirstPageAndTheFaceIsDrawn) {
   editor = new MienwrightDialog(lists, nullptr);
   editor->CreateControls();
   editor->Open();
-  Check(MienwrightDialog::CATEGORY_FIRST + FACE_HAIR, MienwrightDialog::CATEGORY_GROUP);
+  ShowCategory(FACE_HAIR);
   EXPECT_EQ(ShownSlots(), std::min(12, lists->GetCount(FACE_HAIR, 0)));
   EXPECT_TRUE(editor->GetFace()->AnyShown());
   VWindow* canvas = editor->GetCanvas();

@@ -268,6 +268,46 @@ TEST_F(LoginTest, OkSignsTheSelectedPlayerIntoSeatZeroAndRemembersIt) {
   EXPECT_STREQ(stored.GetGameSettings()->faceFile, "");
 }
 
+// An open settings dialog's seats, recorded: the names they hold and the seat they are waiting for.
+class SettingsSeatsStandIn : public SettingsSeats {
+ public:
+  void SetSeatFromSignIn(const char* playerFile, int32_t seatType, int32_t stockFace,
+                         const char* faceFile) override {
+    filled.push_back(std::string(playerFile) + " " + std::to_string(seatType) + " " +
+                     std::to_string(stockFace) + " '" + faceFile + "'");
+  }
+  bool UsesName(const char* name) override { return std::strcmp(name, used) == 0; }
+
+  const char* used = "Cleo";
+  std::vector<std::string> filled;
+};
+
+TEST_F(LoginTest, WhileTheSettingsDialogIsOpenItsSeatsTakeTheRowAndTheirNames) {
+  WritePlayer(0, "Ann", SEAT_HUMAN_STOCK_FACE, "", 7);
+  WritePlayer(1, "Cleo");
+  SettingsSeatsStandIn settings;
+  real.SetSettingsSeats(&settings);
+
+  // A name in the settings dialog's seats is neither listed nor free for a new player.
+  LoginDialog* dialog = Open(false, false);
+  EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"Ann"}));
+  dialog->OpenNewPlayerDialog();
+  NewPlayerDialog* entry = dialog->GetNewPlayerDialog();
+  ASSERT_NE(entry, nullptr);
+  Type(entry, "Cleo");
+  Key(entry, 13);
+  EXPECT_TRUE(Asked("SID_SHELL_DUPLICATEPLAYER"));
+  dialog->CloseNewPlayerDialog(false);
+
+  // OK hands the row to the seat the settings dialog waits for and seats nobody itself.
+  ASSERT_STREQ(dialog->GetSelectedRow()->GetText(), "Ann");
+  Key(dialog, 13);
+  EXPECT_EQ(settings.filled, (std::vector<std::string>{"user0.log 2 7 ''"}));
+  EXPECT_EQ(shellUnderTest.FindHumanSeatByName("Ann"), -1);
+  EXPECT_EQ(ReadLastLogin(), "");
+  real.SetSettingsSeats(nullptr);
+}
+
 TEST_F(LoginTest, CancellingARequiredSigninAsksToQuitAndStaysOnNo) {
   WritePlayer(0, "Ann");
   LoginDialog* dialog = Open(true, true);

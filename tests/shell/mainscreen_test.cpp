@@ -148,7 +148,9 @@ TEST_F(MainScreenTest, TheTitleCrossFadesAndRepaintsOnlyItsOwnRectangle) {
     EXPECT_EQ(room->GetTitle()->GetAlpha(), s.title) << s.ms;
     EXPECT_EQ(room->GetTitleNext()->GetAlpha(), s.next) << s.ms;
     // Only the title's 120 x 16 pixels are repainted while it fades.
-    if (s.title != 255 && s.title != 0) EXPECT_EQ(gDirtyPixelsRepainted, 120 * 16) << s.ms;
+    if (s.title != 255 && s.title != 0) {
+      EXPECT_EQ(gDirtyPixelsRepainted, 120 * 16) << s.ms;
+    }
   }
   // A new period begins, the hidden view takes its next cel, and then while the title holds
   // nothing is repainted at all.

@@ -141,8 +141,10 @@ class RecordingDialogs : public SharedDialogs {
   }
   bool IsHighScoresOpen() override { return false; }
   void CloseHighScores() override {}
+  FaceChoiceDialog* GetHumanSettings() override { return humanSettings; }
 
   bool faceParts = true;
+  FaceChoiceDialog* humanSettings = nullptr;
 
  private:
   Log* log_;
