@@ -140,11 +140,10 @@ void gexButton::SetRepeat(int32_t delayTicks, int32_t intervalTicks) {
 }
 
 void gexButton::ComputeLabelRect() {
-  if (sprite) {
-    GetOpaqueBounds(&labelRect);
-  } else {
+  if (sprite) GetOpaqueBounds(&labelRect);
+  // A cel with no fully opaque pixel (a faded state) would give the label no room at all.
+  if (!sprite || labelRect.right <= labelRect.left || labelRect.bottom <= labelRect.top)
     labelRect = Rect{0, 0, GetWidth(), GetHeight()};
-  }
 }
 
 void gexButton::SetLabel(const char* labelText, int32_t newNormalFont, int32_t newHighlightedFont,

@@ -378,7 +378,10 @@ void gexText::SelectTrueTypeFont(int32_t pointSize, uint32_t color) {
 
   int32_t number = FontSpriteNumber(font, size, fontInfo.red, fontInfo.green, fontInfo.blue);
   if (!manager) return;
-  Resource* cached = manager->Acquire(RESOURCE_TYPE_FNTS, number);
+  // A sheet is made the first time a style is drawn, so its absence is no fault to log.
+  Resource* cached = manager->IsAvailable(RESOURCE_TYPE_FNTS, number)
+                         ? manager->Acquire(RESOURCE_TYPE_FNTS, number)
+                         : nullptr;
   auto* sprite = dynamic_cast<TSprite*>(cached);
   if (sprite && sprite->GetData() && sprite->GetAttachment(0) && sprite->GetAttachment(1) &&
       sprite->GetAttachment(2)) {

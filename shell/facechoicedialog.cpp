@@ -198,7 +198,7 @@ void FaceChoiceDialog::CreateControls() {
   const int32_t boxX = GetFaceBoxLeft(), boxY = GetFaceBoxTop();
   AddText(nullptr, TEXT_FACE_NAME, "", 31, 153, 17, boxX + 2, boxY + 5, 5, 0x20 | 0x10);
   faceBox = new FacePictureScroll(this);
-  AddScrollBox(faceBox, FACE_BOX, 3300218, boxX, boxY, 1, 0, 3300206, 138, 113, 3300205, 4, 113,
+  AddScrollBox(faceBox, FACE_BOX, 3300218, boxX, boxY, 1, 1, 3300206, 138, 113, 3300205, 4, 113,
                3300208, 112, 18, 118, 20, 112, 116, 16);
   faceBox->CreatePreview();
   // This product's faces do not talk, so the voice sample and voice list are never made.

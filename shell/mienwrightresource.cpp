@@ -128,6 +128,8 @@ ResourceIniFile* MWResourceManager::OpenSection(const char* name) {
     searched = true;
     ResourceManager* manager = pApp ? pApp->poResourceManager : nullptr;
     for (int32_t n = MW_NUM_PART_LIST_NUMBERS - 1; manager && n >= 0; n--) {
+      // The highest number present wins; the numbers above it are expected to be missing.
+      if (!manager->IsAvailable(RESOURCE_TYPE_INI, MW_PART_BASE + n)) continue;
       Resource* resource = manager->Acquire(RESOURCE_TYPE_INI, MW_PART_BASE + n);
       if (!resource) continue;
       const uint8_t* data = resource->GetData();

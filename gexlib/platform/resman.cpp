@@ -1,6 +1,7 @@
 #include "gexlib/platform/resman.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "gexlib/platform/application.h"
@@ -341,4 +342,25 @@ int64_t ResourceManager::GetCachedBytes() const {
   int64_t total = 0;
   for (const Node& node : cache_) total += node.resource->GetSize();
   return total;
+}
+
+bool ResourceManager::IsAvailable(uint32_t type, int32_t number) const {
+  if (number == 0) return false;
+  const uint32_t cachedType = type == RESOURCE_TYPE_SONG ? RESOURCE_TYPE_WAV : type;
+  for (const Node& node : cache_) {
+    if (node.type == cachedType && node.number == number)
+      return node.resource->GetSize() > 0 || node.resource->GetStream() != nullptr;
+  }
+  if (!LookInPrfsOnly()) {
+    std::string path;
+    FILE* file = Resource::OpenLooseFile(std::to_string(number) + "." + ResourceTypeText(type),
+                                         GetName(), &path);
+    if (file) {
+      std::fclose(file);
+      return true;
+    }
+  }
+  for (const std::unique_ptr<PRF>& archive : archives_)
+    if (archive->HasEntry(type, number)) return true;
+  return false;
 }

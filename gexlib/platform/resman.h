@@ -74,6 +74,10 @@ class ResourceManager : public Object {
   // Null for a type text longer than four characters.
   Resource* AcquireByTypeString(const char* typeText, int32_t number,
                                 int mode = RESOURCE_MODE_WHOLE);
+  // Whether Acquire would find data for it (cached, a loose file or an archive entry), asked
+  // without loading or logging: for look-ups whose misses are expected, such as the first of
+  // several numbers tried in turn or a cache of pictures made when missing.
+  bool IsAvailable(uint32_t type, int32_t number) const;
   // Named resources are looked for in loose files only.
   Resource* AcquireByName(uint32_t type, const char* name);
   // The new count; a resource at count 0 stays cached until a purge.

@@ -190,8 +190,11 @@ void Resource::Load(ResourceManager* manager, int mode) {
 }
 
 FILE* Resource::OpenLooseFile(std::string* pathOut) {
-  std::string file = Describe();
-  const char* managerName = manager_ ? manager_->GetName() : nullptr;
+  return OpenLooseFile(Describe(), manager_ ? manager_->GetName() : nullptr, pathOut);
+}
+
+FILE* Resource::OpenLooseFile(const std::string& file, const char* managerName,
+                              std::string* pathOut) {
   for (int i = 0; i < RESOURCE_TABLE_SIZE; ++i) {
     const char* folder = GetLooseFileFolder(i);
     if (!folder) break;

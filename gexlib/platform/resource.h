@@ -102,9 +102,13 @@ class Resource : public Object {
     void* pointer = nullptr;
   };
 
+  friend class ResourceManager;
   void Load(ResourceManager* manager, int mode);
   bool LoadLooseFile(int mode);
   FILE* OpenLooseFile(std::string* pathOut);
+  // The loose file of a numbered or named resource, searched as Load searches for it.
+  static FILE* OpenLooseFile(const std::string& file, const char* managerName,
+                             std::string* pathOut);
   bool LoadFromArchives(int mode);
   std::string Describe() const;
 

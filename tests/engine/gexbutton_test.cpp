@@ -266,5 +266,25 @@ TEST_F(ButtonTest, LabelFillsTheOpaquePartAndFollowsTheStateFonts) {
   EXPECT_EQ(bare.GetLabelFont(), -1);
 }
 
+// A faded state whose cel has no fully opaque pixel still leaves its label the whole cel.
+TEST_F(ButtonTest, AFadedCelGivesTheLabelTheWholeButton) {
+  constexpr int32_t kFaded = 9990901;
+  std::vector<Image> cels(4, SolidImage(30, 12, 40, 90, 100));
+  cels[2] = SolidImage(30, 12, 40, 90, 100, 120);
+  AddPicture(kFaded, BuildPicture({cels}));
+  gexButton* faded = main->AddButton(nullptr, 8, kFaded, 300, 200, 5);
+  ASSERT_NE(faded, nullptr);
+  faded->SetLabelPlain("Delete", kTestFont, -1, -1, -1);
+  faded->Disable();
+  faded->Hide();
+  faded->Show();
+  gexText* label = faded->GetLabel();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetX(), 300);
+  EXPECT_EQ(label->GetY(), 200);
+  EXPECT_EQ(label->GetTextWidthField(), 31);
+  EXPECT_GT(label->GetHeight(), 0);
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -350,6 +350,31 @@ TEST_F(ResourceManagerTest, ListResourcesReportsEveryStep) {
   ResetDebugOutput();
 }
 
+// Asking whether a resource is there finds it where Acquire would, and neither loads nor logs.
+TEST_F(ResourceManagerTest, IsAvailableLooksEverywhereQuietly) {
+  Write("avail\\1.TXT", "loose");
+  Write("avail\\a.prf", MakePrf({{"TXT ", 2, "archived"}}));
+  AddLooseFileFolder(Folder("avail").c_str());
+  AddArchiveFolder(Folder("avail").c_str());
+  AddArchiveName("a.prf");
+  ResourceManager manager;
+  Resource* missing = manager.Acquire(TXT, 4);
+  app_->listResources = true;
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(manager.IsAvailable(TXT, 1));
+  EXPECT_TRUE(manager.IsAvailable(TXT, 2));
+  EXPECT_FALSE(manager.IsAvailable(TXT, 3));
+  EXPECT_FALSE(manager.IsAvailable(TXT, 4));  // cached, but with nothing in it
+  EXPECT_FALSE(manager.IsAvailable(TXT, 0));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(manager.GetNumCached(), 1);
+  manager.AddResource(new Resource(TXT, 5, "made", 4, &manager));
+  EXPECT_TRUE(manager.IsAvailable(TXT, 5));
+  app_->lookInPrfsOnly = true;
+  EXPECT_FALSE(manager.IsAvailable(TXT, 1));
+  manager.Release(missing);
+}
+
 TEST_F(ResourceManagerTest, LoadHookRunsBeforeEachLoadAndBetweenArchives) {
   Write("h\\a.prf", MakePrf({{"TXT ", 1, "a"}}));
   Write("h\\b.prf", MakePrf({{"TXT ", 2, "b"}}));

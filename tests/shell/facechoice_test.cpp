@@ -108,6 +108,20 @@ TEST_F(FaceChoiceTest, AnUnlistedNameSelectsTheFirstMadeFace) {
   EXPECT_STREQ(dialog->GetFaceBox()->GetSelectedName(), FaceName(0).c_str());
 }
 
+// The faces scroll sideways: the thumb runs along the strip under the stage.
+TEST_F(FaceChoiceTest, TheFaceBoxThumbRunsAlongItsBottomStrip) {
+  MakeFaces(3);
+  OpenDialog();
+  dialog->SelectFace(FACE_KIND_MADE, 0, FaceName(0).c_str(), true);
+  gexScrollThumb* thumb = dialog->GetFaceBox()->GetThumb();
+  EXPECT_TRUE(dialog->GetFaceBox()->IsHorizontal());
+  EXPECT_EQ(thumb->GetX(), 251 + 18);
+  EXPECT_EQ(thumb->GetY(), 54 + 112);
+  dialog->SelectFace(FACE_KIND_MADE, 0, FaceName(2).c_str(), true);
+  EXPECT_EQ(thumb->GetX(), 251 + 118);
+  EXPECT_EQ(thumb->GetY(), 54 + 112);
+}
+
 TEST_F(FaceChoiceTest, TheSecondStockTableJoinsOnlyWithItsSwitch) {
   OpenDialog();
   EXPECT_EQ(dialog->GetFaceBox()->GetNumItems(), GetNumStockFacesA());

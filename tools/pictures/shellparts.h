@@ -52,14 +52,19 @@ inline void ButtonFace(cairo_t* cr, int width, int height, int state, bool prima
   style::Rgb bottom = primary ? style::kTeal : style::kPaperShade;
   if (state == kHighlighted) top = primary ? style::kTealLight : style::kWhite;
   if (state == kPressed) std::swap(top, bottom);
+  // A disabled face is flat paper, but opaque: the engine lays a button's label over the opaque
+  // part of its current cel.
+  if (state == kDisabled) top = bottom = style::kPaper;
   cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, height);
-  canvas::AddStop(fill, 0.0, top, state == kDisabled ? 0.45 : 1.0);
-  canvas::AddStop(fill, 1.0, bottom, state == kDisabled ? 0.45 : 1.0);
+  canvas::AddStop(fill, 0.0, top, 1.0);
+  canvas::AddStop(fill, 1.0, bottom, 1.0);
   cairo_set_source(cr, fill);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(fill);
-  canvas::SetColor(cr, state == kHighlighted ? style::kSaffron : style::kFrame,
-                   state == kDisabled ? 0.5 : 1.0);
+  const style::Rgb edge = state == kHighlighted ? style::kSaffron
+                          : state == kDisabled  ? style::kEtched
+                                                : style::kFrame;
+  canvas::SetColor(cr, edge, 1.0);
   cairo_set_line_width(cr, state == kHighlighted ? 2 : 1.2);
   cairo_stroke(cr);
 }
