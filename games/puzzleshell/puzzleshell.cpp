@@ -53,7 +53,7 @@ constexpr int32_t kGameNumbers[PUZZLE_NUM_GAMES] = {
 };
 
 RoomInterface* MakeRegistration(int32_t index) {
-  return new (std::nothrow) StandInRoomInterface(kStandInGames[index]);
+  return new (std::nothrow) StandInRoomInterface(kStandInGames[index], index, kGameNumbers[index]);
 }
 
 bool BuildGameTable() {

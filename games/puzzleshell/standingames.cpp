@@ -11,6 +11,17 @@ const char* const kNoTexts[] = {""};
 
 }  // namespace
 
+StandInRoomInterface::StandInRoomInterface(const StandInGame& game, int32_t index, int32_t number)
+    : game_(game),
+      index_(index),
+      menuEntry_{{number, game.nameKey, -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}} {}
+
+bool StandInRoomInterface::OnMenuCommand(int32_t command, int32_t /*menu*/) {
+  if (command != menuEntry_[0].command || !shell) return false;
+  shell->StartGame(index_, -1);
+  return true;
+}
+
 Room* StandInRoomInterface::CreateRoom() {
   return new StandInGameRoom(GetGameName());
 }
@@ -53,9 +64,7 @@ void StandInGameRoom::Init() {
   PuzzleRoom::Init();
   if (!shell || !shell->pMainPlane) return;
   gexPlane* plane = shell->pMainPlane;
-  // The product's paper, and the game's name in the title bar.
-  plane->SetBackground(0, 0);
-  plane->SetBackgroundColor(0xF6, 0xEB, 0xDD);
+  // The game rooms' table (the room picture), and the game's name in the title bar.
   plane->Show();
   plane->InvalidateAll();
   shell->SetWindowTitle(name_.c_str());

@@ -24,7 +24,8 @@ struct StandInGame {
 // a plain room that names the game; each game's own registration replaces it in the game table.
 class StandInRoomInterface : public RoomInterface {
  public:
-  explicit StandInRoomInterface(const StandInGame& game) : game_(game) {}
+  // The game's place in the game table and its number, the command of its Games-menu entry.
+  StandInRoomInterface(const StandInGame& game, int32_t index, int32_t number);
 
   Room* CreateRoom() override;
   std::string GetGameName() override;
@@ -47,16 +48,20 @@ class StandInRoomInterface : public RoomInterface {
   bool OnStatisticsGameSelect(int32_t) override { return false; }
   bool OnStatisticsCheckBox(int32_t) override { return false; }
   bool OnStatisticsSpinBox(int32_t) override { return false; }
-  const MenuItemDefinition* GetGamesMenuEntry() override { return nullptr; }
+  const MenuItemDefinition* GetGamesMenuEntry() override { return menuEntry_; }
   const MenuBarEntry* GetMenuBarEntry(int32_t) override { return nullptr; }
   const MenuDefinition* GetMenuDefinitions() override { return nullptr; }
   const MenuItemDefinition* GetMenuItemDefinitions() override { return nullptr; }
-  bool OnMenuCommand(int32_t, int32_t) override { return false; }
+  // The game's own Games-menu entry starts it.
+  bool OnMenuCommand(int32_t command, int32_t menu) override;
 
   const StandInGame& GetStandInGame() const { return game_; }
 
  private:
   StandInGame game_;
+  int32_t index_;
+  // The entry, ended by the empty one.
+  MenuItemDefinition menuEntry_[2];
 };
 
 // The room of a game that is not playable yet: its name on the product's paper.

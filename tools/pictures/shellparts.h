@@ -43,14 +43,16 @@ inline void Panel(cairo_t* cr, int width, int height, int band) {
   }
 }
 
-// A push button face of one state; `primary` buttons are teal, the others paper.
+// A push button face of one state; `primary` buttons (the default of a dialog) are tinted teal
+// with a teal rim, the others paper. Both stay light: the engine labels them in ink.
 inline void ButtonFace(cairo_t* cr, int width, int height, int state, bool primary) {
+  constexpr style::Rgb kTealTint{0xDD, 0xEE, 0xEB}, kTealTintShade{0xB9, 0xDC, 0xD8};
   double inset = state == kPressed ? 1.5 : 1;
   canvas::RoundedRect(cr, inset, inset, width - 2 * inset, height - 2 * inset - 1,
                       style::kButtonRadius);
-  style::Rgb top = primary ? style::kTealLight : style::kPaper;
-  style::Rgb bottom = primary ? style::kTeal : style::kPaperShade;
-  if (state == kHighlighted) top = primary ? style::kTealLight : style::kWhite;
+  style::Rgb top = primary ? kTealTint : style::kPaper;
+  style::Rgb bottom = primary ? kTealTintShade : style::kPaperShade;
+  if (state == kHighlighted) top = style::kWhite;
   if (state == kPressed) std::swap(top, bottom);
   // A disabled face is flat paper, but opaque: the engine lays a button's label over the opaque
   // part of its current cel.
@@ -63,9 +65,10 @@ inline void ButtonFace(cairo_t* cr, int width, int height, int state, bool prima
   cairo_pattern_destroy(fill);
   const style::Rgb edge = state == kHighlighted ? style::kSaffron
                           : state == kDisabled  ? style::kEtched
+                          : primary             ? style::kTeal
                                                 : style::kFrame;
   canvas::SetColor(cr, edge, 1.0);
-  cairo_set_line_width(cr, state == kHighlighted ? 2 : 1.2);
+  cairo_set_line_width(cr, state == kHighlighted || (primary && state != kDisabled) ? 2 : 1.2);
   cairo_stroke(cr);
 }
 

@@ -104,6 +104,23 @@ TEST_F(PuzzleShellTest, RegistrationsAnswerTheGamesValues) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Assert:"), std::string::npos);
 }
 
+// Until a game is built its Games-menu entry is its number under its name, and starts it.
+TEST_F(PuzzleShellTest, EachGamesMenuEntryStartsItsGame) {
+  for (int32_t game = 0; game < 16; ++game) {
+    RoomInterface* registration = product.GetRoomInterface(game);
+    const MenuItemDefinition* entry = registration->GetGamesMenuEntry();
+    ASSERT_NE(entry, nullptr) << game;
+    EXPECT_EQ(entry[0].command, product.GetGameRoomNumber(game)) << game;
+    EXPECT_STREQ(entry[0].key,
+                 static_cast<StandInRoomInterface*>(registration)->GetStandInGame().nameKey);
+    EXPECT_EQ(entry[1].command, -1);
+    product.started.clear();
+    EXPECT_TRUE(registration->OnMenuCommand(entry[0].command, 100029)) << game;
+    EXPECT_FALSE(registration->OnMenuCommand(entry[0].command + 1, 100029)) << game;
+    EXPECT_EQ(product.started, (std::vector<std::pair<int32_t, int32_t>>{{game, -1}})) << game;
+  }
+}
+
 TEST_F(PuzzleShellTest, RowWithoutARegistrationIsReportedByName) {
   RoomInterface* saved = gGameTable[9].registration;
   gGameTable[9].registration = nullptr;
