@@ -3,15 +3,15 @@
 // first byte chooses the reader; the rest is the file or the part list.
 #include "shell/face.h"
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/scratch_folder.h"
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/null_application.h"
 #include "gexlib/platform/random.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/resource.h"
@@ -19,40 +19,19 @@
 
 namespace {
 
-class FuzzApplication : public VApplication {
- public:
-  VWindow* CreateWindowObject() override { return nullptr; }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
-  int GetNumJoysticks() override { return 0; }
-};
-
-// A face folder of its own under /tmp, made once.
-const std::string& ScratchFolder() {
-  static std::string folder = [] {
-    std::string pattern = "/tmp/vararu-fuzz-face-XXXXXX";
-    if (!::mkdtemp(pattern.data())) std::abort();
-    return pattern;
-  }();
-  return folder;
-}
-
-void WriteScratch(const char* name, const uint8_t* data, size_t size) {
-  FILE* file = std::fopen((ScratchFolder() + "/" + name).c_str(), "wb");
-  if (!file) return;
-  std::fwrite(data, 1, size, file);
-  std::fclose(file);
+const std::string& Scratch() {
+  return fuzzsupport::ScratchFolder("face");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  static FuzzApplication app;
+  static NullApplication app;
   static bool ready = [] {
     pApp = &app;
     pApp->poRandom = new Random(1);
-    SetFaceFolder(ScratchFolder().c_str());
+    SetFaceFolder(Scratch().c_str());
     return true;
   }();
   (void)ready;
@@ -60,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   data++;
   size--;
   if (choice % 2 == 0) {
-    WriteScratch("fuzz.fac", data, size);
-    WriteScratch("fuzz.voc", data, size);
+    fuzzsupport::WriteScratch(Scratch(), "fuzz.fac", data, size);
+    fuzzsupport::WriteScratch(Scratch(), "fuzz.voc", data, size);
     FaceSettings faces;
     faces.AddFace("fuzz.fac");
     ReadFaceVoice("fuzz.fac");

@@ -3,8 +3,6 @@
 // file the rest becomes.
 #include "shell/rewardfiles.h"
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,25 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/scratch_folder.h"
 #include "gexlib/platform/path.h"
 #include "shell/player.h"
 
 namespace {
 
-const std::string& ScratchFolder() {
-  static std::string folder = [] {
-    std::string pattern = "/tmp/vararu-fuzz-rewards-XXXXXX";
-    if (!::mkdtemp(pattern.data())) std::abort();
-    return pattern;
-  }();
-  return folder;
-}
-
-void WriteScratch(const char* name, const uint8_t* data, size_t size) {
-  FILE* file = std::fopen((ScratchFolder() + "/" + name).c_str(), "wb");
-  if (!file) return;
-  std::fwrite(data, 1, size, file);
-  std::fclose(file);
+const std::string& Scratch() {
+  return fuzzsupport::ScratchFolder("rewards");
 }
 
 }  // namespace
@@ -38,12 +25,12 @@ void WriteScratch(const char* name, const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   static bool ready = [] {
-    SetProgramFolder(ScratchFolder().c_str());
+    SetProgramFolder(Scratch().c_str());
     return true;
   }();
   (void)ready;
   const bool ledger = data[0] % 2 != 0;
-  WriteScratch(ledger ? "rled7.log" : "rchk7.log", data + 1, size - 1);
+  fuzzsupport::WriteScratch(Scratch(), ledger ? "rled7.log" : "rchk7.log", data + 1, size - 1);
   Player player;
   player.SetFileName("user7.log");
   Rewards rewards(&player);

@@ -111,12 +111,7 @@ void gexRoom::DeleteDebugTexts() {
 }
 
 void gexRoom::SetScript(gexScript* newScript) {
-  if (newScript == script) return;
-  gexScript* old = script;
-  script = nullptr;
-  delete old;
-  script = newScript;
-  if (script) script->Init(this);
+  ReplaceScript(script, newScript, this);
 }
 
 void gexRoom::SetPicture(int32_t n) {

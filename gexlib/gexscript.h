@@ -56,3 +56,15 @@ class gexScript : public gexObject {
   // tick 0 is not mistaken for no wait at all.
   bool waiting = false;
 };
+
+// Gives an owner (a prop, a room or the shell) a new script: the old one is deleted and the new
+// one, when there is one, installed for the owner. The slot is cleared before the deletion,
+// because the old script may be the one running (it removed itself).
+inline void ReplaceScript(gexScript*& slot, gexScript* next, gexObject* owner) {
+  if (next == slot) return;
+  gexScript* old = slot;
+  slot = nullptr;
+  delete old;
+  slot = next;
+  if (slot) slot->Init(owner);
+}

@@ -458,12 +458,7 @@ gexPlane* gexShell::FindPlaneAt(int32_t x, int32_t y, VWindow* canvas) {
 }
 
 void gexShell::SetScript(gexScript* newScript) {
-  if (newScript == script) return;
-  gexScript* old = script;
-  script = nullptr;
-  delete old;
-  script = newScript;
-  if (script) script->Init(this);
+  ReplaceScript(script, newScript, this);
 }
 
 // ---------------------------------------------------------------------------------------------

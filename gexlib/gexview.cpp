@@ -440,13 +440,7 @@ void gexProp::SetCycle(gexCycle* newCycle) {
 }
 
 void gexProp::SetScript(gexScript* newScript) {
-  if (newScript == script) return;
-  // Cleared before the deletion: the old script may be the one running (it removed itself).
-  gexScript* old = script;
-  script = nullptr;
-  delete old;
-  script = newScript;
-  if (script) script->Init(this);
+  ReplaceScript(script, newScript, this);
 }
 
 gexActor::~gexActor() {

@@ -32,11 +32,6 @@ Table& ArchiveNames() {
   return table;
 }
 
-std::vector<ResourceManager*>& Managers() {
-  static std::vector<ResourceManager*> managers;
-  return managers;
-}
-
 ResourceLoadHook gLoadHook = nullptr;
 SpriteFactory gSpriteFactory = nullptr;
 BytesInUseSource gBytesInUseSource = nullptr;
@@ -149,13 +144,7 @@ int64_t BytesInUse() {
 
 }  // namespace
 
-void PurgeResourceManagers(int64_t limit) {
-  std::vector<ResourceManager*> managers = Managers();
-  for (ResourceManager* manager : managers) manager->Purge(limit);
-}
-
 ResourceManager::ResourceManager(const char* name) {
-  Managers().push_back(this);
   if (pApp && pApp->poResourceManagers) pApp->poResourceManagers->Add(this);
   if (name) {
     name_ = name;
@@ -167,16 +156,10 @@ ResourceManager::ResourceManager(const char* name) {
 }
 
 ResourceManager::~ResourceManager() {
-  std::vector<ResourceManager*>& managers = Managers();
-  managers.erase(std::remove(managers.begin(), managers.end(), this), managers.end());
   if (pApp && pApp->poResourceManagers) pApp->poResourceManagers->Remove(this);
   for (Node& node : cache_) delete node.resource;
   cache_.clear();
   archives_.clear();
-}
-
-const std::vector<ResourceManager*>& ResourceManager::GetManagers() {
-  return Managers();
 }
 
 PRF* ResourceManager::GetArchive(int index) const {

@@ -102,9 +102,6 @@ class ResourceManager : public Object {
   int GetNumArchives() const { return static_cast<int>(archives_.size()); }
   PRF* GetArchive(int index) const;
 
-  // Every live manager in order of creation (the application purges them in this order).
-  static const std::vector<ResourceManager*>& GetManagers();
-
  private:
   struct Node {
     uint32_t type;
@@ -124,6 +121,3 @@ class ResourceManager : public Object {
   std::string name_;
   bool hasName_ = false;
 };
-
-// Purges every manager in order of creation with the same limit (the application's PurgeResources).
-void PurgeResourceManagers(int64_t limit);

@@ -217,10 +217,10 @@ TEST_F(ResourceManagerTest, PreloadKeepsAtCountZeroUntilAPurge) {
   EXPECT_EQ(DataOf(manager.Acquire(TXT, 1)), "changed on disk");
 }
 
+// The bytes in use are the cached bytes of the manager under test.
+ResourceManager* gMeasuredManager = nullptr;
 int64_t gBytesLimitSource() {
-  return ResourceManager::GetManagers().empty()
-             ? 0
-             : ResourceManager::GetManagers().back()->GetCachedBytes();
+  return gMeasuredManager ? gMeasuredManager->GetCachedBytes() : 0;
 }
 
 TEST_F(ResourceManagerTest, PurgeFreesTheOldestUnreferencedFirstDownToTheLimit) {
@@ -233,6 +233,7 @@ TEST_F(ResourceManagerTest, PurgeFreesTheOldestUnreferencedFirstDownToTheLimit) 
     manager.AddResource(r);
     manager.Release(r);
   }
+  gMeasuredManager = &manager;
   SetBytesInUseSource(gBytesLimitSource);
   testing::internal::CaptureStderr();
   manager.Purge(250);  // 400 bytes: the two oldest unreferenced go, the held one stays
@@ -243,6 +244,7 @@ TEST_F(ResourceManagerTest, PurgeFreesTheOldestUnreferencedFirstDownToTheLimit) 
   EXPECT_NE(log.find("Purging a resource.\n"), std::string::npos);
   manager.Purge(0);
   EXPECT_EQ(manager.GetNumCached(), 2);  // both are held
+  gMeasuredManager = nullptr;
 }
 
 TEST_F(ResourceManagerTest, ReleaseOfUncachedOrUnreferencedResources) {

@@ -110,6 +110,21 @@ inline void LabelledChoice(PictureMaker& maker, int x, int y, int width, int hei
                });
 }
 
+// Colour set button `set` (0 to 3): a disc of that skin tone in a row under the face, with a teal
+// ring when chosen and a saffron one when highlighted.
+inline void ColourSetChoice(PictureMaker& maker, int set) {
+  PlacedChoice(maker, 520 + 38 * set, 420, 32, 32,
+               [set](cairo_t* cr, int w, int, bool chosen, int state) {
+                 cairo_arc(cr, w / 2.0, w / 2.0, w / 2.0 - 3, 0, 2 * M_PI);
+                 canvas::SetColor(cr, kTones[set], state == 2 ? 0.45 : 1.0);
+                 cairo_fill_preserve(cr);
+                 canvas::SetColor(
+                     cr, chosen ? style::kTeal : (state == 3 ? style::kSaffron : style::kFrame));
+                 cairo_set_line_width(cr, chosen ? 3 : 1.5);
+                 cairo_stroke(cr);
+               });
+}
+
 // The piece slots: slot n of the twelve.
 inline int SlotX(int n) {
   return 92 + 103 * (n % 6);
