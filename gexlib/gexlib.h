@@ -11,3 +11,16 @@ class gexObject {
   gexObject(const gexObject&) = delete;
   gexObject& operator=(const gexObject&) = delete;
 };
+
+// Gives an owner a new script, cycle or motion held in `slot`: the old one is deleted, then
+// `start` (when given one) installs the new one. The slot is cleared before the deletion, because
+// the old one may be the one running (it removed itself).
+template <typename Part, typename Start>
+inline void ReplaceOwned(Part*& slot, Part* next, Start start) {
+  if (next == slot) return;
+  Part* old = slot;
+  slot = nullptr;
+  delete old;
+  slot = next;
+  if (slot) start(slot);
+}

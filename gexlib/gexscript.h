@@ -57,14 +57,7 @@ class gexScript : public gexObject {
   bool waiting = false;
 };
 
-// Gives an owner (a prop, a room or the shell) a new script: the old one is deleted and the new
-// one, when there is one, installed for the owner. The slot is cleared before the deletion,
-// because the old script may be the one running (it removed itself).
+// Gives an owner (a prop, a room or the shell) a new script, installed for that owner.
 inline void ReplaceScript(gexScript*& slot, gexScript* next, gexObject* owner) {
-  if (next == slot) return;
-  gexScript* old = slot;
-  slot = nullptr;
-  delete old;
-  slot = next;
-  if (slot) slot->Init(owner);
+  ReplaceOwned(slot, next, [owner](gexScript* script) { script->Init(owner); });
 }

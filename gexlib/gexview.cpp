@@ -431,12 +431,7 @@ bool gexProp::RunScriptAndCycle() {
 }
 
 void gexProp::SetCycle(gexCycle* newCycle) {
-  if (newCycle == cycle) return;
-  gexCycle* old = cycle;
-  cycle = nullptr;
-  delete old;
-  cycle = newCycle;
-  if (cycle) cycle->Init(this, false);
+  ReplaceOwned(cycle, newCycle, [this](gexCycle* next) { next->Init(this, false); });
 }
 
 void gexProp::SetScript(gexScript* newScript) {
@@ -454,10 +449,5 @@ void gexActor::Doit() {
 }
 
 void gexActor::SetMotion(gexMotion* newMotion) {
-  if (newMotion == motion) return;
-  gexMotion* old = motion;
-  motion = nullptr;
-  delete old;
-  motion = newMotion;
-  if (motion) motion->Init(this);
+  ReplaceOwned(motion, newMotion, [this](gexMotion* next) { next->Init(this); });
 }
