@@ -132,6 +132,9 @@ class SharedDialogs {
   // null while they are closed.
   virtual SettingsSeats* GetSettingsSeats() { return nullptr; }
   virtual FaceChoiceDialog* GetHumanSettings() { return nullptr; }
+  // Whether the dialog a shell menu command opens is there to open; the room greys out the
+  // commands of the dialogs a build does not have.
+  virtual bool Offers(int32_t /*command*/) { return true; }
 };
 extern SharedDialogs* sharedDialogs;
 
@@ -177,6 +180,7 @@ class Room : public gexRoom {
   virtual gexMessageBox* CreateMessageBox();
   virtual bool DestroyMessageBox(gexMessageBox* box);
   virtual void UpdateMenuItems() {}
+  bool IsCommandEnabled(int32_t command, bool enabled) override;
   virtual bool SaveNeedsIdleScript() { return false; }
   virtual int32_t ReservedQuery25() { return 0; }
   virtual int32_t ReservedQuery26() { return 0; }

@@ -422,6 +422,10 @@ void Room::UpdateFullScreenItem() {
   }
 }
 
+bool Room::IsCommandEnabled(int32_t command, bool enabled) {
+  return enabled && (!sharedDialogs || sharedDialogs->Offers(command));
+}
+
 void Room::OnMenuCommand(int32_t command, int32_t menuId) {
   if (!shell) return;
   bool handled = false;
@@ -546,6 +550,15 @@ void Room::OnMenuCommand(int32_t command, int32_t menuId) {
     default:
       break;
   }
+}
+
+bool Shell::PrepareMenu(gexMenu* menu, int32_t menuId) {
+  if (!menu || menuId != MENU_HELP_GAME) return true;
+  RoomInterface* registration = GetCurrentRoomInterface();
+  if (registration && registration->GetLegend() != 0)
+    menu->AddCommand(CMD_LEGEND, -1, CMD_GETTINGSTARTED, true);
+  if (room && !room->HasTutorial()) menu->RemoveItem(CMD_TUTORIAL, 0);
+  return true;
 }
 
 const char* Shell::GetStringById(int32_t labelId) {

@@ -302,6 +302,9 @@ class Shell : public gexShell, public PlayerShell {
   virtual int32_t GetCharacterCommand(int32_t characterId) { return characterId + 100076; }
   // The text of a menu label the room numbered (shell/roommenus.cpp).
   const char* GetStringById(int32_t labelId) override;
+  // The game rooms' Help menu gains the legend of a game that has one and loses the tutorial of a
+  // room without one.
+  bool PrepareMenu(gexMenu* menu, int32_t menuId) override;
   virtual void PlayBackgroundMusic() {}
 
   // Folders, archives and string tables, in the order start-up calls them.

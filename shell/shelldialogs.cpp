@@ -71,6 +71,23 @@ void ShellDialogs::CloseSetupWizard() {
   wizard = nullptr;
 }
 
+bool ShellDialogs::Offers(int32_t command) {
+  switch (command) {
+    case CMD_STATISTICS:
+    case CMD_HIGHSCORES:
+    case CMD_SAVE:
+    case CMD_RESTORE:
+    case CMD_ENVIRONMENT:
+    case CMD_GAMEPLAYERS:
+    case CMD_GAMESETTINGS:
+    case CMD_BACKGROUNDS:
+    case CMD_CARDS:
+      return false;
+    default:
+      return true;
+  }
+}
+
 void InstallShellDialogs() {
   static ShellDialogs dialogs;
   sharedDialogs = &dialogs;

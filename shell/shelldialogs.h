@@ -39,6 +39,9 @@ class ShellDialogs : public SharedDialogs {
   bool IsHighScoresOpen() override { return false; }
   void CloseHighScores() override {}
 
+  // The statistics, high-score, save and restore, environment, settings, background and card
+  // dialogs are not part of this build yet.
+  bool Offers(int32_t command) override;
   SettingsSeats* GetSettingsSeats() override { return settingsSeats; }
   FaceChoiceDialog* GetHumanSettings() override { return humanSettings; }
   void SetSettingsSeats(SettingsSeats* seats) { settingsSeats = seats; }

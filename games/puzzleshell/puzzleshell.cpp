@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/puzzleshell/standingames.h"
+#include "gexlib/gexmenu.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/path.h"
@@ -45,6 +46,9 @@ const StandInGame kStandInGames[PUZZLE_NUM_GAMES] = {
     {"SID_ZANBOLT_ZANBOLT", "zanbolt", 3601000, 1, 1, 28, kNoArchives},
     {"SID_WORDSEARCHES_WORDSEARCHES", "wsrch", 3307000, 1, 2, 60, kWordSearchArchives},
 };
+
+// Hangman's Games-menu command, after which the sibling product is offered.
+constexpr int32_t kHangmanMenuCommand = 3304000;
 
 // The games' seven-digit numbers, in game-table order.
 constexpr int32_t kGameNumbers[PUZZLE_NUM_GAMES] = {
@@ -283,6 +287,13 @@ const char* const* PuzzleShell::GetSongFolders() {
 
 const MenuItemDefinition* PuzzleShell::GetProductMenuItems() {
   return kProductMenuItems;
+}
+
+bool PuzzleShell::PrepareMenu(gexMenu* menu, int32_t menuId) {
+  if (menu && (menuId == MENU_GAMES_SCREEN || menuId == MENU_GAMES_GAME))
+    menu->AddCommand(PUZZLE_SIBLING_PRODUCT_COMMAND, -1, kHangmanMenuCommand, true);
+  if (menu && menuId == MENU_HELP_SCREEN) menu->RemoveItem(CMD_SETUPWIZARD, 0);
+  return Shell::PrepareMenu(menu, menuId);
 }
 
 bool PuzzleShell::OnProductCommand(int32_t command, int32_t /*arg*/) {

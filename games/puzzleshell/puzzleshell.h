@@ -107,6 +107,9 @@ class PuzzleShell : public Shell {
   int32_t GetMenuTitleWidth(int32_t /*view*/) { return 85; }
   const MenuItemDefinition* GetProductMenuItems();
   bool OnProductCommand(int32_t command, int32_t arg);
+  // The Games menus offer the sibling product after Hangman; the screens' Help menu has no setup
+  // wizard (this product has no wizard pages).
+  bool PrepareMenu(gexMenu* menu, int32_t menuId) override;
 
   static int32_t GetNumMainScreenButtons() { return PUZZLE_NUM_MAIN_SCREEN_BUTTONS; }
   static int32_t GetMainScreenButtonView(int32_t index);

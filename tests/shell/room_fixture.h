@@ -50,6 +50,7 @@ class FakeGame : public shelltest::QuietRegistration {
     return true;
   }
   int32_t GetGameDataSize() override { return 4; }
+  int32_t GetLegend() override { return legend[0]; }
   const int32_t* GetLegendPictures() override { return legend.data(); }
   const MenuItemDefinition* GetGamesMenuEntry() override { return &entry; }
   const MenuDefinition* GetMenuDefinitions() override { return menus; }

@@ -5,6 +5,7 @@
 
 #include "gexlib/gexmenu.h"
 #include "shell/roommenus.h"
+#include "shell/shelldialogs.h"
 #include "tests/shell/room_fixture.h"
 
 namespace {
@@ -375,6 +376,42 @@ TEST_F(RoomTest, BuiltFileMenuHoldsTheHighScoresItemAfterStatistics) {
   ASSERT_TRUE(room->GetMenuItemDefinition(CMD_HIGHSCORES, &item));
   EXPECT_STREQ(shellUnderTest.GetStringById(item.stringId), "High Scores...");
   EXPECT_EQ(room->GetMenuBar().Size(), 4);
+}
+
+// A game room's Help menu offers the legend of a game that has one, and no tutorial in a room that
+// has none.
+TEST_F(RoomTest, HelpMenuGainsTheLegendAndLosesTheMissingTutorial) {
+  app.strings.Add({{"SID_SHELL_MENU_LEGEND", "Legend..."}});
+  shellUnderTest.SeatHuman(0, "Ann");
+  shellUnderTest.games[0]->legend = {2300500, 0};
+  for (int32_t game : {0, 1}) {
+    SCOPED_TRACE(game);
+    Enter(game);
+    gexMenu* menu = room->FindMenu(MENU_HELP_GAME);
+    ASSERT_NE(menu, nullptr);
+    std::vector<int32_t> commands;
+    for (int32_t i = 0; i < menu->GetNumItems(); ++i)
+      commands.push_back(menu->GetItem(i)->GetCommandId());
+    std::vector<int32_t> expected = {CMD_GETTINGSTARTED, -2, CMD_GAMERULESANDHELP, CMD_PRODUCTHELP};
+    if (game == 0) expected.insert(expected.begin() + 1, CMD_LEGEND);
+    EXPECT_EQ(commands, expected);
+  }
+}
+
+// The product's dialog slot offers only the dialogs it has; the room greys out the rest.
+TEST_F(RoomTest, CommandsOfDialogsMissingFromTheBuildAreGreyedOut) {
+  Enter(SHELL_MAIN_SCREEN_ROOM);
+  EXPECT_TRUE(room->IsCommandEnabled(CMD_STATISTICS, true));  // the recorded slot has them all
+  ShellDialogs product;
+  SharedDialogs* previous = sharedDialogs;
+  sharedDialogs = &product;
+  for (int32_t command : {CMD_STATISTICS, CMD_HIGHSCORES, CMD_SAVE, CMD_RESTORE, CMD_ENVIRONMENT,
+                          CMD_GAMEPLAYERS, CMD_GAMESETTINGS, CMD_BACKGROUNDS, CMD_CARDS})
+    EXPECT_FALSE(room->IsCommandEnabled(command, true)) << command;
+  for (int32_t command : {CMD_SIGNIN, CMD_MIENWRIGHT, CMD_EXIT, CMD_NEW})
+    EXPECT_TRUE(room->IsCommandEnabled(command, true)) << command;
+  EXPECT_FALSE(room->IsCommandEnabled(CMD_SIGNIN, false));
+  sharedDialogs = previous;
 }
 
 }  // namespace

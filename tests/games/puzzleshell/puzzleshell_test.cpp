@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/puzzleshell/standingames.h"
+#include "gexlib/gexmenu.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexview.h"
 #include "gexlib/platform/VSoundManager.h"
@@ -354,6 +355,36 @@ TEST(RoomSwitchTest, LoadingPictureWhileARoomIsBuilt) {
 
   product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);
   EXPECT_NE(room, nullptr);
+  DeletePlayers(product);
+  delete app.poSoundManager;
+  app.poSoundManager = nullptr;
+}
+
+// The main screen's Games menu offers the sibling product after Hangman, and its Help menu has no
+// setup wizard.
+TEST(RoomSwitchTest, MainScreenMenusCarryTheProductsOwnItems) {
+  shelltest::TestApplication app;
+  app.ini.values["SkipMovie"] = "1";
+  PuzzleShell product;
+  testing::internal::CaptureStderr();
+  product.Init();
+  product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);
+  testing::internal::GetCapturedStderr();
+  ASSERT_NE(room, nullptr);
+  auto commands = [](gexMenu* menu) {
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; menu && i < menu->GetNumItems(); ++i)
+      ids.push_back(menu->GetItem(i)->GetCommandId());
+    return ids;
+  };
+  const std::vector<int32_t> games = commands(room->FindMenu(MENU_GAMES_SCREEN));
+  auto hangman = std::find(games.begin(), games.end(), 3304000);
+  ASSERT_NE(hangman, games.end());
+  ASSERT_NE(hangman + 1, games.end());
+  EXPECT_EQ(*(hangman + 1), PUZZLE_SIBLING_PRODUCT_COMMAND);
+  const std::vector<int32_t> help = commands(room->FindMenu(MENU_HELP_SCREEN));
+  EXPECT_FALSE(help.empty());
+  EXPECT_EQ(std::find(help.begin(), help.end(), CMD_SETUPWIZARD), help.end());
   DeletePlayers(product);
   delete app.poSoundManager;
   app.poSoundManager = nullptr;
