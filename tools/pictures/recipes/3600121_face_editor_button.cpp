@@ -29,7 +29,7 @@ void DrawFace(cairo_t* cr, double s) {
 }
 
 void Make(PictureMaker& maker) {
-  MakeWideButton(maker, kFaceEditorCell, "Mienwright", "Make a face of your own", Theme::kWords,
+  MakeWideButton(maker, kFaceEditorCell, "Face Maker", "Make a face of your own", Theme::kWords,
                  DrawFace);
 }
 
