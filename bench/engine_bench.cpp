@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/banded_picture.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/gexfeature.h"
 #include "gexlib/gexplane.h"
@@ -14,7 +15,6 @@
 #include "gexlib/platform/null_window.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/resource.h"
-#include "gexlib/platform/tex.h"
 #include "gexlib/platform/tsprite.h"
 
 namespace {
@@ -24,23 +24,8 @@ constexpr int32_t kTile = 9990008;
 
 using HeadlessApplication = NullApplication;
 
-// An opaque picture of two colours in horizontal bands, so its rows code to a few runs.
 std::vector<uint8_t> BandedPicture(int width, int height) {
-  std::vector<uint8_t> rgba(size_t(width) * height * 4);
-  for (int y = 0; y < height; y++) {
-    for (int x = 0; x < width; x++) {
-      uint8_t* p = &rgba[(size_t(y) * width + x) * 4];
-      bool band = (y / 16) % 2 == 0;
-      p[0] = band ? 40 : 200;
-      p[1] = 80;
-      p[2] = band ? 120 : 30;
-      p[3] = 255;
-    }
-  }
-  TEX builder;
-  builder.AddCel(rgba.data(), width, height, 4, false, false);
-  builder.EncodeCels(4);
-  return builder.WriteToVector();
+  return bench::BandedPicture(width, height, 16, {{40, 80, 120}, {200, 80, 30}});
 }
 
 // An engine with a shown 800 x 600 main plane painting into a null window.

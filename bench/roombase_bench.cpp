@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/banded_picture.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexrect.h"
 #include "gexlib/platform/StringManager.h"
@@ -12,7 +13,6 @@
 #include "gexlib/platform/null_window.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/resource.h"
-#include "gexlib/platform/tex.h"
 #include "gexlib/platform/tsprite.h"
 #include "shell/messagebox.h"
 #include "shell/room.h"
@@ -22,23 +22,8 @@ namespace {
 
 using HeadlessApplication = NullApplication;
 
-// An opaque picture in two-colour bands.
 std::vector<uint8_t> BandedPicture(int width, int height) {
-  std::vector<uint8_t> rgba(size_t(width) * height * 4);
-  for (int y = 0; y < height; y++) {
-    for (int x = 0; x < width; x++) {
-      uint8_t* p = &rgba[(size_t(y) * width + x) * 4];
-      bool band = (y / 12) % 2 == 0;
-      p[0] = band ? 246 : 221;
-      p[1] = band ? 235 : 200;
-      p[2] = band ? 221 : 170;
-      p[3] = 255;
-    }
-  }
-  TEX builder;
-  builder.AddCel(rgba.data(), width, height, 4, false, false);
-  builder.EncodeCels(4);
-  return builder.WriteToVector();
+  return bench::BandedPicture(width, height, 12, {{246, 235, 221}, {221, 200, 170}});
 }
 
 // The shell with its game cycle callable from here.

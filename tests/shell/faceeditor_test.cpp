@@ -466,25 +466,11 @@ namespace {
 // VARARU_SHOT_DIR set, the frame is written there as faceeditor.ppm to look at.
 class FaceEditorLookTest : public FaceEditorTest {
  protected:
-  void SetUp() override {
-    previousManager = app.poResourceManager;
-    app.poResourceManager = new ResourceManager(nullptr);
-    AddArchiveFolder((std::string(VARARU_GAME_DIR) + "/").c_str());
-    for (const char* archive : {"vararu.pod", "fonts.prf", "1020000.prf"}) AddArchiveName(archive);
-    app.poResourceManager->OpenArchives();
-  }
+  void SetUp() override { UseProductArchives(); }
   void TearDown() override {
     Close();
-    // The editor goes at the end of a cycle, and the room's menu titles with the room: both hold
-    // pictures of the archives.
-    shellUnderTest.Cycle();
-    shellUnderTest.SwitchRoom(-1);
-    delete app.poResourceManager;
-    app.poResourceManager = previousManager;
-    ClearArchiveFolders();
-    ClearArchiveNames();
+    DropProductArchives();
   }
-  ResourceManager* previousManager = nullptr;
 };
 
 TEST_F(FaceEditorLookTest, TheShippedPartsFillTheFirstPageAndTheFaceIsDrawn) {
@@ -501,18 +487,7 @@ TEST_F(FaceEditorLookTest, TheShippedPartsFillTheFirstPageAndTheFaceIsDrawn) {
   canvas->InvalidateAll();
   canvas->FlushDirtyRects();
   FrameBuffer* frame = canvas->GetFrameBuffer();
-  if (const char* folder = std::getenv("VARARU_SHOT_DIR")) {
-    FILE* out = std::fopen((std::string(folder) + "/faceeditor.ppm").c_str(), "wb");
-    ASSERT_NE(out, nullptr);
-    std::fprintf(out, "P6\n%d %d\n255\n", frame->GetWidth(), frame->GetHeight());
-    for (int32_t y = 0; y < frame->GetHeight(); ++y)
-      for (int32_t x = 0; x < frame->GetWidth(); ++x) {
-        const uint32_t p = frame->GetPixelRow(y)[x];
-        const uint8_t rgb[3] = {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)};
-        std::fwrite(rgb, 1, 3, out);
-      }
-    std::fclose(out);
-  }
+  WriteShotIfAsked(frame, "faceeditor");
 }
 
 }  // namespace

@@ -325,25 +325,11 @@ namespace {
 // there as signin.ppm to look at.
 class LoginLookTest : public LoginTest {
  protected:
-  void SetUp() override {
-    previousManager = app.poResourceManager;
-    app.poResourceManager = new ResourceManager(nullptr);
-    AddArchiveFolder((std::string(VARARU_GAME_DIR) + "/").c_str());
-    for (const char* archive : {"vararu.pod", "fonts.prf", "1020000.prf"}) AddArchiveName(archive);
-    app.poResourceManager->OpenArchives();
-  }
+  void SetUp() override { UseProductArchives(); }
   void TearDown() override {
     real.CloseLogin();
-    // The closed dialog goes at the end of a cycle, and the room's menu titles with the room: both
-    // hold pictures of the archives.
-    shellUnderTest.Cycle();
-    shellUnderTest.SwitchRoom(-1);
-    delete app.poResourceManager;
-    app.poResourceManager = previousManager;
-    ClearArchiveFolders();
-    ClearArchiveNames();
+    DropProductArchives();
   }
-  ResourceManager* previousManager = nullptr;
 };
 
 TEST_F(LoginLookTest, TheSigninDrawsItsPanelListAndFaceBox) {
@@ -363,19 +349,7 @@ TEST_F(LoginLookTest, TheSigninDrawsItsPanelListAndFaceBox) {
   // The title band is teal; the list's well and the face box's stage are light.
   EXPECT_EQ(at(260, 15), 0x1F6F78u);
   EXPECT_GT(at(100, 120) & 0xFF, 0xE0u);
-  if (const char* folder = std::getenv("VARARU_SHOT_DIR")) {
-    FILE* out = std::fopen((std::string(folder) + "/signin.ppm").c_str(), "wb");
-    ASSERT_NE(out, nullptr);
-    const int32_t width = frame->GetWidth(), height = frame->GetHeight();
-    std::fprintf(out, "P6\n%d %d\n255\n", width, height);
-    for (int32_t y = 0; y < height; ++y)
-      for (int32_t x = 0; x < width; ++x) {
-        const uint32_t p = frame->GetPixelRow(y)[x];
-        const uint8_t rgb[3] = {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)};
-        std::fwrite(rgb, 1, 3, out);
-      }
-    std::fclose(out);
-  }
+  WriteShotIfAsked(frame, "signin");
 }
 
 }  // namespace

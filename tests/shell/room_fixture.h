@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "gexlib/platform/framebuffer.h"
 #include "gexlib/platform/messagebox.h"
+#include "gexlib/platform/resman.h"
 #include "shell/messagebox.h"
 #include "shell/player.h"
 #include "shell/room.h"
@@ -272,12 +276,47 @@ class RoomTest : public ::testing::Test {
     return dynamic_cast<R*>(room);
   }
 
+  // Look tests draw from the data build's archives in place of the test's own resources.
+  void UseProductArchives() {
+    previousManager = app.poResourceManager;
+    app.poResourceManager = new ResourceManager(nullptr);
+    AddArchiveFolder((std::string(VARARU_GAME_DIR) + "/").c_str());
+    for (const char* archive : {"vararu.pod", "fonts.prf", "1020000.prf"}) AddArchiveName(archive);
+    app.poResourceManager->OpenArchives();
+  }
+  // After the dialogs that hold their pictures are closed: they go at the end of a cycle, and the
+  // room's menu titles with the room.
+  void DropProductArchives() {
+    shellUnderTest.Cycle();
+    shellUnderTest.SwitchRoom(-1);
+    delete app.poResourceManager;
+    app.poResourceManager = previousManager;
+    ClearArchiveFolders();
+    ClearArchiveNames();
+  }
+  // With VARARU_SHOT_DIR set, writes the frame there as <name>.ppm to look at.
+  static void WriteShotIfAsked(const FrameBuffer* frame, const char* name) {
+    const char* folder = std::getenv("VARARU_SHOT_DIR");
+    if (!folder || !frame) return;
+    FILE* out = std::fopen((std::string(folder) + "/" + name + ".ppm").c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fprintf(out, "P6\n%d %d\n255\n", frame->GetWidth(), frame->GetHeight());
+    for (int32_t y = 0; y < frame->GetHeight(); ++y)
+      for (int32_t x = 0; x < frame->GetWidth(); ++x) {
+        const uint32_t p = frame->GetPixelRow(y)[x];
+        const uint8_t rgb[3] = {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)};
+        std::fwrite(rgb, 1, 3, out);
+      }
+    std::fclose(out);
+  }
+
   shelltest::TestApplication app;
   testsupport::FixedPlayerShell playerTables;
   Log log;
   TestShell shellUnderTest;
   RecordingDialogs dialogs;
   ScriptedBoxes boxes;
+  ResourceManager* previousManager = nullptr;
 };
 
 }  // namespace roomtest
