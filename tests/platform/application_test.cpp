@@ -5,20 +5,12 @@
 #include "gexlib/platform/IniFile.h"
 #include "gexlib/platform/list.h"
 #include "gexlib/platform/random.h"
+#include "tests/support/ini_application.h"
 #include "tests/support/program_folder.h"
 
 namespace {
 
-// The portable half of the application with the platform's factories answered by nothing.
-class BareApplication : public VApplication {
- public:
-  VWindow* CreateWindowObject() override { return nullptr; }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char* path, const char* section) override {
-    return new IniFile(path, section);
-  }
-  int GetNumJoysticks() override { return 0; }
-};
+using BareApplication = testsupport::IniApplication;
 
 class Counted : public Object {
  public:

@@ -7,19 +7,12 @@
 
 #include "gexlib/platform/IniFile.h"
 #include "gexlib/platform/application.h"
+#include "tests/support/ini_application.h"
 #include "tests/support/program_folder.h"
 
 namespace {
 
-class BareApplication : public VApplication {
- public:
-  VWindow* CreateWindowObject() override { return nullptr; }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char* path, const char* section) override {
-    return new IniFile(path, section);
-  }
-  int GetNumJoysticks() override { return 0; }
-};
+using BareApplication = testsupport::IniApplication;
 
 struct Box {
   std::string text;

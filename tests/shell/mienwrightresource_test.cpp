@@ -10,6 +10,7 @@
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/resource.h"
 #include "shell/face.h"
+#include "tests/support/ini_application.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -18,15 +19,7 @@ using testsupport::ProgramFolder;
 using testsupport::ReadFile;
 using testsupport::WriteProgramFile;
 
-class PartListApplication : public VApplication {
- public:
-  VWindow* CreateWindowObject() override { return nullptr; }
-  VPrintJob* CreatePrintJob() override { return nullptr; }
-  VIniFile* CreateIniFile(const char* path, const char* section) override {
-    return new IniFile(path, section);
-  }
-  int GetNumJoysticks() override { return 0; }
-};
+using PartListApplication = testsupport::IniApplication;
 
 class PartLists : public testing::Test {
  protected:
