@@ -82,8 +82,11 @@ void GettingStartedDialog::CreateControls() {
     AddButton(nullptr, panel.button, 3300222, 108, panel.y + 49, 2,
               GetShellString(panel.label).c_str(), 72, 75, 74, -1);
   }
-  if (room && room->HasNoGameSettings()) GetButton(4)->Disable();
-  if (room && room->HasNoPlayerSettings()) GetButton(3)->Disable();
+  // The players and settings pages open in the settings dialog; without it they stay greyed.
+  const bool settings = !sharedDialogs || sharedDialogs->Offers(CMD_GAMESETTINGS);
+  const bool players = !sharedDialogs || sharedDialogs->Offers(CMD_GAMEPLAYERS);
+  if ((room && room->HasNoGameSettings()) || !settings) GetButton(4)->Disable();
+  if ((room && room->HasNoPlayerSettings()) || !players) GetButton(3)->Disable();
   if (room) room->FillGettingStarted(this);
   if (tutorial) tutorial->Hide();
 }

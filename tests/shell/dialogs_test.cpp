@@ -11,6 +11,7 @@
 #include "shell/gameselect.h"
 #include "shell/gettingstarted.h"
 #include "shell/legenddialog.h"
+#include "shell/shelldialogs.h"
 #include "tests/shell/room_fixture.h"
 
 namespace {
@@ -192,6 +193,29 @@ TEST_F(RoomTest, GettingStartedFromTheMenuHasNoLeaveAndStoresTheChoice) {
   EXPECT_EQ(game->GetGettingStartedDialog(), nullptr);
   // Not forced, it now stays away for this game.
   EXPECT_FALSE(game->ShowGettingStarted(false, true));
+}
+
+// Its players and settings buttons open pages of the settings dialog, so without that dialog in
+// the build they are greyed out rather than leading nowhere.
+TEST_F(RoomTest, GettingStartedGreysThePagesOfAMissingSettingsDialog) {
+  shellUnderTest.SeatHuman(0, "Ann");
+  FakeGameRoom* game = Enter<FakeGameRoom>(2);
+  ASSERT_NE(game, nullptr);
+  for (bool product : {false, true}) {
+    SCOPED_TRACE(product);
+    ShellDialogs productDialogs;
+    SharedDialogs* previous = sharedDialogs;
+    if (product) sharedDialogs = &productDialogs;
+    game->OnMenuCommand(CMD_GETTINGSTARTED, MENU_HELP_GAME);
+    GettingStartedDialog* dialog = game->GetGettingStartedDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetButton(3)->IsEnabled(), !product);
+    EXPECT_EQ(dialog->GetButton(4)->IsEnabled(), !product);
+    EXPECT_TRUE(dialog->GetButton(5)->IsEnabled());
+    game->CloseGettingStarted();
+    shellUnderTest.Cycle();
+    sharedDialogs = previous;
+  }
 }
 
 TEST_F(RoomTest, GettingStartedAtAGameStartOffersLeave) {
