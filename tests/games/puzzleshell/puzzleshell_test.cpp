@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -385,6 +386,32 @@ TEST(RoomSwitchTest, MainScreenMenusCarryTheProductsOwnItems) {
   const std::vector<int32_t> help = commands(room->FindMenu(MENU_HELP_SCREEN));
   EXPECT_FALSE(help.empty());
   EXPECT_EQ(std::find(help.begin(), help.end(), CMD_SETUPWIZARD), help.end());
+  DeletePlayers(product);
+  delete app.poSoundManager;
+  app.poSoundManager = nullptr;
+}
+
+// Every registered game opens its room under the null platform, on the game rooms' table, and no
+// two games share a number or a short name.
+TEST(RoomSwitchTest, EveryGameOpensAGameRoomAndNoneRepeatsAnother) {
+  shelltest::TestApplication app;
+  app.ini.values["SkipMovie"] = "1";
+  PuzzleShell product;
+  testing::internal::CaptureStderr();
+  product.Init();
+  std::set<int32_t> numbers;
+  std::set<std::string> shortNames;
+  for (int32_t game = 0; game < product.GetNumberOfGames(); ++game) {
+    SCOPED_TRACE(game);
+    EXPECT_TRUE(numbers.insert(product.GetGameRoomNumber(game)).second);
+    EXPECT_TRUE(shortNames.insert(product.GetRoomInterface(game)->GetShortName()).second);
+    product.ChangeRoom(game);
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(room->IsGameRoom());
+    EXPECT_EQ(room->GetPicture(), 2300099);
+  }
+  product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);
+  testing::internal::GetCapturedStderr();
   DeletePlayers(product);
   delete app.poSoundManager;
   app.poSoundManager = nullptr;
