@@ -361,44 +361,50 @@ TEST(RoomSwitchTest, LoadingPictureWhileARoomIsBuilt) {
   app.poSoundManager = nullptr;
 }
 
-// The main screen's Games menu offers the sibling product after Hangman, and its Help menu has no
-// setup wizard.
-TEST(RoomSwitchTest, MainScreenMenusCarryTheProductsOwnItems) {
-  shelltest::TestApplication app;
-  app.ini.values["SkipMovie"] = "1";
-  PuzzleShell product;
-  testing::internal::CaptureStderr();
-  product.Init();
-  product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);
-  testing::internal::GetCapturedStderr();
-  ASSERT_NE(room, nullptr);
-  auto commands = [](gexMenu* menu) {
+// The product shell started past its movies, its output kept off the test's log; the seats and
+// the sound manager it made go with the test.
+class StartedProductTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.ini.values["SkipMovie"] = "1";
+    testing::internal::CaptureStderr();
+    product.Init();
+  }
+  void TearDown() override {
+    testing::internal::GetCapturedStderr();
+    DeletePlayers(product);
+    delete app.poSoundManager;
+    app.poSoundManager = nullptr;
+  }
+  static std::vector<int32_t> Commands(gexMenu* menu) {
     std::vector<int32_t> ids;
     for (int32_t i = 0; menu && i < menu->GetNumItems(); ++i)
       ids.push_back(menu->GetItem(i)->GetCommandId());
     return ids;
-  };
-  const std::vector<int32_t> games = commands(room->FindMenu(MENU_GAMES_SCREEN));
+  }
+
+  shelltest::TestApplication app;
+  PuzzleShell product;
+};
+
+// The main screen's Games menu offers the sibling product after Hangman, and its Help menu has no
+// setup wizard.
+TEST_F(StartedProductTest, MainScreenMenusCarryTheProductsOwnItems) {
+  product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);
+  ASSERT_NE(room, nullptr);
+  const std::vector<int32_t> games = Commands(room->FindMenu(MENU_GAMES_SCREEN));
   auto hangman = std::find(games.begin(), games.end(), 3304000);
   ASSERT_NE(hangman, games.end());
   ASSERT_NE(hangman + 1, games.end());
   EXPECT_EQ(*(hangman + 1), PUZZLE_SIBLING_PRODUCT_COMMAND);
-  const std::vector<int32_t> help = commands(room->FindMenu(MENU_HELP_SCREEN));
+  const std::vector<int32_t> help = Commands(room->FindMenu(MENU_HELP_SCREEN));
   EXPECT_FALSE(help.empty());
   EXPECT_EQ(std::find(help.begin(), help.end(), CMD_SETUPWIZARD), help.end());
-  DeletePlayers(product);
-  delete app.poSoundManager;
-  app.poSoundManager = nullptr;
 }
 
 // Every registered game opens its room under the null platform, on the game rooms' table, and no
 // two games share a number or a short name.
-TEST(RoomSwitchTest, EveryGameOpensAGameRoomAndNoneRepeatsAnother) {
-  shelltest::TestApplication app;
-  app.ini.values["SkipMovie"] = "1";
-  PuzzleShell product;
-  testing::internal::CaptureStderr();
-  product.Init();
+TEST_F(StartedProductTest, EveryGameOpensAGameRoomAndNoneRepeatsAnother) {
   std::set<int32_t> numbers;
   std::set<std::string> shortNames;
   for (int32_t game = 0; game < product.GetNumberOfGames(); ++game) {
@@ -411,10 +417,6 @@ TEST(RoomSwitchTest, EveryGameOpensAGameRoomAndNoneRepeatsAnother) {
     EXPECT_EQ(room->GetPicture(), 2300099);
   }
   product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);
-  testing::internal::GetCapturedStderr();
-  DeletePlayers(product);
-  delete app.poSoundManager;
-  app.poSoundManager = nullptr;
 }
 
 TEST(RoomSwitchTest, MoviesFirstUnlessSkipped) {
