@@ -431,7 +431,7 @@ void MienwrightDialog::SetPiece(int32_t n, int32_t type, int32_t position) {
 
 void MienwrightDialog::SelectSlot(int32_t n, bool byFrame) {
   if (n < 0 || n >= PIECES_PER_PAGE || !slots[n].shown) return;
-  DeselectPieceButtons();
+  for (PieceSlot& slot : slots) slot.selected = false;
   slots[n].selected = true;
   for (int32_t i = 0; i < PIECES_PER_PAGE; ++i) slots[size_t(i)].frameSelected = byFrame && i == n;
   ApplySlot(n);

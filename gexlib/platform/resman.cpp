@@ -1,6 +1,5 @@
 #include "gexlib/platform/resman.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
