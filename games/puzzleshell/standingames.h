@@ -21,7 +21,8 @@ struct StandInGame {
 };
 
 // The registration of a game that is not playable yet. It answers with the game's values and makes
-// a plain room that names the game; each game's own registration replaces it in the game table.
+// an empty game room under the game's name; each game's own registration replaces it in the game
+// table.
 class StandInRoomInterface : public RoomInterface {
  public:
   // The game's place in the game table and its number, the command of its Games-menu entry.
@@ -64,7 +65,8 @@ class StandInRoomInterface : public RoomInterface {
   MenuItemDefinition menuEntry_[2];
 };
 
-// The room of a game that is not playable yet: its name on the product's paper.
+// The room of a game that is not playable yet: the game rooms' table, the game's name in the
+// window's title.
 class StandInGameRoom : public PuzzleRoom {
  public:
   explicit StandInGameRoom(std::string name) : name_(std::move(name)) {}
