@@ -2,38 +2,13 @@
 
 #include <cstdint>
 
+#include "shell/stockfaces.h"
+
 // The shell's side of the seat characters: the computer characters with their menu commands and
 // names, the stock faces a human can take instead of a face file, and each character's own form
 // of a generic situation. This product offers no computer character; its seats show stock faces
 // and built faces.
 
-// A ready-made face: its picture facing one way, facing the other way, and a number the face code
-// uses.
-struct StockFace {
-  int32_t view;
-  int32_t otherView;
-  int32_t faceCode;
-};
-static_assert(sizeof(StockFace) == 12);
-
-constexpr int32_t NUM_STOCK_FACES_A = 53;
-constexpr int32_t NUM_STOCK_FACES_B = 37;
-constexpr int32_t NUM_STOCK_FACES = NUM_STOCK_FACES_A + NUM_STOCK_FACES_B;
-// Every stock-face view lies in this range of pictures.
-constexpr int32_t FIRST_STOCK_FACE_PICTURE = 1012001;
-constexpr int32_t LAST_STOCK_FACE_PICTURE = 1012165;
-
-int32_t GetNumStockFacesA();
-int32_t GetNumStockFacesB();
-int32_t GetNumStockFaces();
-// The record of index 0 to 89 (table A, then table B); three zeros outside.
-StockFace GetStockFace(int32_t index);
-// The first index whose record equals this one in all three numbers; 0 when none does.
-int32_t GetStockFaceIndex(const StockFace& record);
-// The record's first view when facing is true, else its second.
-int32_t GetStockFaceView(int32_t index, bool facing);
-
-constexpr int32_t MAX_POSSIBLE_CHARACTERS = 256;
 constexpr int32_t NUM_CHARACTER_COMMANDS = 33;
 constexpr int32_t NUM_CHARACTER_NAMES = 44;
 

@@ -8,6 +8,7 @@
 
 #include "gexlib/platform/asciicase.h"
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/util.h"
 
@@ -18,20 +19,6 @@ constexpr const char* FACE_EXTENSION = ".fac";
 constexpr const char* VOICE_EXTENSION = ".voc";
 
 char gFaceFolder[FACE_PATH_CHARS + 1] = "";
-
-// Little-endian fixed-width fields.
-int32_t ReadInt32(const uint8_t* p) {
-  return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                 uint32_t(p[3]) << 24);
-}
-
-void WriteInt32(uint8_t* p, int32_t value) {
-  uint32_t v = uint32_t(value);
-  p[0] = uint8_t(v);
-  p[1] = uint8_t(v >> 8);
-  p[2] = uint8_t(v >> 16);
-  p[3] = uint8_t(v >> 24);
-}
 
 // Byte offsets of the record's fields.
 constexpr std::size_t OFFSET_PART_NUMBERS = 0;
@@ -68,7 +55,7 @@ bool HasFaceExtension(const std::string& name) {
 
 void FaceRecordFromBytes(const uint8_t bytes[FACE_RECORD_BYTES], FaceRecord* record) {
   for (int32_t i = 0; i < FACE_NUM_PARTS; i++) {
-    record->partNumbers[i] = ReadInt32(bytes + OFFSET_PART_NUMBERS + 4 * i);
+    record->partNumbers[i] = LoadLEInt32(bytes + OFFSET_PART_NUMBERS + 4 * i);
     record->offsetX[i] = int8_t(bytes[OFFSET_OFFSET_X + i]);
     record->offsetY[i] = int8_t(bytes[OFFSET_OFFSET_Y + i]);
   }
@@ -78,7 +65,7 @@ void FaceRecordFromBytes(const uint8_t bytes[FACE_RECORD_BYTES], FaceRecord* rec
 
 void FaceRecordToBytes(const FaceRecord& record, uint8_t bytes[FACE_RECORD_BYTES]) {
   for (int32_t i = 0; i < FACE_NUM_PARTS; i++) {
-    WriteInt32(bytes + OFFSET_PART_NUMBERS + 4 * i, record.partNumbers[i]);
+    StoreLEInt32(bytes + OFFSET_PART_NUMBERS + 4 * i, record.partNumbers[i]);
     bytes[OFFSET_OFFSET_X + i] = uint8_t(record.offsetX[i]);
     bytes[OFFSET_OFFSET_Y + i] = uint8_t(record.offsetY[i]);
   }
@@ -169,7 +156,7 @@ int32_t ReadFaceVoice(const char* name) {
   FILE* file = std::fopen(voicePath.c_str(), "rb");
   if (!file) {
     uint8_t bytes[4];
-    WriteInt32(bytes, FACE_DEFAULT_VOICE);
+    StoreLEInt32(bytes, FACE_DEFAULT_VOICE);
     if (!ReplaceFileContents(voicePath, bytes, sizeof(bytes))) {
       ReportAssertion("voice file can be created", __FILE__, __LINE__);
       return FACE_DEFAULT_VOICE;
@@ -188,7 +175,7 @@ int32_t ReadFaceVoice(const char* name) {
                FACE_DEFAULT_VOICE);
     return FACE_DEFAULT_VOICE;
   }
-  return ReadInt32(bytes);
+  return LoadLEInt32(bytes);
 }
 
 void WriteFaceVoice(const char* name, int32_t voice) {
@@ -199,7 +186,7 @@ void WriteFaceVoice(const char* name, int32_t voice) {
     return;
   }
   uint8_t bytes[4];
-  WriteInt32(bytes, voice);
+  StoreLEInt32(bytes, voice);
   if (!ReplaceFileContents(voicePath, bytes, sizeof(bytes))) {
     ReportAssertion("voice file can be written", __FILE__, __LINE__);
   }

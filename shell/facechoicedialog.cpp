@@ -14,14 +14,10 @@
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/shell.h"
+#include "shell/stockfaces.h"
 #include "shell/util.h"
 
 bool FaceChoiceDialog::extraStockFaces = false;
-
-// The stock-face tables (kept with the seat characters, whose header clashes with the shell's).
-int32_t GetNumStockFacesA();
-int32_t GetNumStockFacesB();
-int32_t GetStockFaceView(int32_t index, bool facing);
 
 bool FacesTalk() {
   // This product's faces do not talk (it has no comment buttons).

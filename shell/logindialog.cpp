@@ -24,9 +24,8 @@
 #include "shell/room.h"
 #include "shell/setupwizard.h"
 #include "shell/shell.h"
+#include "shell/stockfaces.h"
 #include "shell/util.h"
-
-int32_t GetNumStockFacesA();
 
 namespace {
 

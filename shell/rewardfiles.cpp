@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/util.h"
 #include "shell/player.h"
@@ -17,17 +18,6 @@ namespace {
 constexpr char kChecklistTag[REWARD_TAG_BYTES] = {'R', 'E', 'W', 'C', 0};
 constexpr char kLedgerTag[REWARD_TAG_BYTES] = {'R', 'E', 'W', 'L', 0};
 constexpr int32_t kStartingLevel = 500;
-
-void Put32(std::vector<uint8_t>& out, std::size_t at, int32_t v) {
-  const uint32_t u = uint32_t(v);
-  for (int i = 0; i < 4; ++i) out[at + size_t(i)] = uint8_t(u >> (8 * i));
-}
-
-int32_t Get32(const std::vector<uint8_t>& in, std::size_t at) {
-  uint32_t u = 0;
-  for (int i = 0; i < 4; ++i) u |= uint32_t(in[at + size_t(i)]) << (8 * i);
-  return int32_t(u);
-}
 
 bool ReadAll(const std::string& name, std::vector<uint8_t>* data) {
   FILE* file = std::fopen(ResolvePath(name).c_str(), "rb");
@@ -95,9 +85,10 @@ bool Rewards::WriteChecklist() {
   if (fileNumber < 0) return false;
   std::vector<uint8_t> data(size_t(REWARD_CHECKLIST_BYTES), 0);
   std::memcpy(data.data(), kChecklistTag, REWARD_TAG_BYTES);
-  Put32(data, 5, balance);
-  Put32(data, 9, total);
-  for (int32_t i = 0; i < REWARDS_CHECKLIST_SIZE; ++i) Put32(data, size_t(13 + 4 * i), counters[i]);
+  StoreLEInt32(data.data() + 5, balance);
+  StoreLEInt32(data.data() + 9, total);
+  for (int32_t i = 0; i < REWARDS_CHECKLIST_SIZE; ++i)
+    StoreLEInt32(data.data() + size_t(13 + 4 * i), counters[i]);
   return WriteAll(ChecklistName(), data);
 }
 
@@ -132,11 +123,11 @@ bool Rewards::Load(Player* owner) {
     if (!ReadAll(ChecklistName(), &data) || data.size() != size_t(REWARD_CHECKLIST_BYTES))
       return false;
   }
-  balance = Get32(data, 5);
-  total = Get32(data, 9);
+  balance = LoadLEInt32(data.data() + 5);
+  total = LoadLEInt32(data.data() + 9);
   if (balance < 0) balance = 0;
   for (int32_t i = 0; i < REWARDS_CHECKLIST_SIZE; ++i)
-    counters[i] = Get32(data, size_t(13 + 4 * i));
+    counters[i] = LoadLEInt32(data.data() + size_t(13 + 4 * i));
   return true;
 }
 
@@ -192,8 +183,8 @@ bool Rewards::AddReward(int32_t id, uint8_t flag) {
                                                REWARD_LEDGER_ENTRY_BYTES);
   const std::size_t at = ledger.size();
   ledger.resize(at + REWARD_LEDGER_ENTRY_BYTES, 0);
-  Put32(ledger, at, id);
-  Put32(ledger, at + 4, clock ? clock() : 0);
+  StoreLEInt32(ledger.data() + at, id);
+  StoreLEInt32(ledger.data() + at + 4, clock ? clock() : 0);
   ledger[at + 8] = flag;
   if (!WriteAll(LedgerName(), ledger)) {
     Fail("the ledger cannot be written");
@@ -222,8 +213,8 @@ int32_t Rewards::ReadLedgerPages(int32_t pageCount, std::vector<RewardLedgerEntr
       const std::size_t at =
           size_t(REWARD_TAG_BYTES) + size_t(first + k) * REWARD_LEDGER_ENTRY_BYTES;
       RewardLedgerEntry& entry = (*entries)[size_t(REWARD_LEDGER_PAGE * i + k)];
-      entry.id = Get32(ledger, at);
-      entry.time = Get32(ledger, at + 4);
+      entry.id = LoadLEInt32(ledger.data() + at);
+      entry.time = LoadLEInt32(ledger.data() + at + 4);
       entry.flag = ledger[at + 8];
     }
   }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/littleendian.h"
 
 bool IsGameReward(int32_t id) {
   return id < FIRST_PRODUCT_REWARD;
@@ -32,9 +33,7 @@ int32_t GetRewardValue(int32_t id, bool negate, const uint8_t* definitions, Rewa
     }
     const uint8_t* p =
         definitions + record * REWARD_DEFINITION_SIZE + REWARD_DEFINITION_VALUE_OFFSET;
-    int32_t value =
-        static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                             static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+    int32_t value = LoadLEInt32(p);
     return negate ? -value : value;
   }
   for (int32_t game = 0; game < games.GetNumGameRooms(); ++game) {

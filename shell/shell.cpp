@@ -90,6 +90,57 @@ std::string GroupDigits(int64_t value) {
   return out;
 }
 
+namespace {
+
+const char* const kNoTexts[] = {""};
+
+}  // namespace
+
+bool RoomInterface::CopyGameName(char* buffer, std::size_t capacity) {
+  if (!buffer || capacity == 0) return false;
+  std::string name = GetGameName();
+  std::size_t length = std::min(name.size(), capacity - 1);
+  std::memcpy(buffer, name.data(), length);
+  buffer[length] = 0;
+  return true;
+}
+
+const char* const* RoomInterface::GetResourceFolders() {
+  return kNoTexts;
+}
+
+const char* const* RoomInterface::GetResourceArchives() {
+  return kNoTexts;
+}
+
+bool RoomInterface::GetPlayerLimits(PlayerCounts* counts, int32_t /*variation*/) {
+  if (!counts) return false;
+  counts->minPlayers = GetMinPlayers();
+  counts->maxPlayers = GetMaxPlayers();
+  counts->minHumans = counts->minPlayers;
+  counts->maxHumans = counts->maxPlayers;
+  counts->further = 0;
+  counts->fillWithComputers = 0;
+  return true;
+}
+
+bool RoomInterface::SetDefaultGameData(uint8_t* block) {
+  if (!block) return false;
+  std::memset(block, 0, static_cast<std::size_t>(std::max(0, GetGameDataSize())));
+  return true;
+}
+
+bool RoomInterface::OnMenuCommand(int32_t command, int32_t /*menu*/) {
+  const MenuItemDefinition* entry = GetGamesMenuEntry();
+  if (!entry || entry[0].command != command || !shell) return false;
+  for (int32_t game = 0; game < shell->GetNumGameRooms(); ++game) {
+    if (shell->GetRoomInterface(game) != this) continue;
+    shell->StartGame(game, -1);
+    return true;
+  }
+  return false;
+}
+
 bool RoomInterface::FormatScore(int32_t score, char* buffer, std::size_t capacity) {
   if (!buffer || capacity == 0) return false;
   CopyCut(buffer, capacity, GroupDigits(score));

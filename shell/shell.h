@@ -61,37 +61,44 @@ constexpr std::size_t REWARD_TRIGGER_LEVEL_OFFSET = 360;
 // A game's registration with the shell: the one door through which the shell reaches a game
 // without its room being open. Registrations are made before the program's entry point and must not
 // rely on the shell, the string tables or a player being ready when they are constructed.
+//
+// A game must answer what makes it a game (its room, name, saved-game prefix, player limits, the
+// size of its block in the player file and its Games-menu entry); every other operation has the
+// answer of a game that has none of it, so a registration overrides only what its game has.
 class RoomInterface : public gexObject {
  public:
   ~RoomInterface() override = default;
 
   virtual Room* CreateRoom() = 0;
   virtual std::string GetGameName() = 0;
-  virtual bool CopyGameName(char* buffer, std::size_t capacity) = 0;
+  // Copies GetGameName, cut to the buffer; false for a null or empty buffer.
+  virtual bool CopyGameName(char* buffer, std::size_t capacity);
   virtual int32_t GetStringTable() { return -1; }
   // The prefix of the game's saved-game files.
   virtual const char* GetShortName() = 0;
-  // Lists of texts ended by an empty text.
-  virtual const char* const* GetResourceFolders() = 0;
-  virtual const char* const* GetResourceArchives() = 0;
+  // Lists of texts ended by an empty text; none by default.
+  virtual const char* const* GetResourceFolders();
+  virtual const char* const* GetResourceArchives();
   virtual int32_t GetMinPlayers() = 0;
   virtual int32_t GetMaxPlayers() = 0;
-  // Fills the counts from the second field on for the variation (-1 the current one).
-  virtual bool GetPlayerLimits(PlayerCounts* counts, int32_t variation) = 0;
+  // Fills the counts from the second field on for the variation (-1 the current one): by default
+  // GetMinPlayers to GetMaxPlayers players, all of them humans.
+  virtual bool GetPlayerLimits(PlayerCounts* counts, int32_t variation);
   // The size in bytes of the game's block in every player file.
   virtual int32_t GetGameDataSize() = 0;
-  virtual bool SetDefaultGameData(uint8_t* block) = 0;
-  virtual bool RestoreGameData(const uint8_t* block) = 0;
-  virtual bool ClearStatistics(uint8_t* block) = 0;
+  // By default a block of zeros.
+  virtual bool SetDefaultGameData(uint8_t* block);
+  virtual bool RestoreGameData(const uint8_t* block) { return block != nullptr; }
+  virtual bool ClearStatistics(uint8_t* block) { return block != nullptr; }
   // True when the game opens its own choice of variation and starts itself.
-  virtual bool SelectVariation() = 0;
+  virtual bool SelectVariation() { return false; }
   virtual bool HasStatistics() { return true; }
   virtual bool IsListedInStatistics() { return HasStatistics(); }
-  virtual bool FillStatisticsPage(StatisticsDialog* dialog, Player* player) = 0;
-  virtual bool ClearStatisticsPage(StatisticsDialog* dialog) = 0;
-  virtual bool OnStatisticsGameSelect(int32_t itemId) = 0;
-  virtual bool OnStatisticsCheckBox(int32_t id) = 0;
-  virtual bool OnStatisticsSpinBox(int32_t id) = 0;
+  virtual bool FillStatisticsPage(StatisticsDialog* /*dialog*/, Player* /*player*/) { return true; }
+  virtual bool ClearStatisticsPage(StatisticsDialog* /*dialog*/) { return true; }
+  virtual bool OnStatisticsGameSelect(int32_t /*itemId*/) { return false; }
+  virtual bool OnStatisticsCheckBox(int32_t /*id*/) { return false; }
+  virtual bool OnStatisticsSpinBox(int32_t /*id*/) { return false; }
   // The legend picture, 0 for none.
   virtual int32_t GetLegend() { return 0; }
   // The legend's pictures, ended by 0; by default the one picture of GetLegend.
@@ -100,11 +107,13 @@ class RoomInterface : public gexObject {
     legendList[1] = 0;
     return legendList;
   }
+  // The game's item for the Games menu, ended by the empty item.
   virtual const MenuItemDefinition* GetGamesMenuEntry() = 0;
-  virtual const MenuBarEntry* GetMenuBarEntry(int32_t id) = 0;
-  virtual const MenuDefinition* GetMenuDefinitions() = 0;
-  virtual const MenuItemDefinition* GetMenuItemDefinitions() = 0;
-  virtual bool OnMenuCommand(int32_t command, int32_t menu) = 0;
+  virtual const MenuBarEntry* GetMenuBarEntry(int32_t /*id*/) { return nullptr; }
+  virtual const MenuDefinition* GetMenuDefinitions() { return nullptr; }
+  virtual const MenuItemDefinition* GetMenuItemDefinitions() { return nullptr; }
+  // By default answers the game's own Games-menu entry by starting the game.
+  virtual bool OnMenuCommand(int32_t command, int32_t menu);
   virtual int32_t GetCardFrontSet() { return 0; }
   // Stores the variation (-1 keeps the current one) before the shell switches to the game.
   virtual bool StartGame(int32_t /*game*/, int32_t /*variation*/) { return true; }

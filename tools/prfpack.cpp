@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "gexlib/platform/asciicase.h"
+#include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/prf.h"
 #include "gexlib/platform/resource.h"
 
@@ -89,13 +90,11 @@ bool ReadList(const std::string& listPath, std::vector<Item>* items) {
 }
 
 void Put16(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
+  ByteWriter(out).WriteUInt16(static_cast<uint16_t>(v));
 }
 
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
+  ByteWriter(out).WriteUInt32(v);
 }
 
 // Raw deflate of a whole buffer; false when zlib fails.

@@ -16,53 +16,11 @@
 #include <vector>
 
 #include "gexlib/platform/StringManagerBase.h"
+#include "gexlib/platform/cp1252.h"
 #include "gexlib/platform/resource.h"
 #include "gexlib/platform/util.h"
 
 namespace {
-
-// Code points of bytes 0x80 to 0x9F in Windows-1252; 0 marks the five unassigned bytes.
-const uint16_t CP1252_HIGH[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                  0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-bool ToCp1252(uint32_t codePoint, uint8_t* byte) {
-  if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
-    *byte = static_cast<uint8_t>(codePoint);
-    return true;
-  }
-  for (int i = 0; i < 32; ++i) {
-    if (CP1252_HIGH[i] != 0 && CP1252_HIGH[i] == codePoint) {
-      *byte = static_cast<uint8_t>(0x80 + i);
-      return true;
-    }
-  }
-  return false;
-}
-
-// Decodes one UTF-8 sequence at text[i]; false for a malformed one.
-bool DecodeUtf8(const std::string& text, std::size_t* i, uint32_t* codePoint) {
-  unsigned char lead = static_cast<unsigned char>(text[*i]);
-  int extra = lead < 0x80         ? 0
-              : (lead >> 5) == 6  ? 1
-              : (lead >> 4) == 14 ? 2
-              : (lead >> 3) == 30 ? 3
-                                  : -1;
-  if (extra < 0 || *i + extra >= text.size() + (extra == 0 ? 1 : 0)) return false;
-  uint32_t value = extra == 0 ? lead : lead & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) {
-    unsigned char next = static_cast<unsigned char>(text[*i + k]);
-    if ((next & 0xC0) != 0x80) return false;
-    value = (value << 6) | (next & 0x3F);
-  }
-  static const uint32_t minimum[4] = {0, 0x80, 0x800, 0x10000};
-  if (value < minimum[extra] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-    return false;
-  *i += extra + 1;
-  *codePoint = value;
-  return true;
-}
 
 // Reads a table exactly as the program will, so the keys checked are the keys it will see.
 class TableReader : public StringManagerBase {
@@ -106,13 +64,13 @@ int Compile(const std::string& sourcePath, const std::string& outPath) {
     std::string converted;
     for (std::size_t i = 0; i < line.size();) {
       uint32_t codePoint = 0;
-      uint8_t byte = 0;
-      if (!DecodeUtf8(line, &i, &codePoint)) {
+      if (!DecodeUtf8(line.data(), line.size(), &i, &codePoint)) {
         std::fprintf(stderr, "%s:%d: invalid UTF-8\n", sourcePath.c_str(), lineNumber);
         failed = true;
         break;
       }
-      if (!ToCp1252(codePoint, &byte)) {
+      const int byte = UnicodeToCp1252(codePoint);
+      if (byte < 0) {
         std::fprintf(stderr, "%s:%d: U+%04X has no Windows-1252 form\n", sourcePath.c_str(),
                      lineNumber, codePoint);
         failed = true;

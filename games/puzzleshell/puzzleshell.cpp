@@ -6,10 +6,10 @@
 #include <new>
 #include <vector>
 
-#include "games/puzzleshell/standingames.h"
 #include "gexlib/gexmenu.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/util.h"
 #include "gexlib/platform/window.h"
@@ -21,51 +21,8 @@ PuzzleShell* productShell = nullptr;
 
 namespace {
 
-const char* const kNoArchives[] = {""};
-const char* const kCrosswordsArchives[] = {"xwords.prf", "xwordsbonus.prf", ""};
-const char* const kHangmanArchives[] = {"wordlists.prf", ""};
-const char* const kWordSearchArchives[] = {"WordLists.prf", ""};
-
-// The games that are not playable yet, with their registrations' values, in game-table order.
-const StandInGame kStandInGames[PUZZLE_NUM_GAMES] = {
-    {"SID_ANAGRAMS_ANAGRAMS", "anag", 3305000, 1, 1, 60, kNoArchives},
-    {"SID_CROSSWORDS_CROSSWORDS", "crsw", 3302000, 1, 2, 680, kCrosswordsArchives},
-    {"SID_MJSIDES_MAHJONGSIDES", "mjs", 3604000, 1, 1, 32, kNoArchives},
-    {"SID_MAHJONG_GRAVITYTILES", "mjgrav", 3019000, 1, 1, 64, kNoArchives},
-    // The maximum of the variation stored after construction (a single player).
-    {"SID_HANGMAN_HANGMAN", "hang", 3304000, 1, 1, 228, kHangmanArchives},
-    {"SID_MAHJONG_MAHJONGTILES", "mahj", 3005000, 1, 2, 64, kNoArchives},
-    {"SID_MAZE_GORLAN", "maze", 3602000, 1, 2, 80, kNoArchives},
-    {"SID_MAZE_VESSIK", "vssik", 3606000, 1, 2, 80, kNoArchives},
-    {"SID_MAHJONG_MEMORYTILES", "mjmem", 3020000, 1, 2, 40, kNoArchives},
-    {"SID_FLINDO_FLINDLE", "flndl", 3014000, 1, 2, 44, kNoArchives},
-    {"SID_RAYS_RAYS", "ray", 3607000, 1, 2, 36, kNoArchives},
-    {"SID_MJROWS_MAHJONGROWS", "mjr", 3605000, 1, 1, 32, kNoArchives},
-    {"SID_SOLITAIRE_MENU_SOLARCADE", "sol", 3101000, 1, 4, 276, kNoArchives},
-    {"SID_ORBELLE_ORBELLE", "orbel", 3603000, 1, 1, 168, kNoArchives},
-    {"SID_ZANBOLT_ZANBOLT", "zanbolt", 3601000, 1, 1, 28, kNoArchives},
-    {"SID_WORDSEARCHES_WORDSEARCHES", "wsrch", 3307000, 1, 2, 60, kWordSearchArchives},
-};
-
-// Hangman's Games-menu command, after which the sibling product is offered.
+// Hangman's Games-menu command (its number), after which the sibling product is offered.
 constexpr int32_t kHangmanMenuCommand = 3304000;
-
-// The games' seven-digit numbers, in game-table order.
-constexpr int32_t kGameNumbers[PUZZLE_NUM_GAMES] = {
-    3305000, 3302000, 3604000, 3005003, 3304000, 3005000, 3602000, 3602001,
-    3005002, 3014000, 3607000, 3605000, 3606000, 3603000, 3601000, 3307000,
-};
-
-RoomInterface* MakeRegistration(int32_t index) {
-  return new (std::nothrow) StandInRoomInterface(kStandInGames[index], index, kGameNumbers[index]);
-}
-
-bool BuildGameTable() {
-  for (int32_t i = 0; i < PUZZLE_NUM_GAMES; ++i) {
-    gGameTable[i] = GameTableEntry{i, MakeRegistration(i), kGameNumbers[i]};
-  }
-  return true;
-}
 
 const int32_t kProductStringResources[] = {3600000, 0};
 
@@ -73,23 +30,34 @@ const int32_t kMusicTracks[PUZZLE_NUM_MUSIC_TRACKS] = {
     2405510, 2405018, 2405019, 2405550, 2405560, 2405001, 2405500, 2405540, 2405011,
 };
 
-struct MainScreenButton {
-  int32_t view;
-  int32_t id;
-  int32_t rolloverSound;
+// The product's own buttons after the games': the sibling product and the face editor.
+constexpr MainScreenButton kProductButtons[] = {{3600120, 17, 3600120}, {3600121, 2001, 3600121}};
+constexpr int32_t kMainScreenPressSound = 3600200;
+
+// The main screen's buttons in screen order: every game's own, in game-table order, then the
+// product's.
+struct MainScreenButtons {
+  MainScreenButton list[PUZZLE_NUM_MAIN_SCREEN_BUTTONS] = {};
+  int32_t count = 0;
+
+  MainScreenButtons() {
+    for (const GameRow& row : kGameRows) {
+      for (const MainScreenButton& button : row.buttons) {
+        if (button.view != 0) Append(button);
+      }
+    }
+    for (const MainScreenButton& button : kProductButtons) Append(button);
+  }
+  void Append(const MainScreenButton& button) {
+    if (VASSERT(count < PUZZLE_NUM_MAIN_SCREEN_BUTTONS)) list[count++] = button;
+  }
 };
 
-const MainScreenButton kMainScreenButtons[PUZZLE_NUM_MAIN_SCREEN_BUTTONS] = {
-    {3600101, 0, 3600101},    {3600102, 1, 3600102},    {3600111, 2, 3600103},
-    {3600104, 3, 3600104},    {3600105, 4, 3600105},    {3600106, 5, 3600106},
-    {3600107, 6, 3600107},    {3600108, 7, 3600108},    {3600109, 8, 3600109},
-    {3600110, 9, 3600110},    {3600119, 10, 3600111},   {3600103, 11, 3600111},
-    {3600112, 3012, 3600112}, {3600113, 3013, 3600112}, {3600114, 3014, 3600112},
-    {3600115, 3015, 3600112}, {3600116, 3016, 3600112}, {3600117, 13, 3600117},
-    {3600118, 14, 3600118},   {3600122, 15, 3600122},   {3600120, 17, 3600120},
-    {3600121, 2001, 3600121},
-};
-constexpr int32_t kMainScreenPressSound = 3600200;
+// The button of an index, or null outside the buttons.
+const MainScreenButton* FindMainScreenButton(int32_t index) {
+  static const MainScreenButtons buttons;
+  return index >= 0 && index < buttons.count ? &buttons.list[index] : nullptr;
+}
 
 const char* const kLooseFileFolders[] = {".", ".\\resources", ""};
 const char* const kArchiveFolders[] = {""};
@@ -114,33 +82,15 @@ void ReadBlock(const char* path, ProverbsInfo* info) {
 
 }  // namespace
 
-GameTableEntry gGameTable[PUZZLE_NUM_GAMES] = {};
-// The table is complete before anything of the program runs, so that start-up can ask it.
-static const bool gGameTableBuilt = BuildGameTable();
-
-bool CheckGameTable() {
-  bool complete = true;
-  for (int32_t i = 0; i < PUZZLE_NUM_GAMES; ++i) {
-    if (!gGameTable[i].registration) {
-      char text[64];
-      std::snprintf(text, sizeof text, "gGameTable[%d].registration", i);
-      ReportAssertion(text, __FILE__, __LINE__);
-      complete = false;
-    }
-  }
-  return complete;
-}
-
 void ParseProverbsBlock(const uint8_t* bytes, size_t size, ProverbsInfo* info) {
   std::memset(info, 0, sizeof *info);
   if (!bytes) return;
   // The count and the entries are little-endian int32, then the text; what is missing stays zero.
   constexpr size_t kWordBytes = 4 + sizeof info->entries;
-  int32_t* words = &info->count;
-  for (size_t w = 0; w * 4 + 4 <= size && w * 4 + 4 <= kWordBytes; ++w) {
-    const uint8_t* b = bytes + w * 4;
-    uint32_t v = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-    words[w] = int32_t(v);
+  ByteReader reader(bytes, std::min(size, kWordBytes));
+  bool more = reader.ReadInt32(info->count);
+  for (auto& entry : info->entries) {
+    for (int32_t& word : entry) more = more && reader.ReadInt32(word);
   }
   if (size > kWordBytes) {
     size_t text = std::min(size - kWordBytes, sizeof info->text);
@@ -169,10 +119,6 @@ PuzzleShell::PuzzleShell() : Shell(800, 600) {
 PuzzleShell::~PuzzleShell() {
   SetScreenShell(nullptr);
   if (productShell == this) productShell = nullptr;
-}
-
-void PuzzleShell::Init() {
-  if (gGameTableBuilt) Shell::Init();
 }
 
 void PuzzleShell::LoadProverbs(ProverbsInfo* proverbsInfo) {
@@ -310,21 +256,22 @@ bool PuzzleShell::OnProductCommand(int32_t command, int32_t /*arg*/) {
 }
 
 int32_t PuzzleShell::GetMainScreenButtonView(int32_t index) {
-  return index >= 0 && index < PUZZLE_NUM_MAIN_SCREEN_BUTTONS ? kMainScreenButtons[index].view : -1;
+  const MainScreenButton* button = FindMainScreenButton(index);
+  return button ? button->view : -1;
 }
 int32_t PuzzleShell::GetMainScreenButtonId(int32_t index) {
-  return index >= 0 && index < PUZZLE_NUM_MAIN_SCREEN_BUTTONS ? kMainScreenButtons[index].id : -1;
+  const MainScreenButton* button = FindMainScreenButton(index);
+  return button ? button->id : -1;
 }
 int32_t PuzzleShell::GetMainScreenButtonRolloverSound(int32_t index) {
-  return index >= 0 && index < PUZZLE_NUM_MAIN_SCREEN_BUTTONS
-             ? kMainScreenButtons[index].rolloverSound
-             : -1;
+  const MainScreenButton* button = FindMainScreenButton(index);
+  return button ? button->rolloverSound : -1;
 }
 int32_t PuzzleShell::GetMainScreenButtonAltRolloverSound(int32_t index) {
-  return index >= 0 && index < PUZZLE_NUM_MAIN_SCREEN_BUTTONS ? 0 : -1;
+  return FindMainScreenButton(index) ? 0 : -1;
 }
 int32_t PuzzleShell::GetMainScreenButtonPressSound(int32_t index) {
-  return index >= 0 && index < PUZZLE_NUM_MAIN_SCREEN_BUTTONS ? kMainScreenPressSound : -1;
+  return FindMainScreenButton(index) ? kMainScreenPressSound : -1;
 }
 
 void PuzzleShell::SelectGame(int32_t id) {

@@ -3,26 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/puzzleshell/gametable.h"
 #include "games/puzzleshell/puzzlescreens.h"
 #include "shell/shell.h"
 
 class WordDictionary;
 
-// A row of the product's game table.
-struct GameTableEntry {
-  int32_t gameIndex;
-  RoomInterface* registration;
-  int32_t number;  // the game's seven-digit product number (help topic, menu and statistics ids)
-};
-
-constexpr int32_t PUZZLE_NUM_GAMES = 16;
 constexpr int32_t PUZZLE_NUM_MAIN_SCREEN_BUTTONS = 22;
 constexpr int32_t PUZZLE_NUM_MUSIC_TRACKS = 9;
 constexpr int32_t PUZZLE_SOLITAIRE_GAME = 12;
 constexpr int32_t PUZZLE_SIBLING_PRODUCT_COMMAND = 100119;
-
-// The product's game table, filled before the program's entry point.
-extern GameTableEntry gGameTable[PUZZLE_NUM_GAMES];
 
 // The proverbs block of the word games: a count and 1,000 entries of four int32 (offsets and
 // lengths into the text area), then the text area.
@@ -49,7 +39,6 @@ class PuzzleShell : public Shell {
   void LoadProverbs(ProverbsInfo* info);
   void LoadQuotes(ProverbsInfo* info);
 
-  void Init() override;
   bool OnMenuBarBuilt() override { return true; }
   int32_t GetMenuView(int32_t index) override;
   int32_t GetMenuViewAlt(int32_t index) override;
@@ -139,5 +128,3 @@ class PuzzleShell : public Shell {
 extern PuzzleShell* productShell;
 // Makes the product shell; null when it cannot be made.
 Shell* CreateShell();
-// Asserts, naming the row, for every row of the game table without a registration; true when none.
-bool CheckGameTable();

@@ -1,67 +1,38 @@
+// The registration and room that play a game of the table until the game itself is built.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "games/puzzleshell/gametable.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 
-// What the shell must know of a game before the game itself is built: the values its registration
-// answers. Saved-game names and the player file's layout depend on them, so they are the game's
-// real values.
-struct StandInGame {
-  const char* nameKey;
-  const char* shortName;
-  int32_t stringTable;
-  int32_t minPlayers;
-  int32_t maxPlayers;
-  int32_t gameDataSize;
-  // Ended by an empty text.
-  const char* const* resourceArchives;
-};
-
-// The registration of a game that is not playable yet. It answers with the game's values and makes
-// an empty game room under the game's name; each game's own registration replaces it in the game
-// table.
+// The registration of a game that is not playable yet. It answers with its row's values (saved-game
+// names and the player file's layout depend on them, so they are the game's real values) and makes
+// an empty game room under the game's name.
 class StandInRoomInterface : public RoomInterface {
  public:
-  // The game's place in the game table and its number, the command of its Games-menu entry.
-  StandInRoomInterface(const StandInGame& game, int32_t index, int32_t number);
+  explicit StandInRoomInterface(const GameRow& row);
 
   Room* CreateRoom() override;
   std::string GetGameName() override;
-  bool CopyGameName(char* buffer, std::size_t capacity) override;
-  int32_t GetStringTable() override { return game_.stringTable; }
-  const char* GetShortName() override { return game_.shortName; }
-  const char* const* GetResourceFolders() override;
-  const char* const* GetResourceArchives() override { return game_.resourceArchives; }
-  int32_t GetMinPlayers() override { return game_.minPlayers; }
-  int32_t GetMaxPlayers() override { return game_.maxPlayers; }
+  int32_t GetStringTable() override { return row_.stringTable; }
+  const char* GetShortName() override { return row_.shortName; }
+  const char* const* GetResourceArchives() override { return row_.archives; }
+  int32_t GetMinPlayers() override { return row_.minPlayers; }
+  int32_t GetMaxPlayers() override { return row_.maxPlayers; }
+  // Its empty room seats only the fewest players the game takes.
   bool GetPlayerLimits(PlayerCounts* counts, int32_t variation) override;
-  int32_t GetGameDataSize() override { return game_.gameDataSize; }
-  bool SetDefaultGameData(uint8_t* block) override;
-  bool RestoreGameData(const uint8_t* block) override { return block != nullptr; }
-  bool ClearStatistics(uint8_t* block) override { return block != nullptr; }
-  bool SelectVariation() override { return false; }
+  int32_t GetGameDataSize() override { return row_.blockSize; }
   bool HasStatistics() override { return false; }
-  bool FillStatisticsPage(StatisticsDialog*, Player*) override { return true; }
-  bool ClearStatisticsPage(StatisticsDialog*) override { return true; }
-  bool OnStatisticsGameSelect(int32_t) override { return false; }
-  bool OnStatisticsCheckBox(int32_t) override { return false; }
-  bool OnStatisticsSpinBox(int32_t) override { return false; }
   const MenuItemDefinition* GetGamesMenuEntry() override { return menuEntry_; }
-  const MenuBarEntry* GetMenuBarEntry(int32_t) override { return nullptr; }
-  const MenuDefinition* GetMenuDefinitions() override { return nullptr; }
-  const MenuItemDefinition* GetMenuItemDefinitions() override { return nullptr; }
-  // The game's own Games-menu entry starts it.
-  bool OnMenuCommand(int32_t command, int32_t menu) override;
 
-  const StandInGame& GetStandInGame() const { return game_; }
+  const GameRow& GetRow() const { return row_; }
 
  private:
-  StandInGame game_;
-  int32_t index_;
-  // The entry, ended by the empty one.
+  const GameRow& row_;
+  // The entry (the game's number under its name), ended by the empty one.
   MenuItemDefinition menuEntry_[2];
 };
 

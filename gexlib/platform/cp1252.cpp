@@ -22,3 +22,26 @@ int UnicodeToCp1252(uint32_t codePoint) {
     if (kHighControls[i] == codePoint) return 0x80 + i;
   return -1;
 }
+
+bool DecodeUtf8(const char* text, std::size_t size, std::size_t* at, uint32_t* codePoint) {
+  if (*at >= size) return false;
+  const unsigned char lead = static_cast<unsigned char>(text[*at]);
+  const int extra = lead < 0x80         ? 0
+                    : (lead >> 5) == 6  ? 1
+                    : (lead >> 4) == 14 ? 2
+                    : (lead >> 3) == 30 ? 3
+                                        : -1;
+  if (extra < 0 || size - *at <= std::size_t(extra)) return false;
+  uint32_t value = extra == 0 ? lead : lead & (0x3Fu >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    const unsigned char next = static_cast<unsigned char>(text[*at + k]);
+    if ((next & 0xC0) != 0x80) return false;
+    value = (value << 6) | (next & 0x3F);
+  }
+  static constexpr uint32_t kMinimum[4] = {0, 0x80, 0x800, 0x10000};
+  if (value < kMinimum[extra] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+    return false;
+  *at += std::size_t(extra) + 1;
+  *codePoint = value;
+  return true;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Windows-1252, the code page of every text the program stores, types and draws. One table serves
@@ -13,3 +14,7 @@ uint32_t Cp1252ToUnicode(uint8_t byte);
 
 // The byte of a code point, or -1 when the code page has none for it.
 int UnicodeToCp1252(uint32_t codePoint);
+
+// Decodes the UTF-8 sequence at text[*at] (of size bytes) and moves *at past it; false, with *at
+// unchanged, for a malformed, overlong, surrogate or cut-off sequence.
+bool DecodeUtf8(const char* text, std::size_t size, std::size_t* at, uint32_t* codePoint);

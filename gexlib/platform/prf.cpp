@@ -7,6 +7,7 @@
 
 #include "gexlib/platform/asciicase.h"
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/path.h"
 
 namespace {
@@ -52,21 +53,12 @@ constexpr uint64_t ZIP_MAX_RATIO = 1032;
 constexpr uint32_t ZIP_MAX_UNCOMPRESSED = 256u * 1024u * 1024u;
 const uint32_t UNREACHABLE_TYPE = 0x203F3F3F;  // "??? "
 
-uint32_t Get32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
-uint16_t Get16(const uint8_t* p) {
-  return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
 uint32_t Swap32(uint32_t v) {
   return (v >> 24) | ((v >> 8) & 0xFF00) | ((v << 8) & 0xFF0000) | (v << 24);
 }
 
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  ByteWriter(out).WriteUInt32(v);
 }
 
 // The type is four characters in reading order, never byte-reversed.
@@ -180,7 +172,7 @@ bool PRF::ReadIndex() {
     return false;
   }
   uint32_t words[6];
-  for (int i = 0; i < 6; ++i) words[i] = Get32(raw + 4 * i);
+  for (int i = 0; i < 6; ++i) words[i] = LoadLE32(raw + 4 * i);
   bool oldLayout = words[2] == PRF_OLD_VERSION;
   if (oldLayout) words[0] &= 0xFFFF;
   bool swapped = words[0] != 1;
@@ -207,11 +199,11 @@ bool PRF::ReadIndex() {
   }
   uint32_t count = 0;
   if (oldLayout) {
-    count = Get16(index.data());
-    namesFlag_ = Get16(index.data() + 2);
+    count = LoadLE16(index.data());
+    namesFlag_ = LoadLE16(index.data() + 2);
   } else {
-    count = Get32(index.data());
-    namesFlag_ = Get32(index.data() + 4);
+    count = LoadLE32(index.data());
+    namesFlag_ = LoadLE32(index.data() + 4);
     if (swapped) {
       count = Swap32(count);
       namesFlag_ = Swap32(namesFlag_);
@@ -227,15 +219,15 @@ bool PRF::ReadIndex() {
   for (uint32_t i = 0; i < count; ++i) {
     const uint8_t* p = index.data() + headBytes + i * PRF_ENTRY_BYTES;
     Entry entry;
-    entry.type = Get32(p);
+    entry.type = LoadLE32(p);
     if (oldLayout) {
-      entry.number = Get16(p + 4);
+      entry.number = LoadLE16(p + 4);
     } else {
-      uint32_t number = Get32(p + 4);
+      uint32_t number = LoadLE32(p + 4);
       entry.number = static_cast<int32_t>(swapped ? Swap32(number) : number);
     }
-    entry.offset = swapped ? Swap32(Get32(p + 8)) : Get32(p + 8);
-    entry.size = swapped ? Swap32(Get32(p + 12)) : Get32(p + 12);
+    entry.offset = swapped ? Swap32(LoadLE32(p + 8)) : LoadLE32(p + 8);
+    entry.size = swapped ? Swap32(LoadLE32(p + 12)) : LoadLE32(p + 12);
     if (static_cast<uint64_t>(entry.offset) + entry.size > static_cast<uint64_t>(fileLength_)) {
       DebugPrint("PRF %s: entry %d.%s (%u bytes at %u) lies outside the file; left out.\n",
                  path_.c_str(), entry.number, TypeText(entry.type).c_str(), entry.size,
@@ -259,8 +251,8 @@ bool PRF::ReadZipDirectory() {
   int64_t endAt = -1;
   for (int64_t i = tailBytes - static_cast<int64_t>(ZIP_END_BYTES); i >= 0; --i) {
     const uint8_t* p = tail.data() + i;
-    if (Get32(p) != ZIP_END_SIGNATURE) continue;
-    if (i + static_cast<int64_t>(ZIP_END_BYTES) + Get16(p + 20) != tailBytes) continue;
+    if (LoadLE32(p) != ZIP_END_SIGNATURE) continue;
+    if (i + static_cast<int64_t>(ZIP_END_BYTES) + LoadLE16(p + 20) != tailBytes) continue;
     endAt = i;
     break;
   }
@@ -269,9 +261,9 @@ bool PRF::ReadZipDirectory() {
     return false;
   }
   const uint8_t* end = tail.data() + endAt;
-  uint32_t count = Get16(end + 10);
-  uint64_t directorySize = Get32(end + 12);
-  uint64_t directoryOffset = Get32(end + 16);
+  uint32_t count = LoadLE16(end + 10);
+  uint64_t directorySize = LoadLE32(end + 12);
+  uint64_t directoryOffset = LoadLE32(end + 16);
   uint64_t endOffset = static_cast<uint64_t>(fileLength_ - tailBytes + endAt);
   if (directoryOffset + directorySize > endOffset) {
     DebugPrint("ZIP %s: the central directory (%llu bytes at %llu) lies outside the file.\n",
@@ -286,15 +278,15 @@ bool PRF::ReadZipDirectory() {
   std::size_t at = 0;
   for (uint32_t i = 0; i < count; ++i) {
     if (at + ZIP_CENTRAL_BYTES > directory.size() ||
-        Get32(directory.data() + at) != ZIP_CENTRAL_SIGNATURE) {
+        LoadLE32(directory.data() + at) != ZIP_CENTRAL_SIGNATURE) {
       DebugPrint("ZIP %s: the central directory ends after %u of %u records.\n", path_.c_str(), i,
                  count);
       break;
     }
     const uint8_t* record = directory.data() + at;
-    std::size_t nameLength = Get16(record + 28);
+    std::size_t nameLength = LoadLE16(record + 28);
     std::size_t recordBytes =
-        ZIP_CENTRAL_BYTES + nameLength + Get16(record + 30) + Get16(record + 32);
+        ZIP_CENTRAL_BYTES + nameLength + LoadLE16(record + 30) + LoadLE16(record + 32);
     if (at + recordBytes > directory.size()) {
       DebugPrint("ZIP %s: record %u runs past the central directory.\n", path_.c_str(), i);
       break;
@@ -302,11 +294,11 @@ bool PRF::ReadZipDirectory() {
     std::string name(reinterpret_cast<const char*>(record + ZIP_CENTRAL_BYTES), nameLength);
     at += recordBytes;
     Entry entry;
-    entry.flags = Get16(record + 8);
-    entry.method = Get16(record + 10);
-    entry.size = Get32(record + 20);
-    entry.uncompressedSize = Get32(record + 24);
-    entry.offset = Get32(record + 42);
+    entry.flags = LoadLE16(record + 8);
+    entry.method = LoadLE16(record + 10);
+    entry.size = LoadLE32(record + 20);
+    entry.uncompressedSize = LoadLE32(record + 24);
+    entry.offset = LoadLE32(record + 42);
     if (name.size() >= PRF_MAX_NAME) {
       VASSERT(false);
       name.clear();
@@ -402,12 +394,13 @@ bool PRF::ReadEntry(uint32_t type, int32_t number, std::unique_ptr<uint8_t[]>* d
 bool PRF::ReadZipMember(const Entry& entry, std::unique_ptr<uint8_t[]>* data, int32_t* size) {
   std::string what = std::to_string(entry.number) + "." + TypeText(entry.type);
   uint8_t local[ZIP_LOCAL_BYTES];
-  if (!ReadAt(file_, entry.offset, local, sizeof local) || Get32(local) != ZIP_LOCAL_SIGNATURE) {
+  if (!ReadAt(file_, entry.offset, local, sizeof local) || LoadLE32(local) != ZIP_LOCAL_SIGNATURE) {
     DebugPrint("ZIP %s: member %s has no local header.\n", path_.c_str(), what.c_str());
     return false;
   }
-  uint64_t dataOffset = entry.offset + ZIP_LOCAL_BYTES + Get16(local + 26) + Get16(local + 28);
-  uint32_t localCompressed = Get32(local + 18);
+  uint64_t dataOffset =
+      entry.offset + ZIP_LOCAL_BYTES + LoadLE16(local + 26) + LoadLE16(local + 28);
+  uint32_t localCompressed = LoadLE32(local + 18);
   if (!(entry.flags & ZIP_FLAG_DESCRIPTOR) && localCompressed != entry.size) {
     DebugPrint("ZIP %s: member %s: local and central sizes differ.\n", path_.c_str(), what.c_str());
     return false;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/littleendian.h"
 
 namespace {
 
@@ -77,10 +78,6 @@ void ToStereo(const int16_t* source, size_t frames, int channels, std::vector<in
   }
 }
 
-uint32_t ReadU32(const uint8_t* p) {
-  return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
 // A WAV image whose chunks claim more bytes than it holds was cut short or damaged; the decoder
 // would play what happens to be there, so such an image is refused as a whole. readAt (offset,
 // destination, count) answers whether it could read those bytes.
@@ -90,16 +87,16 @@ bool RiffLayoutIsWhole(ReadAt readAt, uint64_t size, const char* what) {
   if (size < 12 || !readAt(0, header, 12) || std::memcmp(header, "RIFF", 4) != 0 ||
       std::memcmp(header + 8, "WAVE", 4) != 0)
     return true;  // not a WAV image: the decoder judges it
-  if (ReadU32(header + 4) > size - 8) {
+  if (LoadLE32(header + 4) > size - 8) {
     DebugPrint("Sound: %s is cut short (%llu bytes of %u)\n", what,
-               static_cast<unsigned long long>(size - 8), ReadU32(header + 4));
+               static_cast<unsigned long long>(size - 8), LoadLE32(header + 4));
     return false;
   }
   uint64_t position = 12;
   while (position + 8 <= size) {
     uint8_t chunk[8];
     if (!readAt(position, chunk, 8)) return false;
-    uint32_t chunkSize = ReadU32(chunk + 4);
+    uint32_t chunkSize = LoadLE32(chunk + 4);
     if (chunkSize > size - position - 8) {
       DebugPrint("Sound: %s: chunk '%.4s' claims %u bytes, %llu remain\n", what,
                  reinterpret_cast<const char*>(chunk), chunkSize,

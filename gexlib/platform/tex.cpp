@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/texture.h"
 
 namespace {
@@ -492,9 +493,7 @@ size_t TEX::GetSize() const {
 namespace {
 
 uint8_t* PutI16(uint8_t* at, int value) {
-  uint16_t v = static_cast<uint16_t>(value);
-  at[0] = static_cast<uint8_t>(v & 0xFF);
-  at[1] = static_cast<uint8_t>(v >> 8);
+  StoreLE16(at, static_cast<uint16_t>(value));
   return at + 2;
 }
 

@@ -9,18 +9,15 @@
 #endif
 
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/pixelblend.h"
 
 bool gShowColoredAlpha = false;
 
 namespace {
 
-uint16_t ReadU16(const uint8_t* p) {
-  return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-
 int16_t ReadI16(const uint8_t* p) {
-  return static_cast<int16_t>(ReadU16(p));
+  return static_cast<int16_t>(LoadLE16(p));
 }
 
 bool IsBlendRunType(uint8_t type) {
@@ -104,7 +101,7 @@ int MeasureRow(const uint8_t* runs, size_t length, int width, bool& clean) {
   while (column < width) {
     if (at + 3 > length) break;
     uint8_t type = runs[at];
-    uint16_t count = ReadU16(runs + at + 1);
+    uint16_t count = LoadLE16(runs + at + 1);
     if (count == 0) return column;
     if (!IsKnownTexRunType(type) || column + count > width) break;
     size_t next = at + 3 + TexRunPayloadBytes(type, count);
@@ -160,7 +157,7 @@ bool ParseTexPicture(const uint8_t* data, size_t size, TexPicture& picture) {
       cel.rows.resize(cel.height);
       for (TexRow& row : cel.rows) {
         if (size - at < 2) return Refuse(picture, "row past the end");
-        uint16_t length = ReadU16(data + at);
+        uint16_t length = LoadLE16(data + at);
         at += 2;
         if (length > size - at) return Refuse(picture, "row longer than the data");
         bool clean = true;
@@ -423,7 +420,7 @@ void PaintRow(uint32_t* dest, const uint8_t* runs, int startColumn, int pixelCou
   int column = 0;
   // Whole runs left of the start are stepped over in one step each.
   for (;;) {
-    uint16_t count = ReadU16(run + 1);
+    uint16_t count = LoadLE16(run + 1);
     if (count == 0 || !IsKnownTexRunType(run[0])) return;
     if (column + count > startColumn) break;
     column += count;
@@ -433,7 +430,7 @@ void PaintRow(uint32_t* dest, const uint8_t* runs, int startColumn, int pixelCou
   int left = pixelCount;
   while (left > 0) {
     uint8_t type = run[0];
-    uint16_t count = ReadU16(run + 1);
+    uint16_t count = LoadLE16(run + 1);
     if (count == 0 || !IsKnownTexRunType(type)) return;
     int take = std::min(int(count) - offset, left);
     PaintRun<kind>(type, run + 3, offset, take, dest, table, alpha, scale);
@@ -475,7 +472,7 @@ TexPixelInfo GetTexPixelInfo(const std::vector<TexLoop>& loops, int loop, int ce
   const uint8_t* run = row.runs;
   int column = 0;
   for (;;) {
-    uint16_t count = ReadU16(run + 1);
+    uint16_t count = LoadLE16(run + 1);
     if (x < column + count) break;
     column += count;
     run += 3 + TexRunPayloadBytes(run[0], count);
@@ -545,9 +542,9 @@ bool RepeatStartsAt(const RowSource& row, int i, int count) {
 }
 
 void PutRunHead(std::vector<uint8_t>& out, uint8_t type, int count) {
-  out.push_back(type);
-  out.push_back(static_cast<uint8_t>(count & 0xFF));
-  out.push_back(static_cast<uint8_t>(count >> 8));
+  ByteWriter writer(out);
+  writer.WriteUInt8(type);
+  writer.WriteUInt16(static_cast<uint16_t>(count));
 }
 
 void PutColor(std::vector<uint8_t>& out, const RowSource& row, int i) {

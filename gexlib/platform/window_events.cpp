@@ -1,36 +1,19 @@
 #include "gexlib/platform/window_events.h"
 
+#include <cstring>
+
 #include "gexlib/platform/cp1252.h"
 
 std::string Utf8ToWindows1252(const char* utf8) {
   std::string out;
   if (!utf8) return out;
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8);
-  while (*p) {
-    uint32_t codePoint;
-    int more;
-    if (*p < 0x80) {
-      codePoint = *p, more = 0;
-    } else if ((*p & 0xE0) == 0xC0) {
-      codePoint = *p & 0x1F, more = 1;
-    } else if ((*p & 0xF0) == 0xE0) {
-      codePoint = *p & 0x0F, more = 2;
-    } else if ((*p & 0xF8) == 0xF0) {
-      codePoint = *p & 0x07, more = 3;
-    } else {
-      ++p;  // a stray continuation byte or an invalid lead byte
+  const std::size_t size = std::strlen(utf8);
+  for (std::size_t at = 0; at < size;) {
+    uint32_t codePoint = 0;
+    if (!DecodeUtf8(utf8, size, &at, &codePoint)) {
+      ++at;  // a stray continuation byte, an invalid lead byte or a cut-off sequence
       continue;
     }
-    ++p;
-    bool complete = true;
-    for (int i = 0; i < more; ++i, ++p) {
-      if ((*p & 0xC0) != 0x80) {
-        complete = false;
-        break;
-      }
-      codePoint = (codePoint << 6) | (*p & 0x3F);
-    }
-    if (!complete) continue;
     int byte = UnicodeToCp1252(codePoint);
     if (byte > 0) out.push_back(static_cast<char>(byte));
   }

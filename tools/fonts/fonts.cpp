@@ -20,6 +20,7 @@
 
 #include "gexlib/gextext.h"
 #include "gexlib/platform/cp1252.h"
+#include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/tex.h"
 #include "tools/pictures/style.h"
 
@@ -309,8 +310,7 @@ bool MakeTexFont(const FontLook& look, const char* out) {
 }
 
 void PutU16(std::vector<uint8_t>& bytes, int value) {
-  bytes.push_back(uint8_t(value & 0xFF));
-  bytes.push_back(uint8_t((value >> 8) & 0xFF));
+  ByteWriter(bytes).WriteUInt16(uint16_t(value));
 }
 
 bool MakeBitmapFont(const FontLook& look, const char* fontOut, const char* sheetOut) {

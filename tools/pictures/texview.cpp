@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gexlib/platform/framebuffer.h"
+#include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/texture.h"
 #include "gexlib/platform/tsprite.h"
 
@@ -75,7 +76,7 @@ void PrintPicture(const TexPicture& picture) {
         std::printf("    row %d (%d px):", y, row.coveredPixels);
         const uint8_t* run = row.runs;
         for (int column = 0; column < row.coveredPixels;) {
-          uint16_t count = uint16_t(run[1] | run[2] << 8);
+          uint16_t count = LoadLE16(run + 1);
           if (count == 0) break;
           std::printf(" %s %u", RunName(run[0]), count);
           if (run[0] == TEX_RUN_REPEAT) std::printf("[%u]", run[3]);

@@ -6,27 +6,15 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <vector>
+
+#include "gexlib/platform/littleendian.h"
 
 namespace {
 
 constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatFloat = 3;
 constexpr uint16_t kFormatExtensible = 0xFFFE;
-
-uint32_t Read32(const unsigned char* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-uint16_t Read16(const unsigned char* p) {
-  return uint16_t(p[0] | p[1] << 8);
-}
-
-void Put32(std::string& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
-}
-void Put16(std::string& out, uint16_t v) {
-  out.push_back(char(v & 0xFF));
-  out.push_back(char(v >> 8));
-}
 
 }  // namespace
 
@@ -48,17 +36,17 @@ bool ReadWaveFile(const std::string& path, SampleBuffer& out, std::string& error
   const unsigned char* samples = nullptr;
   size_t sampleBytes = 0;
   for (size_t pos = 12; pos + 8 <= size;) {
-    const uint32_t chunkSize = Read32(data + pos + 4);
+    const uint32_t chunkSize = LoadLE32(data + pos + 4);
     const unsigned char* body = data + pos + 8;
     const size_t available = size - pos - 8;
     if (std::memcmp(data + pos, "fmt ", 4) == 0) {
       if (chunkSize < 16 || available < 16) break;
-      format = Read16(body);
-      channels = Read16(body + 2);
-      rate = Read32(body + 4);
-      bits = Read16(body + 14);
+      format = LoadLE16(body);
+      channels = LoadLE16(body + 2);
+      rate = LoadLE32(body + 4);
+      bits = LoadLE16(body + 14);
       if (format == kFormatExtensible && chunkSize >= 26 && available >= 26)
-        format = Read16(body + 24);
+        format = LoadLE16(body + 24);
     } else if (std::memcmp(data + pos, "data", 4) == 0) {
       samples = body;
       // fluidsynth may leave the size of a streamed data chunk open; take what is there.
@@ -82,9 +70,9 @@ bool ReadWaveFile(const std::string& path, SampleBuffer& out, std::string& error
   for (size_t i = 0; i < count; ++i) {
     const unsigned char* p = samples + i * bytesPerSample;
     if (pcm16) {
-      out.samples[i] = float(int16_t(Read16(p))) / 32768.0f;
+      out.samples[i] = float(int16_t(LoadLE16(p))) / 32768.0f;
     } else {
-      const uint32_t raw = Read32(p);
+      const uint32_t raw = LoadLE32(p);
       float value;
       std::memcpy(&value, &raw, sizeof value);
       out.samples[i] = std::isfinite(value) ? value : 0.0f;
@@ -95,28 +83,29 @@ bool ReadWaveFile(const std::string& path, SampleBuffer& out, std::string& error
 
 bool WriteWaveFile(const std::string& path, const SampleBuffer& buffer, std::string& error) {
   const uint32_t dataBytes = uint32_t(buffer.samples.size() * 2);
-  std::string out;
-  out.reserve(44 + dataBytes);
-  out += "RIFF";
-  Put32(out, 36 + dataBytes);
-  out += "WAVEfmt ";
-  Put32(out, 16);
-  Put16(out, kFormatPcm);
-  Put16(out, uint16_t(buffer.channels));
-  Put32(out, uint32_t(buffer.rate));
-  Put32(out, uint32_t(buffer.rate * buffer.channels * 2));
-  Put16(out, uint16_t(buffer.channels * 2));
-  Put16(out, 16);
-  out += "data";
-  Put32(out, dataBytes);
+  std::vector<uint8_t> bytes;
+  bytes.reserve(44 + dataBytes);
+  ByteWriter out(bytes);
+  out.WriteBytes("RIFF", 4);
+  out.WriteUInt32(36 + dataBytes);
+  out.WriteBytes("WAVEfmt ", 8);
+  out.WriteUInt32(16);
+  out.WriteUInt16(kFormatPcm);
+  out.WriteUInt16(uint16_t(buffer.channels));
+  out.WriteUInt32(uint32_t(buffer.rate));
+  out.WriteUInt32(uint32_t(buffer.rate * buffer.channels * 2));
+  out.WriteUInt16(uint16_t(buffer.channels * 2));
+  out.WriteUInt16(16);
+  out.WriteBytes("data", 4);
+  out.WriteUInt32(dataBytes);
   for (float sample : buffer.samples) {
     const float clipped = sample > 1.0f ? 1.0f : (sample < -1.0f ? -1.0f : sample);
-    Put16(out, uint16_t(int16_t(std::lround(clipped * 32767.0f))));
+    out.WriteUInt16(uint16_t(int16_t(std::lround(clipped * 32767.0f))));
   }
   const std::string temporary = path + ".tmp";
   {
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file.write(out.data(), std::streamsize(out.size()))) {
+    if (!file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()))) {
       error = "cannot write " + temporary;
       return false;
     }

@@ -8,6 +8,8 @@
 // closed, 2 closed, 3 and 4 a glance to either side, 5 drowsy, 6 closed in a smile, 7 and 8 a wink
 // of either eye), each trimmed to the eyes with its offset; the last cel, 9, is the whole face.
 
+#include "shell/stockfaces.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -18,7 +20,6 @@
 #include <vector>
 
 #include "gexlib/platform/util.h"
-#include "shell/character.h"
 #include "tools/pictures/canvas.h"
 
 namespace {

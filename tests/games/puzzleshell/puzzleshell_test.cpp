@@ -18,6 +18,7 @@
 #include "gexlib/platform/VSoundManager.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/resman.h"
+#include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "tests/shell/shell_fixture.h"
@@ -56,46 +57,35 @@ class PuzzleShellTest : public ::testing::Test {
   RecordingPuzzleShell product;
 };
 
-TEST_F(PuzzleShellTest, GameTableHasSixteenRowsWithTheGamesNumbers) {
-  const int32_t numbers[16] = {3305000, 3302000, 3604000, 3005003, 3304000, 3005000,
-                               3602000, 3602001, 3005002, 3014000, 3607000, 3605000,
-                               3606000, 3603000, 3601000, 3307000};
-  ASSERT_EQ(product.GetNumberOfGames(), 16);
-  EXPECT_EQ(product.GetNumGameRooms(), 16);
-  for (int32_t game = 0; game < 16; ++game) {
+TEST_F(PuzzleShellTest, ShellAnswersEachRowsNumber) {
+  ASSERT_EQ(product.GetNumberOfGames(), PUZZLE_NUM_GAMES);
+  EXPECT_EQ(product.GetNumGameRooms(), PUZZLE_NUM_GAMES);
+  for (int32_t game = 0; game < PUZZLE_NUM_GAMES; ++game) {
     EXPECT_EQ(gGameTable[game].gameIndex, game);
     EXPECT_NE(product.GetRoomInterface(game), nullptr) << game;
-    EXPECT_EQ(product.GetGameRoomNumber(game), numbers[game]) << game;
+    EXPECT_EQ(product.GetGameRoomNumber(game), kGameRows[game].number) << game;
   }
   product.SetCurrentRoomNum(5);
   EXPECT_EQ(product.GetGameRoomNumber(-1), 3005000);
 }
 
-TEST_F(PuzzleShellTest, RegistrationsAnswerTheGamesValues) {
-  const struct {
-    const char* shortName;
-    int32_t stringTable, minPlayers, maxPlayers, dataSize;
-  } games[16] = {
-      {"anag", 3305000, 1, 1, 60},   {"crsw", 3302000, 1, 2, 680},  {"mjs", 3604000, 1, 1, 32},
-      {"mjgrav", 3019000, 1, 1, 64}, {"hang", 3304000, 1, 1, 228},  {"mahj", 3005000, 1, 2, 64},
-      {"maze", 3602000, 1, 2, 80},   {"vssik", 3606000, 1, 2, 80},  {"mjmem", 3020000, 1, 2, 40},
-      {"flndl", 3014000, 1, 2, 44},  {"ray", 3607000, 1, 2, 36},    {"mjr", 3605000, 1, 1, 32},
-      {"sol", 3101000, 1, 4, 276},   {"orbel", 3603000, 1, 1, 168}, {"zanbolt", 3601000, 1, 1, 28},
-      {"wsrch", 3307000, 1, 2, 60},
-  };
+// Whoever answers a row (its game's registration or the stand-in) answers the row's values, and
+// the rows together make the player file every player already has on disk.
+TEST_F(PuzzleShellTest, RegistrationsKeepTheirRowsContract) {
   int32_t blocks = 0;
-  for (int32_t game = 0; game < 16; ++game) {
+  for (int32_t game = 0; game < PUZZLE_NUM_GAMES; ++game) {
+    SCOPED_TRACE(game);
+    const GameRow& row = kGameRows[game];
     RoomInterface* registration = product.GetRoomInterface(game);
     ASSERT_NE(registration, nullptr);
-    EXPECT_STREQ(registration->GetShortName(), games[game].shortName) << game;
-    EXPECT_EQ(registration->GetStringTable(), games[game].stringTable) << game;
-    EXPECT_EQ(product.GetMinPlayers(game), games[game].minPlayers) << game;
-    EXPECT_EQ(product.GetMaxPlayers(game), games[game].maxPlayers) << game;
-    EXPECT_EQ(product.GetSizeOfGameSpecificSettings(game), games[game].dataSize) << game;
+    EXPECT_STREQ(registration->GetShortName(), row.shortName);
+    EXPECT_EQ(registration->GetStringTable(), row.stringTable);
+    EXPECT_EQ(product.GetMinPlayers(game), row.minPlayers);
+    EXPECT_EQ(product.GetMaxPlayers(game), row.maxPlayers);
+    EXPECT_EQ(product.GetSizeOfGameSpecificSettings(game), row.blockSize);
     blocks += 4 + product.GetSizeOfGameSpecificSettings(game);
   }
-  // The player file: its settings record and the product block, each after its size, then the
-  // games' blocks.
+  // The settings record and the product block, each after its size, then the games' blocks.
   EXPECT_EQ(4 + 900 + 4 + product.GetSizeOfProductSpecificSettings() + blocks, 2945);
   EXPECT_EQ(product.GetMaxPlayersInAnyGame(), 4);
 
@@ -108,13 +98,12 @@ TEST_F(PuzzleShellTest, RegistrationsAnswerTheGamesValues) {
 
 // Until a game is built its Games-menu entry is its number under its name, and starts it.
 TEST_F(PuzzleShellTest, EachGamesMenuEntryStartsItsGame) {
-  for (int32_t game = 0; game < 16; ++game) {
+  for (int32_t game = 0; game < PUZZLE_NUM_GAMES; ++game) {
     RoomInterface* registration = product.GetRoomInterface(game);
     const MenuItemDefinition* entry = registration->GetGamesMenuEntry();
     ASSERT_NE(entry, nullptr) << game;
     EXPECT_EQ(entry[0].command, product.GetGameRoomNumber(game)) << game;
-    EXPECT_STREQ(entry[0].key,
-                 static_cast<StandInRoomInterface*>(registration)->GetStandInGame().nameKey);
+    EXPECT_STREQ(entry[0].key, kGameRows[game].nameKey);
     EXPECT_EQ(entry[1].command, -1);
     product.started.clear();
     EXPECT_TRUE(registration->OnMenuCommand(entry[0].command, 100029)) << game;
@@ -135,6 +124,57 @@ TEST_F(PuzzleShellTest, RowWithoutARegistrationIsReportedByName) {
   EXPECT_NE(log.find("gGameTable[9].registration"), std::string::npos);
   EXPECT_EQ(seats, 4);
   EXPECT_TRUE(CheckGameTable());
+}
+
+// A family's registration of two games, told apart by the row's argument.
+class TwinRegistration : public StandInRoomInterface {
+ public:
+  explicit TwinRegistration(int32_t argument)
+      : StandInRoomInterface(kGameRows[argument]), argument(argument) {}
+  int32_t argument;
+};
+
+// A family's registration takes the row that names its class, with the row's argument; the other
+// rows keep their stand-ins, and a class that no row names is reported.
+TEST_F(PuzzleShellTest, FamiliesRegistrationsTakeTheirRows) {
+  GameRegistry registry;
+  EXPECT_TRUE(registry.Add<TwinRegistration>("GorlanRoomInterface"));
+  GameTableEntry table[PUZZLE_NUM_GAMES] = {};
+  EXPECT_TRUE(FillGameTable(registry, table));
+  for (int32_t game = 0; game < PUZZLE_NUM_GAMES; ++game) {
+    SCOPED_TRACE(game);
+    auto* twin = dynamic_cast<TwinRegistration*>(table[game].registration);
+    EXPECT_EQ(twin != nullptr, game == 6 || game == 7);
+    if (twin) EXPECT_EQ(twin->argument, game);
+    EXPECT_EQ(table[game].number, kGameRows[game].number);
+    delete table[game].registration;
+  }
+
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(registry.Add<TwinRegistration>("GorlanRoomInterface"));
+  EXPECT_TRUE(registry.Add<TwinRegistration>("GorlanRoomInterfac"));
+  EXPECT_FALSE(FillGameTable(registry, table));
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("a game-table row for GorlanRoomInterfac"), std::string::npos) << log;
+  for (GameTableEntry& entry : table) delete entry.registration;
+}
+
+// The main screen shows every game's buttons in table order, then the product's own two.
+TEST_F(PuzzleShellTest, MainScreenButtonsComeFromTheRows) {
+  int32_t index = 0;
+  for (const GameRow& row : kGameRows) {
+    for (const MainScreenButton& button : row.buttons) {
+      if (button.view == 0) break;
+      EXPECT_EQ(product.GetMainScreenButtonView(index), button.view) << index;
+      EXPECT_EQ(product.GetMainScreenButtonId(index), button.id) << index;
+      EXPECT_EQ(product.GetMainScreenButtonRolloverSound(index), button.rolloverSound) << index;
+      ++index;
+    }
+  }
+  EXPECT_EQ(index, 20);
+  EXPECT_EQ(product.GetNumMainScreenButtons(), 22);
+  EXPECT_EQ(product.GetMainScreenButtonId(20), 17);
+  EXPECT_EQ(product.GetMainScreenButtonId(21), 2001);
 }
 
 TEST_F(PuzzleShellTest, SelectGameMapsTheArcadeButtons) {

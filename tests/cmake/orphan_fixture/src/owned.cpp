@@ -1,0 +1,1 @@
+// Built by the fixture's target.

@@ -1,0 +1,1 @@
+// Built only when the fixture adds a target for it.
