@@ -1,7 +1,6 @@
-#pragma once
-
 // An opaque TEX picture in horizontal bands of two colours, so that its rows code to a few runs:
 // the benchmarks' stand-in for a drawn background.
+#pragma once
 
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The archive fuzz targets' shared step: the input written as a file, then read as an archive.
 #pragma once
 
 #include <unistd.h>

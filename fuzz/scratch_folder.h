@@ -1,7 +1,6 @@
-#pragma once
-
 // A folder of its own under /tmp for a fuzz target whose reader takes file names, and the writing
 // of one input into it.
+#pragma once
 
 #include <unistd.h>
 

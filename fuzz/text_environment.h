@@ -1,8 +1,6 @@
-#pragma once
-
-// The smallest engine a text can draw in: an application with a null window, a resource manager,
-// the engine shell and a shown main plane, made once per fuzzing process; and a bitmap font whose
+// The smallest engine a text can draw in, made once per fuzzing process, and a bitmap font whose
 // glyph g is a block of 4 + g % 5 columns, one line of 10 rows, in sheet kFuzzSheet.
+#pragma once
 
 #include <cstdint>
 #include <vector>

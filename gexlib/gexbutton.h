@@ -1,3 +1,4 @@
+// Push buttons: a cel per state, a label, hot keys and auto-repeat; roll-over buttons also sound.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Animation cycles: the rules by which a prop steps through its cels over time, and when they end.
 #pragma once
 
 #include <cstdint>

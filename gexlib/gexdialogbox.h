@@ -1,3 +1,4 @@
+// The base of every dialog: a 640 x 480 plane with an optional title, centring and etched lines.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Text entry: the one-line edit box with its caret, and the spin box that steps a number.
 #pragma once
 
 #include <cstdint>

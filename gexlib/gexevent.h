@@ -1,3 +1,4 @@
+// Input events: the record handed down until a feature claims it, and the builders that make it.
 #pragma once
 
 #include <cstdint>

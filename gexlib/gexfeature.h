@@ -1,3 +1,4 @@
+// Features, the smallest things on a plane: shown or hidden, handed input, drawn on repaint.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The dialogs' group box: an etched double frame with its caption set into the top edge.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The root of every engine object, so lists can delete what they hold, and the swap of owned parts.
 #pragma once
 
 #include <cstdint>

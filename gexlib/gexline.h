@@ -1,3 +1,4 @@
+// Straight lines on a plane: the plain segment, and the stroke painted as a band of colours.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The engine's ordered list of object pointers, which deletes its items only when told to.
 #pragma once
 
 #include "gexlib/gexlib.h"

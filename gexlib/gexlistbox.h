@@ -1,3 +1,4 @@
+// The list box: text items in scrolling rows, one of them selected, sorted and found by text.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Menus: the menu bar's titles, the pull-down menus and drop lists they open, and their items.
 #pragma once
 
 #include <cstdint>

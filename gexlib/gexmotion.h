@@ -1,3 +1,4 @@
+// Motions: how an actor travels to a target over game ticks, straight, timed or in a spiral.
 #pragma once
 
 #include <cstdint>

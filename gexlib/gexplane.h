@@ -1,3 +1,4 @@
+// Planes, the layers of the screen: each holds and paints its features and makes its controls.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The engine's own print dialog (CUPS printers and "Save as PDF") and the loop that runs it.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Printing off-screen: a canvas that never reaches the screen, and the white page painted on it.
 #pragma once
 
 #include <cstdint>

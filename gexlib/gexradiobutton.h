@@ -1,3 +1,4 @@
+// Choice controls: the check box, radio buttons and their group, and tabs with their pages.
 #pragma once
 
 #include <cstdint>

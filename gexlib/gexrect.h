@@ -1,3 +1,4 @@
+// Filled and framed rectangles on a plane, and the frame whose four sides have their own colours.
 #pragma once
 
 #include <cstdint>

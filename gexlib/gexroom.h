@@ -1,3 +1,4 @@
+// The room, the current scene: it owns the planes, routes input and keeps the menu bar and menus.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Scripts, the engine's timed sequencers of states, cued by what they start when it ends.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The scroll box: a window onto rows of items, with two arrows, a draggable thumb and a selection.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The engine shell: the frame loop at 60 ticks a second, the planes, room switches and sound calls.
 #pragma once
 
 #include <cstdint>

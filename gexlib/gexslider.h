@@ -1,3 +1,4 @@
+// The slider: a thumb dragged along a track, its place mapped onto a value between two limits.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Text on a plane: the font table, bitmap and TrueType glyph sheets, and the wrapped, aligned text.
 #pragma once
 
 #include <cstdint>

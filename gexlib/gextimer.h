@@ -1,3 +1,4 @@
+// The game clock: a prop counting ticks up or down, from which a derived clock draws the time.
 #pragma once
 
 #include <cstdint>

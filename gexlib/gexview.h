@@ -1,3 +1,4 @@
+// Pictures on a plane: the view shows a cel, the prop also animates, the actor also moves.
 #pragma once
 
 #include <cstdint>

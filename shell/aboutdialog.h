@@ -1,3 +1,4 @@
+// The about box a room shows on request: the product's art, its title and an OK button.
 #pragma once
 
 #include "gexlib/gexdialogbox.h"

@@ -1,13 +1,10 @@
+// The shell's side of the seat characters: the computer characters' commands, names and figures,
+// and their own situations. This product has none: its seats show stock faces and built faces.
 #pragma once
 
 #include <cstdint>
 
 #include "shell/stockfaces.h"
-
-// The shell's side of the seat characters: the computer characters with their menu commands and
-// names, the stock faces a human can take instead of a face file, and each character's own form
-// of a generic situation. This product offers no computer character; its seats show stock faces
-// and built faces.
 
 constexpr int32_t NUM_CHARACTER_COMMANDS = 33;
 constexpr int32_t NUM_CHARACTER_NAMES = 44;

@@ -1,3 +1,4 @@
+// The credits screen (room 1002): the credits text rising over its picture until a click.
 #pragma once
 
 #include <cstdint>

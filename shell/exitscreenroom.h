@@ -1,3 +1,4 @@
+// The exit screen (room 1100): the farewell picture shown before the program ends.
 #pragma once
 
 #include "gexlib/gexscript.h"

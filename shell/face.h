@@ -1,3 +1,4 @@
+// Built faces: the 76-byte face record and its files, the face list, and the face drawn in layers.
 #pragma once
 
 #include <cstddef>

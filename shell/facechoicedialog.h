@@ -1,3 +1,4 @@
+// Choosing a face: the base dialog of stock and made faces, with its one-face scroll box.
 #pragma once
 
 #include <cstdint>

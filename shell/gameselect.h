@@ -1,3 +1,4 @@
+// The base dialog in which a game asks, before it starts, which variation to play.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The getting-started dialog that greets a game's start: Play, Tutorial, the rules and hints.
 #pragma once
 
 #include <cstdint>

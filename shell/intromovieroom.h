@@ -1,3 +1,4 @@
+// The intro room (1001): the three movies before the main screen, each of them skippable.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The legend dialog: up to ten pictures that explain a game's board, paged through.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Sign-in: the dialog of players with their faces, its player list and the new-player dialog.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The main screen (room 1000): the game buttons, their overlaps and the cross-fading title.
 #pragma once
 
 #include <cstdint>

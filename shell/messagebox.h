@@ -1,3 +1,4 @@
+// The engine-styled message box, which runs its own loop until a button answers.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The face editor: its dialog, the part lists it draws from, and its load and version dialogs.
 #pragma once
 
 #include <cstdint>

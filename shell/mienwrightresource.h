@@ -1,3 +1,4 @@
+// The face parts' resources: the face folder and archives at start-up, and the part lists.
 #pragma once
 
 #include <cstdint>

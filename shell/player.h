@@ -1,3 +1,4 @@
+// Players in seats: the 900-byte settings record, its sanitising, and the player files.
 #pragma once
 
 #include <cstddef>

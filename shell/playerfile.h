@@ -1,3 +1,4 @@
+// Player files as bytes: parsed with every stored size checked, built, and written via a temp file.
 #pragma once
 
 #include <cstddef>

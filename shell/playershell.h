@@ -1,3 +1,4 @@
+// The narrow interface by which the player code reaches the game shell, and nothing more.
 #pragma once
 
 #include <cstdint>

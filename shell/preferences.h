@@ -1,12 +1,13 @@
+// The signed-in player's preferences as the shell reads them, the shell's tables of card backs,
+// card fronts, table backgrounds and music names, and the start of each room's music.
 #pragma once
 
 #include <cstdint>
 
 #include "shell/player.h"
 
-// The signed-in player's preferences as the shell reads them, and the shell's tables of card
-// backs, card fronts, table backgrounds and music names. Text functions answer the text of the
-// name key; the key functions answer null for a picture or song outside the tables.
+// Text functions answer the text of the name key; the key functions answer null for a picture or
+// song outside the tables.
 
 bool AreAnimationsOn(const GameSettings& settings, bool lowMemory);
 bool IsMusicOn(const GameSettings& settings);

@@ -1,3 +1,4 @@
+// A human player's reward files, the checklist and the ledger, made only when rewards are on.
 #pragma once
 
 #include <cstdint>

@@ -1,13 +1,11 @@
+// The shell's reward services: reward values, money texts, the richest players' top list and who
+// may comment. This product keeps rewards off, so nothing here reads or writes a reward file.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "shell/character.h"
-
-// The shell's services for a reward ledger: the value of a reward, money texts, the top list of
-// the richest players and which human may comment. This product keeps rewards off, so nothing
-// here reads or writes a reward file.
 
 constexpr int32_t FIRST_PRODUCT_REWARD = 10000;
 constexpr int32_t NUM_REWARD_DEFINITIONS = 300;

@@ -1,3 +1,4 @@
+// The shell's room, the base of every screen and game room: menus, seats, dialogs and tutorial.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Menu helpers of the rooms: items added as a menu is built, and label keys as label numbers.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The common room of the shell's own screens: the main screen, intro, credits and exit screen.
 #pragma once
 
 #include "shell/room.h"

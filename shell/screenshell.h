@@ -1,3 +1,4 @@
+// The screen shell: the door by which the shell's own screens reach the game shell.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The setup wizard: the pages a product supplies, and the Back, Next and Done dialog over them.
 #pragma once
 
 #include <cstdint>

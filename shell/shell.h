@@ -1,3 +1,4 @@
+// The game shell: game registrations, product texts, seats, the product questions and start-up.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The shared dialogs this product has (sign-in and face editor), installed as the rooms' door.
 #pragma once
 
 #include "shell/room.h"

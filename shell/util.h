@@ -1,11 +1,10 @@
+// The shell's free functions: message boxes, quitting, string short-cuts and small text, number,
+// random and geometry helpers. They reach the shell through `shell`.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-// The shell's free functions: message boxes, quitting, string short-cuts and small text, number,
-// random and geometry helpers. They reach the shell through `shell`.
 
 // 2 for this platform; 3 selects the texts of the other one.
 extern int32_t gPlatformCode;

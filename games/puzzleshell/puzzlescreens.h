@@ -1,3 +1,4 @@
+// This product's answers to the shell's own screens: main screen, credits, exit and intro movies.
 #pragma once
 
 #include "shell/screenshell.h"

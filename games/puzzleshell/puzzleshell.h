@@ -1,3 +1,4 @@
+// This product's shell: its game table, texts, files, menus, music and main-screen buttons.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The settings file on disk, such as Vararu.ini: plain ini text that may also be edited by hand.
 #pragma once
 
 #include "gexlib/platform/VIniFile.h"

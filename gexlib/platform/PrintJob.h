@@ -1,3 +1,4 @@
+// Printing on Linux: the locale's paper, the printers CUPS knows, and the cairo print job.
 #pragma once
 
 #include <cstdint>

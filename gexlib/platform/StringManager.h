@@ -1,3 +1,4 @@
+// The program's one string table, loaded from the 'TXT ' resources of the archives.
 #pragma once
 
 #include "gexlib/platform/StringManagerBase.h"

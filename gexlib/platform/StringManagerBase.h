@@ -1,3 +1,4 @@
+// String tables: the parser of key and value lines, their sorted look-up, and blank trimming.
 #pragma once
 
 #include <cstddef>

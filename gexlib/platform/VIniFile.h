@@ -1,3 +1,4 @@
+// Typed settings (flags, integers, floats) over the string read and write a settings store gives.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The portable half of printing: placing and aligning a rect of screen pixels on a page.
 #pragma once
 
 #include <cstdint>

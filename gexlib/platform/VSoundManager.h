@@ -1,3 +1,4 @@
+// The sound manager, with what it needs from outside: sounds to play, scripts to cue, its setup.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The application object pApp, owner of window, timer, settings, resources, strings and sound.
 #pragma once
 
 #include "gexlib/platform/object.h"

@@ -1,11 +1,10 @@
+// Case folding for names (archives, files, resource types, string keys). Only ASCII letters fold,
+// so the answer never depends on the user's locale: under a Turkish locale "I" still matches "i".
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-
-// Case folding for names (archives, files, resource types, string keys). Only ASCII letters fold, so
-// the answer never depends on the user's locale: under a Turkish locale "I" still matches "i".
 
 constexpr char AsciiToLower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;

@@ -1,3 +1,4 @@
+// Plain 32-bit pictures (save-game thumbnails) and the pixel-row decoders of bitmap files.
 #pragma once
 
 #include <cstddef>

@@ -1,11 +1,11 @@
+// Windows-1252, the code page of every text the program stores, types and draws.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-// Windows-1252, the code page of every text the program stores, types and draws. One table serves
-// both directions: the text renderer's byte-to-Unicode look-up and the window's Unicode-to-byte
-// conversion of typed text.
+// One table serves both directions: the text renderer's byte-to-Unicode look-up and the window's
+// Unicode-to-byte conversion of typed text.
 
 // The code point of a byte; bytes the code page leaves unused (0x81, 0x8D, 0x8F, 0x90, 0x9D) give
 // CP1252_NO_CHARACTER.

@@ -1,10 +1,11 @@
+// The guarded frame around start-up and the main loop, which writes a crash report for a fault.
 #pragma once
 
 #include <signal.h>
 
-// The guarded frame around start-up and the main loop: a fault (SIGSEGV, SIGBUS, SIGILL, SIGFPE,
-// SIGABRT) appends one crash report to "errorlog.txt" in the program folder and then ends the
-// process as the unhandled fault would have (the default action, so a core dump is still taken).
+// A fault (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT) appends one crash report to "errorlog.txt" in
+// the program folder and then ends the process as the unhandled fault would have (the default
+// action, so a core dump is still taken).
 //
 // The report names the fault, the time and machine, the registers, the code bytes at the fault, a
 // stack dump with the symbols the dynamic loader knows and the loaded modules. It is written with

@@ -1,7 +1,6 @@
-#pragma once
-
 // Diagnostics every part of the program reports through. Assertions never stop the program: the
 // caller checks, reports and goes on with its own recovery.
+#pragma once
 
 // Logs "Assert: <expression>\t<source>\t<line>\n" and, when the settings file says ShowAsserts (any
 // non-zero integer), shows a message box through the installed hook. The source is the file's path

@@ -1,3 +1,4 @@
+// The frame buffer every picture is drawn into, its draw modes and its colour byte order.
 #pragma once
 
 #include <cstdint>

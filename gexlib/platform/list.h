@@ -1,3 +1,4 @@
+// The platform layer's owning list of objects, whose cursors survive removals during a walk.
 #pragma once
 
 #include <cstdint>

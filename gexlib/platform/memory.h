@@ -1,3 +1,4 @@
+// The allocator behind new and delete in the game build, which counts every byte in use.
 #pragma once
 
 #include <sys/single_threaded.h>

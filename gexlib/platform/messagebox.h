@@ -1,3 +1,4 @@
+// The system's message boxes for start-up questions, and the responder that answers them in tests.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The decoder of the intro movies (AVI) into pictures and stereo sound, safe against hostile files.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Playing the intro movies: the player against a millisecond clock, its outputs, the media calls.
 #pragma once
 
 #include <cstddef>

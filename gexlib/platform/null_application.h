@@ -1,3 +1,4 @@
+// The headless application that tests, benchmarks, fuzz targets and developer tools run on.
 #pragma once
 
 #include "gexlib/platform/application.h"

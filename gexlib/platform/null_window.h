@@ -1,3 +1,4 @@
+// The window without a screen, which records what it was asked to present for headless checks.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,4 @@
+// The common base of the platform classes, which numbers each object and counts those alive.
 #pragma once
 
 #include <cstdint>

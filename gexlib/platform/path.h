@@ -1,10 +1,9 @@
+// The program folder and the one place where the program's Windows-style paths become Linux paths.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-// The program folder and the one place where the program's Windows-style paths become Linux paths.
-//
 // Every relative path the program opens is relative to the program folder (the executable's
 // folder). Paths are written as the program's data and settings name them (".\streams\12.wav",
 // "data\x.hs"); backslashes become '/', and each component that does not exist as spelled is looked

@@ -1,10 +1,10 @@
+// Per-pixel rules shared by the frame buffer's draw modes and the picture painters.
 #pragma once
 
 #include <cstdint>
 
-// Per-pixel rules shared by the frame buffer's draw modes and the picture painters. A frame-buffer
-// pixel is the 32-bit value 0xAARRGGBB (bytes blue, green, red, alpha in memory). Every rule works
-// on blue, green and red and keeps the destination's alpha byte.
+// A frame-buffer pixel is the 32-bit value 0xAARRGGBB (bytes blue, green, red, alpha in memory).
+// Every rule works on blue, green and red and keeps the destination's alpha byte.
 
 // d - ((d - s) * a >> 8) with an arithmetic shift. Written as a ceiling so that it has no negative
 // intermediate: the two forms agree for every d, s in 0..255 and a in 0..256.

@@ -1,3 +1,4 @@
+// Resource archives (.prf or ZIP): read with every count and offset checked, and written.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Random numbers for every game: one reproducible generator, its draws and the record shuffle.
 #pragma once
 
 #include <cstddef>

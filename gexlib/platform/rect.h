@@ -1,3 +1,4 @@
+// The pixel rectangle, and the intersection, clipping and subtraction done with it.
 #pragma once
 
 #include <cstdint>

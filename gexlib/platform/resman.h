@@ -1,3 +1,4 @@
+// The resource cache and where it looks: archive and loose-file folders, the data disc, its hooks.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Resources: the four-character types, and one loaded resource with its data and attachments.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Settings read from an 'INI ' resource instead of a file, with the same typed reads as on disk.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Sound decoding: effects converted to the mixer's format, songs streamed through a lock-free ring.
 #pragma once
 
 #include <atomic>

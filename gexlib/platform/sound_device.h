@@ -1,3 +1,4 @@
+// The audio output the mixer plays through, its null twin that tests listen to, and its lock.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The mixer: effect channels and song streams added into one stereo output on the audio thread.
 #pragma once
 
 #include <cstdint>

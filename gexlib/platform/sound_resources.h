@@ -1,3 +1,4 @@
+// The bridge by which the sound manager acquires its sounds from a resource manager.
 #pragma once
 
 #include "gexlib/platform/VSoundManager.h"

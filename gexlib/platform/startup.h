@@ -1,3 +1,4 @@
+// Start-up: the driver that brings the program up in order, and what it asks of shell and machine.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The TEX encoder: the data tools' pictures and the text renderer's glyph sheets are coded by it.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The TEX picture format and its run codec: checking, row coding and painting straight from runs.
 #pragma once
 
 #include <cstddef>
@@ -5,10 +6,9 @@
 #include <cstdio>
 #include <vector>
 
-// The TEX picture format and its run codec: a 256-colour palette and loops of cels, each cel a
-// run-length coded image whose rows mix transparent, indexed, translucent, blend-mode and
-// direct-colour runs. Painters draw one coded row straight into a row of 32-bit frame-buffer
-// pixels (0xAARRGGBB), with no decoded copy of the picture.
+// A picture is a 256-colour palette and loops of cels, each cel a run-length coded image whose rows
+// mix transparent, indexed, translucent, blend-mode and direct-colour runs. Painters draw one coded
+// row straight into a row of 32-bit frame-buffer pixels (0xAARRGGBB), with no decoded copy.
 
 // Run types (the type byte of a run).
 constexpr uint8_t TEX_RUN_TRANSPARENT = 1;

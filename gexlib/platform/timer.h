@@ -1,3 +1,4 @@
+// Time for the run loop: the timer's milliseconds and game ticks, and the clock behind them.
 #pragma once
 
 #include <cstdint>

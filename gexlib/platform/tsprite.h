@@ -1,3 +1,4 @@
+// Decoded TEX pictures as the resource cache holds them, and the one call that draws a cel.
 #pragma once
 
 #include <cstddef>

@@ -1,12 +1,11 @@
+// File and process helpers of the platform layer. Paths are the program's own (Windows-style,
+// relative to the program folder) and go through ResolvePath.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
-
-// File and process helpers of the platform layer. Paths are the program's own (Windows-style,
-// relative to the program folder) and go through ResolvePath.
 
 void SleepMs(uint32_t milliseconds);
 

@@ -1,3 +1,4 @@
+// The program window's portable part: its frame buffer, the dirty-rectangle list and its flushes.
 #pragma once
 
 #include <cstdint>

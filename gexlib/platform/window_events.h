@@ -1,3 +1,4 @@
+// The window's upward seam, which the engine and the shell implement, and the virtual-key numbers.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The control tests' fixture: test pictures, the product's fonts and a plane noting reports.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The engine tests' headless fixture: application, shell, main plane, pictures and events.
 #pragma once
 
 #include <gtest/gtest.h>

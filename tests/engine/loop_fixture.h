@@ -1,3 +1,4 @@
+// The run-loop tests' fixture: a manual clock, a pumping application, rooms and noting features.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The menu tests' fixture: a shell with menu pictures and a room whose menus are tables.
 #pragma once
 
 #include <map>

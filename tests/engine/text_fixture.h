@@ -1,3 +1,4 @@
+// The text tests' fixture: a tiny bitmap font of solid blocks, and helpers that read its ink.
 #pragma once
 
 #include <cstdint>

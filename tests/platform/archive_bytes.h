@@ -1,3 +1,4 @@
+// Hand-made archive bytes for the archive tests: the exact layouts, written field by field.
 #pragma once
 
 #include <zlib.h>
@@ -8,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-// Hand-made archive bytes for the archive tests: the exact layouts, written field by field.
 namespace archivebytes {
 
 inline void Put16(std::string& out, uint32_t v) {

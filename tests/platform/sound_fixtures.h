@@ -1,3 +1,4 @@
+// Sound test fixtures: WAV images written by hand, tones, and sounds held in memory.
 #pragma once
 
 #include <cmath>

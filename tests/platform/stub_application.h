@@ -1,3 +1,4 @@
+// A stand-in application for tests that need only pApp and its random generator.
 #pragma once
 
 #include "gexlib/platform/application.h"

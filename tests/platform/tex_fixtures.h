@@ -1,3 +1,4 @@
+// Hand-made TEX rows and pictures for the codec, builder and sprite tests.
 #pragma once
 
 #include <cstdint>
@@ -5,7 +6,6 @@
 #include <initializer_list>
 #include <vector>
 
-// Hand-made TEX rows and pictures for the codec, builder and sprite tests.
 namespace texfixtures {
 
 struct Run {

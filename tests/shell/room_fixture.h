@@ -1,3 +1,4 @@
+// The room tests' fixture: fake games and rooms, recorded dialogs and scripted message boxes.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The screen tests' fixture: a made-up product's answers, placed pictures and the run loop.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The shell tests' fixture: settings in memory, a recording string manager, a neutral game.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// A test application whose settings files are real ini files on disk.
 #pragma once
 
 #include "gexlib/platform/IniFile.h"

@@ -1,3 +1,4 @@
+// A player shell with the product's sixteen block sizes, for tests of players and player files.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The test process's own program folder, and the writing and reading of files in it.
 #pragma once
 
 #include <string>

@@ -1,10 +1,10 @@
+// Plain pictures of known sizes for the tests of the engine's controls, in the tests-only folder.
 #pragma once
 
 #include <cstdint>
 
-// Plain pictures of known sizes for the tests of the engine's controls, drawn like the other test
-// pictures into the tests-only folder. Cel c of each is filled with the grey CelGrey(c) (the
-// menu's item cels with the colours below), so a test can tell cels apart by a pixel.
+// Cel c of each is filled with the grey CelGrey(c) (the menu's item cels with the colours below),
+// so a test can tell cels apart by a pixel.
 namespace controlpictures {
 
 constexpr uint8_t CelGrey(int32_t cel) {

@@ -1,10 +1,9 @@
+// The pictures the engine's tests draw and hit-test: numbers reserved for tests, drawn by the data
+// build into a tests-only folder (never the product's archives), and the exact colours they hold.
 #pragma once
 
 #include <cstdint>
 
-// The pictures the engine's tests draw and hit-test: numbers reserved for tests, drawn by the
-// picture step of the data build into a tests-only folder (never into the product's archives),
-// and the exact colours the tests compare pixels against.
 namespace testpictures {
 
 struct Colour {

@@ -1,3 +1,5 @@
+// What a picture recipe draws with: cairo on a transparent surface of exactly the cel's size, a few
+// drawing steps of the product's look, the program's own TEX builder and the list of recipes.
 #pragma once
 
 #include <cairo.h>
@@ -7,9 +9,6 @@
 #include <vector>
 
 #include "tools/pictures/style.h"
-
-// What a recipe draws with: cairo on a transparent surface of exactly the cel's size, and a few
-// drawing steps of the product's look. The pictures are coded by the program's own TEX builder.
 
 struct CelOptions {
   bool trim = false;         // cut fully transparent borders off ...

@@ -1,7 +1,7 @@
+// The drawing of the sign-in, face-choice, face-editor file and wizard dialogs' pictures.
 #pragma once
 
-// The drawing of the sign-in, face-choice, face-editor file and wizard dialogs' pictures: paper
-// panels with a frame and a teal title band, the player list's well and highlight, the small
+// Paper panels with a frame and a teal title band, the player list's well and highlight, the small
 // arrow buttons and thumbs of the lists and the face box, the name field and the face frames.
 // Buttons have the four cels normal, pressed, disabled and highlighted.
 

@@ -1,10 +1,11 @@
+// The drawing of the face editor's pictures, each one at the place where the editor shows it.
 #pragma once
 
-// The face editor's pictures. The editor places every control at the dialog's origin, so each
-// picture is drawn at its place on the 800 x 600 editor and trimmed, its cels keeping that place
-// as their offsets. The layout: category buttons down the left, the twelve piece slots and the
-// page row across the top, the face with its move arrows in the middle of the lower half, the
-// side choice and the colour sets to its right and the file buttons in the right column.
+// The editor places every control at the dialog's origin, so each picture is drawn at its place on
+// the 800 x 600 editor and trimmed, its cels keeping that place as their offsets. The layout:
+// category buttons down the left, the twelve piece slots and the page row across the top, the face
+// with its move arrows in the middle of the lower half, the side choice and the colour sets to its
+// right and the file buttons in the right column.
 
 #include <cmath>
 #include <string>

@@ -1,11 +1,11 @@
+// The drawing of the menu pictures (recipes 3300005 to 3300010), the submenu arrow and check mark.
 #pragma once
 
-// The drawing of the menu pictures (recipes 3300005 to 3300010): one background in four widths
-// (the menu takes the narrowest its widest item fits), each with the cels the menu code asks for:
-// 0 to 3 an item normal, pressed, disabled and highlighted, 4 the top edge, 5 the bottom edge,
-// 6 a separator. Paper panel, frame-coloured sides, a shaded band with a teal accent under the
-// highlighted item (whose label is teal); and the submenu arrow and the check mark, each in three
-// cels: normal, highlighted and disabled.
+// One background in four widths (the menu takes the narrowest its widest item fits), each with the
+// cels the menu code asks for: 0 to 3 an item normal, pressed, disabled and highlighted, 4 the top
+// edge, 5 the bottom edge, 6 a separator. Paper panel, frame-coloured sides, a shaded band with a
+// teal accent under the highlighted item (whose label is teal); and the submenu arrow and the check
+// mark, each in three cels: normal, highlighted and disabled.
 
 #include "tools/pictures/canvas.h"
 

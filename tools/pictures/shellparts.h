@@ -1,8 +1,6 @@
-#pragma once
-
 // Drawing steps shared by the shell's dialog and control pictures: panels, push buttons in their
-// four states (normal, pressed, disabled, highlighted), check and radio marks, arrows and the
-// menu-bar titles. Every picture takes its colours from style.h.
+// four states, check and radio marks, arrows and the menu-bar titles, in the colours of style.h.
+#pragma once
 
 #include <cmath>
 #include <string>

@@ -1,10 +1,10 @@
+// The product's visual language for every drawn picture: one palette, radii, shadows and fonts.
 #pragma once
 
 #include <cstdint>
 
-// The product's visual language for every drawn picture: one palette, one set of radii and
-// shadows, one set of fonts. Recipes take their colours from here, never from literals of their
-// own, so that a screen made in one issue sits beside a screen made in another.
+// Recipes take their colours from here, never from literals of their own, so that a screen made in
+// one issue sits beside a screen made in another.
 namespace style {
 
 struct Rgb {

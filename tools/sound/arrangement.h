@@ -1,3 +1,4 @@
+// A song's arrangement: its notes and controller changes in beats, tempo, loop and programs.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The arranger that composes a score into the notes of a song, in the style the score names.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The sound-effect maker: a recipe text of layered voices rendered, faded and levelled.
 #pragma once
 
 #include <string>

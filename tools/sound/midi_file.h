@@ -1,3 +1,4 @@
+// The Standard MIDI File writer by which an arrangement reaches the synthesiser.
 #pragma once
 
 #include <string>

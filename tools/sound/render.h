@@ -1,3 +1,4 @@
+// Song rendering: an arrangement synthesised into a seamless loop at the music's loudness.
 #pragma once
 
 #include <string>

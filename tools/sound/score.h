@@ -1,3 +1,4 @@
+// The song scores of data/music: their parsed form and the parser of their text.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// WAV files for the sound tool: float sample buffers read from and written to disk.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The application over SDL: the event pump, the concrete platform objects, signals, system boxes.
 #pragma once
 
 #include <string>

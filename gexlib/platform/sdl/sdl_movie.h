@@ -1,3 +1,4 @@
+// The SDL layer's movie output, through which the intro movies reach the window and the speakers.
 #pragma once
 
 #include <memory>

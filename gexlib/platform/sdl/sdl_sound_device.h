@@ -1,3 +1,4 @@
+// The SDL layer's audio device: the sound manager's output outside headless runs.
 #pragma once
 
 #include <memory>

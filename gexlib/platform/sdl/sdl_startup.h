@@ -1,3 +1,4 @@
+// Start-up's questions to the machine, answered through SDL: application, audio outputs, desktop.
 #pragma once
 
 #include "gexlib/platform/startup.h"

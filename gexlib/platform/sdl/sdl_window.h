@@ -1,3 +1,4 @@
+// The program window over SDL, scaled in full screen, and the keyboard and pointer helpers.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,6 @@
+// The main screen's layout and the drawing of its buttons, shared by the recipes of its pictures.
 #pragma once
 
-// The main screen's layout and the drawing of its buttons, shared by the recipes of its pictures.
-//
 // The room places every button at (0, 0): each button's cels are drawn on the whole 800 x 600
 // screen and trimmed, so the offsets the TEX builder keeps put the button where it belongs. Both
 // cels of a button (0 normal, 1 highlighted) cover exactly the same rectangle, the plate of its
