@@ -15,7 +15,7 @@ TEST(HeaderCommentsTest, EveryHeaderOpensWithALineOnWhatItIsFor) {
   const fs::path root(VARARU_SOURCE_DIR);
   int headers = 0;
   std::vector<std::string> offenders;
-  for (const char* folder : {"gexlib", "shell", "games", "tools", "tests"}) {
+  for (const char* folder : {"gexlib", "shell", "games", "tools", "tests", "bench", "fuzz"}) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder)) {
       if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
       ++headers;

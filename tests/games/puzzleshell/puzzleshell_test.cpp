@@ -145,7 +145,9 @@ TEST_F(PuzzleShellTest, FamiliesRegistrationsTakeTheirRows) {
     SCOPED_TRACE(game);
     auto* twin = dynamic_cast<TwinRegistration*>(table[game].registration);
     EXPECT_EQ(twin != nullptr, game == 6 || game == 7);
-    if (twin) EXPECT_EQ(twin->argument, game);
+    if (twin) {
+      EXPECT_EQ(twin->argument, game);
+    }
     EXPECT_EQ(table[game].number, kGameRows[game].number);
     delete table[game].registration;
   }
