@@ -24,6 +24,7 @@
 #include "shell/room.h"
 #include "shell/setupwizard.h"
 #include "shell/shell.h"
+#include "shell/shelldialogs.h"
 #include "shell/util.h"
 
 int32_t GetNumStockFacesA();
@@ -153,6 +154,7 @@ LoginDialog::LoginDialog(bool must, bool main, int32_t room, int32_t variation, 
 }
 
 LoginDialog::~LoginDialog() {
+  ForgetShellDialog(this);
   if (newPlayerDialog) newPlayerDialog->Dispose();
   delete createdPlayer;
 }
