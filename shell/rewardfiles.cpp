@@ -8,6 +8,7 @@
 
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/storedfile.h"
 #include "gexlib/platform/util.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
@@ -30,7 +31,7 @@ int32_t Get32(const std::vector<uint8_t>& in, std::size_t at) {
 }
 
 bool ReadAll(const std::string& name, std::vector<uint8_t>* data) {
-  FILE* file = std::fopen(ResolvePath(name).c_str(), "rb");
+  FILE* file = OpenStoredFileStream(ResolvePath(name));
   if (!file) return false;
   data->clear();
   uint8_t buffer[4096];

@@ -17,6 +17,7 @@
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/storedfile.h"
 #include "gexlib/platform/window.h"
 
 std::string gProgramPath;
@@ -40,9 +41,9 @@ namespace {
 constexpr int64_t kMegabyte = 1048576;
 
 bool FileOpens(const std::string& path) {
-  std::FILE* file = std::fopen(ResolvePath(path).c_str(), "rb");
-  if (!file) return false;
-  std::fclose(file);
+  int fd = OpenStoredFile(ResolvePath(path));
+  if (fd < 0) return false;
+  close(fd);
   return true;
 }
 

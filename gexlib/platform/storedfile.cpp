@@ -17,11 +17,9 @@ StoredFileFault& Fault() {
 }  // namespace
 
 int OpenStoredFile(const std::string& nativePath) {
-  if (Fault()) {
-    if (int error = Fault()(nativePath)) {
-      errno = error;
-      return -1;
-    }
+  if (int error = StoredFileFaultFor(nativePath, StoredAccess::kRead)) {
+    errno = error;
+    return -1;
   }
   // Without O_NONBLOCK, opening a FIFO waits for a writer, and no signal ends that wait.
   int fd = ::open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -93,9 +91,15 @@ StoredRead ReadStoredFile(const std::string& nativePath, std::size_t maxBytes, s
 
 bool StoredNameTaken(const std::string& nativePath) {
   struct stat info;
-  return ::lstat(nativePath.c_str(), &info) == 0 || errno != ENOENT;
+  // Where a folder on the way is a file, nothing stands there either; the write then fails and says
+  // so.
+  return ::lstat(nativePath.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 void SetStoredFileFault(StoredFileFault fault) {
   Fault() = std::move(fault);
+}
+
+int StoredFileFaultFor(const std::string& nativePath, StoredAccess access) {
+  return Fault() ? Fault()(nativePath, access) : 0;
 }

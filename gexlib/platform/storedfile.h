@@ -27,7 +27,12 @@ StoredRead ReadStoredFile(const std::string& nativePath, std::size_t maxBytes, s
 // only a name that answers false is free for a new file.
 bool StoredNameTaken(const std::string& nativePath);
 
-// Makes the open of a path fail with the errno the fault answers (0 opens it as usual). Tests use
-// it to show unreadable files also where they run as root, for whom a mode of 000 still reads.
-using StoredFileFault = std::function<int(const std::string& nativePath)>;
+// Makes the open of a path for reading, or the write of a file at a path (ReplaceFileContents),
+// fail with the errno the fault answers (0 goes on as usual). Tests use it to show unreadable files
+// and folders that cannot be written also where they run as root, for whom a mode of 000 still
+// reads and writes.
+enum class StoredAccess { kRead, kWrite };
+using StoredFileFault = std::function<int(const std::string& nativePath, StoredAccess access)>;
 void SetStoredFileFault(StoredFileFault fault);
+// The errno the fault answers for the access, 0 without one.
+int StoredFileFaultFor(const std::string& nativePath, StoredAccess access);

@@ -125,6 +125,10 @@ bool CopyContents(int from, int to) {
 }  // namespace
 
 bool ReplaceFileContents(const std::string& nativePath, const void* data, std::size_t size) {
+  if (int error = StoredFileFaultFor(nativePath, StoredAccess::kWrite)) {
+    errno = error;
+    return false;
+  }
   RemoveStaleTemporaries(nativePath);
   std::string temporary;
   int fd = MakeTemporaryBeside(nativePath, &temporary);

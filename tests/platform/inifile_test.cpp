@@ -288,7 +288,8 @@ namespace {
 class WatchedFiles {
  public:
   WatchedFiles() {
-    SetStoredFileFault([this](const std::string& path) {
+    SetStoredFileFault([this](const std::string& path, StoredAccess access) {
+      if (access != StoredAccess::kRead) return 0;
       ++opens;
       return path == shut ? EACCES : 0;
     });

@@ -49,7 +49,9 @@ TEST(StoredFileTest, MissingUnreadableAndTooLargeAreToldApart) {
   std::string small = testsupport::WriteProgramFile("reads/small.log", "12345");
   std::string shut = testsupport::WriteProgramFile("reads/shut.log", "secret");
   // The fault stands in for a mode of 000, which does not keep root out.
-  SetStoredFileFault([&](const std::string& path) { return path == shut ? EACCES : 0; });
+  SetStoredFileFault([&](const std::string& path, StoredAccess access) {
+    return access == StoredAccess::kRead && path == shut ? EACCES : 0;
+  });
   struct Case {
     std::string path;
     std::size_t limit;
