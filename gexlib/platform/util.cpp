@@ -4,12 +4,14 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <random>
+#include <thread>
 
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/storedfile.h"
@@ -22,7 +24,14 @@ bool SpawnDetached(const char* program, char* const argv[], bool searchPath) {
   pid_t child = 0;
   int result = searchPath ? ::posix_spawnp(&child, program, nullptr, nullptr, argv, environ)
                           : ::posix_spawn(&child, program, nullptr, nullptr, argv, environ);
-  return result == 0;
+  if (result != 0) return false;
+  // Nobody waits for the program, but its end must be collected, or it stays a zombie for the rest
+  // of the run: a thread of its own does that.
+  std::thread([child] {
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return true;
 }
 
 // "https://...", "mailto:..." and the like: a scheme of letters, digits, '+', '-' or '.', then ':'.
@@ -213,6 +222,23 @@ bool RunProgram(const char* path) {
   std::string program = ResolvePath(path);
   char* argv[] = {program.data(), nullptr};
   return SpawnDetached(program.c_str(), argv, false);
+}
+
+std::string FileAddressOf(const std::string& nativePath) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string address = "file://";
+  for (unsigned char c : nativePath) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+    if (plain) {
+      address.push_back(char(c));
+    } else {
+      address.push_back('%');
+      address.push_back(kHex[c >> 4]);
+      address.push_back(kHex[c & 15]);
+    }
+  }
+  return address;
 }
 
 bool OpenDocument(const char* fileOrAddress) {

@@ -35,6 +35,11 @@ bool FileExists(const char* path);
 // the program folder. True when it was started.
 bool RunProgram(const char* path);
 
+// The file address ("file:///...") of an absolute native path: every byte but the letters, digits,
+// "-._~" and the slashes is percent-encoded, so a folder named with '#', '%', '?' or a blank still
+// names the file and no part of it reads as an anchor or a query.
+std::string FileAddressOf(const std::string& nativePath);
+
 // Asks the desktop to open a file (relative to the program folder) or an address ("https://...",
 // "mailto:...") with its associated program, through xdg-open and never a shell. True when xdg-open
 // was started.
