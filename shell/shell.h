@@ -469,6 +469,9 @@ class ShellStartup : public StartupShell {
   bool IsMemoryDebugOn() override { return shell->IsMemoryDebugOn(); }
   void DeleteShell() override;
   std::string GetShellString(const char* key) override;
+  // Of the product's archives (and its own archive), the first that no archive folder holds or
+  // whose copy there is not an archive.
+  std::string FindDamagedArchive() override;
 
  private:
   Factory factory_;
