@@ -754,7 +754,7 @@ std::string ShellStartup::GetShellString(const char* key) {
   return ::GetShellString(key);
 }
 
-std::string ShellStartup::FindDamagedArchive() {
+std::string ShellStartup::FindDamagedArchive(bool missingCounts) {
   std::vector<std::string> names;
   ForEachText(shell->GetProductArchives(), [&names](const char* name) { names.push_back(name); });
   const std::string own = shell->GetProductPrfFileName();
@@ -772,7 +772,7 @@ std::string ShellStartup::FindDamagedArchive() {
       if (!archive.Open(path.c_str())) return name;
     }
     // Archives on the data disc are not looked at: a disc cannot be mended by installing again.
-    if (!found && !gDataDiscDrive) return name;
+    if (missingCounts && !found && !gDataDiscDrive) return name;
   }
   return "";
 }

@@ -308,8 +308,12 @@ bool RegisterProductArchives(StartupShell& shell) {
   shell.AddExtraArchives();
   shell.AddCharacterArchives();
   pApp->OpenArchives();
+  return true;
+}
+
+bool CheckArchives(StartupShell& shell, bool missingCounts) {
   // Without them the screens would stay black: say which file it is and end.
-  const std::string damaged = shell.FindDamagedArchive();
+  const std::string damaged = shell.FindDamagedArchive(missingCounts);
   if (damaged.empty()) return true;
   std::string text = FormatWithText(StartupText(shell, "SID_SHELL_DAMAGEDFILE_FORMAT"), damaged);
   SystemMessageBox(text.c_str(), ApplicationName().c_str(), kMbOk | kMbIconError | kMbTaskModal);
@@ -371,8 +375,14 @@ int GameMain(StartupShell& shell, StartupSystem& system) {
   if (!FindProgramFolder(system)) return 0;
   if (!CreateApplicationAndShell(shell, system)) return 0;
   if (!RegisterFoldersAndStrings(shell)) return 0;
+  // A broken language archive is named before its missing texts could send the search for the
+  // data disc astray; archives that are missing may still be on the disc.
+  if (!CheckArchives(shell, false)) {
+    ShutDown(shell, system);
+    return 0;
+  }
   if (!FindDataDisc(shell, system)) return 0;
-  if (!RegisterProductArchives(shell)) {
+  if (!RegisterProductArchives(shell) || !CheckArchives(shell, true)) {
     ShutDown(shell, system);
     return 0;
   }

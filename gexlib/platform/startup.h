@@ -41,9 +41,9 @@ class StartupShell {
   // A shell text by its key ("SID_SHELL_MISSINGFILES_FORMAT"); the key itself when the string
   // tables do not hold it.
   virtual std::string GetShellString(const char* key) = 0;
-  // The first archive the screens need that is missing or cannot be read, by file name; empty
-  // when all are there.
-  virtual std::string FindDamagedArchive() = 0;
+  // The first archive the screens need that cannot be read (or, with missingCounts, is missing),
+  // by file name; empty when all are there.
+  virtual std::string FindDamagedArchive(bool missingCounts) = 0;
 };
 
 // What start-up asks of the machine.
@@ -98,6 +98,8 @@ bool CreateApplicationAndShell(StartupShell& shell, StartupSystem& system);
 bool RegisterFoldersAndStrings(StartupShell& shell);
 bool FindDataDisc(StartupShell& shell, StartupSystem& system);
 bool RegisterProductArchives(StartupShell& shell);
+// Names the first archive of the screens that is damaged (or missing) and answers false.
+bool CheckArchives(StartupShell& shell, bool missingCounts);
 bool CheckSystem(StartupShell& shell, StartupSystem& system);
 bool ShutDown(StartupShell& shell, StartupSystem& system);
 

@@ -83,9 +83,9 @@ class RecordingShell : public StartupShell {
     auto found = texts.find(key);
     return found != texts.end() ? found->second : key;
   }
-  std::string FindDamagedArchive() override {
-    Log("FindDamagedArchive");
-    return damaged;
+  std::string FindDamagedArchive(bool missingCounts) override {
+    Log(missingCounts ? "FindMissingOrDamagedArchive" : "FindDamagedArchive");
+    return missingCounts ? missingOrDamaged : damaged;
   }
 
   bool exists = false;
@@ -93,7 +93,7 @@ class RecordingShell : public StartupShell {
   std::string identifyingFile = "vararu.id";
   std::string applicationName = "Vararu";
   std::string prfName = "startup-test.prf";
-  std::string damaged;
+  std::string damaged, missingOrDamaged;
   std::map<std::string, std::string> texts = {
       {"SID_SHELL_MISSINGFILES_FORMAT", "Put the %s disc in."},
       {"SID_SHELL_BADSCREENRESOLUTION_FORMAT", "%s needs 640 x 480."},
@@ -169,12 +169,13 @@ const std::vector<std::string> kFullRun = {"new Application",
                                            "app.OpenArchives",
                                            "LoadStringTables",
                                            "CacheProductStrings",
+                                           "FindDamagedArchive",
                                            "AddProductArchives",
                                            "app.OpenArchives",
                                            "AddExtraArchives",
                                            "AddCharacterArchives",
                                            "app.OpenArchives",
-                                           "FindDamagedArchive",
+                                           "FindMissingOrDamagedArchive",
                                            "LoadMienwrightArchives",
                                            "Init",
                                            "Run",
@@ -218,7 +219,7 @@ TEST_F(StartupTest, MissingDataShowsTheMessageAndEndsWithoutShutDown) {
   EXPECT_EQ(boxes[0].text, "Put the Vararu disc in.");
   EXPECT_EQ(boxes[0].caption, "Vararu");
   EXPECT_EQ(boxes[0].style & kMbIconError, kMbIconError);
-  EXPECT_EQ(log.back(), "CacheProductStrings");  // nothing after, not even shut-down
+  EXPECT_EQ(log.back(), "FindDamagedArchive");  // nothing after, not even shut-down
   delete pApp;
   pApp = nullptr;
 }
@@ -350,7 +351,7 @@ TEST_F(StartupTest, SecondCopySaysTheProgramIsRunningAndEndsThroughShutDown) {
   EXPECT_TRUE(WIFEXITED(status));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Vararu is already running.");
-  std::vector<std::string> expected(kFullRun.begin(), kFullRun.begin() + 16);
+  std::vector<std::string> expected(kFullRun.begin(), kFullRun.begin() + 17);
   for (const char* step : {"Shutdown", "DeleteShell", "app.Shutdown", "app.delete"})
     expected.push_back(step);
   EXPECT_EQ(log, expected);
@@ -361,17 +362,29 @@ TEST_F(StartupTest, SecondCopySaysTheProgramIsRunningAndEndsThroughShutDown) {
   EXPECT_EQ(log, kFullRun);
 }
 
+// A damaged archive is named as soon as the string tables are loaded; a missing one once the data
+// disc, which may hold it, is known.
 TEST_F(StartupTest, ADamagedArchiveIsNamedAndTheRunEndsThroughShutDown) {
-  shell.damaged = "vararu.pod";
-  GameMain(shell, system);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text,
-            "The game file vararu.pod is missing or damaged. Please install the game again.");
-  EXPECT_EQ(boxes[0].caption, "Vararu");
-  std::vector<std::string> expected(kFullRun.begin(), kFullRun.begin() + 16);
-  for (const char* step : {"Shutdown", "DeleteShell", "app.Shutdown", "app.delete"})
-    expected.push_back(step);
-  EXPECT_EQ(log, expected);
+  struct Case {
+    std::string damaged, missingOrDamaged;
+    std::size_t stepsBefore;
+  } cases[] = {{"l8n-en.prf", "", 11}, {"", "vararu.pod", 17}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damaged + c.missingOrDamaged);
+    shell.damaged = c.damaged;
+    shell.missingOrDamaged = c.missingOrDamaged;
+    log.clear();
+    boxes.clear();
+    GameMain(shell, system);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The game file " + c.damaged + c.missingOrDamaged +
+                                 " is missing or damaged. Please install the game again.");
+    EXPECT_EQ(boxes[0].caption, "Vararu");
+    std::vector<std::string> expected(kFullRun.begin(), kFullRun.begin() + c.stepsBefore);
+    for (const char* step : {"Shutdown", "DeleteShell", "app.Shutdown", "app.delete"})
+      expected.push_back(step);
+    EXPECT_EQ(log, expected);
+  }
 }
 
 // With the language archive broken the string tables answer their keys: start-up says its

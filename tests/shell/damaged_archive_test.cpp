@@ -45,24 +45,25 @@ TEST(DamagedArchiveTest, TheFirstMissingOrBrokenArchiveIsNamed) {
   Shell* previous = shell;
   shell = &product;
 
-  EXPECT_EQ(startup.FindDamagedArchive(), "pictures.prf") << "none there";
+  EXPECT_EQ(startup.FindDamagedArchive(true), "pictures.prf") << "none there";
+  EXPECT_EQ(startup.FindDamagedArchive(false), "") << "missing ones may be on the data disc";
   MakeArchive(folder + "pictures.prf");
   MakeArchive(folder + "second/fonts.prf");
-  EXPECT_EQ(startup.FindDamagedArchive(), "own.prf");
+  EXPECT_EQ(startup.FindDamagedArchive(true), "own.prf");
   testsupport::WriteProgramFile("archives/own.prf", "no archive at all");
-  EXPECT_EQ(startup.FindDamagedArchive(), "own.prf");
+  EXPECT_EQ(startup.FindDamagedArchive(false), "own.prf");
   std::filesystem::remove(folder + "own.prf");
   MakeArchive(folder + "own.prf");
-  EXPECT_EQ(startup.FindDamagedArchive(), "");
+  EXPECT_EQ(startup.FindDamagedArchive(true), "");
   // A broken copy in one folder is named even where another folder holds a good one.
   testsupport::WriteProgramFile("archives/fonts.prf", std::string(40, '\0'));
-  EXPECT_EQ(startup.FindDamagedArchive(), "fonts.prf");
+  EXPECT_EQ(startup.FindDamagedArchive(true), "fonts.prf");
   std::filesystem::remove(folder + "fonts.prf");
   std::filesystem::remove(folder + "pictures.prf");
   ASSERT_EQ(::mkfifo((folder + "pictures.prf").c_str(), 0600), 0);
   std::string damaged;
   EXPECT_TRUE(testsupport::EndsWithoutWaiting(folder + "pictures.prf",
-                                              [&] { damaged = startup.FindDamagedArchive(); }));
+                                              [&] { damaged = startup.FindDamagedArchive(true); }));
   EXPECT_EQ(damaged, "pictures.prf");
 
   shell = previous;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "gexlib/platform/application.h"
 #include "gexlib/platform/PrintJob.h"
+#include "gexlib/platform/application.h"
 
 // The application over SDL: it starts SDL's video and events, pumps SDL's queue into the main
 // window and makes the platform's concrete objects.
@@ -28,6 +28,3 @@ class Application : public VApplication {
 void InstallTerminationSignals();
 bool TerminationRequested();
 void ClearTerminationRequest();
-
-// The SDL box behind SystemMessageBox.
-int ShowSdlMessageBox(const char* text, const char* caption, uint32_t style);
