@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "gexlib/platform/sound_decoder.h"
 #include "gexlib/platform/util.h"
 #include "tests/support/ends_in_time.h"
 #include "tests/support/program_folder.h"
@@ -35,10 +36,14 @@ TEST(StoredFileTest, AFifoOrAFolderInAFilesPlaceIsRefusedAtOnce) {
     StoredRead read = StoredRead::kRead;
     std::string bytes;
     int error = 0;
+    bool songOpened = true;
     EXPECT_TRUE(testsupport::EndsWithoutWaiting(fifo, [&] {
       read = ReadStoredFile(path, 1024, &bytes);
       if (OpenStoredFile(path) < 0) error = errno;
+      SoundFileStream song(22050);
+      songOpened = song.Open(path, 1);
     }));
+    EXPECT_FALSE(songOpened);
     EXPECT_EQ(read, StoredRead::kUnreadable);
     EXPECT_EQ(error, EINVAL);
     EXPECT_TRUE(StoredNameTaken(path));
