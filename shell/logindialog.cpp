@@ -274,13 +274,15 @@ void LoginDialog::OnRowSelected() {
   if (!row) return;
   // A face file that is missing or cannot be read shows the first stock face until it is back;
   // the row keeps the face its player chose.
+  const bool faceThere = row->seatType == SEAT_HUMAN_STOCK_FACE || FaceExists(row->faceFile);
   showingRow = true;
-  if (row->seatType == SEAT_HUMAN_STOCK_FACE || FaceExists(row->faceFile))
+  if (faceThere)
     SelectFace(row->seatType, row->stockFace, row->faceFile, true);
   else
     SelectFace(FACE_KIND_PREMADE, 0, "", true);
   showingRow = false;
-  SelectVoice(ReadFaceVoice(row->faceFile));
+  // A missing face gets no voice file made for it.
+  SelectVoice(faceThere ? ReadFaceVoice(row->faceFile) : FACE_DEFAULT_VOICE);
   SetTextById(TEXT_FACE_NAME, row->GetText());
 }
 

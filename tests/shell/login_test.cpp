@@ -310,6 +310,7 @@ TEST_F(LoginTest, AMissingFaceShowsTheStockFaceAndOnlyTheSignedInPlayerIsWritten
     EXPECT_EQ(std::count(log.begin(), log.end(), "save player Ann"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "save player Bob"), 0);
     EXPECT_EQ(testsupport::ReadFile(ResolvePath("user1.log")), bob);
+    EXPECT_FALSE(Exists("Faces/gone.voc")) << "a voice file made for a face that is not there";
     shellUnderTest.GetSignedInPlayer()->Reset(0, SEAT_EMPTY);
   }
   SetStoredFileFault(nullptr);
