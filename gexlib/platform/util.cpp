@@ -67,7 +67,7 @@ constexpr time_t kStaleTemporarySeconds = 60;
 
 // A file made beside path as "<path>.XXXXXX", with the mode the user's umask gives new files.
 int MakeTemporaryBeside(const std::string& path, std::string* temporary) {
-  static std::mt19937 letters{std::random_device{}()};
+  thread_local std::mt19937 letters{std::random_device{}()};
   for (int attempt = 0; attempt < 64; ++attempt) {
     std::string name = path + ".";
     for (std::size_t i = 0; i < kTemporarySuffixLength; ++i)
