@@ -1,5 +1,7 @@
 #include "shell/face.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/storedfile.h"
 #include "gexlib/platform/util.h"
 
 namespace {
@@ -117,16 +120,21 @@ static std::string ResolvedFacePath(const char* name) {
 bool FaceExists(const char* name) {
   std::string path = ResolvedFacePath(name);
   if (path.empty()) return false;
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  std::fclose(file);
+  int fd = OpenStoredFile(path);
+  if (fd < 0) return false;
+  ::close(fd);
   return true;
+}
+
+bool FaceNameTaken(const char* name) {
+  std::string path = ResolvedFacePath(name);
+  return path.empty() || StoredNameTaken(path);
 }
 
 bool ReadFaceRecordFile(const char* name, FaceRecord* record) {
   std::string path = ResolvedFacePath(name);
   if (path.empty()) return false;
-  FILE* file = std::fopen(path.c_str(), "rb");
+  FILE* file = OpenStoredFileStream(path);
   if (!file) return false;
   // One byte more than a record, so that a longer file is told from a whole one.
   uint8_t bytes[FACE_RECORD_BYTES + 1];
@@ -153,7 +161,9 @@ int32_t ReadFaceVoice(const char* name) {
   if (!name || !*name) return FACE_DEFAULT_VOICE;
   std::string voicePath;
   if (!MakeVoicePath(name, voicePath)) return FACE_DEFAULT_VOICE;
-  FILE* file = std::fopen(voicePath.c_str(), "rb");
+  FILE* file = OpenStoredFileStream(voicePath);
+  // Only a voice file that is not there at all is made; one that cannot be read is left alone.
+  if (!file && StoredNameTaken(voicePath)) return FACE_DEFAULT_VOICE;
   if (!file) {
     uint8_t bytes[4];
     StoreLEInt32(bytes, FACE_DEFAULT_VOICE);
@@ -161,7 +171,7 @@ int32_t ReadFaceVoice(const char* name) {
       ReportAssertion("voice file can be created", __FILE__, __LINE__);
       return FACE_DEFAULT_VOICE;
     }
-    file = std::fopen(voicePath.c_str(), "rb");
+    file = OpenStoredFileStream(voicePath);
     if (!file) {
       ReportAssertion("voice file opens", __FILE__, __LINE__);
       return FACE_DEFAULT_VOICE;

@@ -70,6 +70,9 @@ bool MakeFacePath(const char* name, char* path, std::size_t capacity);
 
 // The face file can be opened for reading.
 bool FaceExists(const char* name);
+// Something stands under the face file's name, readable or not (or the name is no face file's):
+// only a name that answers false may be given to a new face.
+bool FaceNameTaken(const char* name);
 // Reads a face file: exactly 76 bytes, or false (the record is then unchanged).
 bool ReadFaceRecordFile(const char* name, FaceRecord* record);
 // Writes a face file through a temporary file that is renamed into place.

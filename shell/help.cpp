@@ -11,7 +11,7 @@
 #include "shell/util.h"
 
 std::string HelpTopicAddress(const std::string& document, int32_t topic) {
-  std::string address = "file://" + document;
+  std::string address = FileAddressOf(document);
   char anchor[32];
   std::snprintf(anchor, sizeof anchor, "#topic-%d", int(topic));
   return address + anchor;

@@ -1,5 +1,7 @@
 #include "shell/logindialog.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -18,12 +20,15 @@
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/startup.h"
+#include "gexlib/platform/storedfile.h"
 #include "shell/face.h"
 #include "shell/player.h"
 #include "shell/rewardfiles.h"
 #include "shell/room.h"
 #include "shell/setupwizard.h"
 #include "shell/shell.h"
+#include "shell/shelldialogs.h"
 #include "shell/stockfaces.h"
 #include "shell/util.h"
 
@@ -49,9 +54,9 @@ std::unique_ptr<Player> MakeScratchPlayer() {
 }
 
 bool FileOpens(const std::string& name) {
-  FILE* file = std::fopen(ResolvePath(name).c_str(), "rb");
-  if (!file) return false;
-  std::fclose(file);
+  int fd = OpenStoredFile(ResolvePath(name));
+  if (fd < 0) return false;
+  ::close(fd);
   return true;
 }
 
@@ -152,6 +157,7 @@ LoginDialog::LoginDialog(bool must, bool main, int32_t room, int32_t variation, 
 }
 
 LoginDialog::~LoginDialog() {
+  ForgetShellDialog(this);
   if (newPlayerDialog) newPlayerDialog->Dispose();
   delete createdPlayer;
 }
@@ -229,11 +235,6 @@ void LoginDialog::AddPlayerRow(const char* name, const char* file, const char* f
   CopyName(row->faceFile, sizeof(row->faceFile), faceFile);
   row->seatType = uint8_t(seatType);
   row->stockFace = uint8_t(stockFace < 0 || stockFace > 255 ? 0 : stockFace);
-  if (row->seatType != SEAT_HUMAN_STOCK_FACE && !FaceExists(row->faceFile)) {
-    row->seatType = SEAT_HUMAN_STOCK_FACE;
-    row->stockFace = 0;
-    row->faceFile[0] = '\0';
-  }
   if (row->stockFace >= GetNumStockFacesA()) extraStockFaces = true;
   list->AddItemObject(row);
 }
@@ -270,8 +271,17 @@ std::string LoginDialog::GetSelectedFaceFile() const {
 void LoginDialog::OnRowSelected() {
   LoginListBoxItem* row = GetSelectedRow();
   if (!row) return;
-  SelectFace(row->seatType, row->stockFace, row->faceFile, true);
-  SelectVoice(ReadFaceVoice(row->faceFile));
+  // A face file that is missing or cannot be read shows the first stock face until it is back;
+  // the row keeps the face its player chose.
+  const bool faceThere = row->seatType == SEAT_HUMAN_STOCK_FACE || FaceExists(row->faceFile);
+  showingRow = true;
+  if (faceThere)
+    SelectFace(row->seatType, row->stockFace, row->faceFile, true);
+  else
+    SelectFace(FACE_KIND_PREMADE, 0, "", true);
+  showingRow = false;
+  // A missing face gets no voice file made for it.
+  SelectVoice(faceThere ? ReadFaceVoice(row->faceFile) : FACE_DEFAULT_VOICE);
   SetTextById(TEXT_FACE_NAME, row->GetText());
 }
 
@@ -288,7 +298,7 @@ bool LoginDialog::IsFaceInUse(const char* faceFile) {
 
 void LoginDialog::OnFaceSelected(int32_t position, const char* faceFile) {
   LoginListBoxItem* row = GetSelectedRow();
-  if (!row) return;
+  if (!row || showingRow) return;
   if (row->seatType == SEAT_HUMAN_STOCK_FACE)
     row->stockFace = uint8_t(position);
   else
@@ -297,7 +307,7 @@ void LoginDialog::OnFaceSelected(int32_t position, const char* faceFile) {
 
 void LoginDialog::SetFaceChoice(int32_t kind, int32_t stockIndex, const char* faceFile) {
   LoginListBoxItem* row = GetSelectedRow();
-  if (!row) return;
+  if (!row || showingRow) return;
   row->seatType = uint8_t(kind);
   if (kind == SEAT_HUMAN_STOCK_FACE)
     row->stockFace = uint8_t(stockIndex);
@@ -309,8 +319,10 @@ void LoginDialog::SetFaceChoice(int32_t kind, int32_t stockIndex, const char* fa
 
 std::string LoginDialog::FindFreePlayerFile() {
   for (int32_t n = 0; n < MAX_PLAYER_FILES; ++n) {
-    std::string name = "user" + std::to_string(n) + ".log";
-    if (!FileOpens(name)) return name;
+    std::string name = PlayerFileName(n);
+    // A player file that is there but cannot be read is still somebody's: it is never overwritten.
+    if (!StoredNameTaken(ResolvePath(name))) return name;
+    if (!FileOpens(name)) DebugPrint("sign-in: %s cannot be read; left alone\n", name.c_str());
   }
   return "";
 }
@@ -375,6 +387,11 @@ bool LoginDialog::CreateNewPlayer(const std::string& name) {
   }
   if (file.empty() || !createdPlayer->Save()) {
     DebugPrint("sign-in: the new player's file %s could not be written\n", reservedFile);
+    // The player would otherwise wait for a player that never comes: say where it could not go.
+    std::string folder = ResolvePath(file.empty() ? PlayerFileName(0) : file);
+    folder.resize(folder.rfind('/') == std::string::npos ? 0 : folder.rfind('/') + 1);
+    ShellMessageBox(FormatWithText(Text("SID_SHELL_PLAYERNOTSAVED_FORMAT"), folder).c_str(),
+                    Text("SID_SHELL_NEWPLAYER").c_str(), kMbOk);
     delete createdPlayer;
     createdPlayer = nullptr;
     reservedFile[0] = '\0';
@@ -492,33 +509,6 @@ void LoginDialog::ApplyRowFace(Player* player, const LoginListBoxItem* row) {
   }
 }
 
-void LoginDialog::WriteRowFace(LoginListBoxItem* row) {
-  std::unique_ptr<Player> scratch;
-  Player* player = nullptr;
-  const int32_t seat = shell ? shell->FindHumanSeatByName(row->GetText()) : -1;
-  if (seat >= 0) {
-    player = shell->players[seat];
-  } else {
-    scratch = MakeScratchPlayer();
-    scratch->Reset(0, SEAT_HUMAN_STOCK_FACE);
-    if (!scratch->Load(row->playerFile)) return;
-    player = scratch.get();
-  }
-  GameSettings* settings = player->GetGameSettings();
-  settings->seatType = row->seatType;
-  if (row->seatType == SEAT_HUMAN_STOCK_FACE) {
-    settings->faceFile[0] = '\0';
-    settings->stockFace = row->stockFace;
-  } else if (FaceExists(row->faceFile)) {
-    CopyName(settings->faceFile, FACE_FILE_NAME_SIZE, row->faceFile);
-  } else {
-    settings->seatType = SEAT_HUMAN_STOCK_FACE;
-    settings->faceFile[0] = '\0';
-    settings->stockFace = 0;
-  }
-  if (player->GetFileName()[0] != '\0') player->Save();
-}
-
 void LoginDialog::SignInRow(LoginListBoxItem* row) {
   if (SettingsSeats* settings = sharedDialogs ? sharedDialogs->GetSettingsSeats() : nullptr) {
     const bool stock = row->seatType == SEAT_HUMAN_STOCK_FACE;
@@ -574,7 +564,7 @@ void LoginDialog::SignInRow(LoginListBoxItem* row) {
 }
 
 bool LoginDialog::SignInAndClose() {
-  for (int32_t i = 0; i < GetNumRows(); ++i) WriteRowFace(GetRow(i));
+  // Only the player who signs in is written: the other rows' players did not sign in.
   if (LoginListBoxItem* row = GetSelectedRow()) SignInRow(row);
   const int32_t target = targetRoom, variation = targetVariation;
   const bool seat = fillsSeat, main = signInMain;

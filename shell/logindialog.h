@@ -130,7 +130,6 @@ class LoginDialog : public FaceChoiceDialog {
   void FillPlayerList();
   void AddPlayerRow(const char* name, const char* file, const char* faceFile, int32_t seatType,
                     int32_t stockFace);
-  void WriteRowFace(LoginListBoxItem* row);
   void SignInRow(LoginListBoxItem* row);
   void ApplyRowFace(Player* player, const LoginListBoxItem* row);
   bool SignInAndClose();
@@ -146,6 +145,9 @@ class LoginDialog : public FaceChoiceDialog {
   Player* createdPlayer = nullptr;
   char reservedFile[13] = {};
   LoginListBox* list = nullptr;
+  // True while a row's face is being shown: the face box then answers what it shows, which is no
+  // choice of the row's player (a missing face file shows a stock face).
+  bool showingRow = false;
   gexText* helpText = nullptr;
   std::string helpId;
 };

@@ -52,15 +52,6 @@ bool SameRecord(const FaceRecord& a, const FaceRecord& b) {
   return std::memcmp(left, right, FACE_RECORD_BYTES) == 0;
 }
 
-bool FaceFileOpens(const std::string& name) {
-  char path[512];
-  if (!MakeFacePath(name.c_str(), path, sizeof(path))) return false;
-  FILE* file = std::fopen(ResolvePath(path).c_str(), "rb");
-  if (!file) return false;
-  std::fclose(file);
-  return true;
-}
-
 LoginDialog* OpenLogin() {
   auto* dialogs = dynamic_cast<ShellDialogs*>(sharedDialogs);
   return dialogs ? dialogs->GetLogin() : nullptr;
@@ -108,10 +99,12 @@ bool FindFreeFaceName(std::string* name) {
   for (int32_t n = 0; n < kMaxFaceFiles; ++n) {
     char candidate[16];
     std::snprintf(candidate, sizeof(candidate), "%07d.fac", n);
-    if (!FaceFileOpens(candidate)) {
+    // A face file that is there but cannot be read is someone's face all the same.
+    if (!FaceNameTaken(candidate)) {
       *name = candidate;
       return true;
     }
+    if (!FaceExists(candidate)) DebugPrint("Face file %s cannot be read; left alone\n", candidate);
   }
   ShellMessageBox(Text("SID_SHELL_TOOMANYFACES_MESSAGE").c_str(),
                   Text("SID_SHELL_MIENWRIGT_TM").c_str(), kMbOk);

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "gexlib/platform/StringManager.h"
 #include "gexlib/platform/VIniFile.h"
@@ -25,8 +24,6 @@ namespace {
 
 constexpr int32_t FACE_FOLDER_CHARS = 260;
 constexpr const char* FACE_FOLDER_STRING = "SID_SHELL_MIENWRIGHTPATH";
-constexpr const char* SETTINGS_FILE = "Vararu.ini";
-constexpr const char* SETTINGS_SECTION = "Settings";
 constexpr const char* CLOTHING_SECTION = "CLOTHING";
 
 // The part types that have lists of their own, in the order of the manager's lists.
@@ -74,13 +71,11 @@ int32_t ReadKey(ResourceIniFile* ini, int32_t key) {
 void SetFaceFolderFromSettings() {
   char folder[FACE_FOLDER_CHARS + 1] = "";
   std::snprintf(folder, sizeof(folder), "%s", GetStringManager()->GetString(FACE_FOLDER_STRING));
-  if (pApp) {
-    std::unique_ptr<VIniFile> settings(pApp->CreateIniFile(SETTINGS_FILE, SETTINGS_SECTION));
-    if (settings) {
-      char configured[FACE_FOLDER_CHARS + 1] = "";
-      settings->GetString(MW_SETTINGS_KEY, "", configured, sizeof(configured));
-      if (configured[0] != '\0') std::snprintf(folder, sizeof(folder), "%s", configured);
-    }
+  // The program's one settings object, so the file is read once and an unreadable one is told once.
+  if (pApp && pApp->poIniFile) {
+    char configured[FACE_FOLDER_CHARS + 1] = "";
+    pApp->poIniFile->GetString(MW_SETTINGS_KEY, "", configured, sizeof(configured));
+    if (configured[0] != '\0') std::snprintf(folder, sizeof(folder), "%s", configured);
   }
   SetFaceFolder(folder);
 }

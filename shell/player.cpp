@@ -1,9 +1,5 @@
 #include "shell/player.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,6 +7,7 @@
 #include "gexlib/platform/asciicase.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/storedfile.h"
 #include "gexlib/platform/util.h"
 #include "shell/character.h"
 #include "shell/playerfile.h"
@@ -37,32 +34,12 @@ PlayerFileLayout CurrentLayout() {
 }
 
 bool ReadWholeFile(const char* fileName, std::vector<uint8_t>& bytes) {
-  int file = ::open(ResolvePath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) return false;
-  // One read takes a whole player file; larger inputs grow the buffer up to the limit.
-  bytes.resize(4096);
-  std::size_t filled = 0;
-  bool ok = true;
-  for (;;) {
-    if (filled == bytes.size()) {
-      if (bytes.size() >= MAX_PLAYER_FILE_BYTES) {
-        ok = false;
-        break;
-      }
-      bytes.resize(bytes.size() * 2);
-    }
-    ssize_t got = ::read(file, bytes.data() + filled, bytes.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      ok = got == 0;
-      break;
-    }
-    filled += static_cast<std::size_t>(got);
-  }
-  ::close(file);
-  bytes.resize(filled);
-  if (!ok) DebugPrint("Player file: cannot read %s\n", fileName);
-  return ok;
+  std::string read;
+  const StoredRead result = ReadStoredFile(ResolvePath(fileName), MAX_PLAYER_FILE_BYTES, &read);
+  bytes.assign(read.begin(), read.end());
+  if (result == StoredRead::kRead) return true;
+  if (result != StoredRead::kMissing) DebugPrint("Player file: cannot read %s\n", fileName);
+  return false;
 }
 
 template <std::size_t N>

@@ -9,6 +9,7 @@
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/storedfile.h"
 #include "gexlib/platform/util.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
@@ -20,7 +21,7 @@ constexpr char kLedgerTag[REWARD_TAG_BYTES] = {'R', 'E', 'W', 'L', 0};
 constexpr int32_t kStartingLevel = 500;
 
 bool ReadAll(const std::string& name, std::vector<uint8_t>* data) {
-  FILE* file = std::fopen(ResolvePath(name).c_str(), "rb");
+  FILE* file = OpenStoredFileStream(ResolvePath(name));
   if (!file) return false;
   data->clear();
   uint8_t buffer[4096];

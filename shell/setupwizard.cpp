@@ -20,6 +20,10 @@ SetupWizardDialog::SetupWizardDialog(Player* who)
   SetBackground(3600241, 0);
 }
 
+SetupWizardDialog::~SetupWizardDialog() {
+  ForgetShellDialog(this);
+}
+
 void SetupWizardDialog::CreateControls() {
   AddText(nullptr, -1, GetShellString("SID_SHELL_SETUPWIZARD").c_str(), 73, 477, 25, 3, 3, 1, 18);
   gexButton* back =

@@ -31,6 +31,7 @@ class SetupWizardDialog : public gexDialogBox {
 
   // A null player is the signed-in one.
   explicit SetupWizardDialog(Player* player);
+  ~SetupWizardDialog() override;
   void CreateControls() override;
   void OnButton(int32_t id) override;
   void Run();

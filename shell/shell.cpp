@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -15,10 +17,14 @@
 #include "gexlib/platform/VSoundManager.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/path.h"
+#include "gexlib/platform/prf.h"
 #include "gexlib/platform/random.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/sound_device.h"
 #include "gexlib/platform/startup.h"
+#include "gexlib/platform/storedfile.h"
+#include "gexlib/platform/util.h"
 #include "gexlib/platform/window.h"
 #include "shell/creditsroom.h"
 #include "shell/exitscreenroom.h"
@@ -797,4 +803,27 @@ void ShellStartup::DeleteShell() {
 
 std::string ShellStartup::GetShellString(const char* key) {
   return ::GetShellString(key);
+}
+
+std::string ShellStartup::FindDamagedArchive(bool missingCounts) {
+  std::vector<std::string> names;
+  ForEachText(shell->GetProductArchives(), [&names](const char* name) { names.push_back(name); });
+  const std::string own = shell->GetProductPrfFileName();
+  if (!own.empty() && std::find(names.begin(), names.end(), own) == names.end())
+    names.push_back(own);
+  for (const std::string& name : names) {
+    bool found = false;
+    for (int32_t f = 0; GetArchiveFolder(f); ++f) {
+      std::string folder = GetArchiveFolder(f);
+      EnsureTrailingBackslash(folder);
+      const std::string path = folder + name;
+      if (!StoredNameTaken(ResolvePath(path.c_str()))) continue;
+      found = true;
+      PRF archive;
+      if (!archive.Open(path.c_str())) return name;
+    }
+    // Archives on the data disc are not looked at: a disc cannot be mended by installing again.
+    if (missingCounts && !found && !gDataDiscDrive) return name;
+  }
+  return "";
 }

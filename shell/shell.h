@@ -479,6 +479,9 @@ class ShellStartup : public StartupShell {
   bool IsMemoryDebugOn() override { return shell->IsMemoryDebugOn(); }
   void DeleteShell() override;
   std::string GetShellString(const char* key) override;
+  // Of the product's archives (and its own archive), the first whose copy in an archive folder is
+  // not an archive, or (with missingCounts, and no data disc) that no archive folder holds.
+  std::string FindDamagedArchive(bool missingCounts) override;
 
  private:
   Factory factory_;

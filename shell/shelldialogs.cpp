@@ -6,9 +6,9 @@
 #include "shell/mienwrightresource.h"
 #include "shell/setupwizard.h"
 
-ShellDialogs::~ShellDialogs() {
-  CloseLogin();
-  CloseSetupWizard();
+void ShellDialogs::Forget(const gexPlane* dialog) {
+  if (login == dialog) login = nullptr;
+  if (wizard == dialog) wizard = nullptr;
 }
 
 int32_t ShellDialogs::RunLogin(bool atStart, bool signIn, int32_t game, int32_t variation,
@@ -86,6 +86,10 @@ bool ShellDialogs::Offers(int32_t command) {
     default:
       return true;
   }
+}
+
+void ForgetShellDialog(const gexPlane* dialog) {
+  if (auto* dialogs = dynamic_cast<ShellDialogs*>(sharedDialogs)) dialogs->Forget(dialog);
 }
 
 void InstallShellDialogs() {

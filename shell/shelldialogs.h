@@ -4,15 +4,16 @@
 #include "shell/room.h"
 
 class LoginDialog;
+class gexPlane;
 class SetupWizardDialog;
 
 // The dialogs of the shell's second share that this product has: the sign-in dialog in its one
 // shared slot. The others answer as absent; the settings dialog, while open, registers its seats
 // and its human player's face page here.
+// The slots live in a static that outlasts the shell: each empties itself as its dialog goes, so
+// nothing is ended twice at exit.
 class ShellDialogs : public SharedDialogs {
  public:
-  ~ShellDialogs() override;
-
   int32_t RunLogin(bool atStart, bool signIn, int32_t game, int32_t variation,
                    bool forSeat) override;
   bool IsLoginOpen() override { return login != nullptr; }
@@ -48,6 +49,9 @@ class ShellDialogs : public SharedDialogs {
   void SetSettingsSeats(SettingsSeats* seats) { settingsSeats = seats; }
   void SetHumanSettings(FaceChoiceDialog* page) { humanSettings = page; }
 
+  // A dialog that goes (the room deletes its planes as it goes) leaves its slot empty.
+  void Forget(const gexPlane* dialog);
+
   LoginDialog* GetLogin() const { return login; }
   SetupWizardDialog* GetWizard() const { return wizard; }
 
@@ -57,6 +61,9 @@ class ShellDialogs : public SharedDialogs {
   SettingsSeats* settingsSeats = nullptr;
   FaceChoiceDialog* humanSettings = nullptr;
 };
+
+// Empties the product's slot that holds the dialog, when the product's dialogs are the room's door.
+void ForgetShellDialog(const gexPlane* dialog);
 
 // Makes the product's dialogs the room's door to them (once, for the program's life).
 void InstallShellDialogs();

@@ -10,6 +10,7 @@
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/random.h"
+#include "gexlib/platform/storedfile.h"
 #include "gexlib/platform/util.h"
 #include "shell/messagebox.h"
 #include "shell/room.h"
@@ -123,7 +124,7 @@ const char* StringEnd(const char* text) {
 
 bool LoadDialogsFile() {
   FreeDialogsFile();
-  std::FILE* file = std::fopen(ResolvePath("dialogs.txt").c_str(), "rb");
+  std::FILE* file = OpenStoredFileStream(ResolvePath("dialogs.txt"));
   if (!file) {
     ShellMessageBox("Dialog Resource file (dialogs.txt) not found.  Unable to run.", "Error", 0);
     return false;

@@ -11,6 +11,7 @@
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/storedfile.h"
 #include "gexlib/platform/util.h"
 #include "gexlib/platform/window.h"
 #include "shell/preferences.h"
@@ -72,7 +73,7 @@ const MenuItemDefinition kProductMenuItems[] = {
 
 void ReadBlock(const char* path, ProverbsInfo* info) {
   std::memset(info, 0, sizeof *info);
-  std::FILE* file = std::fopen(ResolvePath(path).c_str(), "rb");
+  std::FILE* file = OpenStoredFileStream(ResolvePath(path));
   if (!file) return;
   std::vector<uint8_t> bytes(sizeof *info);
   size_t got = std::fread(bytes.data(), 1, bytes.size(), file);

@@ -1,17 +1,15 @@
 #include "gexlib/platform/IniFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "gexlib/platform/asciicase.h"
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/startup.h"
+#include "gexlib/platform/storedfile.h"
 #include "gexlib/platform/util.h"
 
 namespace {
@@ -103,26 +101,6 @@ IniPlace FindEntry(const std::vector<IniLine>& lines, std::string_view section,
   return place;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& content) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  content.clear();
-  char chunk[8192];
-  for (;;) {
-    ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    content.append(chunk, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return true;
-}
-
 int CopyCut(std::string_view value, char* buffer, int capacity) {
   std::size_t length = value.size();
   if (length > static_cast<std::size_t>(capacity - 1))
@@ -144,10 +122,36 @@ IniFile::IniFile(const char* path, const char* section) : VIniFile(path, section
 
 IniFile::~IniFile() = default;
 
+bool IniFile::Open(const char* path, const char* section) {
+  loaded = false;
+  writable = true;
+  content.clear();
+  return VIniFile::Open(path, section);
+}
+
+void IniFile::Load() {
+  if (loaded || filePath.empty()) return;
+  loaded = true;
+  const std::string path = ResolvePath(filePath);
+  const StoredRead read = ReadStoredFile(path, MAX_SETTINGS_FILE_BYTES, &content);
+  if (read == StoredRead::kRead || read == StoredRead::kMissing) return;
+  writable = false;
+  // Said before the string tables may be there, so in the program's own words.
+  const std::string text = FormatWithText(
+      read == StoredRead::kTooLarge
+          ? "The settings file %s is too large to be a settings file. The game runs on its "
+            "default settings and leaves the file as it is."
+          : "The settings file %s cannot be read. The game runs on its default settings and "
+            "leaves the file as it is.",
+      path);
+  DebugPrint("IniFile: %s\n", text.c_str());
+  SystemMessageBox(text.c_str(), "Settings", kMbOk | kMbIconWarning);
+}
+
 int IniFile::GetString(const char* key, const char* defaultValue, char* buffer, int capacity) {
   if (!buffer || capacity <= 0) return 0;
-  std::string content;
-  if (key && !filePath.empty() && ReadWholeFile(ResolvePath(filePath), content)) {
+  Load();
+  if (key && !content.empty()) {
     IniPlace place = FindEntry(SplitLines(content), Trim(sectionName), Trim(key));
     if (place.entry != IniPlace::npos) return CopyCut(place.value, buffer, capacity);
   }
@@ -165,9 +169,7 @@ bool IniFile::SetString(const char* key, const char* value) {
                sectionName.c_str());
     return false;
   }
-  std::string path = ResolvePath(filePath);
-  std::string content;
-  ReadWholeFile(path, content);
+  Load();
   std::vector<IniLine> lines = SplitLines(content);
   // New lines follow the file's own line ends; a new file gets the ones the settings file has
   // always had.
@@ -203,7 +205,11 @@ bool IniFile::SetString(const char* key, const char* value) {
     out += entry;
     out += newline;
   }
-  if (!ReplaceFileContents(path, out.data(), out.size())) {
+  // The run goes on with the change even where the file keeps its old bytes.
+  content = std::move(out);
+  if (!writable) return false;
+  const std::string path = ResolvePath(filePath);
+  if (!ReplaceFileContents(path, content.data(), content.size())) {
     DebugPrint("IniFile: could not write %s\n", path.c_str());
     return false;
   }

@@ -16,6 +16,7 @@ extern "C" {
 #include <cstring>
 
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/storedfile.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void MovieDecoder::Close() {
 
 bool MovieDecoder::OpenFile(const std::string& path) {
   Close();
-  FILE* file = std::fopen(path.c_str(), "rb");
+  FILE* file = OpenStoredFileStream(path);
   if (!file) {
     DebugPrint("Movie %s cannot be read\n", path.c_str());
     return false;

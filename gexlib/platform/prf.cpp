@@ -9,6 +9,7 @@
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/storedfile.h"
 
 namespace {
 
@@ -152,7 +153,10 @@ bool PRF::Open(const char* path, const char* mode) {
   if (path_.size() > 258) path_.resize(258);
   format_ =
       (EndsWithNoCase(path_, ".zip") || EndsWithNoCase(path_, ".pod")) ? FORMAT_ZIP : FORMAT_PRF;
-  file_ = std::fopen(ResolvePath(path_).c_str(), mode ? mode : "rb");
+  // Archives are read in place; only the archive builder opens one to change it.
+  const bool reading = !mode || std::strcmp(mode, "rb") == 0;
+  file_ = reading ? OpenStoredFileStream(ResolvePath(path_))
+                  : std::fopen(ResolvePath(path_).c_str(), mode);
   if (!file_) return false;
   if (std::fseek(file_, 0, SEEK_END) == 0) fileLength_ = std::ftell(file_);
   if (fileLength_ < 0) fileLength_ = 0;

@@ -1,5 +1,7 @@
 #include "gexlib/platform/resman.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -9,6 +11,7 @@
 #include "gexlib/platform/memory.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/prf.h"
+#include "gexlib/platform/storedfile.h"
 
 namespace {
 
@@ -61,9 +64,9 @@ std::string EnsureFolderBackslash(const std::string& folder) {
 }
 
 bool FileOpensForReading(const std::string& path) {
-  FILE* file = std::fopen(ResolvePath(path).c_str(), "rb");
-  if (!file) return false;
-  std::fclose(file);
+  int fd = OpenStoredFile(ResolvePath(path));
+  if (fd < 0) return false;
+  ::close(fd);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/prf.h"
 #include "gexlib/platform/resman.h"
+#include "gexlib/platform/storedfile.h"
 
 // Set by resman.cpp; the load path calls it before each disk access.
 void CallResourceLoadHook();
@@ -202,7 +203,7 @@ FILE* Resource::OpenLooseFile(const std::string& file, const char* managerName,
     if (managerName) base += std::string(managerName) + "\\";
     for (const char* optional : {"", "optional\\"}) {
       std::string path = NormalizeResourcePath(base + optional + file);
-      FILE* opened = std::fopen(ResolvePath(path).c_str(), "rb");
+      FILE* opened = OpenStoredFileStream(ResolvePath(path));
       if (opened) {
         *pathOut = path;
         return opened;

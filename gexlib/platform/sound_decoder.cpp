@@ -1,6 +1,7 @@
 #include "gexlib/platform/sound_decoder.h"
 
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/littleendian.h"
+#include "gexlib/platform/storedfile.h"
 
 namespace {
 
@@ -118,7 +120,7 @@ bool RiffImageIsWhole(const uint8_t* data, size_t size) {
 }
 
 bool RiffFileIsWhole(const std::string& path) {
-  FILE* file = std::fopen(path.c_str(), "rb");
+  FILE* file = OpenStoredFileStream(path);
   if (!file) return true;  // the decoder reports it
   bool whole = true;
   if (std::fseek(file, 0, SEEK_END) == 0) {
@@ -268,22 +270,28 @@ SoundFileStream::SoundFileStream(int outputRate) : outputRate_(outputRate), ring
 
 SoundFileStream::~SoundFileStream() {
   if (file_) sf_close(static_cast<SNDFILE*>(file_));
+  if (fd_ >= 0) ::close(fd_);
 }
 
 bool SoundFileStream::Open(const std::string& path, int loopCount) {
   loopCount_ = loopCount < 0 ? 1 : loopCount;
   if (!RiffFileIsWhole(path)) return false;
   SF_INFO info{};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+  // Opened without waiting, so that a FIFO in a song's place cannot hold up the program.
+  const int fd = OpenStoredFile(path);
+  SNDFILE* file = fd >= 0 ? sf_open_fd(fd, SFM_READ, &info, SF_FALSE) : nullptr;
   if (!file) {
+    if (fd >= 0) ::close(fd);
     DebugPrint("Sound: cannot read song file %s (%s)\n", path.c_str(), sf_strerror(nullptr));
     return false;
   }
   if (!FormatIsUsable(info, path.c_str())) {
     sf_close(file);
+    ::close(fd);
     return false;
   }
   file_ = file;
+  fd_ = fd;
   channels_ = info.channels;
   dataRate_ = info.samplerate;
   playbackRate_ = info.samplerate;

@@ -97,6 +97,7 @@ class SoundFileStream {
 
   int outputRate_;
   void* file_ = nullptr;  // SNDFILE*
+  int fd_ = -1;           // the file's descriptor, which libsndfile reads but does not close
   int channels_ = 0;
   int dataRate_ = 0;
   int playbackRate_ = 0;

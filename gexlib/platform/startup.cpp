@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/storedfile.h"
 #include "gexlib/platform/window.h"
 
 std::string gProgramPath;
@@ -40,9 +42,9 @@ namespace {
 constexpr int64_t kMegabyte = 1048576;
 
 bool FileOpens(const std::string& path) {
-  std::FILE* file = std::fopen(ResolvePath(path).c_str(), "rb");
-  if (!file) return false;
-  std::fclose(file);
+  int fd = OpenStoredFile(ResolvePath(path));
+  if (fd < 0) return false;
+  close(fd);
   return true;
 }
 
@@ -74,6 +76,32 @@ std::string DriveFolder(const std::vector<std::string>& mounts, char letter) {
   return folder;
 }
 
+// The texts start-up may have to show without string tables, as the English tables have them but in
+// plain ASCII, which reads the same in every encoding a message box may take.
+struct BuiltInText {
+  const char* key;
+  const char* text;
+};
+constexpr BuiltInText kBuiltInTexts[] = {
+    {"SID_SHELL_MISSINGFILES_FORMAT", "%s cannot find its game files. Please install it again."},
+    {"SID_SHELL_BADSCREENRESOLUTION_FORMAT", "%s needs a screen of at least 640 x 480 pixels."},
+    {"SID_SHELL_BADBITDEPTH_FORMAT", "%s needs a display with at least 16-bit colour."},
+    {"SID_SHELL_ERROR_FORMAT", "%s - Problem"},
+    {"SID_SHELL_SERIOUSWARNING",
+     " The game may not run as it should. Do you want to go on anyway?"},
+    {"SID_SHELL_ALREADYRUNNING_FORMAT", "%s is already running."},
+    {"SID_SHELL_DAMAGEDFILE_FORMAT",
+     "The game file %s is missing or damaged. Please install the game again."},
+};
+
+// The name start-up says: the product's, else the program file's own with a capital.
+std::string ApplicationName() {
+  if (!gApplicationName.empty() && gApplicationName.rfind("SID_", 0) != 0) return gApplicationName;
+  std::string name = gProgramPath.substr(gProgramPath.rfind('/') + 1);
+  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = char(name[0] - 'a' + 'A');
+  return name;
+}
+
 void MessageFailed(std::string* message, bool* failed, std::string text) {
   *message = std::move(text);
   *failed = true;
@@ -95,7 +123,30 @@ int64_t StartupSystem::GetPhysicalMemory() {
 
 std::string StartupSystem::GetRuntimeFolder() {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  return runtime && runtime[0] == '/' ? runtime : "/tmp";
+  if (runtime && runtime[0] == '/') return runtime;
+  const char* temporary = std::getenv("TMPDIR");
+  return PrivateFolderIn(temporary && temporary[0] == '/' ? temporary : "/tmp");
+}
+
+std::string PrivateFolderIn(const std::string& parent) {
+  std::string folder = parent + (parent.empty() || parent.back() == '/' ? "" : "/") + "vararu-" +
+                       std::to_string(geteuid()) + "/";
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return "";
+  struct stat info;
+  if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid() ||
+      (info.st_mode & 077) != 0) {
+    DebugPrint("%s is not a folder of this user's alone; no lock is taken there\n", folder.c_str());
+    return "";
+  }
+  return folder;
+}
+
+std::string StartupText(StartupShell& shell, const char* key) {
+  std::string text = shell.GetShellString(key);
+  if (!text.empty() && text != key) return text;
+  for (const BuiltInText& builtIn : kBuiltInTexts)
+    if (std::strcmp(builtIn.key, key) == 0) return builtIn.text;
+  return text;
 }
 
 std::string FormatWithText(const std::string& format, const std::string& text) {
@@ -135,6 +186,10 @@ std::vector<std::string> ReadOpticalMounts(const std::string& mountTablePath) {
 
 bool InstanceLock::Acquire(const std::string& folder, const std::string& name) {
   Release();
+  if (folder.empty()) {
+    DebugPrint("No folder for the lock file; running as the only copy\n");
+    return true;
+  }
   // The name comes from the string tables: keep it to one plain file name in the folder.
   std::string safe;
   for (char c : name) safe.push_back(c == '/' || c == '\\' || c < ' ' ? '_' : c);
@@ -242,8 +297,8 @@ bool FindDataDisc(StartupShell& shell, StartupSystem& system) {
   gDataDiscFolder.clear();
   if (FileOpens(gProgramFolder + gCDIdentifyingFile)) return true;
   std::string text =
-      FormatWithText(shell.GetShellString("SID_SHELL_MISSINGFILES_FORMAT"), gApplicationName);
-  SystemMessageBox(text.c_str(), gApplicationName.c_str(), kMbOk | kMbIconError | kMbTaskModal);
+      FormatWithText(StartupText(shell, "SID_SHELL_MISSINGFILES_FORMAT"), ApplicationName());
+  SystemMessageBox(text.c_str(), ApplicationName().c_str(), kMbOk | kMbIconError | kMbTaskModal);
   return false;
 }
 
@@ -254,6 +309,15 @@ bool RegisterProductArchives(StartupShell& shell) {
   shell.AddCharacterArchives();
   pApp->OpenArchives();
   return true;
+}
+
+bool CheckArchives(StartupShell& shell, bool missingCounts) {
+  // Without them the screens would stay black: say which file it is and end.
+  const std::string damaged = shell.FindDamagedArchive(missingCounts);
+  if (damaged.empty()) return true;
+  std::string text = FormatWithText(StartupText(shell, "SID_SHELL_DAMAGEDFILE_FORMAT"), damaged);
+  SystemMessageBox(text.c_str(), ApplicationName().c_str(), kMbOk | kMbIconError | kMbTaskModal);
+  return false;
 }
 
 bool CheckSystem(StartupShell& shell, StartupSystem& system) {
@@ -270,12 +334,12 @@ bool CheckSystem(StartupShell& shell, StartupSystem& system) {
     gScreenBits = uint8_t(bits);
     if (width < 640 || height < 480)
       MessageFailed(&message, &failed,
-                    FormatWithText(shell.GetShellString("SID_SHELL_BADSCREENRESOLUTION_FORMAT"),
-                                   gApplicationName));
+                    FormatWithText(StartupText(shell, "SID_SHELL_BADSCREENRESOLUTION_FORMAT"),
+                                   ApplicationName()));
     if (gScreenBits < 16)
       MessageFailed(
           &message, &failed,
-          FormatWithText(shell.GetShellString("SID_SHELL_BADBITDEPTH_FORMAT"), gApplicationName));
+          FormatWithText(StartupText(shell, "SID_SHELL_BADBITDEPTH_FORMAT"), ApplicationName()));
   }
 
   int64_t memory = system.GetPhysicalMemory();
@@ -284,8 +348,8 @@ bool CheckSystem(StartupShell& shell, StartupSystem& system) {
 
   if (!failed) return true;
   std::string caption =
-      FormatWithText(shell.GetShellString("SID_SHELL_ERROR_FORMAT"), gApplicationName);
-  message += shell.GetShellString("SID_SHELL_SERIOUSWARNING");
+      FormatWithText(StartupText(shell, "SID_SHELL_ERROR_FORMAT"), ApplicationName());
+  message += StartupText(shell, "SID_SHELL_SERIOUSWARNING");
   return SystemMessageBox(message.c_str(), caption.c_str(),
                           kMbYesNo | kMbIconQuestion | kMbTaskModal) == kIdYes;
 }
@@ -311,11 +375,23 @@ int GameMain(StartupShell& shell, StartupSystem& system) {
   if (!FindProgramFolder(system)) return 0;
   if (!CreateApplicationAndShell(shell, system)) return 0;
   if (!RegisterFoldersAndStrings(shell)) return 0;
+  // A broken language archive is named before its missing texts could send the search for the
+  // data disc astray; archives that are missing may still be on the disc.
+  if (!CheckArchives(shell, false)) {
+    ShutDown(shell, system);
+    return 0;
+  }
   if (!FindDataDisc(shell, system)) return 0;
-  if (!RegisterProductArchives(shell)) return 0;
+  if (!RegisterProductArchives(shell) || !CheckArchives(shell, true)) {
+    ShutDown(shell, system);
+    return 0;
+  }
   InstanceLock lock;
   if (shell.IsSingleInstance() &&
       !lock.Acquire(system.GetRuntimeFolder(), shell.GetProductPrfFileName())) {
+    std::string text =
+        FormatWithText(StartupText(shell, "SID_SHELL_ALREADYRUNNING_FORMAT"), ApplicationName());
+    SystemMessageBox(text.c_str(), ApplicationName().c_str(), kMbOk | kMbIconWarning);
     ShutDown(shell, system);
     return 0;
   }

@@ -39,8 +39,12 @@ class StartupShell {
   virtual void Shutdown() = 0;
   virtual bool IsMemoryDebugOn() = 0;
   virtual void DeleteShell() = 0;
-  // A shell text by its key ("SID_SHELL_MISSINGFILES_FORMAT").
+  // A shell text by its key ("SID_SHELL_MISSINGFILES_FORMAT"); the key itself when the string
+  // tables do not hold it.
   virtual std::string GetShellString(const char* key) = 0;
+  // The first archive the screens need that cannot be read (or, with missingCounts, is missing),
+  // by file name; empty when all are there.
+  virtual std::string FindDamagedArchive(bool missingCounts) = 0;
 };
 
 // What start-up asks of the machine.
@@ -56,7 +60,8 @@ class StartupSystem {
   virtual int64_t GetPhysicalMemory();
   // The mount table listing the optical media ("/proc/self/mounts").
   virtual std::string GetMountTablePath() { return "/proc/self/mounts"; }
-  // Where the single-instance lock lives: $XDG_RUNTIME_DIR, else /tmp.
+  // Where the single-instance lock lives: $XDG_RUNTIME_DIR, else a folder of the user's own in the
+  // temporary folder ($TMPDIR, else /tmp) that only the user can write (see PrivateFolderIn).
   virtual std::string GetRuntimeFolder();
   // Writes the allocator's statistics and leaks to the debug output.
   virtual void ReportMemory() {}
@@ -94,18 +99,30 @@ bool CreateApplicationAndShell(StartupShell& shell, StartupSystem& system);
 bool RegisterFoldersAndStrings(StartupShell& shell);
 bool FindDataDisc(StartupShell& shell, StartupSystem& system);
 bool RegisterProductArchives(StartupShell& shell);
+// Names the first archive of the screens that is damaged (or missing) and answers false.
+bool CheckArchives(StartupShell& shell, bool missingCounts);
 bool CheckSystem(StartupShell& shell, StartupSystem& system);
 bool ShutDown(StartupShell& shell, StartupSystem& system);
 
 // Optical media in mount order from a mount table: drive 'c' is the first, 'd' the next, ...
 std::vector<std::string> ReadOpticalMounts(const std::string& mountTablePath);
 
+// "<parent>/vararu-<uid>/", made with mode 0700 when missing; empty when what stands there is not
+// a folder (a link included) that the user owns and only the user can write, so that no other
+// user can take the lock the program is looking for.
+std::string PrivateFolderIn(const std::string& parent);
+
+// The shell's text for a start-up message, or the program's own English one where the string
+// tables are missing or do not hold it (as when the language archive is broken).
+std::string StartupText(StartupShell& shell, const char* key);
+
 // A format from the string tables with its one %s filled; any other '%' stays as it is, so a text
 // can never make the formatting read arguments it was not given.
 std::string FormatWithText(const std::string& format, const std::string& text);
 
 // The single-instance lock: a lock file held for the whole run. Answers false when another copy
-// holds it; a lock file that cannot be made is logged and the program runs as the single copy.
+// holds it; a lock file that cannot be made is logged and the program runs as the single copy. A
+// second copy that finds the lock held says that the program is already running.
 class InstanceLock {
  public:
   InstanceLock() = default;

@@ -1,15 +1,20 @@
 #include "gexlib/platform/util.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <random>
+#include <thread>
 
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/storedfile.h"
 
 extern char** environ;
 
@@ -19,7 +24,14 @@ bool SpawnDetached(const char* program, char* const argv[], bool searchPath) {
   pid_t child = 0;
   int result = searchPath ? ::posix_spawnp(&child, program, nullptr, nullptr, argv, environ)
                           : ::posix_spawn(&child, program, nullptr, nullptr, argv, environ);
-  return result == 0;
+  if (result != 0) return false;
+  // Nobody waits for the program, but its end must be collected, or it stays a zombie for the rest
+  // of the run: a thread of its own does that.
+  std::thread([child] {
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return true;
 }
 
 // "https://...", "mailto:..." and the like: a scheme of letters, digits, '+', '-' or '.', then ':'.
@@ -45,6 +57,69 @@ bool WriteAll(int fd, const char* bytes, std::size_t size) {
   return true;
 }
 
+constexpr char kTemporaryLetters[] =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kTemporaryLetterCount = sizeof kTemporaryLetters - 1;
+constexpr std::size_t kTemporarySuffixLength = 6;
+// A temporary this old belongs to a write that was cut off (a kill, a crash): no write takes a
+// minute.
+constexpr time_t kStaleTemporarySeconds = 60;
+
+// A file made beside path as "<path>.XXXXXX", with the mode the user's umask gives new files.
+int MakeTemporaryBeside(const std::string& path, std::string* temporary) {
+  thread_local std::mt19937 letters{std::random_device{}()};
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    std::string name = path + ".";
+    for (std::size_t i = 0; i < kTemporarySuffixLength; ++i)
+      name.push_back(kTemporaryLetters[letters() % kTemporaryLetterCount]);
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd >= 0) {
+      *temporary = std::move(name);
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
+}
+
+// "<name>.<extension>.XXXXXX": the temporary of one of the files the program writes, all of which
+// have an extension.
+bool IsTemporaryName(const char* leaf) {
+  std::size_t length = std::strlen(leaf);
+  if (length < kTemporarySuffixLength + 4 || leaf[length - kTemporarySuffixLength - 1] != '.')
+    return false;
+  for (std::size_t i = length - kTemporarySuffixLength; i < length; ++i)
+    if (!std::strchr(kTemporaryLetters, leaf[i])) return false;
+  std::string name(leaf, length - kTemporarySuffixLength - 1);
+  std::size_t dot = name.rfind('.');
+  return dot != std::string::npos && dot > 0 && dot + 1 < name.size();
+}
+
+// Removes the temporaries that cut-off writes left in the folder of path: ours by name, by owner
+// and by age.
+void RemoveStaleTemporaries(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  DIR* listing = ::opendir(folder.c_str());
+  if (!listing) return;
+  const time_t now = ::time(nullptr);
+  while (dirent* entry = ::readdir(listing)) {
+    if (!IsTemporaryName(entry->d_name)) continue;
+    std::string stale = folder + (folder.back() == '/' ? "" : "/") + entry->d_name;
+    struct stat info;
+    if (::lstat(stale.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+        now - info.st_mtime >= kStaleTemporarySeconds)
+      ::unlink(stale.c_str());
+  }
+  ::closedir(listing);
+}
+
+// A new file takes over the old one's mode only while that lets its owner read and write it: a
+// mode that shut the owner out would shut out the new file too.
+void TakeOverMode(int fd, mode_t oldMode) {
+  if ((oldMode & (S_IRUSR | S_IWUSR)) == (S_IRUSR | S_IWUSR)) ::fchmod(fd, oldMode & 0777);
+}
+
 bool CopyContents(int from, int to) {
   char chunk[65536];
   for (;;) {
@@ -59,14 +134,18 @@ bool CopyContents(int from, int to) {
 }  // namespace
 
 bool ReplaceFileContents(const std::string& nativePath, const void* data, std::size_t size) {
-  mode_t mode = 0644;
-  struct stat info;
-  if (::stat(nativePath.c_str(), &info) == 0) mode = info.st_mode & 0777;
-  std::string temporary = nativePath + ".XXXXXX";
-  int fd = ::mkstemp(temporary.data());
+  if (int error = StoredFileFaultFor(nativePath, StoredAccess::kWrite)) {
+    errno = error;
+    return false;
+  }
+  RemoveStaleTemporaries(nativePath);
+  std::string temporary;
+  int fd = MakeTemporaryBeside(nativePath, &temporary);
   if (fd < 0) return false;
-  bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, static_cast<const char*>(data), size) &&
-                 ::fsync(fd) == 0;
+  struct stat info;
+  if (::stat(nativePath.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+    TakeOverMode(fd, info.st_mode);
+  bool written = WriteAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
   written = ::close(fd) == 0 && written;
   if (!written || ::rename(temporary.c_str(), nativePath.c_str()) != 0) {
     ::unlink(temporary.c_str());
@@ -93,7 +172,7 @@ int64_t GetFileLength(FILE* file) {
 
 int64_t GetFileSizeByName(const char* path) {
   if (!path) return -1;
-  FILE* file = std::fopen(ResolvePath(path).c_str(), "rb");
+  FILE* file = OpenStoredFileStream(ResolvePath(path));
   if (!file) return -1;
   int64_t length = GetFileLength(file);
   std::fclose(file);
@@ -105,20 +184,22 @@ bool CopyFileTo(const char* existingPath, const char* newPath, bool failIfExists
   std::string source = ResolvePath(existingPath);
   std::string target = ResolvePath(newPath);
   if (failIfExists && FileExists(newPath)) return false;
-  int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  int from = OpenStoredFile(source);
   if (from < 0) return false;
   struct stat info;
-  if (::fstat(from, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(from, &info) != 0) {
     ::close(from);
     return false;
   }
-  std::string temporary = target + ".XXXXXX";
-  int to = ::mkstemp(temporary.data());
+  RemoveStaleTemporaries(target);
+  std::string temporary;
+  int to = MakeTemporaryBeside(target, &temporary);
   if (to < 0) {
     ::close(from);
     return false;
   }
-  bool copied = ::fchmod(to, info.st_mode & 0777) == 0 && CopyContents(from, to);
+  TakeOverMode(to, info.st_mode);
+  bool copied = CopyContents(from, to);
   copied = ::close(to) == 0 && copied;
   ::close(from);
   // link() refuses an existing name, so a file made meanwhile is not overwritten either.
@@ -141,6 +222,23 @@ bool RunProgram(const char* path) {
   std::string program = ResolvePath(path);
   char* argv[] = {program.data(), nullptr};
   return SpawnDetached(program.c_str(), argv, false);
+}
+
+std::string FileAddressOf(const std::string& nativePath) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string address = "file://";
+  for (unsigned char c : nativePath) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+    if (plain) {
+      address.push_back(char(c));
+    } else {
+      address.push_back('%');
+      address.push_back(kHex[c >> 4]);
+      address.push_back(kHex[c & 15]);
+    }
+  }
+  return address;
 }
 
 bool OpenDocument(const char* fileOrAddress) {

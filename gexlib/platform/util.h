@@ -15,13 +15,16 @@ int64_t GetFileLength(FILE* file);
 // The length of the file, or -1 when it cannot be opened for reading.
 int64_t GetFileSizeByName(const char* path);
 
-// Copies a file whole; with failIfExists an existing new path is left alone and the answer is
-// false. The copy lands under its name only when complete.
+// Copies a regular file whole; with failIfExists an existing new path is left alone and the answer
+// is false. The copy lands under its name only when complete, with its modes as ReplaceFileContents
+// gives them.
 bool CopyFileTo(const char* existingPath, const char* newPath, bool failIfExists);
 
 // Writes the whole content beside the file (a native path) and renames it over the old one, so that
-// a crash or a full disk leaves either the old file or the new one, never half of one. A new file
-// gets mode 0644, an existing one keeps its mode.
+// a crash or a full disk leaves either the old file or the new one, never half of one. The new file
+// keeps the old one's mode while that lets the owner read and write it, and otherwise gets the
+// mode the user's umask gives new files. Temporaries that writes cut off a minute or more ago are
+// removed from the folder first.
 bool ReplaceFileContents(const std::string& nativePath, const void* data, std::size_t size);
 
 // True when the path names an existing file or folder.
@@ -30,6 +33,11 @@ bool FileExists(const char* path);
 // Starts another program with no arguments (never through a shell); relative paths are taken from
 // the program folder. True when it was started.
 bool RunProgram(const char* path);
+
+// The file address ("file:///...") of an absolute native path: every byte but the letters, digits,
+// "-._~" and the slashes is percent-encoded, so a folder named with '#', '%', '?' or a blank still
+// names the file and no part of it reads as an anchor or a query.
+std::string FileAddressOf(const std::string& nativePath);
 
 // Asks the desktop to open a file (relative to the program folder) or an address ("https://...",
 // "mailto:...") with its associated program, through xdg-open and never a shell. True when xdg-open

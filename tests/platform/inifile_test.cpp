@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/resourceinifile.h"
+#include "gexlib/platform/storedfile.h"
+#include "tests/support/ends_in_time.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -274,4 +279,89 @@ TEST(ResourceIniFileTest, WritingReportsAnAssertionAndChangesNothing) {
   std::string log = testing::internal::GetCapturedStderr();
   EXPECT_NE(log.find("Assert: "), std::string::npos) << log;
   EXPECT_EQ(ini.GetInt("k", 0), 1);
+}
+
+namespace {
+
+// Counts the opens of stored files and the message boxes while it lives; a path in `shut` fails to
+// open as a file of mode 000 would for anyone but root.
+class WatchedFiles {
+ public:
+  WatchedFiles() {
+    SetStoredFileFault([this](const std::string& path, StoredAccess access) {
+      if (access != StoredAccess::kRead) return 0;
+      ++opens;
+      return path == shut ? EACCES : 0;
+    });
+    SetMessageBoxResponder([this](const char* text, const char*, uint32_t) {
+      boxes.push_back(text);
+      return kIdOk;
+    });
+  }
+  ~WatchedFiles() {
+    SetStoredFileFault(nullptr);
+    SetMessageBoxResponder(nullptr);
+  }
+  std::string shut;
+  int opens = 0;
+  std::vector<std::string> boxes;
+};
+
+}  // namespace
+
+TEST(IniFileTest, TheFileIsReadOnceAndWrittenThroughThatCopy) {
+  std::string path = testsupport::WriteProgramFile("once/Vararu.ini", "[Settings]\nA=1\nB=2\n");
+  WatchedFiles watch;
+  IniFile ini(path.c_str(), "Settings");
+  for (int i = 0; i < 37; ++i) EXPECT_EQ(ini.GetInt("A", 0), 1);
+  ASSERT_TRUE(ini.SetInt("C", 3));
+  // An edit by hand during the run is neither read nor lost to a later write of the copy.
+  testsupport::WriteProgramFile("once/Vararu.ini", "[Settings]\nA=9\n");
+  EXPECT_EQ(ini.GetInt("A", 0), 1);
+  ASSERT_TRUE(ini.SetInt("B", 5));
+  EXPECT_EQ(testsupport::ReadFile(path), "[Settings]\nA=1\nB=5\nC=3\n");
+  EXPECT_EQ(watch.opens, 1);
+  EXPECT_TRUE(watch.boxes.empty());
+}
+
+TEST(IniFileTest, AFileThatIsThereButCannotBeReadIsNeverWritten) {
+  std::string folder = testsupport::ProgramFolder() + "unreadable/";
+  std::filesystem::create_directories(folder + "folder.ini");
+  ASSERT_EQ(::mkfifo((folder + "fifo.ini").c_str(), 0600), 0);
+  const std::string bytes = "[Settings]\nA=1\n";
+  std::string large = "[Settings]\nA=1\n" + std::string(IniFile::MAX_SETTINGS_FILE_BYTES, ';');
+  struct Case {
+    const char* name;
+    std::string content;  // empty: made by the case itself
+    const char* said;
+  } cases[] = {
+      {"shut.ini", bytes, "cannot be read"},
+      {"fifo.ini", "", "cannot be read"},
+      {"folder.ini", "", "cannot be read"},
+      {"large.ini", large, "too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = folder + c.name;
+    if (!c.content.empty())
+      testsupport::WriteProgramFile(std::string("unreadable/") + c.name, c.content);
+    WatchedFiles watch;
+    watch.shut = folder + "shut.ini";
+    IniFile ini(path.c_str(), "Settings");
+    int32_t first = 0;
+    EXPECT_TRUE(
+        testsupport::EndsWithoutWaiting(folder + "fifo.ini", [&] { first = ini.GetInt("A", 7); }));
+    EXPECT_EQ(first, 7);
+    EXPECT_FALSE(ini.SetInt("A", 2));
+    // The run goes on with what it changed.
+    EXPECT_EQ(ini.GetInt("A", 7), 2);
+    EXPECT_FALSE(ini.SetInt("B", 3));
+    ASSERT_EQ(watch.boxes.size(), 1u);
+    EXPECT_NE(watch.boxes[0].find(path), std::string::npos) << watch.boxes[0];
+    EXPECT_NE(watch.boxes[0].find(c.said), std::string::npos) << watch.boxes[0];
+    if (!c.content.empty()) {
+      EXPECT_EQ(testsupport::ReadFile(path), c.content);
+    }
+  }
+  EXPECT_EQ(FilesIn(folder), 4u) << "a temporary was left or a file made";
 }

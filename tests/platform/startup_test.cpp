@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,7 +58,7 @@ class RecordingShell : public StartupShell {
   void LoadStringTables() override { Log("LoadStringTables"); }
   void CacheProductStrings() override {
     Log("CacheProductStrings");
-    gApplicationName = "Vararu";
+    gApplicationName = applicationName;
     gCDIdentifyingFile = identifyingFile;
     gHelpFileName = "Vararu.hlp";
   }
@@ -82,11 +83,17 @@ class RecordingShell : public StartupShell {
     auto found = texts.find(key);
     return found != texts.end() ? found->second : key;
   }
+  std::string FindDamagedArchive(bool missingCounts) override {
+    Log(missingCounts ? "FindMissingOrDamagedArchive" : "FindDamagedArchive");
+    return missingCounts ? missingOrDamaged : damaged;
+  }
 
   bool exists = false;
   bool memoryDebug = false;
   std::string identifyingFile = "vararu.id";
+  std::string applicationName = "Vararu";
   std::string prfName = "startup-test.prf";
+  std::string damaged, missingOrDamaged;
   std::map<std::string, std::string> texts = {
       {"SID_SHELL_MISSINGFILES_FORMAT", "Put the %s disc in."},
       {"SID_SHELL_BADSCREENRESOLUTION_FORMAT", "%s needs 640 x 480."},
@@ -162,11 +169,13 @@ const std::vector<std::string> kFullRun = {"new Application",
                                            "app.OpenArchives",
                                            "LoadStringTables",
                                            "CacheProductStrings",
+                                           "FindDamagedArchive",
                                            "AddProductArchives",
                                            "app.OpenArchives",
                                            "AddExtraArchives",
                                            "AddCharacterArchives",
                                            "app.OpenArchives",
+                                           "FindMissingOrDamagedArchive",
                                            "LoadMienwrightArchives",
                                            "Init",
                                            "Run",
@@ -210,7 +219,7 @@ TEST_F(StartupTest, MissingDataShowsTheMessageAndEndsWithoutShutDown) {
   EXPECT_EQ(boxes[0].text, "Put the Vararu disc in.");
   EXPECT_EQ(boxes[0].caption, "Vararu");
   EXPECT_EQ(boxes[0].style & kMbIconError, kMbIconError);
-  EXPECT_EQ(log.back(), "CacheProductStrings");  // nothing after, not even shut-down
+  EXPECT_EQ(log.back(), "FindDamagedArchive");  // nothing after, not even shut-down
   delete pApp;
   pApp = nullptr;
 }
@@ -316,7 +325,7 @@ TEST_F(StartupTest, NoAudioDeviceIsNoFailure) {
   EXPECT_EQ(log, kFullRun);
 }
 
-TEST_F(StartupTest, SecondCopyEndsSilentlyThroughShutDown) {
+TEST_F(StartupTest, SecondCopySaysTheProgramIsRunningAndEndsThroughShutDown) {
   int toChild[2], fromChild[2];
   ASSERT_EQ(pipe(toChild), 0);
   ASSERT_EQ(pipe(fromChild), 0);
@@ -340,8 +349,9 @@ TEST_F(StartupTest, SecondCopyEndsSilentlyThroughShutDown) {
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_TRUE(boxes.empty());
-  std::vector<std::string> expected(kFullRun.begin(), kFullRun.begin() + 15);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Vararu is already running.");
+  std::vector<std::string> expected(kFullRun.begin(), kFullRun.begin() + 17);
   for (const char* step : {"Shutdown", "DeleteShell", "app.Shutdown", "app.delete"})
     expected.push_back(step);
   EXPECT_EQ(log, expected);
@@ -350,6 +360,98 @@ TEST_F(StartupTest, SecondCopyEndsSilentlyThroughShutDown) {
   log.clear();
   GameMain(shell, system);
   EXPECT_EQ(log, kFullRun);
+}
+
+// A damaged archive is named as soon as the string tables are loaded; a missing one once the data
+// disc, which may hold it, is known.
+TEST_F(StartupTest, ADamagedArchiveIsNamedAndTheRunEndsThroughShutDown) {
+  struct Case {
+    std::string damaged, missingOrDamaged;
+    std::size_t stepsBefore;
+  } cases[] = {{"l8n-en.prf", "", 11}, {"", "vararu.pod", 17}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damaged + c.missingOrDamaged);
+    shell.damaged = c.damaged;
+    shell.missingOrDamaged = c.missingOrDamaged;
+    log.clear();
+    boxes.clear();
+    GameMain(shell, system);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The game file " + c.damaged + c.missingOrDamaged +
+                                 " is missing or damaged. Please install the game again.");
+    EXPECT_EQ(boxes[0].caption, "Vararu");
+    std::vector<std::string> expected(kFullRun.begin(), kFullRun.begin() + c.stepsBefore);
+    for (const char* step : {"Shutdown", "DeleteShell", "app.Shutdown", "app.delete"})
+      expected.push_back(step);
+    EXPECT_EQ(log, expected);
+  }
+}
+
+// With the language archive broken the string tables answer their keys: start-up says its
+// messages in its own words, under the program file's name.
+TEST_F(StartupTest, WithoutStringTablesTheMessagesAreTheProgramsOwn) {
+  shell.texts.clear();
+  shell.applicationName = "SID_PUZZLE_APPLICATIONNAME";
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    const char* text;
+  } cases[] = {
+      {"missing files", [this] { shell.identifyingFile = "absent.id"; },
+       "Vararu cannot find its game files. Please install it again."},
+      {"damaged archive", [this] { shell.damaged = "l8n-en.prf"; },
+       "The game file l8n-en.prf is missing or damaged. Please install the game again."},
+      {"small screen", [this] { system.desktopWidth = 320; },
+       "Vararu needs a screen of at least 640 x 480 pixels. The game may not run as it should. Do "
+       "you want to go on anyway?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shell.identifyingFile = "vararu.id";
+    shell.damaged.clear();
+    system.desktopWidth = 1920;
+    boxes.clear();
+    c.arrange();
+    GameMain(shell, system);
+    // Missing files end the run before shut-down.
+    delete pApp;
+    pApp = nullptr;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.text);
+    EXPECT_EQ(boxes[0].caption.rfind("Vararu", 0), 0u) << boxes[0].caption;
+  }
+}
+
+TEST(PrivateFolderTest, TheLockFolderIsTheUsersAlone) {
+  std::string parent = testsupport::ProgramFolder() + "tmp/";
+  mkdir(parent.c_str(), 0777);
+  std::string expected = parent + "vararu-" + std::to_string(geteuid()) + "/";
+  ASSERT_EQ(PrivateFolderIn(parent), expected);
+  struct stat info;
+  ASSERT_EQ(lstat(expected.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  // A folder another user could write to, or a link someone put there, is not taken.
+  chmod(expected.c_str(), 0777);
+  EXPECT_EQ(PrivateFolderIn(parent), "");
+  rmdir(expected.c_str());
+  ASSERT_EQ(symlink(parent.c_str(), expected.substr(0, expected.size() - 1).c_str()), 0);
+  EXPECT_EQ(PrivateFolderIn(parent), "");
+  unlink(expected.substr(0, expected.size() - 1).c_str());
+
+  // Without XDG_RUNTIME_DIR the lock goes there, not into the shared temporary folder itself.
+  const char* runtime = getenv("XDG_RUNTIME_DIR");
+  std::string savedRuntime = runtime ? runtime : "";
+  const char* temporary = getenv("TMPDIR");
+  std::string savedTemporary = temporary ? temporary : "";
+  unsetenv("XDG_RUNTIME_DIR");
+  setenv("TMPDIR", parent.c_str(), 1);
+  FakeSystem system;
+  EXPECT_EQ(system.StartupSystem::GetRuntimeFolder(), expected);
+  if (runtime) setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
+  if (temporary)
+    setenv("TMPDIR", savedTemporary.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
 }
 
 TEST_F(StartupTest, UnwritableLockFolderRunsAsTheOnlyCopy) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -20,6 +22,22 @@ std::string WaitForFile(const std::string& path) {
     SleepMs(10);
   }
   return {};
+}
+
+// The children of this process that have ended and were never waited for.
+int Zombies() {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::string stat = testsupport::ReadFile(entry.path().string() + "/stat");
+    std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) continue;
+    char state = 0;
+    int parent = 0;
+    if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &parent) == 2 && state == 'Z' &&
+        parent == ::getpid())
+      ++count;
+  }
+  return count;
 }
 
 std::string MakeScript(const std::string& relativePath, const std::string& body) {
@@ -107,10 +125,30 @@ TEST(FileHelpersTest, CopyFileToHonoursFailIfExists) {
   EXPECT_EQ(files, 3u) << "a temporary copy was left behind";
 }
 
+TEST(FileHelpersTest, FileAddressesEncodeWhatWouldNotNameTheFile) {
+  struct Case {
+    const char* path;
+    const char* address;
+  } cases[] = {
+      {"/opt/Vararu/help.html", "file:///opt/Vararu/help.html"},
+      {"/home/a b/#1/100%/why?/help.html", "file:///home/a%20b/%231/100%25/why%3F/help.html"},
+      {"/srv/x&y=z;+/Ä.html", "file:///srv/x%26y%3Dz%3B%2B/%C3%84.html"},
+      {"/t/~me-1_a.b", "file:///t/~me-1_a.b"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileAddressOf(c.path), c.address) << c.path;
+}
+
 TEST(ProcessHelpersTest, RunProgramStartsAProgramOfTheProgramFolder) {
   MakeScript("Sibling/start.sh", "echo started \"$#\" > started.txt\n");
   EXPECT_TRUE(RunProgram("sibling\\start.sh"));
   EXPECT_EQ(WaitForFile(testsupport::ProgramFolder() + "started.txt"), "started 0\n");
+  // Its end is collected: no zombie stays for the rest of the run.
+  int zombies = Zombies();
+  for (int i = 0; i < 500 && zombies > 0; ++i) {
+    SleepMs(10);
+    zombies = Zombies();
+  }
+  EXPECT_EQ(zombies, 0);
   EXPECT_FALSE(RunProgram("sibling\\absent.sh"));
   EXPECT_FALSE(RunProgram(""));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/resman.h"
+#include "gexlib/platform/storedfile.h"
 #include "gexlib/platform/window.h"
 #include "shell/face.h"
 #include "shell/facechoicedialog.h"
@@ -418,6 +420,24 @@ TEST_F(FaceEditorTest, SavingANewFaceGivesItToTheSignedInPlayer) {
   EXPECT_STREQ(shellUnderTest.GetSignedInPlayer()->GetGameSettings()->faceFile,
                FaceName(0).c_str());
   EXPECT_EQ(shellUnderTest.GetSignedInPlayer()->GetGameSettings()->seatType, SEAT_HUMAN_FACE_FILE);
+}
+
+// A face file that is there but cannot be read (the file layer's fault stands in for a mode of
+// 000, which root still reads) is someone's face: a new face takes the next free name, and so
+// does one whose name holds something that is no file.
+TEST_F(FaceEditorTest, ANewFaceNeverOverwritesAFaceFileThatCannotBeRead) {
+  const std::string shut(FACE_RECORD_BYTES, '\7');
+  std::string shutPath = testsupport::WriteProgramFile("Faces/" + FaceName(0), shut);
+  std::filesystem::create_directories(ResolvePath(("Faces\\" + FaceName(1)).c_str()));
+  SetStoredFileFault([&](const std::string& path, StoredAccess access) {
+    return access == StoredAccess::kRead && path == shutPath ? EACCES : 0;
+  });
+  OpenEditor();
+  editor->OnButton(MienwrightDialog::BUTTON_SAVE);
+  SetStoredFileFault(nullptr);
+  EXPECT_EQ(editor->GetFaceName(), FaceName(2));
+  EXPECT_TRUE(FaceExists(FaceName(2).c_str()));
+  EXPECT_EQ(testsupport::ReadFile(shutPath), shut);
 }
 
 // The face page of a human player's settings, as far as the editor sees it.

@@ -1,7 +1,10 @@
 // The sign-in dialog and the new-player dialog, driven with key events in the test's program
 // folder, with the shell's real dialog slot in place of the recorded one.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +18,7 @@
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/resman.h"
+#include "gexlib/platform/storedfile.h"
 #include "gexlib/platform/window.h"
 #include "shell/face.h"
 #include "shell/logindialog.h"
@@ -22,6 +26,7 @@
 #include "shell/shelldialogs.h"
 #include "shell/util.h"
 #include "tests/shell/room_fixture.h"
+#include "tests/support/ends_in_time.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -251,21 +256,113 @@ TEST_F(LoginTest, DeletingAnotherPlayerKeepsLastLoginAndNoKeepsEverything) {
 }
 
 TEST_F(LoginTest, OkSignsTheSelectedPlayerIntoSeatZeroAndRemembersIt) {
-  WritePlayer(0, "Ann", SEAT_HUMAN_FACE_FILE, "gone.fac");
+  WritePlayer(0, "Ann");
   WritePlayer(1, "Bob");
   LoginDialog* dialog = Open(true, true);
   ASSERT_STREQ(dialog->GetSelectedRow()->GetText(), "Ann");
-  // A face file that no longer exists shows stock face 0.
-  EXPECT_EQ(dialog->GetSelectedRow()->seatType, SEAT_HUMAN_STOCK_FACE);
   Key(dialog, 13);
   EXPECT_EQ(real.GetLogin(), nullptr);
   EXPECT_STREQ(shellUnderTest.GetSignedInPlayer()->GetGameSettings()->name, "Ann");
   EXPECT_STREQ(shellUnderTest.GetSignedInPlayer()->GetFileName(), "user0.log");
   EXPECT_EQ(ReadLastLogin(), "Ann");
+}
+
+// A face file that is gone (or cannot be read) shows the first stock face, but unlinks the face
+// from no one: only the player who signs in is written, and only with what that player chose.
+TEST_F(LoginTest, AMissingFaceShowsTheStockFaceAndOnlyTheSignedInPlayerIsWritten) {
+  testsupport::WriteProgramFile("Faces/shut.fac", std::string(FACE_RECORD_BYTES, '\0'));
+  SetStoredFileFault([](const std::string& path, StoredAccess access) {
+    return access == StoredAccess::kRead && path.find("shut.fac") != std::string::npos ? EACCES : 0;
+  });
+  struct Case {
+    const char* name;
+    bool choosesStock;
+    int32_t storedType;
+    const char* storedFace;
+    int32_t storedStock;
+  } cases[] = {
+      {"nothing chosen", false, SEAT_HUMAN_FACE_FILE, "gone.fac", 0},
+      {"a stock face chosen", true, SEAT_HUMAN_STOCK_FACE, "", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WritePlayer(0, "Ann", SEAT_HUMAN_FACE_FILE, "gone.fac");
+    WritePlayer(1, "Bob", SEAT_HUMAN_FACE_FILE, "shut.fac");
+    const std::string bob = testsupport::ReadFile(ResolvePath("user1.log"));
+    WriteLastLogin("Ann");
+    LoginDialog* dialog = Open(true, true);
+    ASSERT_STREQ(dialog->GetSelectedRow()->GetText(), "Ann");
+    EXPECT_TRUE(dialog->IsPremadeMode());
+    EXPECT_EQ(dialog->GetStockIndex(), 0);
+    // Looking at Bob, whose face cannot be read, changes nothing either.
+    dialog->GetList()->SetSelectedIndex(dialog->FindRow("Bob"), true);
+    EXPECT_TRUE(dialog->IsPremadeMode());
+    dialog->GetList()->SetSelectedIndex(dialog->FindRow("Ann"), true);
+    if (c.choosesStock) dialog->SelectFace(FACE_KIND_PREMADE, 3, "", true);
+    log.clear();
+    Key(dialog, 13);
+    ASSERT_EQ(real.GetLogin(), nullptr);
+    const GameSettings* signedIn = shellUnderTest.GetSignedInPlayer()->GetGameSettings();
+    EXPECT_STREQ(signedIn->name, "Ann");
+    EXPECT_EQ(signedIn->seatType, c.storedType);
+    EXPECT_STREQ(signedIn->faceFile, c.storedFace);
+    EXPECT_EQ(signedIn->stockFace, c.storedStock);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "save player Ann"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "save player Bob"), 0);
+    EXPECT_EQ(testsupport::ReadFile(ResolvePath("user1.log")), bob);
+    EXPECT_FALSE(Exists("Faces/gone.voc")) << "a voice file made for a face that is not there";
+    shellUnderTest.GetSignedInPlayer()->Reset(0, SEAT_EMPTY);
+  }
+  SetStoredFileFault(nullptr);
+}
+
+// A player file that is there but cannot be read (here through the file layer's fault, which also
+// holds for root) or is no regular file is never taken for a free one.
+TEST_F(LoginTest, ANewPlayerNeverOverwritesAPlayerFileThatCannotBeRead) {
+  testsupport::WriteProgramFile("user0.log", "someone's player file");
+  ASSERT_EQ(::mkfifo(ResolvePath("user1.log").c_str(), 0600), 0);
+  SetStoredFileFault([](const std::string& path, StoredAccess access) {
+    return access == StoredAccess::kRead && path.find("user0.log") != std::string::npos ? EACCES
+                                                                                        : 0;
+  });
+  LoginDialog* dialog = nullptr;
+  EXPECT_TRUE(testsupport::EndsWithoutWaiting(ResolvePath("user1.log"),
+                                              [&] { dialog = Open(true, true); }));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GetNumRows(), 0);
+  NewPlayerDialog* entry = dialog->GetNewPlayerDialog();
+  ASSERT_NE(entry, nullptr);
+  Type(entry, "Zed");
+  Key(entry, 13);
+  SetStoredFileFault(nullptr);
+  EXPECT_EQ(testsupport::ReadFile(ResolvePath("user0.log")), "someone's player file");
   Player stored;
-  ASSERT_TRUE(stored.Load("user0.log"));
-  EXPECT_EQ(stored.GetGameSettings()->seatType, SEAT_HUMAN_STOCK_FACE);
-  EXPECT_STREQ(stored.GetGameSettings()->faceFile, "");
+  ASSERT_TRUE(stored.Load("user2.log"));
+  EXPECT_STREQ(stored.GetGameSettings()->name, "Zed");
+  std::filesystem::remove(ResolvePath("user1.log"));
+}
+
+// A folder that cannot be written to (the file layer's fault, which holds for root too) keeps the
+// new-player dialog open and says where the player could not go.
+TEST_F(LoginTest, ANewPlayerThatCannotBeWrittenSaysWhy) {
+  app.strings.Add({{"SID_SHELL_PLAYERNOTSAVED_FORMAT", "Not saved in %s."}});
+  SetStoredFileFault([](const std::string&, StoredAccess access) {
+    return access == StoredAccess::kWrite ? EROFS : 0;
+  });
+  LoginDialog* dialog = Open(true, true);
+  NewPlayerDialog* entry = dialog->GetNewPlayerDialog();
+  ASSERT_NE(entry, nullptr);
+  Type(entry, "Zed");
+  Key(entry, 13);
+  SetStoredFileFault(nullptr);
+  EXPECT_TRUE(Asked("SID_SHELL_NEWPLAYER"));
+  const std::string folder = testsupport::ProgramFolder();
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+    return line.find("Not saved in " + folder + ".") != std::string::npos;
+  }));
+  EXPECT_EQ(dialog->GetNewPlayerDialog(), entry);
+  EXPECT_EQ(dialog->GetNumRows(), 0);
+  EXPECT_FALSE(Exists("user0.log"));
 }
 
 // An open settings dialog's seats, recorded: the names they hold and the seat they are waiting for.

@@ -170,9 +170,12 @@ TEST_F(PartLists, TheCopyIsWrittenOnlyWhenItsSizeDiffers) {
 
 TEST_F(PartLists, StartUpTakesTheFolderFromTheSettingsAndRegistersTheArchives) {
   WriteProgramFile("Vararu.ini", "[Settings]\nMienwrightPath=My Faces\n");
+  IniFile settings("Vararu.ini", "Settings");
+  app.poIniFile = &settings;
   ClearArchiveNames();
   ClearArchiveFolders();
   LoadMienwrightArchives();
+  app.poIniFile = nullptr;
   EXPECT_STREQ(GetFaceFolder(), "My Faces");
   EXPECT_STREQ(GetArchiveFolder(0), "My Faces");
   EXPECT_STREQ(GetArchiveName(0), "1020010.prf");

@@ -114,3 +114,21 @@ TEST(DataToolsTest, BuiltLanguageArchiveHoldsTheProductTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The program's built-in font is kept in the tree; it must be what its tool writes, so that a
+// change to either shows here.
+TEST(DataToolsTest, TheBuiltInFontInTheTreeIsWhatItsToolWrites) {
+  if (std::system(("test -x '" + Tool("vararu_plainfont") + "'").c_str()) != 0)
+    GTEST_SKIP() << "the font tool is not built";
+  const std::string written = testsupport::ProgramFolder() + "plain_font_glyphs.cpp";
+  ASSERT_EQ(RunTool(Tool("vararu_plainfont") + " " + written), 0);
+  const std::string kept = testsupport::ReadFile(std::string(VARARU_SOURCE_DIR) +
+                                                 "/gexlib/platform/sdl/plain_font_glyphs.cpp");
+  ASSERT_FALSE(kept.empty());
+  EXPECT_TRUE(testsupport::ReadFile(written) == kept)
+      << "run " << Tool("vararu_plainfont") << " gexlib/platform/sdl/plain_font_glyphs.cpp";
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/sdl/sdl_message_box.h"
 #include "gexlib/platform/sdl/sdl_movie.h"
 #include "gexlib/platform/sdl/sdl_window.h"
 #include "gexlib/platform/startup.h"
@@ -40,45 +41,6 @@ void ClearTerminationRequest() {
   gTerminationSignal = 0;
 }
 
-int ShowSdlMessageBox(const char* text, const char* caption, uint32_t style) {
-  SDL_MessageBoxButtonData buttons[3];
-  int count = 0;
-  auto add = [&](int id, const char* label, uint32_t flags) {
-    buttons[count++] = SDL_MessageBoxButtonData{flags, id, label};
-  };
-  switch (style & kMbButtonsMask) {
-    case kMbOkCancel:
-      add(kIdOk, "OK", SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT);
-      add(kIdCancel, "Cancel", SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
-      break;
-    case kMbYesNoCancel:
-      add(kIdYes, "Yes", SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT);
-      add(kIdNo, "No", 0);
-      add(kIdCancel, "Cancel", SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
-      break;
-    case kMbYesNo:
-      add(kIdYes, "Yes", SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT);
-      add(kIdNo, "No", SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
-      break;
-    default:
-      add(kIdOk, "OK",
-          SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
-      break;
-  }
-  uint32_t icon = style & 0xF0;
-  uint32_t flags = icon == kMbIconError     ? SDL_MESSAGEBOX_ERROR
-                   : icon == kMbIconWarning ? SDL_MESSAGEBOX_WARNING
-                                            : SDL_MESSAGEBOX_INFORMATION;
-  SDL_MessageBoxData data{flags, nullptr, caption, text, count, buttons, nullptr};
-  int answer = -1;
-  if (SDL_ShowMessageBox(&data, &answer) != 0) {
-    DebugPrint("SDL_ShowMessageBox failed: %s\n", SDL_GetError());
-    return -1;
-  }
-  // Closing the box without a button counts as its escape button.
-  return answer >= 0 ? answer : buttons[count - 1].buttonid;
-}
-
 Application::Application() {
   // Our own handlers end the run through the normal shut-down; SDL's would turn the signal into a
   // close request, which asks the quit question.
@@ -86,7 +48,9 @@ Application::Application() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     DebugPrint("SDL_Init failed: %s\n", SDL_GetError());
   InstallTerminationSignals();
-  SetSystemMessageBoxShower(ShowSdlMessageBox);
+  // SDL's own box runs in a forked child on X11, which outlives a killed program and takes no
+  // signal: the program draws its own.
+  SetSystemMessageBoxShower(ShowPlainMessageBox);
   SetMovieOutputFactory(CreateSdlMovieOutput);
 }
 

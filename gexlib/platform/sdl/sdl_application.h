@@ -29,6 +29,3 @@ class Application : public VApplication {
 void InstallTerminationSignals();
 bool TerminationRequested();
 void ClearTerminationRequest();
-
-// The SDL box behind SystemMessageBox.
-int ShowSdlMessageBox(const char* text, const char* caption, uint32_t style);
