@@ -15,6 +15,7 @@
 #include "shell/character.h"
 #include "shell/playerfile.h"
 #include "shell/playershell.h"
+#include "shell/seatcharacter.h"
 
 PlayerShell* playerShell = nullptr;
 
@@ -108,6 +109,7 @@ Player::Player() {
 }
 
 Player::~Player() {
+  DeleteCharacter();
   FreeData();
 }
 
@@ -236,6 +238,7 @@ bool Player::Save() {
 void Player::CopyFrom(const Player& other) {
   m_seat = other.m_seat;
   m_characterId = other.m_characterId;
+  DeleteCharacter();
   SetFileName(other.m_fileName);
   if (m_fileName[0] && Load(m_fileName)) return;
   if (m_fileName[0]) return;
@@ -244,6 +247,7 @@ void Player::CopyFrom(const Player& other) {
 }
 
 void Player::SetCharacterId(int32_t id) {
+  if (m_character) m_character->StopLine(true);
   m_characterId = id;
   if (id == -1 || !playerShell) return;
   char name[PLAYER_NAME_SIZE] = {};

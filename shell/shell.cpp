@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -27,6 +28,7 @@
 #include "shell/mienwrightresource.h"
 #include "shell/player.h"
 #include "shell/room.h"
+#include "shell/syncviewerroom.h"
 #include "shell/util.h"
 
 Shell* shell = nullptr;
@@ -274,6 +276,10 @@ void Shell::Init() {
     players[seat] = CreatePlayer();
     if (players[seat]) players[seat]->Reset(seat, 0);
   }
+  std::vector<int32_t> voices;
+  for (int32_t i = 0; i < GetNumCharacters(); ++i) voices.push_back(GetCharacterId(i));
+  lines.Init(voices);
+  ClearAllPlayedLines();
 
   if (playMovies && HasIntroMovie()) {
     NewRoom(SHELL_INTRO_MOVIE_ROOM);
@@ -339,6 +345,8 @@ Room* Shell::CreateRoom(int32_t roomNumber) {
       return new CreditsRoom();
     case SHELL_EXIT_SCREEN_ROOM:
       return new ExitScreenRoom();
+    case SHELL_LINE_VIEWER_ROOM:
+      return new SyncViewerRoom();
     default:
       return nullptr;
   }
