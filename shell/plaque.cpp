@@ -1,12 +1,12 @@
 #include "shell/plaque.h"
 
-#include <ctime>
-
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexrect.h"
 #include "gexlib/gextext.h"
+#include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/timer.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/seatcharacter.h"
@@ -33,9 +33,7 @@ bool InGameRoom() {
 }  // namespace
 
 uint32_t SystemMilliseconds() {
-  struct timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return uint32_t(uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u);
+  return pApp && pApp->poTimer ? pApp->poTimer->GetMilliseconds() : ReadMonotonicMilliseconds();
 }
 
 int32_t PlaqueTagOffsetX(int32_t count, int32_t place) {

@@ -116,5 +116,5 @@ class CommentButton : public gexButton {
   bool m_left;
 };
 
-// The milliseconds of the system clock that the plaque flash and the room's idle time count.
+// The milliseconds of the timer's clock that the plaque flash and the room's idle time count.
 uint32_t SystemMilliseconds();

@@ -66,7 +66,8 @@ double AttitudeRatio(int32_t attitude, double importance) {
 }
 
 bool AttitudeAllowsLine(int32_t attitude, double importance, int32_t draw) {
-  return AttitudeRatio(attitude, importance) * 256.0 >= double(draw);
+  // Strictly above the draw: with "at least", a draw of 0 would let a line through at attitude 0.
+  return AttitudeRatio(attitude, importance) * 256.0 > double(draw);
 }
 
 // The parts.

@@ -52,7 +52,7 @@ class CharacterPart : public gexProp {
 
 // Whether a line is said, by the signed-in player's attitude (0 to 10) and the line's importance:
 // importance above 0.5 raises the chance toward certainty, below lowers it toward never; said when
-// chance x 256 is at least the draw (0 to 255).
+// chance x 256 is above the draw (0 to 255).
 bool AttitudeAllowsLine(int32_t attitude, double importance, int32_t draw);
 // The attitude ratio after the importance, 0.0 to 1.0.
 double AttitudeRatio(int32_t attitude, double importance);
