@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "shell/linetables.h"
 #include "shell/stockfaces.h"
 
 constexpr int32_t NUM_CHARACTER_COMMANDS = 33;
@@ -31,14 +32,25 @@ const char* GetCharacterName(int32_t id);
 // Copies the name, at most 51 characters and the terminator.
 void CopyCharacterName(int32_t id, char* buffer);
 
-// The figures of the computer characters: per character id, its body picture, whether a second
-// picture (number + 1) shows it facing left, and its number of blink variants.
+// The figures of the computer characters, one row per character id: its body picture, whether a
+// second picture (number + 1) shows it facing left, its number of blink variants and up to 20
+// habits (short animations), each a first animation number and a count of variants. A habit list
+// ends at an entry whose first number is 0.
+struct HabitEntry {
+  int32_t first;
+  int32_t variants;
+  char name[36];
+};
+static_assert(sizeof(HabitEntry) == 44);
+constexpr int32_t MAX_HABITS = 20;
 struct CharacterArt {
   int32_t characterId;
   int32_t twoPictures;
   int32_t bodyPicture;
   int32_t blinkVariants;
+  HabitEntry habits[MAX_HABITS];
 };
+static_assert(sizeof(CharacterArt) == 896);
 constexpr int32_t NUM_CHARACTER_ART_ROWS = 33;
 
 // The row of a character id; an assertion and 0 when none.
@@ -47,6 +59,10 @@ const CharacterArt& GetCharacterArt(int32_t row);
 // The body picture, + 1 when the figure has a second picture and alternate is false.
 int32_t GetCharacterBodyView(int32_t id, bool alternate);
 int32_t GetCharacterArtFlag(int32_t id);
+// The number of habits of a row (those before the first empty entry).
+int32_t GetNumHabits(const CharacterArt& art);
+// The habit of that name in a row; null when the row has none.
+const HabitEntry* FindHabit(const CharacterArt& art, const char* name);
 
 // A character's own situation number for one of the generic codes 1012, 1014, 1026, 1028, 1046,
 // 1063, 1096, 1128, 1185 and 1186; -1 for any other code, a character without its own form or an

@@ -185,7 +185,13 @@ int32_t ReadFaceVoice(const char* name) {
                FACE_DEFAULT_VOICE);
     return FACE_DEFAULT_VOICE;
   }
-  return LoadLEInt32(bytes);
+  int32_t voice = LoadLEInt32(bytes);
+  // A number that names no human voice would pick another character's lines, or none.
+  if (voice < FACE_FIRST_VOICE || voice > FACE_LAST_VOICE) {
+    DebugPrint("Voice file of %s names voice %d; voice %d used\n", name, voice, FACE_DEFAULT_VOICE);
+    return FACE_DEFAULT_VOICE;
+  }
+  return voice;
 }
 
 void WriteFaceVoice(const char* name, int32_t voice) {

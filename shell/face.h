@@ -36,6 +36,9 @@ constexpr std::size_t FACE_RECORD_BYTES = 76;
 // Face file names live in 28-byte fields: 27 characters and the terminating zero.
 constexpr std::size_t FACE_NAME_CHARS = 27;
 constexpr int32_t FACE_DEFAULT_VOICE = 33;
+// The human voices a face speaks with.
+constexpr int32_t FACE_FIRST_VOICE = 33;
+constexpr int32_t FACE_LAST_VOICE = 42;
 constexpr int32_t FACE_RESET_COLOUR_SET = 1;
 // The box that the offsets keep every part inside, in pixels.
 constexpr int32_t FACE_BOX_WIDTH = 100;
@@ -196,8 +199,8 @@ class MienwrightFace : public gexObject {
   void Show() { Refresh(); }
   void Hide() { HideAll(); }
   bool IsHidden() const { return AllHidden(); }
-  // Lip-sync frames 1 to 14 pick mouth shapes, any other the rest shape; expression 0 rest, 1
-  // pleased, 2 displeased (the brow moods).
+  // Lip-sync frames 1 to 14 pick mouth shapes and 15 to 20 eye states (a blink), any other the
+  // rest shape; expression 0 rest, 1 pleased, 2 displeased (the brow moods).
   void ShowMouthFrame(int32_t frame, int32_t expression);
   // A face talks only with a head and a mouth to move.
   bool CanSpeak() const;

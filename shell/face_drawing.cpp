@@ -37,6 +37,8 @@ constexpr int32_t kLayer[MienwrightFace::NUM_VIEWS] = {
 constexpr int32_t kBackCel = 4;
 constexpr int32_t kHairBackCel = 1;
 constexpr int32_t kLastMouthExpression = 14;
+// Codes 15 to 20 move the eyes: the blink tracks of a built face use them.
+constexpr int32_t kLastExpression = 20;
 constexpr int32_t kNumBrowCels = 3;
 
 // Loops the glasses' cels at the prop's cycle speed, for glasses that glint.
@@ -433,7 +435,7 @@ bool MienwrightFace::LoadFaceFile(const char* name) {
 }
 
 void MienwrightFace::ShowMouthFrame(int32_t frame, int32_t expression) {
-  int32_t mouth = frame >= 1 && frame <= kLastMouthExpression ? frame : 0;
+  int32_t mouth = frame >= 1 && frame <= kLastExpression ? frame : 0;
   int32_t brow = expression >= 0 && expression < kNumBrowCels ? expression : 0;
   SetExpression(mouth, brow);
 }

@@ -13,6 +13,7 @@
 #include "gexlib/platform/messagebox.h"
 #include "shell/player.h"
 #include "shell/room.h"
+#include "shell/seatcharacter.h"
 #include "shell/shell.h"
 #include "shell/stockfaces.h"
 #include "shell/util.h"
@@ -39,8 +40,7 @@ FacePictureScroll::FacePictureScroll(FaceChoiceDialog* owner) : dialog(owner) {
 }
 
 FacePictureScroll::~FacePictureScroll() {
-  delete previewFace;
-  // The stock view belongs to the plane's cast, which deletes it with the plane.
+  delete previewPlayer;
 }
 
 int32_t FacePictureScroll::GetNumItems() const {
@@ -55,32 +55,37 @@ void FacePictureScroll::DrawItem(int32_t item, int32_t /*row*/) {
 }
 
 void FacePictureScroll::CreatePreview() {
-  gexPlane* owner = dialog;
-  stockView = owner->AddView(nullptr, -1, 0, GetX() + 28, GetY() + 24, 20);
-  previewFace = new MienwrightFace();
-  previewFace->CreateViews(owner, nullptr);
-  previewFace->SetPosition(GetX() + 28, GetY() + 24);
-  previewFace->SetPriority(20);
-  previewFace->HideAll();
+  delete previewPlayer;
+  previewPlayer = shell ? shell->CreatePlayer() : new Player();
+  previewPlayer->Reset(-1, FACE_KIND_MADE);
+  previewPlayer->SetUp(-1, dialog, false, false, false);
+  if (Character* figure = previewPlayer->GetCharacter()) {
+    figure->MoveTo(GetX() + 28, GetY() + 24);
+    figure->SetPriority(20);
+    figure->Hide(true);
+  }
+}
+
+int32_t FacePictureScroll::GetPreviewKind() const {
+  return previewPlayer ? previewPlayer->GetGameSettings()->seatType : FACE_KIND_MADE;
+}
+
+int32_t FacePictureScroll::GetPreviewStock() const {
+  return previewPlayer ? previewPlayer->GetGameSettings()->stockFace : 0;
+}
+
+MienwrightFace* FacePictureScroll::GetPreviewFace() const {
+  Character* figure = previewPlayer ? previewPlayer->GetCharacter() : nullptr;
+  return figure ? figure->GetFace() : nullptr;
 }
 
 void FacePictureScroll::ShowPreview() {
-  if (!stockView || !previewFace) return;
-  if (!shown) {
-    stockView->Hide();
-    previewFace->HideAll();
-    return;
-  }
-  if (previewKind == FACE_KIND_PREMADE) {
-    previewFace->HideAll();
-    // As on a seat: a stock face picture's last cel is the whole face.
-    stockView->SetView(GetStockFaceView(previewStock, true));
-    stockView->SetCel(stockView->GetLastCel());
-    stockView->MoveTo(GetX() + 28, GetY() + 24);
-    stockView->Show();
+  Character* figure = previewPlayer ? previewPlayer->GetCharacter() : nullptr;
+  if (!figure) return;
+  if (shown) {
+    figure->Show(true, 0);
   } else {
-    stockView->Hide();
-    previewFace->Refresh();
+    figure->Hide(true);
   }
 }
 
@@ -89,16 +94,21 @@ void FacePictureScroll::NotifySelectionChanged() {
   if (position < 0) return;
   const char* name = dialog->premadeMode ? "" : faces.GetName(position);
   dialog->OnFaceSelected(position, name ? name : "");
+  if (Character* figure = previewPlayer ? previewPlayer->GetCharacter() : nullptr)
+    figure->StopLine(false);
+  GameSettings* preview = previewPlayer ? previewPlayer->GetGameSettings() : nullptr;
   if (dialog->premadeMode) {
     dialog->stockIndex = position;
-    previewKind = FACE_KIND_PREMADE;
-    previewStock = position;
+    if (preview) {
+      preview->seatType = FACE_KIND_PREMADE;
+      preview->stockFace = position;
+    }
   } else {
     dialog->madeIndex = position;
-    previewKind = FACE_KIND_MADE;
     FaceRecord record = {};
     faces.CopyRecord(position, &record);
-    if (previewFace) previewFace->SetRecord(record);
+    if (preview) preview->seatType = FACE_KIND_MADE;
+    if (MienwrightFace* face = GetPreviewFace()) face->SetRecord(record);
   }
   ShowPreview();
   dialog->UpdateButtons();

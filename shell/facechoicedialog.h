@@ -9,14 +9,15 @@
 #include "shell/face.h"
 
 class FaceChoiceDialog;
-class gexView;
+class Player;
 
 // The face kinds, numbered like the seat types.
 constexpr int32_t FACE_KIND_PREMADE = 2;
 constexpr int32_t FACE_KIND_MADE = 3;
 
 // The face box: one face at a time, the scroll position being the chosen face. It owns the list
-// of made faces and the preview, a stock-face view or a drawn face file.
+// of made faces and a preview player, whose seat figure shows the chosen face as a seat shows it
+// (it blinks while the dialog is up).
 class FacePictureScroll : public gexScrollBox {
  public:
   explicit FacePictureScroll(FaceChoiceDialog* owner);
@@ -30,7 +31,7 @@ class FacePictureScroll : public gexScrollBox {
   void Show() override;
   void Hide() override;
 
-  // Makes the preview on the dialog plane at the box position + (28, 24).
+  // Makes the preview player, its figure on the dialog plane at the box position + (28, 24).
   void CreatePreview();
   FaceSettings* GetFaces() { return &faces; }
   const char* GetSelectedName() const;
@@ -39,19 +40,17 @@ class FacePictureScroll : public gexScrollBox {
   void DeleteFace(int32_t position);
   void PruneMissing();
   // What the preview shows: the seat type and the stock index or the face record.
-  int32_t GetPreviewKind() const { return previewKind; }
-  int32_t GetPreviewStock() const { return previewStock; }
-  MienwrightFace* GetPreviewFace() { return previewFace; }
+  int32_t GetPreviewKind() const;
+  int32_t GetPreviewStock() const;
+  MienwrightFace* GetPreviewFace() const;
+  Player* GetPreviewPlayer() const { return previewPlayer; }
 
  private:
   void ShowPreview();
 
   FaceChoiceDialog* dialog;
   FaceSettings faces;
-  gexView* stockView = nullptr;
-  MienwrightFace* previewFace = nullptr;
-  int32_t previewKind = FACE_KIND_MADE;
-  int32_t previewStock = 0;
+  Player* previewPlayer = nullptr;
   bool shown = false;
 };
 

@@ -12,6 +12,7 @@
 #include "shell/character.h"
 #include "shell/playerfile.h"
 #include "shell/playershell.h"
+#include "shell/seatcharacter.h"
 
 PlayerShell* playerShell = nullptr;
 
@@ -85,6 +86,7 @@ Player::Player() {
 }
 
 Player::~Player() {
+  DeleteCharacter();
   FreeData();
 }
 
@@ -213,6 +215,7 @@ bool Player::Save() {
 void Player::CopyFrom(const Player& other) {
   m_seat = other.m_seat;
   m_characterId = other.m_characterId;
+  DeleteCharacter();
   SetFileName(other.m_fileName);
   if (m_fileName[0] && Load(m_fileName)) return;
   if (m_fileName[0]) return;
@@ -221,6 +224,7 @@ void Player::CopyFrom(const Player& other) {
 }
 
 void Player::SetCharacterId(int32_t id) {
+  if (m_character) m_character->StopLine(true);
   m_characterId = id;
   if (id == -1 || !playerShell) return;
   char name[PLAYER_NAME_SIZE] = {};

@@ -98,12 +98,12 @@ bool FindPlayerFile(const char* name, char* outFileName);
 // The same search, answering the file's number or -1.
 int32_t FindPlayerFileNumber(const char* name);
 
+class Character;
+class gexPlane;
+
 // What sits in one seat: an empty seat, a computer character or a human, with the settings record,
-// the product block and one block per game. A human's record lives in a player file.
-//
-// Leaves out, for the seat-character work that builds on it: the seat's figure (`SetUp`,
-// `DeleteCharacter`, the talking questions and the plaque score) and the reward ledger, which this
-// product keeps off.
+// the product block, one block per game and the seat's figure. A human's record lives in a player
+// file. The reward ledger is left out: this product keeps it off.
 class Player : public gexObject {
  public:
   Player();
@@ -126,6 +126,18 @@ class Player : public gexObject {
   bool Save();
   void CopyFrom(const Player& other);
 
+  // Builds the seat's figure on the plane (the main plane when null): a character id other than
+  // -1 seats that computer character. In a game room the figure goes to the room's place for the
+  // seat and is shown when the room shows characters.
+  void SetUp(int32_t characterId, gexPlane* plane, bool decorated, bool revengeAllowed,
+             bool commentsAllowed);
+  void DeleteCharacter();
+  Character* GetCharacter() const { return m_character; }
+  bool IsTalking() const;
+  bool IsSpeaking() const;
+  void SetPlaqueScoreText(const char* text);
+  void SetPlaqueScore(int32_t number);
+
   void SetCharacterId(int32_t id);
   void SetOpponentChoice(int32_t characterId, uint8_t value);
   uint8_t GetOpponentChoice(int32_t characterId);
@@ -146,6 +158,7 @@ class Player : public gexObject {
 
  private:
   char m_fileName[PLAYER_FILE_NAME_SIZE] = {};
+  Character* m_character = nullptr;
   GameSettings m_settings;
   std::vector<uint8_t> m_productBlock;
   // One block per game; empty (no array) for a copied player, whose blocks are absent.

@@ -6,15 +6,19 @@
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexscript.h"
+#include "gexlib/gextext.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/timer.h"
 #include "shell/aboutdialog.h"
+#include "shell/character.h"
 #include "shell/gettingstarted.h"
 #include "shell/legenddialog.h"
 #include "shell/messagebox.h"
+#include "shell/plaque.h"
 #include "shell/player.h"
+#include "shell/seatcharacter.h"
 #include "shell/shell.h"
 #include "shell/util.h"
 
@@ -27,22 +31,21 @@ namespace {
 constexpr SeatPoint kSeatPositions[8] = {{12, 70}, {265, 70}, {265, 229}, {12, 229},
                                          {12, 70}, {265, 70}, {265, 229}, {12, 229}};
 
-uint32_t NowMs() {
-  struct timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return uint32_t(uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u);
-}
-
 int32_t SeatKind(Player* player) {
   return player ? player->GetGameSettings()->seatType : SEAT_EMPTY;
 }
 
 }  // namespace
 
-Room::Room() : m_idleSince(NowMs()) {}
+Room::Room() : m_idleSince(SystemMilliseconds()) {}
 
 Room::~Room() {
   if (shell) shell->SetWindowTitle(nullptr);
+  // The seats' figures stand on the room's planes, which go with the room; the next room seats
+  // its players again.
+  for (int32_t seat = 0; shell && shell->players && seat < shell->numSeats; ++seat) {
+    if (shell->players[seat]) shell->players[seat]->DeleteCharacter();
+  }
   delete m_further1;
   delete m_further2;
   delete m_winAnimation;
@@ -85,13 +88,18 @@ void Room::Doit() {
 }
 
 void Room::ModalDoit() {
-  // Lips keep moving under a message box once seats have talking figures; the seat figures run
-  // their own scripts through the seat-character code.
+  // Lips keep moving under a message box: only the modal plane steps its props meanwhile.
+  for (int32_t seat = 0; shell && shell->players && seat < shell->numSeats; ++seat) {
+    Player* player = shell->players[seat];
+    if (!player || player->IsEmpty() || !player->GetCharacter()) continue;
+    CharacterPart* figure = player->GetCharacter()->GetFigure();
+    if (figure && figure->GetScript()) figure->GetScript()->Doit();
+  }
 }
 
 void Room::HandleEvent(gexEvent* event) {
   if (!event) return;
-  if (event->type != GEX_EVENT_MOVE) m_idleSince = NowMs();
+  if (event->type != GEX_EVENT_MOVE) m_idleSince = SystemMilliseconds();
   if (event->type == GEX_EVENT_PRESS) {
     StopWinAnimation(true);
     if (sharedDialogs && sharedDialogs->IsHighScoresOpen()) sharedDialogs->CloseHighScores();
@@ -133,12 +141,37 @@ void Room::UpdateBackground() {
 
 // Seats.
 
-void Room::OnCharacterLeftUp(gexEvent* /*event*/, Character* character) {
-  if (!character || !shell) return;
+void Room::OnCharacterLeftUp(gexEvent* event, Character* character) {
+  if (!character || !shell || !event) return;
   if (sharedDialogs && (sharedDialogs->IsSettingsOpen() || sharedDialogs->IsLoginOpen())) return;
-  if (!CanChangeCharacter(character)) return;
-  // The figure's hit test and its seat come with the seat characters; without computer
-  // characters a click on another seat signs a human into it.
+  if (!character->ContainsEvent(event) || !CanChangeCharacter(character)) return;
+  Player* player = character->GetPlayer();
+  if (!player || player == shell->GetSignedInPlayer() || IsTutorialRunning()) return;
+  if (shell->GetNumCharacters() > 0) {
+    OpenCharacterMenu(player, event->x, event->y);
+    return;
+  }
+  m_seatBeingChanged = player;
+  ShowLoginDialog(false, false, -1, -1, true);
+}
+
+int32_t Room::GetCharacterMenu(const PlayerCounts& counts, int32_t seated) {
+  bool noComputers = counts.fillWithComputers == 0;
+  bool oneHuman = counts.minHumans == 1 && counts.maxHumans == 1;
+  if (seated <= counts.minPlayers) {
+    if (noComputers) return MENU_SEAT_REAL;
+    return oneHuman ? MENU_SEAT_CHARACTERS : MENU_SEAT_REAL_CHARACTERS;
+  }
+  if (noComputers) return MENU_SEAT_CLEAR_REAL;
+  return oneHuman ? MENU_SEAT_CLEAR_CHARACTERS : MENU_SEAT_CLEAR_REAL_CHARACTERS;
+}
+
+void Room::OpenCharacterMenu(Player* player, int32_t x, int32_t y) {
+  m_changingSeat = 1;
+  PlayerCounts counts = {};
+  shell->GetPlayerCounts(shell->GetCurrentRoomNum(), &counts, -1);
+  m_seatBeingChanged = player;
+  OpenMenu(GetCharacterMenu(counts, shell->NumPlayersInGame()), x, y, 2, nullptr, 0);
 }
 
 void Room::ChangeSeatCharacter(int32_t seat, int32_t characterId) {
@@ -153,25 +186,31 @@ void Room::ChooseCharacterForSeat(int32_t characterId) {
   if (!player || !shell) return;
   player->SetFileName("");
   if (SeatKind(player) == SEAT_COMPUTER && player->m_characterId == characterId) return;
-  if (shell->IsCharacterSeated(characterId)) {
-    // This product allows one character in several seats.
+  if (!AllowDuplicateCharacters() && shell->IsCharacterSeated(characterId)) {
+    std::string text = FormatWithText(GetShellString("SID_SHELL_ALREADYINGAME_FORMAT"),
+                                      shell->GetCharacterName(characterId));
+    ShellMessageBox(text.c_str(), GetShellString("SID_SHELL_ALREADYINGAME_TITLE").c_str(), kMbOk);
+    return;
   }
   if (!CanChangeSeat(player->m_seat, nullptr, true)) return;
-  player->Reset(player->m_seat, SEAT_COMPUTER);
-  player->SetCharacterId(characterId);
+  player->DeleteCharacter();
+  player->Reset(player->m_seat, SEAT_EMPTY);
+  player->SetUp(characterId, nullptr, true, true, true);
   OnPlayersChanged(false, characterId);
 }
 
 void Room::SetSeatPlayer(int32_t seat, Player* from) {
   if (!shell || seat < 0 || seat >= shell->numSeats || !shell->players[seat]) return;
   if (!CanChangeSeat(seat, from, false)) return;
+  Player* player = shell->players[seat];
+  player->DeleteCharacter();
   if (from) {
     CopyPlayerToSeat(seat, from);
-    shell->players[seat]->m_seat = seat;
+    player->m_seat = seat;
   } else {
-    shell->players[seat]->Reset(seat, SEAT_EMPTY);
-    shell->players[seat]->m_characterId = -1;
+    player->Reset(seat, SEAT_EMPTY);
   }
+  player->SetUp(player->m_characterId, nullptr, true, true, true);
 }
 
 void Room::CopyPlayer(Player* to, Player* from) {
@@ -421,15 +460,63 @@ int32_t Room::GetPlaqueView(bool /*lit*/) {
   return shell && shell->GetCurrentRoomNum() == SHELL_LINE_VIEWER_ROOM ? 3300222 : 0;
 }
 
-int32_t Room::GetCommentButtonX(int32_t seat, bool /*left*/) {
-  VASSERT(shell && seat >= 0 && seat < shell->GetMaxPlayersInAnyGame());
-  // Seats carry no plaque of their own until the seat characters place them.
-  return -1;
+namespace {
+
+Plaque* SeatPlaque(int32_t seat) {
+  if (!VASSERT(shell && seat >= 0 && seat < shell->GetMaxPlayersInAnyGame())) return nullptr;
+  if (seat >= shell->numSeats || !shell->players[seat]) return nullptr;
+  Character* character = shell->players[seat]->GetCharacter();
+  return character ? character->GetPlaque() : nullptr;
+}
+
+// The shell's second plaque switch is off in this product, so the comment buttons alone choose the
+// tall layout.
+bool UsesTallPlaque() {
+  return shell && shell->HasCommentButtons();
+}
+
+}  // namespace
+
+void Room::PositionPlaque(Plaque* plaque, Character* character) {
+  if (plaque && character)
+    plaque->MoveTo(character->GetX() - 2, character->GetY() + character->GetHeight());
+}
+
+void Room::PositionPlaqueName(Plaque* plaque, Character* /*character*/) {
+  gexText* name = plaque ? plaque->GetNameText() : nullptr;
+  if (!name) return;
+  if (!UsesTallPlaque()) {
+    name->MoveTo(plaque->GetX() + 8, plaque->GetY() + 3);
+    return;
+  }
+  bool flag = GetPlaqueLayoutFlag();
+  bool modeOne = GetPlaqueLayoutMode() == 1;
+  int32_t dy = flag ? (modeOne ? 14 : 6) : (modeOne ? 20 : 12);
+  name->SetWidth(108);
+  name->SetHeight(16);
+  name->MoveTo(plaque->GetX() + 5, plaque->GetY() + dy);
+}
+
+void Room::PositionPlaqueScore(Plaque* plaque, Character* /*character*/) {
+  gexText* score = plaque ? plaque->GetScoreText() : nullptr;
+  if (!score) return;
+  if (!UsesTallPlaque()) {
+    score->MoveTo(plaque->GetX() + 8, plaque->GetY() + 22);
+    return;
+  }
+  score->SetWidth(108);
+  score->SetHeight(12);
+  score->MoveTo(plaque->GetX() + 5, plaque->GetY() + (GetPlaqueLayoutFlag() ? 20 : 32));
+}
+
+int32_t Room::GetCommentButtonX(int32_t seat, bool left) {
+  Plaque* plaque = SeatPlaque(seat);
+  return plaque ? plaque->GetX() + (left ? 4 : 101) : -1;
 }
 
 int32_t Room::GetCommentButtonY(int32_t seat) {
-  VASSERT(shell && seat >= 0 && seat < shell->GetMaxPlayersInAnyGame());
-  return -1;
+  Plaque* plaque = SeatPlaque(seat);
+  return plaque ? plaque->GetY() + 33 : -1;
 }
 
 // Win celebration and high scores.

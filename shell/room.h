@@ -24,6 +24,7 @@ struct MenuBarEntry;
 struct MenuDefinition;
 struct MenuItemDefinition;
 struct MenuFillItem;
+struct PlayerCounts;
 
 // The shell's menu commands.
 enum ShellCommand : int32_t {
@@ -276,9 +277,9 @@ class Room : public gexRoom {
   virtual int32_t GetPlaqueScoreWidth(int32_t plaqueWidth) {
     return GetPlaqueNameWidth(plaqueWidth);
   }
-  virtual void PositionPlaque(Plaque* /*plaque*/, Character* /*character*/) {}
-  virtual void PositionPlaqueName(Plaque* /*plaque*/, Character* /*character*/) {}
-  virtual void PositionPlaqueScore(Plaque* /*plaque*/, Character* /*character*/) {}
+  virtual void PositionPlaque(Plaque* plaque, Character* character);
+  virtual void PositionPlaqueName(Plaque* plaque, Character* character);
+  virtual void PositionPlaqueScore(Plaque* plaque, Character* character);
   virtual bool GetPlaqueLayoutFlag() { return true; }
   virtual int32_t GetPlaqueLayoutMode() { return 1; }
   virtual int32_t GetPlaqueBadge(int32_t /*game*/, Player* /*player*/, int32_t* /*cel*/,
@@ -358,6 +359,9 @@ class Room : public gexRoom {
   void UpdateFullScreenItem();
   // Clears the seat being changed (the Clear command of a seat's menu).
   void ClearSeatBeingChanged();
+  // The seat menu for a game's limits with that many players seated.
+  static int32_t GetCharacterMenu(const PlayerCounts& counts, int32_t seated);
+  void OpenCharacterMenu(Player* player, int32_t x, int32_t y);
 
   GettingStartedDialog* GetGettingStartedDialog() const;
   LegendDialog* GetLegendDialog() const;

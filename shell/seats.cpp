@@ -24,10 +24,9 @@ int32_t SeatKind(Player* player) {
   return player ? player->GetGameSettings()->seatType : SEAT_EMPTY;
 }
 
-// The seat takes its place in the room with the character (-1 a human's own face). The figure and
-// plaque of a seat are built by the seat-character code; here the seat keeps its character.
+// The seat takes its place in the room with the character (-1 a human's own face).
 void TakeSeat(Player* player, int32_t characterId) {
-  if (characterId >= 0) player->SetCharacterId(characterId);
+  player->SetUp(characterId, nullptr, true, true, true);
 }
 
 }  // namespace

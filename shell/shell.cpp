@@ -33,6 +33,7 @@
 #include "shell/mienwrightresource.h"
 #include "shell/player.h"
 #include "shell/room.h"
+#include "shell/syncviewerroom.h"
 #include "shell/util.h"
 
 Shell* shell = nullptr;
@@ -280,6 +281,10 @@ void Shell::Init() {
     players[seat] = CreatePlayer();
     if (players[seat]) players[seat]->Reset(seat, 0);
   }
+  std::vector<int32_t> voices;
+  for (int32_t i = 0; i < GetNumCharacters(); ++i) voices.push_back(GetCharacterId(i));
+  lines.Init(voices);
+  ClearAllPlayedLines();
 
   if (playMovies && HasIntroMovie()) {
     NewRoom(SHELL_INTRO_MOVIE_ROOM);
@@ -345,6 +350,8 @@ Room* Shell::CreateRoom(int32_t roomNumber) {
       return new CreditsRoom();
     case SHELL_EXIT_SCREEN_ROOM:
       return new ExitScreenRoom();
+    case SHELL_LINE_VIEWER_ROOM:
+      return new SyncViewerRoom();
     default:
       return nullptr;
   }

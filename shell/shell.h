@@ -11,9 +11,14 @@
 #include "gexlib/gexlib.h"
 #include "gexlib/gexshell.h"
 #include "gexlib/platform/startup.h"
+#include "shell/characterlines.h"
 #include "shell/playershell.h"
 
+class Character;
 class Player;
+class gexText;
+class gexScript;
+struct LineRequest;
 class VSoundDevice;
 class Room;
 class StatisticsDialog;
@@ -363,6 +368,42 @@ class Shell : public gexShell, public PlayerShell {
   void CopyCharacterName(int32_t id, char* buffer) override;
   virtual int32_t GetCharacterId(int32_t /*index*/) { return -1; }
   virtual std::string GetCharacterName(int32_t /*id*/) { return ""; }
+
+  // The seats' figures and their lines (shell/shelltalk.cpp). The switches answer for this
+  // product: no comment buttons (so humans never speak), no habits, no idle talk.
+  Character* GetCharacter(int32_t seat);
+  virtual bool HasCommentButtons() { return false; }
+  virtual bool HasCharacterHabits() { return false; }
+  virtual bool HasIdleTalk() { return false; }
+  virtual bool HasCommentResponses() { return false; }
+  virtual bool UsesSecondCommentResponses() { return false; }
+  virtual bool CommentSetsExpression() { return false; }
+  virtual bool AlwaysSpeaks(Character* /*character*/) { return false; }
+  // A product may map a request onto other situations; true when it changed it.
+  virtual bool RemapLineRequest(LineRequest* /*request*/) { return false; }
+  virtual bool RemapLineRequestAfter(LineRequest* /*request*/) { return false; }
+  // The first human seat whose figure can comment; -1 when none.
+  int32_t GetFirstCommentingHumanSeat();
+  bool IsSpeechOn();
+  int32_t GetAttitude();
+  bool IsAnyCharacterTalking();
+  bool IsOtherCharacterTalking(int32_t seat);
+  void InterruptTalkingCharacters();
+  void StopAllTalking();
+  void SilenceAllCharacters();
+  void SayLine(const LineRequest& request, gexScript* script, int32_t waitTicks,
+               bool allowHandOver);
+  void MakeLineRequest(LineRequest* request, int32_t seat, int32_t situation,
+                       int32_t secondSituation, double chance, double importance);
+  void UpdateOtherPlaques(int32_t tag, int32_t exceptSeat);
+  void PlaceTeamNames(const char* first, const char* second, gexText* line1, gexText* line2);
+  void PlaceTeamNamesInOne(const char* first, const char* second, gexText* text);
+  void ClearAllPlayedLines() { lines.ClearAllPlayed(); }
+  int32_t ChooseLine(int32_t voice, int32_t situation);
+  bool HasLine(int32_t voice, int32_t situation) { return lines.HasLine(voice, situation); }
+  void PreloadLines(int32_t voice, int32_t situation);
+  // The line memory, made when the shell starts.
+  CharacterLines lines;
 
   // Menus and dialogs of the engine.
   virtual int32_t GetMenuView(int32_t /*index*/) { return 0; }

@@ -36,12 +36,16 @@ class StandInRoomInterface : public RoomInterface {
   MenuItemDefinition menuEntry_[2];
 };
 
-// The room of a game that is not playable yet: the game rooms' table, the game's name in the
-// window's title.
+// The room of a game that is not playable yet: the game rooms' table with the seated players'
+// faces and plaques, the game's name in the window's title.
 class StandInGameRoom : public PuzzleRoom {
  public:
   explicit StandInGameRoom(std::string name) : name_(std::move(name)) {}
   void Init() override;
+  // The seated players' faces stand in a row at the foot of the table, each on its plaque.
+  int32_t GetCharacterX(int32_t seat) override { return 24 + 116 * seat; }
+  int32_t GetCharacterY(int32_t /*seat*/) override { return 440; }
+  int32_t GetPlaqueView(bool lit) override { return lit ? 2300101 : 2300100; }
 
  private:
   std::string name_;

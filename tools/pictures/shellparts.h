@@ -165,4 +165,34 @@ inline void Emblem(cairo_t* cr, double cx, double cy, double r) {
   cairo_pattern_destroy(disc);
 }
 
+// The name plate under a seat's face, 104 x 42: paper with the frame's edge and an etched line
+// between the name and the score; lit, a saffron rim and a warm glow mark the player on turn.
+inline void SeatPlaque(PictureMaker& maker, bool lit) {
+  constexpr int kWidth = 104, kHeight = 42;
+  maker.AddCel(kWidth, kHeight, [lit](cairo_t* cr) {
+    canvas::SoftShadow(cr, kWidth, kHeight, style::kButtonShadow, [](cairo_t* shape) {
+      canvas::RoundedRect(shape, 2, 1, kWidth - 4, kHeight - 4, 6);
+    });
+    canvas::RoundedRect(cr, 2, 1, kWidth - 4, kHeight - 4, 6);
+    cairo_pattern_t* paper = cairo_pattern_create_linear(0, 0, 0, kHeight);
+    canvas::AddStop(paper, 0.0, lit ? style::Rgb{0xFF, 0xF1, 0xD6} : style::kPaper);
+    canvas::AddStop(paper, 1.0, lit ? style::Rgb{0xF7, 0xD9, 0xA4} : style::kPaperShade);
+    cairo_set_source(cr, paper);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(paper);
+    canvas::SetColor(cr, lit ? style::kSaffron : style::kFrame);
+    cairo_set_line_width(cr, lit ? 2.5 : 1.5);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 1);
+    canvas::SetColor(cr, style::kEtched);
+    cairo_move_to(cr, 12, 20.5);
+    cairo_line_to(cr, kWidth - 12, 20.5);
+    cairo_stroke(cr);
+    canvas::SetColor(cr, style::kWhite);
+    cairo_move_to(cr, 13, 21.5);
+    cairo_line_to(cr, kWidth - 11, 21.5);
+    cairo_stroke(cr);
+  });
+}
+
 }  // namespace shellparts
