@@ -17,6 +17,8 @@ StatisticsDialog* gStatisticsDialog = nullptr;
 namespace {
 
 constexpr int32_t kLeftTop = TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP;
+// A scroll box's thumb runs along x for orientation 1 and along y for any other.
+constexpr int32_t kVertical = 0;
 constexpr int32_t kRowFont = 31;
 constexpr int32_t kRowHeight = 15;
 // Where the game's page sits: the rows' labels and values, and the page's own controls.
@@ -115,8 +117,8 @@ void StatisticsDialog::CreateControls() {
   AddText(nullptr, -1, Text("SID_SHELL_PLAYER_COLON").c_str(), 72, 200, 25, 21, 34, 2, kLeftTop);
   // The list's arrows, thumb and track stand where the well of its picture has them.
   players = new StatisticsPlayersListBox(this);
-  AddListBox(players, PLAYERS_LIST, 3300216, 15, 32, 1, 1, 3300203, 206, 120, 3300204, 206, 20,
-             3300207, 206, 36, 104, 206, 36, 16, 84, 7, 24, 200, 16, 6, 31, 69, 66, 0, 0, 0,
+  AddListBox(players, PLAYERS_LIST, 3300216, 15, 32, 1, kVertical, 3300203, 206, 120, 3300204, 206,
+             20, 3300207, 206, 36, 102, 206, 36, 16, 84, 7, 24, 200, 16, 6, 31, 69, 66, 0, 0, 0,
              3300217);
   gexText* gameLabel =
       AddText(nullptr, -1, Text("SID_SHELL_GAME_COLON").c_str(), 72, 136, 22, 318, 33, 1, kLeftTop);

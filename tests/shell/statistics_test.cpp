@@ -191,6 +191,27 @@ TEST_F(StatisticsTest, ListsTheReadablePlayersSortedAndOpensOnTheSignedInPlayers
   ChooseGame(dialog, 2);
   EXPECT_EQ(dialog->GetCurrentGame(), 2);
   EXPECT_EQ(Page(dialog), (std::pair<std::string, std::string>{"32", "9"}));
+  // A number that is no game's keeps the page as it is.
+  testing::internal::CaptureStderr();
+  for (int32_t game : {-1, 3, SHELL_MAIN_SCREEN_ROOM}) dialog->ShowGameStatistics(game);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(dialog->GetCurrentGame(), 2);
+  EXPECT_EQ(Page(dialog), (std::pair<std::string, std::string>{"32", "9"}));
+}
+
+TEST_F(StatisticsTest, ALongListScrollsDownTheWellsTrack) {
+  for (int32_t n = 0; n < 9; ++n)
+    WritePlayer(n, ("Player " + std::to_string(n)).c_str(), {{1, 1}, {2, 2}, {3, 3}});
+  StatisticsDialog* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  StatisticsPlayersListBox* list = dialog->GetPlayersList();
+  list->SetSelectedIndex(8, true);
+  // The thumb stays in the track at the well's right and moves down it.
+  EXPECT_EQ(list->GetThumb()->GetX(), 15 + 206);
+  EXPECT_EQ(list->GetThumb()->GetOriginY(), 32 + 102);
+  list->SetSelectedIndex(0, true);
+  EXPECT_EQ(list->GetThumb()->GetX(), 15 + 206);
+  EXPECT_EQ(list->GetThumb()->GetOriginY(), 32 + 36);
 }
 
 TEST_F(StatisticsTest, InAGameRoomTheDialogOpensOnThatGame) {

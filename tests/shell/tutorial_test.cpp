@@ -302,6 +302,15 @@ TEST_F(TutorialTest, SpeechAndActionsGoOnToTheNextRowSectionEndsWaitForNext) {
   tutorial->GetControl(TUTORIAL_NEXT)->Click();
   EXPECT_EQ(Shown().back(), "show 1 6");
   EXPECT_EQ(Glowing(tutorial), 0);
+  // The room moves the tutorial on and finds a step's chapter through it.
+  tutorialRoom->AdvanceTutorial();
+  EXPECT_EQ(tutorial->GetCurrentRow(), 6);
+  tutorialRoom->AdvanceTutorial();
+  EXPECT_EQ(tutorial->GetCurrentRow(), 6);
+  EXPECT_EQ(tutorialRoom->FindTutorialChapter(7), 2);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(tutorialRoom->FindTutorialChapter(99), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Assert: false"), std::string::npos);
 }
 
 TEST_F(TutorialTest, MalformedRowsAssertAndStay) {
