@@ -64,10 +64,13 @@ class CountingGame : public roomtest::FakeGame {
     gStatisticsDialog->ShowGameStatistics(game);
     return true;
   }
+  bool HasStatistics() override { return keepsStatistics; }
   bool OnStatisticsCheckBox(int32_t id) override {
     checks->push_back("game " + std::to_string(game) + " check " + std::to_string(id));
     return true;
   }
+
+  bool keepsStatistics = true;
 
  private:
   Log* checks;
@@ -312,6 +315,22 @@ TEST_F(StatisticsTest, WithoutTheSignedInPlayersFileNoPlayerAndNoPageIsShown) {
   ChooseGame(dialog, 2);
   Select(dialog, "Ann");
   EXPECT_EQ(Page(dialog), (std::pair<std::string, std::string>{"12", "3"}));
+}
+
+TEST_F(StatisticsTest, WhenNoGameKeepsStatisticsThePlayersAreListedWithoutAPage) {
+  WriteThreePlayers();
+  for (auto& game : shellUnderTest.games)
+    static_cast<CountingGame*>(game.get())->keepsStatistics = false;
+  StatisticsDialog* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"Ann", "bob", "Cy"}));
+  EXPECT_STREQ(dialog->GetSelectedItem()->GetText(), "bob");
+  EXPECT_EQ(dialog->GetCurrentGame(), -1);
+  EXPECT_EQ(dialog->GetText(1), nullptr);
+  EXPECT_FALSE(dialog->GetDropListButton(StatisticsDialog::GAMES_LIST)->IsEnabled());
+  EXPECT_FALSE(dialog->GetButton(StatisticsDialog::BUTTON_CLEAR)->IsEnabled());
+  Select(dialog, "Cy");
+  EXPECT_EQ(dialog->GetText(1), nullptr);
 }
 
 TEST_F(StatisticsTest, PageControlsReachThePagesGameOnlyOnceItIsBuilt) {
