@@ -1,43 +1,15 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
-#include <string>
 
+#include "bench/hundred_players.h"
 #include "gexlib/platform/path.h"
 #include "shell/player.h"
-#include "tests/support/player_shell.h"
 
 namespace {
 
-// A program folder of its own holding user0.log to user99.log, player n named "Player n".
-class HundredPlayers {
- public:
-  HundredPlayers() : previousFolder_(GetProgramFolder()) {
-    char pattern[] = "/tmp/vararu-bench-players-XXXXXX";
-    folder_ = ::mkdtemp(pattern) ? pattern : "/tmp";
-    SetProgramFolder(folder_);
-    for (int n = 0; n < MAX_PLAYER_FILES; ++n) {
-      Player player;
-      player.Reset(0, SEAT_HUMAN_STOCK_FACE);
-      std::snprintf(player.GetGameSettings()->name, PLAYER_NAME_SIZE, "Player %d", n);
-      player.SetFileName(PlayerFileName(n).c_str());
-      player.Save();
-    }
-  }
-  ~HundredPlayers() {
-    for (int n = 0; n < MAX_PLAYER_FILES; ++n) ::unlink(ResolvePath(PlayerFileName(n)).c_str());
-    ::rmdir(folder_.c_str());
-    SetProgramFolder(previousFolder_);
-  }
-
- private:
-  testsupport::FixedPlayerShell shell_;
-  std::string previousFolder_;
-  std::string folder_;
-};
+using bench::HundredPlayers;
 
 // The floor: opening and reading every file once, with nothing made of the bytes.
 void BM_Read100Files(benchmark::State& state) {

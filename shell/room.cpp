@@ -50,6 +50,9 @@ Room::~Room() {
   delete m_further2;
   delete m_winAnimation;
   m_winAnimation = nullptr;
+  // The tutorial's pointers are planes: they go before the engine room deletes the planes.
+  delete m_tutorial;
+  m_tutorial = nullptr;
   if (shell) {
     for (int32_t& rank : shell->highScoreRanks) rank = -1;
   }
@@ -273,32 +276,45 @@ bool Room::StartTutorial() {
       ShellMessageBox(GetShellString("SID_GENERIC_CONFIRMTUTORIALSTART").c_str(),
                       GetShellString("SID_SHELL_GAMEINPROGRESS").c_str(), kMbYesNo) != kIdYes)
     return false;
-  // No game of this product has a tutorial; the tutorial player joins the room here.
-  return false;
+  if (m_tutorial) {
+    ReportAssertion("false", __FILE__, __LINE__);
+    delete m_tutorial;
+    m_tutorial = nullptr;
+  }
+  // A table the player refuses starts nothing (the player reported why).
+  Tutorial* tutorial = Tutorial::Create(this);
+  if (!tutorial) return false;
+  SetTutorialRunning(true);
+  m_tutorial = tutorial;
+  m_tutorial->Doit();
+  return true;
 }
 
 void Room::StopTutorial() {
   SetTutorialRunning(false);
   VASSERT(m_tutorial);
+  delete m_tutorial;
+  m_tutorial = nullptr;
   StartNewGame(false);
   ShowGettingStarted(true, true);
 }
 
 void Room::StepTutorial() {
-  VASSERT(m_tutorial);
+  if (VASSERT(m_tutorial)) m_tutorial->Doit();
 }
 
 void Room::AdvanceTutorial() {
-  VASSERT(m_tutorial);
+  if (VASSERT(m_tutorial)) m_tutorial->NextRow();
 }
 
-void Room::ContinueTutorial(bool /*restartScript*/) {
-  VASSERT(m_tutorial);
+void Room::ContinueTutorial(bool restartScript) {
+  if (!VASSERT(m_tutorial) || !restartScript || !script) return;
+  script->SetNextStateAndWait(1, 0);
+  script->SetScript(nullptr);
 }
 
-int32_t Room::FindTutorialChapter(int32_t /*stepId*/) {
-  VASSERT(m_tutorial);
-  return -1;
+int32_t Room::FindTutorialChapter(int32_t stepId) {
+  return VASSERT(m_tutorial) ? m_tutorial->ChapterOfStep(stepId) : 0;
 }
 
 // Dialogs.

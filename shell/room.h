@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "gexlib/gexroom.h"
+#include "shell/tutorial.h"
 
 class AboutDialog;
 class Character;
@@ -14,7 +16,6 @@ class GettingStartedDialog;
 class LegendDialog;
 class Player;
 class Plaque;
-class Tutorial;
 class gexEvent;
 class gexMenu;
 class gexMessageBox;
@@ -309,13 +310,18 @@ class Room : public gexRoom {
   virtual bool StartTutorial();
   virtual void StopTutorial();
   virtual void StepTutorial();
-  virtual int32_t HasTutorialSpeaker() { return 0; }
-  virtual const void* GetTutorialTable() { return nullptr; }
-  virtual void ShowTutorialStep(int32_t /*a*/, int32_t /*b*/) {}
-  virtual void DoTutorialAction(int32_t /*a*/, int32_t /*param*/) {}
-  virtual void ReservedHook137() {}
-  virtual void GetTutorialPointers(int32_t* /*a*/, int32_t* /*b*/, int32_t* /*c*/, int32_t* /*d*/) {
-  }
+  // The tutorial player's sources: the character that speaks its lines (null for none) and the
+  // table, with the number of rows the room holds (the player reads no further).
+  virtual TutorialSpeaker* HasTutorialSpeaker() { return nullptr; }
+  virtual std::span<TutorialRow> GetTutorialTable() { return {}; }
+  // Shows a step of a chapter; (0, 0) as the tutorial stops.
+  virtual void ShowTutorialStep(int32_t /*chapter*/, int32_t /*step*/) {}
+  // The room's own action before the next step of the chapter, and its section-end hook.
+  virtual void DoTutorialAction(int32_t /*chapter*/, int32_t /*nextStep*/) {}
+  virtual void ReservedHook137(int32_t /*chapter*/, int32_t /*nextStep*/) {}
+  // Fills up to TUTORIAL_NUM_POINTERS records (zeroed before) for the step.
+  virtual void GetTutorialPointers(int32_t /*chapter*/, int32_t /*step*/, int32_t /*nextStep*/,
+                                   TutorialPointer* /*pointers*/) {}
   virtual const char* GetTutorialChapterName(int32_t /*chapter*/) { return nullptr; }
   virtual void AdvanceTutorial();
   virtual void ContinueTutorial(bool restartScript);
@@ -366,6 +372,7 @@ class Room : public gexRoom {
   GettingStartedDialog* GetGettingStartedDialog() const;
   LegendDialog* GetLegendDialog() const;
   AboutDialog* GetAboutDialog() const { return m_aboutDialog; }
+  Tutorial* GetTutorial() const { return m_tutorial; }
   Player* GetSeatBeingChanged() const { return m_seatBeingChanged; }
   void SetSeatBeingChanged(Player* player) { m_seatBeingChanged = player; }
   bool IsChangingSeat() const { return m_changingSeat != 0; }

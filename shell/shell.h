@@ -452,6 +452,11 @@ class Shell : public gexShell, public PlayerShell {
   virtual int32_t GetHighScoresView() { return 3300232; }
   virtual int32_t GetStatisticsGameListView() { return 3300209; }
   virtual int32_t GetStatisticsGameListX() { return 316; }
+  // The statistics dialog's game list goes to each game in turn until one shows its page; a
+  // control of a page goes to the page's game (shell/statisticsdialog.cpp).
+  virtual bool OnStatisticsDropList(int32_t itemId);
+  virtual bool OnStatisticsCheckBox(int32_t id, int32_t game);
+  virtual bool OnStatisticsSpinBox(int32_t id, int32_t game);
   virtual Player* CreatePlayer();
 
   // The seats: one player per seat, seat 0 the signed-in human.

@@ -5,6 +5,7 @@
 #include "shell/mienwrightdialog.h"
 #include "shell/mienwrightresource.h"
 #include "shell/setupwizard.h"
+#include "shell/statisticsdialog.h"
 
 void ShellDialogs::Forget(const gexPlane* dialog) {
   if (login == dialog) login = nullptr;
@@ -25,6 +26,21 @@ void ShellDialogs::CloseLogin() {
   if (!login) return;
   login->Dispose();
   login = nullptr;
+}
+
+void ShellDialogs::ShowStatistics() {
+  if (!gStatisticsDialog) {
+    auto* dialog = new StatisticsDialog();
+    dialog->CreateControls();
+    dialog->Center(0, 0);
+  }
+  gStatisticsDialog->Show();
+}
+
+void ShellDialogs::CloseStatistics() {
+  if (!gStatisticsDialog) return;
+  gStatisticsDialog->Dispose();
+  gStatisticsDialog = nullptr;
 }
 
 bool ShellDialogs::HasFaceParts() {
@@ -73,7 +89,6 @@ void ShellDialogs::CloseSetupWizard() {
 
 bool ShellDialogs::Offers(int32_t command) {
   switch (command) {
-    case CMD_STATISTICS:
     case CMD_HIGHSCORES:
     case CMD_SAVE:
     case CMD_RESTORE:

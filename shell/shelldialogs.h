@@ -7,9 +7,9 @@ class LoginDialog;
 class gexPlane;
 class SetupWizardDialog;
 
-// The dialogs of the shell's second share that this product has: the sign-in dialog in its one
-// shared slot. The others answer as absent; the settings dialog, while open, registers its seats
-// and its human player's face page here.
+// The dialogs of the shell's second share that this product has: the sign-in and statistics
+// dialogs in their shared slots. The others answer as absent; the settings dialog, while open,
+// registers its seats and its human player's face page here.
 // The slots live in a static that outlasts the shell: each empties itself as its dialog goes, so
 // nothing is ended twice at exit.
 class ShellDialogs : public SharedDialogs {
@@ -23,8 +23,8 @@ class ShellDialogs : public SharedDialogs {
   void ShowSettings(int32_t /*page*/) override {}
   bool IsSettingsOpen() override { return settingsSeats != nullptr; }
   void CloseSettings() override {}
-  void ShowStatistics() override {}
-  void CloseStatistics() override {}
+  void ShowStatistics() override;
+  void CloseStatistics() override;
   bool HasFaceParts() override;
   void RunFaceEditor(const char* faceFile) override;
   void CloseFaceEditor() override;
@@ -41,8 +41,8 @@ class ShellDialogs : public SharedDialogs {
   bool IsHighScoresOpen() override { return false; }
   void CloseHighScores() override {}
 
-  // The statistics, high-score, save and restore, environment, settings, background and card
-  // dialogs are not part of this build yet.
+  // The high-score, save and restore, environment, settings, background and card dialogs are not
+  // part of this build yet.
   bool Offers(int32_t command) override;
   SettingsSeats* GetSettingsSeats() override { return settingsSeats; }
   FaceChoiceDialog* GetHumanSettings() override { return humanSettings; }

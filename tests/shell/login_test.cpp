@@ -72,13 +72,6 @@ class LoginTest : public RoomTest {
     room->ShowLoginDialog(mustSignIn, signInMain, -1, -1, forSeat);
     return real.GetLogin();
   }
-  static void Key(gexPlane* plane, uint8_t key) {
-    gexEvent event;
-    event.type = GEX_EVENT_KEY;
-    event.key = key;
-    event.plane = plane;
-    plane->HandleEvent(&event);
-  }
   static void Type(gexPlane* plane, const char* text) {
     for (const char* c = text; *c; ++c) Key(plane, uint8_t(*c));
   }
@@ -434,18 +427,11 @@ TEST_F(LoginLookTest, TheSigninDrawsItsPanelListAndFaceBox) {
   WritePlayer(1, "Bob");
   LoginDialog* dialog = Open(false, true);
   ASSERT_NE(dialog, nullptr);
-  VWindow* canvas = dialog->GetCanvas();
-  ASSERT_NE(canvas, nullptr);
-  canvas->InvalidateAll();
-  canvas->FlushDirtyRects();
-  FrameBuffer* frame = canvas->GetFrameBuffer();
+  FrameBuffer* frame = RepaintWindow(dialog);
   ASSERT_NE(frame, nullptr);
-  auto at = [&](int32_t x, int32_t y) {
-    return frame->GetPixelRow(dialog->GetY() + y)[dialog->GetX() + x] & 0xFFFFFFu;
-  };
   // The title band is teal; the list's well and the face box's stage are light.
-  EXPECT_EQ(at(260, 15), 0x1F6F78u);
-  EXPECT_GT(at(100, 120) & 0xFF, 0xE0u);
+  EXPECT_EQ(PixelOf(frame, dialog, 260, 15), 0x1F6F78u);
+  EXPECT_GT(PixelOf(frame, dialog, 100, 120) & 0xFF, 0xE0u);
   WriteShotIfAsked(frame, "signin");
 }
 

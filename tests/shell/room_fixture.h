@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "gexlib/gexevent.h"
+#include "gexlib/gexplane.h"
 #include "gexlib/platform/framebuffer.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/resman.h"
+#include "gexlib/platform/window.h"
 #include "shell/messagebox.h"
 #include "shell/player.h"
 #include "shell/room.h"
@@ -294,6 +297,26 @@ class RoomTest : public ::testing::Test {
     app.poResourceManager = previousManager;
     ClearArchiveFolders();
     ClearArchiveNames();
+  }
+  // A typed key handed to the plane.
+  static void Key(gexPlane* plane, uint8_t key) {
+    gexEvent event;
+    event.type = GEX_EVENT_KEY;
+    event.key = key;
+    event.plane = plane;
+    plane->HandleEvent(&event);
+  }
+  // Repaints the whole window the plane shows on and answers its frame (null without one).
+  static FrameBuffer* RepaintWindow(gexPlane* plane) {
+    VWindow* canvas = plane ? plane->GetCanvas() : nullptr;
+    if (!canvas) return nullptr;
+    canvas->InvalidateAll();
+    canvas->FlushDirtyRects();
+    return canvas->GetFrameBuffer();
+  }
+  // The frame's pixel (0xRRGGBB) at a point of the plane.
+  static uint32_t PixelOf(const FrameBuffer* frame, const gexPlane* plane, int32_t x, int32_t y) {
+    return frame->GetPixelRow(plane->GetY() + y)[plane->GetX() + x] & 0xFFFFFFu;
   }
   // With VARARU_SHOT_DIR set, writes the frame there as <name>.ppm to look at.
   static void WriteShotIfAsked(const FrameBuffer* frame, const char* name) {
