@@ -11,9 +11,11 @@
 #include "gexlib/gexshell.h"
 #include "gexlib/platform/startup.h"
 #include "shell/playershell.h"
+#include "shell/savegame.h"
 
 class Player;
 class VSoundDevice;
+struct HighScoreRow;
 class Room;
 class StatisticsDialog;
 
@@ -411,6 +413,17 @@ class Shell : public gexShell, public PlayerShell {
   virtual int32_t GetStatisticsGameListView() { return 3300209; }
   virtual int32_t GetStatisticsGameListX() { return 316; }
   virtual Player* CreatePlayer();
+
+  // High scores (shell/highscores.cpp). Fresh files with default rows for a game, or for every
+  // game with -1.
+  virtual void GenerateHighScoreFiles(int32_t game);
+  // Enters the seats' final scores into the current game's current table.
+  virtual void UpdateHighScores();
+  // The first count (1 to 10) rows of the current game's current table.
+  bool ReadHighScores(HighScoreRow* rows, int32_t count);
+
+  // The saved games of the signed-in player.
+  GameSaver gameSaver;
 
   // The seats: one player per seat, seat 0 the signed-in human.
   Player** players = nullptr;

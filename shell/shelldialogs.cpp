@@ -1,14 +1,17 @@
 #include "shell/shelldialogs.h"
 
 #include "shell/facechoicedialog.h"
+#include "shell/highscoresdialog.h"
 #include "shell/logindialog.h"
 #include "shell/mienwrightdialog.h"
 #include "shell/mienwrightresource.h"
 #include "shell/setupwizard.h"
+#include "shell/shell.h"
 
 ShellDialogs::~ShellDialogs() {
   CloseLogin();
   CloseSetupWizard();
+  CloseHighScores();
 }
 
 int32_t ShellDialogs::RunLogin(bool atStart, bool signIn, int32_t game, int32_t variation,
@@ -71,10 +74,31 @@ void ShellDialogs::CloseSetupWizard() {
   wizard = nullptr;
 }
 
+void ShellDialogs::ShowHighScores(bool animated, int32_t step) {
+  if (!highScores) {
+    if (!shell || !shell->pMainPlane) return;
+    highScores = new HighScoresDialog();
+    if (!highScores->Build(shell->pMainPlane)) {
+      CloseHighScores();
+      return;
+    }
+  }
+  highScores->ShowStep(animated, step);
+}
+
+void ShellDialogs::CloseHighScores() {
+  delete highScores;
+  highScores = nullptr;
+}
+
+void ShellDialogs::OnHighScoresClick(gexEvent* event) {
+  if (highScores) highScores->OnClick(event);
+  CloseHighScores();
+}
+
 bool ShellDialogs::Offers(int32_t command) {
   switch (command) {
     case CMD_STATISTICS:
-    case CMD_HIGHSCORES:
     case CMD_SAVE:
     case CMD_RESTORE:
     case CMD_ENVIRONMENT:

@@ -2,12 +2,13 @@
 
 #include "shell/room.h"
 
+class HighScoresDialog;
 class LoginDialog;
 class SetupWizardDialog;
 
-// The dialogs of the shell's second share that this product has: the sign-in dialog in its one
-// shared slot. The others answer as absent; the settings dialog, while open, registers its seats
-// and its human player's face page here.
+// The dialogs of the shell's second share that this product has: the sign-in dialog and the
+// high-score board, each in its one shared slot. The others answer as absent; the settings dialog,
+// while open, registers its seats and its human player's face page here.
 class ShellDialogs : public SharedDialogs {
  public:
   ~ShellDialogs() override;
@@ -35,12 +36,15 @@ class ShellDialogs : public SharedDialogs {
   void CloseCards() override {}
   int32_t RunSaveRestore(bool /*save*/) override { return 0; }
   void CloseSaveRestore() override {}
-  void ShowHighScores(bool /*entered*/, int32_t /*mode*/) override {}
-  bool IsHighScoresOpen() override { return false; }
-  void CloseHighScores() override {}
+  // Makes the board on the main plane once (when its table can be read), then shows it as the
+  // animated flag and step say.
+  void ShowHighScores(bool animated, int32_t step) override;
+  bool IsHighScoresOpen() override { return highScores != nullptr; }
+  void CloseHighScores() override;
+  void OnHighScoresClick(gexEvent* event) override;
 
-  // The statistics, high-score, save and restore, environment, settings, background and card
-  // dialogs are not part of this build yet.
+  // The statistics, save and restore, environment, settings, background and card dialogs are not
+  // part of this build yet.
   bool Offers(int32_t command) override;
   SettingsSeats* GetSettingsSeats() override { return settingsSeats; }
   FaceChoiceDialog* GetHumanSettings() override { return humanSettings; }
@@ -49,10 +53,12 @@ class ShellDialogs : public SharedDialogs {
 
   LoginDialog* GetLogin() const { return login; }
   SetupWizardDialog* GetWizard() const { return wizard; }
+  HighScoresDialog* GetHighScores() const { return highScores; }
 
  private:
   LoginDialog* login = nullptr;
   SetupWizardDialog* wizard = nullptr;
+  HighScoresDialog* highScores = nullptr;
   SettingsSeats* settingsSeats = nullptr;
   FaceChoiceDialog* humanSettings = nullptr;
 };
