@@ -520,4 +520,28 @@ TEST_F(HighScoreLookTest, TheBoardShowsTheNewEntriesInSaffron) {
   WriteShotIfAsked(frame, "highscores");
 }
 
+TEST_F(HighScoreLookTest, TheTagShowsTheBestEntryCutFromTheFront) {
+  gameRoom->UpdateHighScoreTag(false);
+  HighScoresTag* tag = gameRoom->GetHighScoreTag();
+  ASSERT_NE(tag, nullptr);
+  HighScoreRow best;
+  ASSERT_TRUE(shellUnderTest.ReadHighScores(&best, 1));
+  EXPECT_EQ(tag->GetText(), std::string(best.name) + "   2,000");
+  EXPECT_TRUE(tag->IsVisible());
+  EXPECT_EQ(tag->GetX(), 500);
+  EXPECT_EQ(tag->GetY(), 582);
+
+  // A new best score refreshes it; a name too long for 295 pixels loses its front.
+  std::memset(shellUnderTest.players[0]->GetGameSettings()->name, 'W', PLAYER_NAME_SIZE - 1);
+  Game()->scores = {9000};
+  shellUnderTest.UpdateHighScores();
+  const std::string text = tag->GetText();
+  EXPECT_EQ(text.substr(text.size() - 8), "   9,000");
+  EXPECT_LT(text.size(), std::size_t(51 + 8));
+  EXPECT_EQ(text.substr(0, 1), "W");
+  EXPECT_LT(tag->GetTextWidth(), 295);
+  tag->Hide();
+  EXPECT_FALSE(tag->IsVisible());
+}
+
 }  // namespace
