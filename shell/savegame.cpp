@@ -324,7 +324,7 @@ bool GameSaver::SaveGame(SaveRestoreControls& dialog, bool overwrite) {
 }
 
 bool GameSaver::OnRestoreButton(SaveRestoreControls& dialog) {
-  return !dialog.GetSelectedPath().empty() && RestoreGame(dialog);
+  return RestoreGame(dialog);
 }
 
 bool GameSaver::OnDeleteButton(SaveRestoreControls& dialog) {
@@ -377,16 +377,16 @@ void GameSaver::RestoreSeats(const std::vector<SeatRecord>& seats,
 }
 
 bool GameSaver::RestoreGame(SaveRestoreControls& dialog) {
-  if (!shell || !room) return false;
+  const std::string path = dialog.GetSelectedPath();
+  if (!shell || !room || path.empty()) return false;
   if (!room->IsGameOver() &&
       Ask("SID_SHELL_CONFIRMRESTORE", "SID_SHELL_RESTOREGAME", kMbYesNo) != kIdYes)
     return false;
-  std::string path = dialog.GetSelectedPath();
   const int32_t seatCount = SeatCount();
   const std::size_t limit = SAVE_HEADER_BYTES + std::size_t(seatCount) * SAVE_SEAT_RECORD_BYTES +
                             8 + SAVE_MAX_BLOCK_BYTES + SAVE_MAX_STATE_BYTES;
   std::vector<uint8_t> bytes;
-  StoredRead read = path.empty() ? StoredRead::kMissing : ReadStoredFile(path, limit, true, bytes);
+  const StoredRead read = ReadStoredFile(path, limit, true, bytes);
   if (read == StoredRead::kMissing || read == StoredRead::kUnreadable) return false;
 
   const int32_t game = shell->GetCurrentRoomNum();

@@ -118,8 +118,7 @@ class FakeSaveDialog : public SaveRestoreControls {
 class GameFilesTest : public roomtest::RoomTest {
  protected:
   GameFilesTest() {
-    for (const char* old : {"user3", "user5", "data", "user3.log", "user5.log", "user7.log"})
-      std::filesystem::remove_all(testsupport::ProgramFolder() + old);
+    RemoveFiles();
     for (int32_t g = 0; g < 2; ++g)
       shellUnderTest.games[size_t(g)] = std::make_unique<ScoringGame>(&log, g);
     SeatSavedHuman(0, "Ada", "user3.log");
@@ -127,6 +126,13 @@ class GameFilesTest : public roomtest::RoomTest {
     gameRoom = Enter<StateRoom>(0);
   }
 
+  ~GameFilesTest() override { RemoveFiles(); }
+
+  // What the tests write into the program folder, which the test process's other tests share.
+  static void RemoveFiles() {
+    for (const char* made : {"user3", "user5", "data", "hsfaces", "user3.log", "user5.log"})
+      std::filesystem::remove_all(testsupport::ProgramFolder() + made);
+  }
   void SeatSavedHuman(int32_t seat, const char* name, const char* file) {
     shellUnderTest.SeatHuman(seat, name);
     Player* player = shellUnderTest.players[seat];
