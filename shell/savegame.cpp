@@ -5,7 +5,6 @@
 #include <cstring>
 #include <memory>
 
-#include "gexlib/gexplane.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/littleendian.h"
