@@ -14,6 +14,8 @@
 #include "shell/aboutdialog.h"
 #include "shell/character.h"
 #include "shell/gettingstarted.h"
+#include "shell/highscoresattract.h"
+#include "shell/highscoresdialog.h"
 #include "shell/legenddialog.h"
 #include "shell/messagebox.h"
 #include "shell/plaque.h"
@@ -56,6 +58,8 @@ Room::~Room() {
   if (shell) {
     for (int32_t& rank : shell->highScoreRanks) rank = -1;
   }
+  // The board stands on the main plane, which the room's end clears.
+  if (sharedDialogs) sharedDialogs->CloseHighScores();
   delete m_highScoreTag;
   delete m_rewardTag;
   // The about box is a plane of the shell's list; the engine deletes it with the room's planes.
@@ -105,7 +109,7 @@ void Room::HandleEvent(gexEvent* event) {
   if (event->type != GEX_EVENT_MOVE) m_idleSince = SystemMilliseconds();
   if (event->type == GEX_EVENT_PRESS) {
     StopWinAnimation(true);
-    if (sharedDialogs && sharedDialogs->IsHighScoresOpen()) sharedDialogs->CloseHighScores();
+    if (sharedDialogs && sharedDialogs->IsHighScoresOpen()) sharedDialogs->OnHighScoresClick(event);
     if (m_highScoreAttract) SetHighScoreAttractMode(false, 0);
   }
   gexRoom::HandleEvent(event);
@@ -550,9 +554,31 @@ void Room::StopWinAnimation(bool destroy) {
   }
 }
 
-void Room::SetHighScoreAttractMode(bool on, int32_t /*delay*/) {
+void Room::SetHighScoreAttractMode(bool on, int32_t delay) {
   m_highScoreAttract = on ? 1 : 0;
-  VASSERT(script);
+  if (!VASSERT(script)) return;
+  RoomInterface* game = shell ? shell->GetCurrentRoomInterface() : nullptr;
+  const bool attractRunning =
+      dynamic_cast<HighScoresAttractModeScript*>(script->GetScript()) != nullptr;
+  if (on && game && game->HasHighScores()) {
+    // Emptied first: the script refuses to replace one sub-script by another.
+    script->SetScript(nullptr);
+    script->SetScript(new HighScoresAttractModeScript(delay));
+  } else if (attractRunning) {
+    // Only the attract script goes; a sub-script of the game's own stays.
+    script->SetScript(nullptr);
+  }
+}
+
+void Room::UpdateHighScoreTag(bool refresh) {
+  RoomInterface* game = shell ? shell->GetCurrentRoomInterface() : nullptr;
+  if (!game || !game->HasHighScores()) return;
+  if (!m_highScoreTag) {
+    m_highScoreTag = new HighScoresTag();
+    m_highScoreTag->SetPlane(shell->pMainPlane);
+    m_highScoreTag->Create();
+  }
+  m_highScoreTag->Refresh(refresh || m_highScoreAttract);
 }
 
 void Room::EnableSaveCommand(bool on) {

@@ -13,6 +13,7 @@ class AboutDialog;
 class Character;
 class FaceChoiceDialog;
 class GettingStartedDialog;
+class HighScoresTag;
 class LegendDialog;
 class Player;
 class Plaque;
@@ -131,6 +132,8 @@ class SharedDialogs {
   virtual void ShowHighScores(bool entered, int32_t mode) = 0;
   virtual bool IsHighScoresOpen() = 0;
   virtual void CloseHighScores() = 0;
+  // A mouse press while the board is open: the board closes.
+  virtual void OnHighScoresClick(gexEvent* /*event*/) { CloseHighScores(); }
   // The seats of the open settings dialog and the face page of the open human-settings dialog;
   // null while they are closed.
   virtual SettingsSeats* GetSettingsSeats() { return nullptr; }
@@ -341,7 +344,14 @@ class Room : public gexRoom {
   void OnGameStepDone(bool /*flag*/) {}
   void PlayWinAnimation(gexScript* script, int32_t seat, int32_t animation);
   void StopWinAnimation(bool destroy);
+  // With on and a current game that keeps high scores, the board shows itself at intervals (the
+  // room script's sub-script) until a press; delay 0 is the default delay.
   void SetHighScoreAttractMode(bool on, int32_t delay);
+  bool IsHighScoreAttractMode() const { return m_highScoreAttract != 0; }
+  // Makes the tag with the best high score once, then refreshes it (forced while attract mode is
+  // on); nothing for a game without high scores.
+  void UpdateHighScoreTag(bool refresh);
+  HighScoresTag* GetHighScoreTag() const { return m_highScoreTag; }
   void ShowHighScores(bool entered, int32_t mode);
   int32_t ShowSaveRestoreDialog(bool save);
   void ShowAbout();
@@ -390,7 +400,7 @@ class Room : public gexRoom {
   uint8_t m_restoredGame = 0;
   uint32_t m_idleSince = 0;
   uint8_t m_highScoreAttract = 0;
-  gexObject* m_highScoreTag = nullptr;
+  HighScoresTag* m_highScoreTag = nullptr;
   gexObject* m_rewardTag = nullptr;
   gexObject* m_further1 = nullptr;
   gexObject* m_further2 = nullptr;

@@ -13,6 +13,7 @@
 #include "gexlib/platform/startup.h"
 #include "shell/characterlines.h"
 #include "shell/playershell.h"
+#include "shell/savegame.h"
 
 class Character;
 class Player;
@@ -20,6 +21,7 @@ class gexText;
 class gexScript;
 struct LineRequest;
 class VSoundDevice;
+struct HighScoreRow;
 class Room;
 class StatisticsDialog;
 
@@ -458,6 +460,17 @@ class Shell : public gexShell, public PlayerShell {
   virtual bool OnStatisticsCheckBox(int32_t id, int32_t game);
   virtual bool OnStatisticsSpinBox(int32_t id, int32_t game);
   virtual Player* CreatePlayer();
+
+  // High scores (shell/highscores.cpp). Fresh files with default rows for a game, or for every
+  // game with -1.
+  virtual void GenerateHighScoreFiles(int32_t game);
+  // Enters the seats' final scores into the current game's current table.
+  virtual void UpdateHighScores();
+  // The first count (1 to 10) rows of the current game's current table.
+  bool ReadHighScores(HighScoreRow* rows, int32_t count);
+
+  // The saved games of the signed-in player.
+  GameSaver gameSaver;
 
   // The seats: one player per seat, seat 0 the signed-in human.
   Player** players = nullptr;

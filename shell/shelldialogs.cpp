@@ -1,10 +1,12 @@
 #include "shell/shelldialogs.h"
 
 #include "shell/facechoicedialog.h"
+#include "shell/highscoresdialog.h"
 #include "shell/logindialog.h"
 #include "shell/mienwrightdialog.h"
 #include "shell/mienwrightresource.h"
 #include "shell/setupwizard.h"
+#include "shell/shell.h"
 #include "shell/statisticsdialog.h"
 
 void ShellDialogs::Forget(const gexPlane* dialog) {
@@ -87,9 +89,30 @@ void ShellDialogs::CloseSetupWizard() {
   wizard = nullptr;
 }
 
+void ShellDialogs::ShowHighScores(bool animated, int32_t step) {
+  if (!highScores) {
+    if (!shell || !shell->pMainPlane) return;
+    highScores = new HighScoresDialog();
+    if (!highScores->Build(shell->pMainPlane)) {
+      CloseHighScores();
+      return;
+    }
+  }
+  highScores->ShowStep(animated, step);
+}
+
+void ShellDialogs::CloseHighScores() {
+  delete highScores;
+  highScores = nullptr;
+}
+
+void ShellDialogs::OnHighScoresClick(gexEvent* event) {
+  if (highScores) highScores->OnClick(event);
+  CloseHighScores();
+}
+
 bool ShellDialogs::Offers(int32_t command) {
   switch (command) {
-    case CMD_HIGHSCORES:
     case CMD_SAVE:
     case CMD_RESTORE:
     case CMD_ENVIRONMENT:

@@ -3,13 +3,14 @@
 
 #include "shell/room.h"
 
+class HighScoresDialog;
 class LoginDialog;
 class gexPlane;
 class SetupWizardDialog;
 
 // The dialogs of the shell's second share that this product has: the sign-in and statistics
-// dialogs in their shared slots. The others answer as absent; the settings dialog, while open,
-// registers its seats and its human player's face page here.
+// dialogs and the high-score board, each in its one shared slot. The others answer as absent; the
+// settings dialog, while open, registers its seats and its human player's face page here.
 // The slots live in a static that outlasts the shell: each empties itself as its dialog goes, so
 // nothing is ended twice at exit.
 class ShellDialogs : public SharedDialogs {
@@ -37,11 +38,14 @@ class ShellDialogs : public SharedDialogs {
   void CloseCards() override {}
   int32_t RunSaveRestore(bool /*save*/) override { return 0; }
   void CloseSaveRestore() override {}
-  void ShowHighScores(bool /*entered*/, int32_t /*mode*/) override {}
-  bool IsHighScoresOpen() override { return false; }
-  void CloseHighScores() override {}
+  // Makes the board on the main plane once (when its table can be read), then shows it as the
+  // animated flag and step say.
+  void ShowHighScores(bool animated, int32_t step) override;
+  bool IsHighScoresOpen() override { return highScores != nullptr; }
+  void CloseHighScores() override;
+  void OnHighScoresClick(gexEvent* event) override;
 
-  // The high-score, save and restore, environment, settings, background and card dialogs are not
+  // The save and restore, environment, settings, background and card dialogs are not
   // part of this build yet.
   bool Offers(int32_t command) override;
   SettingsSeats* GetSettingsSeats() override { return settingsSeats; }
@@ -54,10 +58,12 @@ class ShellDialogs : public SharedDialogs {
 
   LoginDialog* GetLogin() const { return login; }
   SetupWizardDialog* GetWizard() const { return wizard; }
+  HighScoresDialog* GetHighScores() const { return highScores; }
 
  private:
   LoginDialog* login = nullptr;
   SetupWizardDialog* wizard = nullptr;
+  HighScoresDialog* highScores = nullptr;
   SettingsSeats* settingsSeats = nullptr;
   FaceChoiceDialog* humanSettings = nullptr;
 };

@@ -202,6 +202,7 @@ class TestShell : public Shell {
     return true;
   }
   void ShowHelpTopic(int32_t topic) override { log_->push_back("help " + std::to_string(topic)); }
+  int32_t GetHighScoresView() override { return highScoresView; }
 
   // Seats a human of that name.
   void SeatHuman(int32_t seat, const char* name) {
@@ -221,6 +222,8 @@ class TestShell : public Shell {
   std::vector<std::unique_ptr<FakeGame>> games;
   std::vector<std::unique_ptr<Player>> owned;
   int32_t productCommand = -1;
+  // The shell's own face frame of the high-score board unless a test takes the product's.
+  int32_t highScoresView = 3300232;
 
  private:
   Log* log_;
