@@ -11,9 +11,11 @@ struct MovieLibraries {
   int holds = 0;
 };
 
+// Never destroyed: closing the libraries at exit would only run their clean-up after ours, and
+// leave the leak checker blind to what they still hold.
 MovieLibraries& Libraries() {
-  static MovieLibraries libraries;
-  return libraries;
+  static MovieLibraries* libraries = new MovieLibraries;
+  return *libraries;
 }
 
 bool Load(MovieLibraries& loaded) {

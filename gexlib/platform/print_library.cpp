@@ -12,9 +12,11 @@ struct PrintLibraries {
   bool loaded = false;
 };
 
+// Never destroyed: closing the libraries at exit would only run their clean-up after ours, and
+// leave the leak checker blind to what they still hold.
 PrintLibraries& Libraries() {
-  static PrintLibraries libraries;
-  return libraries;
+  static PrintLibraries* libraries = new PrintLibraries;
+  return *libraries;
 }
 
 bool Load(PrintLibraries& print) {

@@ -6,9 +6,16 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
 // The leak checker finds blocks through the libraries' own data; a library unmapped by dlclose
 // would make everything it still pointed to look leaked. Under the sanitizers they stay mapped.
+#if defined(__SANITIZE_ADDRESS__)
+#define VARARU_KEEP_LIBRARIES_MAPPED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VARARU_KEEP_LIBRARIES_MAPPED 1
+#endif
+#endif
+#if defined(VARARU_KEEP_LIBRARIES_MAPPED)
 constexpr int kKeepMapped = RTLD_NODELETE;
 #else
 constexpr int kKeepMapped = 0;
