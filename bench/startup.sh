@@ -104,6 +104,10 @@ measure() {
   local mapMs=timeout
   [ -n "$mapped" ] && mapMs=$(awk -v a="$start" -v b="$mapped" 'BEGIN{printf "%.1f", (b - a) / 1000}')
   sleep_until $((start + 5000000))
+  if ! kill -0 $pid 2>/dev/null; then
+    echo "$mapMs 0 0 0 (ended-before-5-s)"
+    return
+  fi
   local rss threads names ticks5 ticks10
   rss=$(awk '/^VmRSS/{print $2}' /proc/$pid/status)
   threads=$(awk '/^Threads/{print $2}' /proc/$pid/status)
