@@ -7,6 +7,12 @@
 
 #include "gexlib/platform/movie_player.h"
 
+// The decoding libraries stay loaded for the whole run rather than being opened for every input.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  HoldMovieLibraries();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > (1 << 20)) return 0;
   MoviePlayer player(nullptr);

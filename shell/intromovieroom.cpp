@@ -41,6 +41,8 @@ IntroMovieRoom::IntroMovieRoom() {
 
 IntroMovieRoom::~IntroMovieRoom() {
   CloseMovie(Window());
+  // The rest of the run plays no movie: the decoding libraries need not stay in memory.
+  CloseAviDevice();
   Screens()->CreateSoundManager();
   if (VWindow* window = Window()) window->EnablePresent();
 }

@@ -1,8 +1,5 @@
 #include "gexlib/platform/PrintJob.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
-#include <cups/cups.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +10,7 @@
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/framebuffer.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/print_library.h"
 #include "gexlib/platform/window.h"
 
 const PaperSize kPaperA4{"A4", 210.0, 297.0};
@@ -79,8 +77,10 @@ const PaperSize& PaperForEnvironment() {
 
 std::vector<std::string> ListPrinters() {
   std::vector<std::string> printers;
+  const PrintFunctions* lib = GetPrintFunctions();
+  if (!lib) return printers;
   cups_dest_t* dests = nullptr;
-  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  const int count = lib->cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
   for (int i = 0; i < count; ++i) {
     if (dests[i].instance) continue;
     if (dests[i].is_default)
@@ -88,7 +88,7 @@ std::vector<std::string> ListPrinters() {
     else
       printers.emplace_back(dests[i].name);
   }
-  cupsFreeDests(count, dests);
+  lib->cupsFreeDests(count, dests);
   return printers;
 }
 
@@ -114,11 +114,11 @@ PrintJob::~PrintJob() {
 }
 
 void PrintJob::Abort() {
-  if (cr) cairo_destroy(cr);
+  if (cr) lib->cairo_destroy(cr);
   cr = nullptr;
   if (surface) {
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
+    lib->cairo_surface_finish(surface);
+    lib->cairo_surface_destroy(surface);
   }
   surface = nullptr;
   pageOpen = false;
@@ -128,6 +128,11 @@ void PrintJob::Abort() {
 
 bool PrintJob::BeginDoc(const char* documentName, int32_t orientation) {
   if (surface) Abort();
+  lib = GetPrintFunctions();
+  if (!lib) {
+    DebugPrint("StartDoc: printing is not installed\n");
+    return false;
+  }
   savedPath.clear();
   documentTitle = documentName ? documentName : "";
   choice = PrintChoice{};
@@ -144,16 +149,16 @@ bool PrintJob::BeginDoc(const char* documentName, int32_t orientation) {
   if (!choice.printer.empty()) {
     // The printer's own default paper and margins, when it reports them.
     cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    cups_dest_t* dest = cupsGetDest(choice.printer.c_str(), nullptr, count, dests);
+    const int count = lib->cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    cups_dest_t* dest = lib->cupsGetDest(choice.printer.c_str(), nullptr, count, dests);
     if (!dest) {
-      cupsFreeDests(count, dests);
+      lib->cupsFreeDests(count, dests);
       DebugPrint("Printer %s is not known.\n", choice.printer.c_str());
       return false;
     }
-    cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+    cups_dinfo_t* info = lib->cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
     cups_size_t size;
-    if (info && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size) &&
+    if (info && lib->cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size) &&
         size.width > 0 && size.length > 0) {
       widthMm = size.width / 100.0;
       heightMm = size.length / 100.0;
@@ -162,8 +167,8 @@ bool PrintJob::BeginDoc(const char* documentName, int32_t orientation) {
       top = size.top / 100.0;
       bottom = size.bottom / 100.0;
     }
-    if (info) cupsFreeDestInfo(info);
-    cupsFreeDests(count, dests);
+    if (info) lib->cupsFreeDestInfo(info);
+    lib->cupsFreeDests(count, dests);
   }
   if (choice.orientation == PRINT_LANDSCAPE) {
     std::swap(widthMm, heightMm);
@@ -197,16 +202,16 @@ bool PrintJob::BeginDoc(const char* documentName, int32_t orientation) {
     close(fd);
     outputPath = pattern;
   }
-  surface = cairo_pdf_surface_create(outputPath.c_str(), widthMm / kMmPerInch * kPointsPerInch,
-                                     heightMm / kMmPerInch * kPointsPerInch);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+  surface = lib->cairo_pdf_surface_create(outputPath.c_str(), widthMm / kMmPerInch * kPointsPerInch,
+                                          heightMm / kMmPerInch * kPointsPerInch);
+  if (lib->cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     DebugPrint("StartDoc\n");
     Abort();
     return false;
   }
   if (!documentTitle.empty())
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, documentTitle.c_str());
-  cr = cairo_create(surface);
+    lib->cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, documentTitle.c_str());
+  cr = lib->cairo_create(surface);
   return true;
 }
 
@@ -218,9 +223,9 @@ bool PrintJob::BeginPage() {
   }
   pageOpen = true;
   // Printer pixels of the printable area: the origin at its top-left, 300 to the inch.
-  cairo_identity_matrix(cr);
-  cairo_scale(cr, kPointsPerInch / kPrinterDpi, kPointsPerInch / kPrinterDpi);
-  cairo_translate(cr, marginLeft, marginTop);
+  lib->cairo_identity_matrix(cr);
+  lib->cairo_scale(cr, kPointsPerInch / kPrinterDpi, kPointsPerInch / kPrinterDpi);
+  lib->cairo_translate(cr, marginLeft, marginTop);
   return true;
 }
 
@@ -229,7 +234,7 @@ bool PrintJob::EndPage() {
     DebugPrint("EndPage\n");
     return false;
   }
-  cairo_show_page(cr);
+  lib->cairo_show_page(cr);
   pageOpen = false;
   return true;
 }
@@ -240,11 +245,11 @@ bool PrintJob::EndDoc() {
     return false;
   }
   if (pageOpen) EndPage();
-  cairo_destroy(cr);
+  lib->cairo_destroy(cr);
   cr = nullptr;
-  cairo_surface_finish(surface);
-  const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
+  lib->cairo_surface_finish(surface);
+  const bool written = lib->cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  lib->cairo_surface_destroy(surface);
   surface = nullptr;
   bool ok = written;
   if (ok && choice.printer.empty()) {
@@ -252,7 +257,7 @@ bool PrintJob::EndDoc() {
     if (ok) savedPath = choice.pdfPath;
   } else if (ok) {
     const char* title = documentTitle.empty() ? "Vararu" : documentTitle.c_str();
-    ok = cupsPrintFile(choice.printer.c_str(), outputPath.c_str(), title, 0, nullptr) > 0;
+    ok = lib->cupsPrintFile(choice.printer.c_str(), outputPath.c_str(), title, 0, nullptr) > 0;
   }
   if (!ok) DebugPrint("EndDoc\n");
   if (!outputPath.empty() && (!ok || !choice.printer.empty())) unlink(outputPath.c_str());
@@ -305,33 +310,34 @@ bool PrintJob::CopyPixels(VWindow* canvas, const Rect& source, const Rect& desti
       !(inside == source))
     return false;
   const int32_t w = source.Width(), h = source.Height();
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(image);
+  cairo_surface_t* image = lib->cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  if (lib->cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    lib->cairo_surface_destroy(image);
     return false;
   }
-  cairo_surface_flush(image);
-  uint8_t* pixels = cairo_image_surface_get_data(image);
-  const int stride = cairo_image_surface_get_stride(image);
+  lib->cairo_surface_flush(image);
+  uint8_t* pixels = lib->cairo_image_surface_get_data(image);
+  const int stride = lib->cairo_image_surface_get_stride(image);
   // Frame-buffer pixels are blue, green, red, alpha in memory: cairo's RGB24 on a little-endian
   // machine, whose top byte it ignores.
   for (int32_t row = 0; row < h; ++row)
     memcpy(pixels + static_cast<size_t>(row) * stride,
            frame->GetPixelRow(source.top + row) + source.left, static_cast<size_t>(w) * 4);
-  cairo_surface_mark_dirty(image);
+  lib->cairo_surface_mark_dirty(image);
 
-  cairo_save(cr);
-  cairo_rectangle(cr, destination.left, destination.top, destination.Width(), destination.Height());
-  cairo_clip(cr);
-  cairo_translate(cr, destination.left, destination.top);
-  cairo_scale(cr, static_cast<double>(destination.Width()) / w,
-              static_cast<double>(destination.Height()) / h);
-  cairo_set_source_surface(cr, image, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-  cairo_paint(cr);
-  cairo_restore(cr);
-  cairo_surface_destroy(image);
-  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+  lib->cairo_save(cr);
+  lib->cairo_rectangle(cr, destination.left, destination.top, destination.Width(),
+                       destination.Height());
+  lib->cairo_clip(cr);
+  lib->cairo_translate(cr, destination.left, destination.top);
+  lib->cairo_scale(cr, static_cast<double>(destination.Width()) / w,
+                   static_cast<double>(destination.Height()) / h);
+  lib->cairo_set_source_surface(cr, image, 0, 0);
+  lib->cairo_pattern_set_filter(lib->cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  lib->cairo_paint(cr);
+  lib->cairo_restore(cr);
+  lib->cairo_surface_destroy(image);
+  if (lib->cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
     DebugPrint("StretchDIBits Failed.\n");
     return false;
   }

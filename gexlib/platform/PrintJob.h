@@ -9,6 +9,7 @@
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
+struct PrintFunctions;
 
 // A sheet of paper, in millimetres.
 struct PaperSize {
@@ -32,6 +33,10 @@ struct PrintChoice {
   int32_t orientation = 0;  // 1 portrait, 2 landscape, other values as the document asks
 };
 
+// Whether cairo and CUPS were loaded: by the first print job or look at the printers, never at
+// start-up.
+bool ArePrintLibrariesLoaded();
+
 // The printers CUPS knows, the default one first.
 std::vector<std::string> ListPrinters();
 
@@ -47,7 +52,8 @@ void SetPrintFolder(const std::string& folder);
 const std::string& GetPrintFolder();
 
 // The Linux print job: pages rendered with cairo onto a PDF surface of the locale's paper and
-// either kept as the chosen PDF file or handed to CUPS. Printer pixels are 1/300 inch.
+// either kept as the chosen PDF file or handed to CUPS. Printer pixels are 1/300 inch. Cairo and
+// CUPS are loaded by the first job, not at start-up.
 class PrintJob : public VPrintJob {
  public:
   static constexpr double kPrinterDpi = 300.0;
@@ -76,6 +82,7 @@ class PrintJob : public VPrintJob {
   bool CopyPixels(VWindow* canvas, const Rect& source, const Rect& destination);
   void Abort();
 
+  const PrintFunctions* lib = nullptr;  // set by BeginDoc, with cairo and CUPS loaded
   PrintChoice choice;
   PaperSize paper;
   std::string outputPath;  // the file cairo writes (a temporary name until EndDoc)

@@ -1,21 +1,12 @@
 #include "gexlib/platform/movie.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/log.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/movie_library.h"
 #include "gexlib/platform/storedfile.h"
 
 namespace {
@@ -32,7 +23,12 @@ using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
+// Holds the decoding libraries open from the moment it is made (after a successful
+// AcquireMovieFunctions) until it is gone.
 struct MovieDecoder::State {
+  explicit State(const MovieFunctions& functions) : av(functions) {}
+
+  const MovieFunctions& av;
   std::vector<uint8_t> bytes;
   int64_t readAt = 0;
   Clock::time_point deadline;
@@ -54,16 +50,17 @@ struct MovieDecoder::State {
   Frame pending;
 
   ~State() {
-    sws_freeContext(scaler);
-    swr_free(&resampler);
-    av_frame_free(&decoded);
-    av_frame_free(&sound);
-    av_packet_free(&packet);
-    avcodec_free_context(&video);
-    avcodec_free_context(&audio);
-    avformat_close_input(&format);
-    if (io) av_freep(&io->buffer);
-    avio_context_free(&io);
+    av.sws_freeContext(scaler);
+    av.swr_free(&resampler);
+    av.av_frame_free(&decoded);
+    av.av_frame_free(&sound);
+    av.av_packet_free(&packet);
+    av.avcodec_free_context(&video);
+    av.avcodec_free_context(&audio);
+    av.avformat_close_input(&format);
+    if (io) av.av_freep(&io->buffer);
+    av.avio_context_free(&io);
+    ReleaseMovieLibraries();
   }
 
   static int Read(void* opaque, uint8_t* buffer, int size) {
@@ -152,13 +149,16 @@ bool MovieDecoder::OpenFile(const std::string& path) {
 
 bool MovieDecoder::OpenMemory(std::vector<uint8_t> bytes) {
   Close();
-  // The library's own messages would only repeat what the debug lines below say.
-  av_log_set_level(AV_LOG_QUIET);
   if (bytes.size() < 12 || bytes.size() > kMaxFileBytes) {
     DebugPrint("Movie: %zu bytes cannot be a movie\n", bytes.size());
     return false;
   }
-  state_ = std::make_unique<State>();
+  const MovieFunctions* functions = AcquireMovieFunctions();
+  if (!functions) {
+    DebugPrint("Movie: the decoding libraries are not installed\n");
+    return false;
+  }
+  state_ = std::make_unique<State>(*functions);
   State& s = *state_;
   s.bytes = std::move(bytes);
   s.deadline = Clock::now() + kOpenBudget;
@@ -182,14 +182,14 @@ bool MovieDecoder::OpenMemory(std::vector<uint8_t> bytes) {
 
 bool MovieDecoder::OpenDecoders() {
   State& s = *state_;
-  unsigned char* buffer = static_cast<unsigned char*>(av_malloc(kReadChunk));
+  unsigned char* buffer = static_cast<unsigned char*>(s.av.av_malloc(kReadChunk));
   if (!buffer) return false;
-  s.io = avio_alloc_context(buffer, kReadChunk, 0, &s, &State::Read, nullptr, &State::Seek);
+  s.io = s.av.avio_alloc_context(buffer, kReadChunk, 0, &s, &State::Read, nullptr, &State::Seek);
   if (!s.io) {
-    av_free(buffer);
+    s.av.av_free(buffer);
     return false;
   }
-  s.format = avformat_alloc_context();
+  s.format = s.av.avformat_alloc_context();
   if (!s.format) return false;
   s.format->pb = s.io;
   s.format->flags |= AVFMT_FLAG_CUSTOM_IO;
@@ -197,18 +197,18 @@ bool MovieDecoder::OpenDecoders() {
   s.format->probesize = 1 << 20;
   s.format->max_analyze_duration = 2 * AV_TIME_BASE;
   // Only AVI is a movie here: no other demuxer ever sees the bytes.
-  const AVInputFormat* avi = av_find_input_format("avi");
-  if (!avi || avformat_open_input(&s.format, nullptr, avi, nullptr) < 0) {
+  const AVInputFormat* avi = s.av.av_find_input_format("avi");
+  if (!avi || s.av.avformat_open_input(&s.format, nullptr, avi, nullptr) < 0) {
     DebugPrint("Movie: not an AVI file\n");
     return false;  // avformat_open_input freed the context
   }
-  if (avformat_find_stream_info(s.format, nullptr) < 0) {
+  if (s.av.avformat_find_stream_info(s.format, nullptr) < 0) {
     DebugPrint("Movie: its streams cannot be read\n");
     return false;
   }
 
   const AVCodec* videoCodec = nullptr;
-  s.videoStream = av_find_best_stream(s.format, AVMEDIA_TYPE_VIDEO, -1, -1, &videoCodec, 0);
+  s.videoStream = s.av.av_find_best_stream(s.format, AVMEDIA_TYPE_VIDEO, -1, -1, &videoCodec, 0);
   if (s.videoStream < 0 || !videoCodec) {
     DebugPrint("Movie: no picture stream it can decode\n");
     return false;
@@ -220,10 +220,10 @@ bool MovieDecoder::OpenDecoders() {
                videoParams->height);
     return false;
   }
-  s.video = avcodec_alloc_context3(videoCodec);
-  if (!s.video || avcodec_parameters_to_context(s.video, videoParams) < 0) return false;
+  s.video = s.av.avcodec_alloc_context3(videoCodec);
+  if (!s.video || s.av.avcodec_parameters_to_context(s.video, videoParams) < 0) return false;
   s.video->thread_count = 1;
-  if (avcodec_open2(s.video, videoCodec, nullptr) < 0) {
+  if (s.av.avcodec_open2(s.video, videoCodec, nullptr) < 0) {
     DebugPrint("Movie: its picture decoder cannot start\n");
     return false;
   }
@@ -233,35 +233,35 @@ bool MovieDecoder::OpenDecoders() {
   // The soundtrack is optional: a movie whose sound cannot be decoded plays silently.
   const AVCodec* audioCodec = nullptr;
   int audioStream =
-      av_find_best_stream(s.format, AVMEDIA_TYPE_AUDIO, -1, s.videoStream, &audioCodec, 0);
+      s.av.av_find_best_stream(s.format, AVMEDIA_TYPE_AUDIO, -1, s.videoStream, &audioCodec, 0);
   if (audioStream >= 0 && audioCodec) {
-    AVCodecContext* audio = avcodec_alloc_context3(audioCodec);
-    bool ok = audio &&
-              avcodec_parameters_to_context(audio, s.format->streams[audioStream]->codecpar) >= 0;
+    AVCodecContext* audio = s.av.avcodec_alloc_context3(audioCodec);
+    bool ok = audio && s.av.avcodec_parameters_to_context(
+                           audio, s.format->streams[audioStream]->codecpar) >= 0;
     if (ok) {
       audio->thread_count = 1;
-      ok = avcodec_open2(audio, audioCodec, nullptr) >= 0 && audio->sample_rate > 0 &&
+      ok = s.av.avcodec_open2(audio, audioCodec, nullptr) >= 0 && audio->sample_rate > 0 &&
            audio->sample_rate <= 384000 && audio->ch_layout.nb_channels > 0;
     }
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
     if (ok)
-      ok = swr_alloc_set_opts2(&s.resampler, &stereo, AV_SAMPLE_FMT_S16, kAudioRate,
-                               &audio->ch_layout, audio->sample_fmt, audio->sample_rate, 0,
-                               nullptr) == 0 &&
-           swr_init(s.resampler) >= 0;
+      ok = s.av.swr_alloc_set_opts2(&s.resampler, &stereo, AV_SAMPLE_FMT_S16, kAudioRate,
+                                    &audio->ch_layout, audio->sample_fmt, audio->sample_rate, 0,
+                                    nullptr) == 0 &&
+           s.av.swr_init(s.resampler) >= 0;
     if (ok) {
       s.audio = audio;
       s.audioStream = audioStream;
     } else {
       DebugPrint("Movie: its sound cannot be decoded; it plays silently\n");
-      avcodec_free_context(&audio);
-      swr_free(&s.resampler);
+      s.av.avcodec_free_context(&audio);
+      s.av.swr_free(&s.resampler);
     }
   }
 
-  s.packet = av_packet_alloc();
-  s.decoded = av_frame_alloc();
-  s.sound = av_frame_alloc();
+  s.packet = s.av.av_packet_alloc();
+  s.decoded = s.av.av_frame_alloc();
+  s.sound = s.av.av_frame_alloc();
   return s.packet && s.decoded && s.sound;
 }
 
@@ -294,35 +294,36 @@ bool MovieDecoder::NextFrame(Frame* frame) {
 bool MovieDecoder::ReceiveVideo(Frame* frame) {
   State& s = *state_;
   for (int packets = 0; packets <= kMaxPacketsPerFrame; ++packets) {
-    int got = avcodec_receive_frame(s.video, s.decoded);
+    int got = s.av.avcodec_receive_frame(s.video, s.decoded);
     if (got == 0) {
       AVFrame* picture = s.decoded;
       if (picture->width <= 0 || picture->height <= 0 || picture->width > kMaxSide ||
           picture->height > kMaxSide) {
-        av_frame_unref(picture);
+        s.av.av_frame_unref(picture);
         continue;
       }
-      s.scaler = sws_getCachedContext(s.scaler, picture->width, picture->height,
-                                      AVPixelFormat(picture->format), width_, height_,
-                                      AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+      s.scaler = s.av.sws_getCachedContext(
+          s.scaler, picture->width, picture->height, AVPixelFormat(picture->format), width_,
+          height_, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
       if (!s.scaler) {
-        av_frame_unref(picture);
+        s.av.av_frame_unref(picture);
         return false;
       }
       frame->pixels.assign(size_t(width_) * size_t(height_) * 4, 0);
       uint8_t* planes[4] = {frame->pixels.data(), nullptr, nullptr, nullptr};
       int pitches[4] = {width_ * 4, 0, 0, 0};
-      sws_scale(s.scaler, picture->data, picture->linesize, 0, picture->height, planes, pitches);
+      s.av.sws_scale(s.scaler, picture->data, picture->linesize, 0, picture->height, planes,
+                     pitches);
 
       const AVStream* stream = s.format->streams[s.videoStream];
       int64_t stamp = picture->best_effort_timestamp;
       int32_t ms = lastFrameMs_ + kDefaultFrameMs;
       if (stamp != AV_NOPTS_VALUE && stream->time_base.den > 0 && stream->time_base.num > 0) {
         int64_t start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
-        int64_t scaled = av_rescale_q(stamp - start, stream->time_base, AVRational{1, 1000});
+        int64_t scaled = s.av.av_rescale_q(stamp - start, stream->time_base, AVRational{1, 1000});
         ms = int32_t(std::clamp<int64_t>(scaled, 0, kMaxLengthMs + 1));
       }
-      av_frame_unref(picture);
+      s.av.av_frame_unref(picture);
       // Pictures never go back in time, and a stream that runs on past the longest movie ends.
       ms = std::max(ms, lastFrameMs_);
       if (ms > kMaxLengthMs) return false;
@@ -334,24 +335,24 @@ bool MovieDecoder::ReceiveVideo(Frame* frame) {
     if (got != AVERROR(EAGAIN)) return false;
     if (s.videoFlushed) return false;
 
-    int read = av_read_frame(s.format, s.packet);
+    int read = s.av.av_read_frame(s.format, s.packet);
     if (read < 0) {
       // The end, or bytes that cannot be read: the decoder gives what it still holds.
       s.videoFlushed = true;
-      avcodec_send_packet(s.video, nullptr);
+      s.av.avcodec_send_packet(s.video, nullptr);
       DrainAudio();
       continue;
     }
     if (s.packet->stream_index == s.videoStream) {
-      int sent = avcodec_send_packet(s.video, s.packet);
-      av_packet_unref(s.packet);
+      int sent = s.av.avcodec_send_packet(s.video, s.packet);
+      s.av.av_packet_unref(s.packet);
       // A packet the decoder refuses is skipped; the next one may decode.
       if (sent < 0 && sent != AVERROR(EAGAIN)) continue;
     } else if (s.packet->stream_index == s.audioStream) {
       DecodeAudioPacket();
-      av_packet_unref(s.packet);
+      s.av.av_packet_unref(s.packet);
     } else {
-      av_packet_unref(s.packet);
+      s.av.av_packet_unref(s.packet);
     }
   }
   return false;
@@ -359,32 +360,32 @@ bool MovieDecoder::ReceiveVideo(Frame* frame) {
 
 void MovieDecoder::DecodeAudioPacket() {
   State& s = *state_;
-  if (avcodec_send_packet(s.audio, s.packet) < 0) return;
+  if (s.av.avcodec_send_packet(s.audio, s.packet) < 0) return;
   ReceiveAudio();
 }
 
 void MovieDecoder::ReceiveAudio() {
   State& s = *state_;
-  while (avcodec_receive_frame(s.audio, s.sound) == 0) {
+  while (s.av.avcodec_receive_frame(s.audio, s.sound) == 0) {
     size_t pendingFrames = s.audio_.size() / kAudioChannels;
-    int64_t wanted = swr_get_out_samples(s.resampler, s.sound->nb_samples);
+    int64_t wanted = s.av.swr_get_out_samples(s.resampler, s.sound->nb_samples);
     if (wanted > 0 && pendingFrames + size_t(wanted) <= kMaxPendingAudioFrames) {
       size_t at = s.audio_.size();
       s.audio_.resize(at + size_t(wanted) * kAudioChannels);
       uint8_t* out[1] = {reinterpret_cast<uint8_t*>(s.audio_.data() + at)};
-      int made =
-          swr_convert(s.resampler, out, int(wanted),
-                      const_cast<const uint8_t**>(s.sound->extended_data), s.sound->nb_samples);
+      int made = s.av.swr_convert(s.resampler, out, int(wanted),
+                                  const_cast<const uint8_t**>(s.sound->extended_data),
+                                  s.sound->nb_samples);
       s.audio_.resize(at + size_t(std::max(made, 0)) * kAudioChannels);
     }
-    av_frame_unref(s.sound);
+    s.av.av_frame_unref(s.sound);
   }
 }
 
 void MovieDecoder::DrainAudio() {
   State& s = *state_;
   if (!s.audio) return;
-  if (avcodec_send_packet(s.audio, nullptr) == 0) ReceiveAudio();
+  if (s.av.avcodec_send_packet(s.audio, nullptr) == 0) ReceiveAudio();
 }
 
 std::vector<int16_t> MovieDecoder::TakeAudio() {

@@ -7,6 +7,14 @@
 #include <string>
 #include <vector>
 
+// The decoding libraries are opened by the first decoder that needs them, never at start-up, and
+// closed when the last hold on them ends: each open decoder holds them, and so does a
+// HoldMovieLibraries, which keeps them open between movies (the intro plays several). False when
+// they cannot be loaded or read no AVI. Each successful hold is given back once.
+bool HoldMovieLibraries();
+void ReleaseMovieLibraries();
+bool AreMovieLibrariesLoaded();
+
 // An AVI movie decoded with libavformat and libavcodec: its pictures in the frame buffer's byte
 // order (blue, green, red, alpha) at the movie's own size, and its soundtrack as interleaved 16-bit
 // stereo at kAudioRate. The file is read whole into memory and decoded from there, so a path is

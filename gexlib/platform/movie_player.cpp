@@ -5,10 +5,6 @@
 #include <algorithm>
 #include <string>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
-
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/path.h"
@@ -110,6 +106,7 @@ MovieOutputFactory gOutputFactory = nullptr;
 std::unique_ptr<MoviePlayer> gMovie;
 
 MovieClock gClock = nullptr;
+bool gAviDeviceOpen = false;
 
 uint32_t NowMs() {
   if (gClock) return gClock();
@@ -151,7 +148,14 @@ MoviePlayer* GetOpenMovie() {
 }
 
 bool OpenAviDevice() {
-  return av_find_input_format("avi") != nullptr;
+  if (!gAviDeviceOpen) gAviDeviceOpen = HoldMovieLibraries();
+  return gAviDeviceOpen;
+}
+
+void CloseAviDevice() {
+  gMovie.reset();
+  if (gAviDeviceOpen) ReleaseMovieLibraries();
+  gAviDeviceOpen = false;
 }
 
 bool OpenMovie(VWindow* window, const char* fileName) {

@@ -107,8 +107,11 @@ void SetMovieOutputFactory(MovieOutputFactory factory);
 using MovieClock = uint32_t (*)();
 void SetMovieClock(MovieClock clock);
 
-// True when AVI movies can be played at all.
+// True when AVI movies can be played at all. The decoding libraries are loaded here (the first
+// time) and stay loaded, for the movies that follow, until CloseAviDevice.
 bool OpenAviDevice();
+// Closes the open movie and lets the decoding libraries go.
+void CloseAviDevice();
 // Finds fileName in the program folder, else on the data disc, opens it and shows it centred.
 bool OpenMovie(VWindow* window, const char* fileName);
 bool PlayMovie(VWindow* window);

@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "gexlib/platform/asciicase.h"
@@ -35,19 +38,65 @@ std::string WithTrailingSlash(std::string folder) {
   return folder;
 }
 
+// A folder's entries as last read, and the folder's modification time then.
+struct FolderListing {
+  timespec modified{};
+  std::vector<std::string> names;
+};
+
+// Case-blind look-ups read a whole folder, and start-up alone asks the same few folders hundreds
+// of times (for every loose file that may stand in for an archive's). A listing is used again
+// while the folder's modification time is unchanged: making, removing or renaming an entry
+// changes it. A folder changed within the last two seconds is read anew each time, as two changes
+// within one tick of the file system's clock can leave that time as it was.
+class FolderListings {
+ public:
+  static constexpr time_t kSettledSeconds = 2;
+
+  std::string Find(const std::string& folder, const std::string& name) {
+    const char* path = folder.empty() ? "/" : folder.c_str();
+    struct stat info;
+    if (::stat(path, &info) != 0 || !S_ISDIR(info.st_mode)) return {};
+    std::lock_guard<std::mutex> hold(lock_);
+    auto known = listings_.find(folder);
+    bool current = known != listings_.end() && SameTime(known->second.modified, info.st_mtim);
+    if (!current) {
+      FolderListing listing{info.st_mtim, ReadNames(path)};
+      if (!IsSettled(info.st_mtim)) return Match(listing.names, name);
+      known = listings_.insert_or_assign(folder, std::move(listing)).first;
+    }
+    return Match(known->second.names, name);
+  }
+
+ private:
+  static bool SameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+  }
+  static bool IsSettled(const timespec& modified) {
+    return modified.tv_sec + kSettledSeconds < ::time(nullptr);
+  }
+  static std::vector<std::string> ReadNames(const char* path) {
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(path)) {
+      while (dirent* entry = ::readdir(dir)) names.emplace_back(entry->d_name);
+      ::closedir(dir);
+    }
+    return names;
+  }
+  static std::string Match(const std::vector<std::string>& names, const std::string& name) {
+    for (const std::string& entry : names)
+      if (AsciiEqualsNoCase(entry, name)) return entry;
+    return {};
+  }
+
+  std::mutex lock_;
+  std::unordered_map<std::string, FolderListing> listings_;
+};
+
 // The entry of `folder` whose name equals `name` ignoring ASCII case; empty when none.
 std::string FindNoCase(const std::string& folder, const std::string& name) {
-  DIR* dir = ::opendir(folder.empty() ? "/" : folder.c_str());
-  if (!dir) return {};
-  std::string found;
-  while (dirent* entry = ::readdir(dir)) {
-    if (AsciiEqualsNoCase(entry->d_name, name)) {
-      found = entry->d_name;
-      break;
-    }
-  }
-  ::closedir(dir);
-  return found;
+  static FolderListings* listings = new FolderListings;
+  return listings->Find(folder, name);
 }
 
 }  // namespace

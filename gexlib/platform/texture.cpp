@@ -1,11 +1,15 @@
 #include "gexlib/platform/texture.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "gexlib/platform/debug.h"
@@ -299,10 +303,95 @@ void BlendSpan(uint32_t* dest, int count, uint32_t alpha, ColorAt colorAt) {
   for (; i < count; ++i) dest[i] = BlendPixel(dest[i], colorAt(i), alpha);
 }
 
+#if defined(__x86_64__)
+#define VARARU_WIDE_LOOKUP __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+
+// Processors with byte permutes over 64-byte registers (AVX-512 VBMI) look 64 indices up at once
+// in a table split into its four bytes (blue, green, red, alpha: 256 bytes, four registers each),
+// which makes the look-up cheaper than the copy of its result. The rest of the machines take the
+// eight-at-a-time loop below.
+bool HasWideLookup() {
+  static const bool has =
+      __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
+  return has;
+}
+
+// The 16-byte lanes that `kPick` names, of `a` then of `b`. (The unmasked form of this and of the
+// byte permute start from an undefined register that GCC 12 warns about.)
+template <int kPick>
+VARARU_WIDE_LOOKUP __m512i Lanes(__m512i a, __m512i b) {
+  return _mm512_maskz_shuffle_i32x4(__mmask16(0xFFFF), a, b, kPick);
+}
+
+// Lane `kByte` of each of four registers whose 16-byte lanes each hold one byte of 16 entries.
+template <int kByte>
+VARARU_WIDE_LOOKUP __m512i LaneOfFour(__m512i a, __m512i b, __m512i c, __m512i d) {
+  constexpr int kPick = kByte * 0x55;  // lane kByte of both sources, twice
+  __m512i ab = Lanes<kPick>(a, b), cd = Lanes<kPick>(c, d);
+  return Lanes<0x88>(ab, cd);  // lanes 0 and 2 of each: a, b, c, d
+}
+
+// Paints the whole 64-pixel blocks of the run; answers how many pixels it painted.
+VARARU_WIDE_LOOKUP int CopyIndexedWide(uint32_t* dest, const uint8_t* indices, int count,
+                                       const uint32_t* table) {
+  // Byte j of a group of 16 entries takes byte j / 16 of entry j % 16.
+  static constexpr std::array<uint8_t, 64> kByByte = [] {
+    std::array<uint8_t, 64> order{};
+    for (int j = 0; j < 64; ++j) order[j] = uint8_t(4 * (j % 16) + j / 16);
+    return order;
+  }();
+  const __m512i byByte = _mm512_loadu_si512(kByByte.data());
+  __m512i groups[16];
+  for (int g = 0; g < 16; ++g)
+    groups[g] =
+        _mm512_maskz_permutexvar_epi8(~__mmask64{0}, byByte, _mm512_loadu_si512(table + 16 * g));
+  // planes[b][q]: byte b of entries 64q .. 64q + 63.
+  __m512i planes[4][4];
+  for (int q = 0; q < 4; ++q) {
+    const __m512i* g = groups + 4 * q;
+    planes[0][q] = LaneOfFour<0>(g[0], g[1], g[2], g[3]);
+    planes[1][q] = LaneOfFour<1>(g[0], g[1], g[2], g[3]);
+    planes[2][q] = LaneOfFour<2>(g[0], g[1], g[2], g[3]);
+    planes[3][q] = LaneOfFour<3>(g[0], g[1], g[2], g[3]);
+  }
+  int done = 0;
+  for (; done + 64 <= count; done += 64) {
+    __m512i index = _mm512_loadu_si512(indices + done);
+    __mmask64 upperHalf = _mm512_movepi8_mask(index);  // indices 128 and above
+    __m512i bytes[4];
+    for (int b = 0; b < 4; ++b) {
+      __m512i lower = _mm512_permutex2var_epi8(planes[b][0], index, planes[b][1]);
+      __m512i upper = _mm512_permutex2var_epi8(planes[b][2], index, planes[b][3]);
+      bytes[b] = _mm512_mask_blend_epi8(upperHalf, lower, upper);
+    }
+    // Bytes back into pixels; the unpacks work within 16-byte lanes, so quarter k of the block
+    // (pixels 16k .. 16k + 15) ends up spread over lane k of the four results.
+    __m512i blueGreenLow = _mm512_unpacklo_epi8(bytes[0], bytes[1]);
+    __m512i blueGreenHigh = _mm512_unpackhi_epi8(bytes[0], bytes[1]);
+    __m512i redAlphaLow = _mm512_unpacklo_epi8(bytes[2], bytes[3]);
+    __m512i redAlphaHigh = _mm512_unpackhi_epi8(bytes[2], bytes[3]);
+    __m512i p0 = _mm512_unpacklo_epi16(blueGreenLow, redAlphaLow);
+    __m512i p1 = _mm512_unpackhi_epi16(blueGreenLow, redAlphaLow);
+    __m512i p2 = _mm512_unpacklo_epi16(blueGreenHigh, redAlphaHigh);
+    __m512i p3 = _mm512_unpackhi_epi16(blueGreenHigh, redAlphaHigh);
+    __m512i first01 = Lanes<0x44>(p0, p1), first23 = Lanes<0x44>(p2, p3);
+    __m512i last01 = Lanes<0xEE>(p0, p1), last23 = Lanes<0xEE>(p2, p3);
+    _mm512_storeu_si512(dest + done, Lanes<0x88>(first01, first23));
+    _mm512_storeu_si512(dest + done + 16, Lanes<0xDD>(first01, first23));
+    _mm512_storeu_si512(dest + done + 32, Lanes<0x88>(last01, last23));
+    _mm512_storeu_si512(dest + done + 48, Lanes<0xDD>(last01, last23));
+  }
+  return done;
+}
+#endif
+
 // Long index runs: eight indices come in one load and leave as two 16-byte stores, so that the
 // table lookups are nearly all the work left.
 void CopyIndexed(uint32_t* dest, const uint8_t* indices, int count, const uint32_t* table) {
   int i = 0;
+#if defined(__x86_64__)
+  if (count >= 64 && HasWideLookup()) i = CopyIndexedWide(dest, indices, count, table);
+#endif
 #if defined(__SSE2__)
   auto entry = [table](uint64_t eight, int k) {
     return _mm_cvtsi32_si128(int(table[(eight >> (8 * k)) & 0xFF]));

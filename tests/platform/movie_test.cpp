@@ -138,6 +138,7 @@ class MediaOperations : public ::testing::Test {
   void SetUp() override { SetMovieClock(FakeNow); }
   void TearDown() override {
     CloseMovie(nullptr);
+    CloseAviDevice();
     SetMovieClock(nullptr);
   }
 };
@@ -158,6 +159,9 @@ TEST_F(MediaOperations, AFileThatIsNotAMovieFailsToOpen) {
   EXPECT_TRUE(OpenAviDevice());
   EXPECT_FALSE(OpenMovie(nullptr, "broken.avi"));
   EXPECT_EQ(GetOpenMovie(), nullptr);
+  EXPECT_TRUE(AreMovieLibrariesLoaded()) << "the device keeps them for the next movie";
+  CloseAviDevice();
+  EXPECT_FALSE(AreMovieLibrariesLoaded());
 }
 
 TEST_F(MediaOperations, AMovieOfTheProgramFolderPlaysToItsEnd) {

@@ -276,6 +276,27 @@ TEST(TexEncodeAndPaint, CodedRowsPaintBackTheirPixels) {
   }
 }
 
+// Long literal runs take the processor's widest look-up where it has one: every entry of the
+// table, every byte of a pixel and every length and start around its blocks must come out as
+// the plain look-up gives them.
+TEST(TexEncodeAndPaint, LongIndexRunsPaintEveryEntryExactly) {
+  std::vector<uint8_t> indices(700);
+  for (size_t i = 0; i < indices.size(); ++i) indices[i] = uint8_t(1 + (i * 7) % 255);
+  std::vector<uint8_t> runs;
+  ASSERT_TRUE(EncodeTexRow(indices.data(), int(indices.size()), nullptr, 4, runs));
+  std::vector<uint32_t> table(256);
+  for (uint32_t i = 0; i < 256; ++i) table[i] = (i + 1) * 0x9E3779B1u;
+  for (int start : {0, 1, 63}) {
+    for (int count : {63, 64, 65, 128, 191, 600}) {
+      std::vector<uint32_t> dest(size_t(count) + 1, kUntouched);
+      PaintRowOpaque(dest.data(), runs.data(), start, count, table.data(), 255, 1);
+      for (int i = 0; i < count; ++i)
+        ASSERT_EQ(dest[i], table[indices[start + i]]) << start << " + " << i << " of " << count;
+      EXPECT_EQ(dest.back(), kUntouched) << "painted past " << count << " from " << start;
+    }
+  }
+}
+
 TEST(TexInverseColorMap, NearestEntryWithinReachElseZero) {
   std::vector<uint8_t> palette(768, 0);
   auto set = [&](int i, uint8_t r, uint8_t g, uint8_t b) {

@@ -63,6 +63,7 @@ TEST_F(IntroTest, APlayingMovieIsPolledUntilItsEnd) {
   shell->NewRoom(1001);
   Frame(1);
   ASSERT_NE(GetOpenMovie(), nullptr);
+  EXPECT_TRUE(AreMovieLibrariesLoaded());
   EXPECT_EQ(State(), 0);
   // The movie gets two seconds, then a look every half second: still in state 1 at 4.5 s.
   for (int i = 0; i < 270; ++i) Frame(1);
@@ -74,6 +75,7 @@ TEST_F(IntroTest, APlayingMovieIsPolledUntilItsEnd) {
   EXPECT_GT(cycles, 0);
   EXPECT_EQ(GetOpenMovie(), nullptr);
   EXPECT_EQ(shell->GetCurrentRoomNum(), 1000);
+  EXPECT_FALSE(AreMovieLibrariesLoaded()) << "the rest of the run plays no movie";
 }
 
 TEST_F(IntroTest, AClickSkipsOnlyTheMoviePlaying) {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <string>
 
 #include "gexlib/platform/IniFile.h"
 #include "gexlib/platform/VSoundManager.h"
@@ -21,6 +23,17 @@ volatile std::sig_atomic_t gTerminationSignal = 0;
 
 void OnTerminationSignal(int) {
   gTerminationSignal = 1;
+}
+
+// Without a session bus at its usual place, libdbus would try to start one for SDL's optional
+// D-Bus features (screen saver, input methods) through dbus-launch: a process started before the
+// window, and a bus daemon left running after the game where that program is installed. Naming
+// the usual place as the bus address keeps a bus that is there and starts none that is not.
+void PreferTheSessionBusThatRuns() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS") || !runtime || !*runtime) return;
+  std::string address = std::string("unix:path=") + runtime + "/bus";
+  setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 0);
 }
 
 }  // namespace
@@ -45,6 +58,7 @@ Application::Application() {
   // Our own handlers end the run through the normal shut-down; SDL's would turn the signal into a
   // close request, which asks the quit question.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  PreferTheSessionBusThatRuns();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     DebugPrint("SDL_Init failed: %s\n", SDL_GetError());
   InstallTerminationSignals();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/sdl/sdl_presenter.h"
 #include "gexlib/platform/sdl/sdl_window.h"
 
 namespace {
@@ -10,10 +11,7 @@ namespace {
 class SdlMovieOutput : public VMovieOutput {
  public:
   explicit SdlMovieOutput(Window* window) : window_(window) {}
-  ~SdlMovieOutput() override {
-    CloseAudio();
-    if (texture_) SDL_DestroyTexture(texture_);
-  }
+  ~SdlMovieOutput() override { CloseAudio(); }
 
   bool OpenAudio(int rate, int channels) override;
   void QueueAudio(const int16_t* samples, size_t frames) override;
@@ -22,8 +20,6 @@ class SdlMovieOutput : public VMovieOutput {
 
  private:
   Window* window_;
-  SDL_Texture* texture_ = nullptr;
-  int textureWidth_ = 0, textureHeight_ = 0;
   SDL_AudioDeviceID audio_ = 0;
   int channels_ = 0;
   bool audioStarted_ = false;
@@ -69,35 +65,18 @@ void SdlMovieOutput::CloseAudio() {
 }
 
 void SdlMovieOutput::ShowFrame(const uint8_t* pixels, int width, int height, const Rect& place) {
-  SDL_Window* sdlWindow = window_ ? window_->GetSdlWindow() : nullptr;
-  SDL_Renderer* renderer = sdlWindow ? SDL_GetRenderer(sdlWindow) : nullptr;
-  if (!renderer || width <= 0 || height <= 0) return;
-  if (!texture_ || textureWidth_ != width || textureHeight_ != height) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    // ARGB8888 is the frame buffer's blue, green, red, alpha in memory, as the pictures come.
-    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 width, height);
-    textureWidth_ = width;
-    textureHeight_ = height;
-    if (!texture_) {
-      DebugPrint("Movie: no texture for its pictures (%s)\n", SDL_GetError());
-      return;
-    }
-  }
-  SDL_UpdateTexture(texture_, nullptr, pixels, width * 4);
+  SurfacePresenter* presenter = window_ ? window_->GetPresenter() : nullptr;
+  if (!presenter || width <= 0 || height <= 0) return;
   // The player centres in the client area it knows; a full-screen window is larger than that,
-  // so the picture is centred on what the renderer really shows.
+  // so the picture is centred on what the window really shows.
   int outputWidth = 0, outputHeight = 0;
-  SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-  SDL_Rect dst{place.left, place.top, width, height};
+  SDL_GetWindowSize(window_->GetSdlWindow(), &outputWidth, &outputHeight);
+  Rect at = place;
   if (outputWidth != window_->GetClientWidth() || outputHeight != window_->GetClientHeight()) {
-    dst.x = outputWidth / 2 - width / 2;
-    dst.y = outputHeight / 2 - height / 2;
+    at.left = outputWidth / 2 - width / 2;
+    at.top = outputHeight / 2 - height / 2;
   }
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture_, nullptr, &dst);
-  SDL_RenderPresent(renderer);
+  presenter->ShowPicture(pixels, width, height, at);
 }
 
 }  // namespace

@@ -10,14 +10,16 @@ VApplication* SdlStartupSystem::CreateApplication() {
   return new Application();
 }
 
+// Starting SDL's audio only to count its devices costs from a few to over a hundred milliseconds
+// before the window can appear (a sound server to reach, ALSA's configuration to read, a hot-plug
+// thread to start and stop), and the sound manager opens the device a moment later anyway and
+// copes with none. So a running audio subsystem is asked, and otherwise an output is taken to be
+// there when this SDL has an audio driver at all.
 int SdlStartupSystem::CountAudioOutputDevices() {
-  bool started = SDL_WasInit(SDL_INIT_AUDIO) == 0;
-  if (started && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return SDL_GetNumAudioDrivers() > 0 ? 1 : 0;
   int count = SDL_GetNumAudioDevices(0);
   // Drivers that cannot list their devices answer -1; the default device still plays.
-  if (count < 0) count = SDL_GetCurrentAudioDriver() ? 1 : 0;
-  if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return count;
+  return count < 0 ? 1 : count;
 }
 
 bool SdlStartupSystem::GetDesktopMode(int32_t* width, int32_t* height, int32_t* bitsPerPixel) {

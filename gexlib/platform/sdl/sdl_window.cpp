@@ -7,6 +7,7 @@
 #include "gexlib/platform/VIniFile.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/sdl/sdl_presenter.h"
 
 Window* Window::main_ = nullptr;
 
@@ -158,16 +159,7 @@ bool Window::CreateHostWindow(bool fullScreen) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, GetWidth(), GetHeight());
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_) {
-    // ARGB8888 is blue, green, red, alpha in memory on a little-endian machine: the frame buffer's
-    // own order, so rows are copied without conversion.
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 GetWidth(), GetHeight());
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  }
-  if (!renderer_ || !texture_) DebugPrint("SDL renderer unavailable: %s\n", SDL_GetError());
+  presenter_ = std::make_unique<SurfacePresenter>(window_);
   fullScreen_ = fullScreen;
   return true;
 }
@@ -195,11 +187,8 @@ void Window::CreateFullScreen() {
 }
 
 void Window::DestroyHostWindow() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  presenter_.reset();
   if (window_) SDL_DestroyWindow(window_);
-  texture_ = nullptr;
-  renderer_ = nullptr;
   window_ = nullptr;
   fullScreen_ = false;
 }
@@ -321,6 +310,7 @@ void Window::UpdateLayout() {
   screenRect_.top = std::max<int32_t>(0, (height - int32_t(scaledHeight)) / 2);
   screenRect_.right = screenRect_.left + int32_t(scaledWidth);
   screenRect_.bottom = screenRect_.top + int32_t(scaledHeight);
+  if (presenter_) presenter_->SetLayout(viewWidth, viewHeight, screenRect_);
   InvalidateAll();
   Render();
 }
@@ -343,34 +333,12 @@ void Window::EraseRect(const Rect&) {
 }
 
 void Window::PresentRect(const Rect& rect) {
-  if (!texture_ || !frameBuffer) return;
-  Rect dst = rect, src = rect;
-  if (!ClipBlitRects(&dst, Rect{0, 0, GetWidth(), GetHeight()}, &src, frameBuffer->GetBounds()))
-    return;
-  SDL_Rect area{dst.left, dst.top, dst.Width(), dst.Height()};
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, &area, &pixels, &pitch) != 0) {
-    DebugPrint("Error returned by SDL_LockTexture: %s\n", SDL_GetError());
-    return;
-  }
-  size_t rowBytes = size_t(src.Width()) * 4;
-  uint8_t* out = static_cast<uint8_t*>(pixels);
-  for (int32_t y = src.top; y < src.bottom; ++y, out += pitch)
-    std::copy_n(frameBuffer->GetRow(y) + size_t(src.left) * 4, rowBytes, out);
-  SDL_UnlockTexture(texture_);
-  Render();
+  if (presenter_ && frameBuffer) presenter_->Present(*frameBuffer, rect);
 }
 
-// The texture is drawn whole: what the renderer shows after a present is undefined, so every
-// present shows the full picture, of which only the dirty part was refreshed.
+// The whole client area: after a new layout the surface is a new one with nothing in it.
 void Window::Render() {
-  if (!renderer_ || !texture_) return;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Rect dst{screenRect_.left, screenRect_.top, screenRect_.Width(), screenRect_.Height()};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-  SDL_RenderPresent(renderer_);
+  if (presenter_) presenter_->PresentAll(frameBuffer);
 }
 
 void Window::StoreSetting(const char* key, bool value) {

@@ -2,19 +2,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "gexlib/platform/window.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
+class SurfacePresenter;
 
-// The program window over SDL: a window, its renderer and one streaming texture in the frame
-// buffer's byte order. Presenting a rect updates that part of the texture and shows the texture.
+// The program window over SDL: a window whose own surface shows the frame buffer (no renderer, so
+// no graphics driver is loaded for a picture already drawn in memory). Presenting a rect copies
+// that part into the surface and shows it.
 //
 // Full screen is a desktop-sized window rather than a display-mode change; whenever the client area
-// is larger than the frame buffer (full screen or maximised) the renderer scales the frame buffer
+// is larger than the frame buffer (full screen or maximised) the presenter scales the frame buffer
 // to the largest size that keeps its shape, with black bars, and pointer positions are mapped back.
 class Window : public VWindow {
  public:
@@ -52,6 +53,8 @@ class Window : public VWindow {
   void ClientToView(int32_t* x, int32_t* y) const;
   uint32_t GetWindowId() const;
   SDL_Window* GetSdlWindow() const { return window_; }
+  // What puts pictures into the window; null while there is no host window.
+  SurfacePresenter* GetPresenter() const { return presenter_.get(); }
 
   // The main window, or null.
   static Window* Main() { return main_; }
@@ -66,8 +69,7 @@ class Window : public VWindow {
   void HandleWindowEvent(const SDL_Event& event);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<SurfacePresenter> presenter_;
   Rect screenRect_;
   bool mainWindow_ = true;
   bool fullScreen_ = false;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "gexlib/platform/IniFile.h"
+#include "gexlib/platform/movie_player.h"
 #include "gexlib/platform/sdl/sdl_application.h"
+#include "gexlib/platform/sdl/sdl_movie.h"
 #include "gexlib/platform/sdl/sdl_window.h"
 #include "tests/support/program_folder.h"
 
@@ -234,6 +236,17 @@ TEST_F(SdlWindowTest, WindowNotificationsReachShellAndSound) {
   EXPECT_EQ(events.calls, (Calls{"sound off", "request quit", "sound on", "quit now"}));
 }
 
+// What the window shows: its own surface, into which the frame buffer is copied.
+uint32_t ShownPixel(Window* window, int x, int y) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window->GetSdlWindow());
+  Uint32 pixel = 0;
+  SDL_ConvertPixels(1, 1, surface->format->format,
+                    static_cast<uint8_t*>(surface->pixels) + y * surface->pitch +
+                        x * surface->format->BytesPerPixel,
+                    surface->pitch, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  return pixel & 0xFFFFFF;
+}
+
 TEST_F(SdlWindowTest, PresentingShowsTheFrameBufferScaledIntoTheClient) {
   SDL_SetWindowSize(window->GetSdlWindow(), 1600, 1200);
   Pump();
@@ -241,36 +254,53 @@ TEST_F(SdlWindowTest, PresentingShowsTheFrameBufferScaledIntoTheClient) {
   window->GetFrameBuffer()->FillRect(400, 300, 799, 599, 0xFF00FF00u, kDrawOpaque);
   window->InvalidateAll();
   window->FlushDirtyRects();
-  SDL_Renderer* renderer = SDL_GetRenderer(window->GetSdlWindow());
-  ASSERT_NE(renderer, nullptr);
-  auto pixelAt = [&](int x, int y) {
-    SDL_Rect one{x, y, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-    return pixel & 0xFFFFFF;
-  };
-  EXPECT_EQ(pixelAt(100, 100), 0x804020u);
-  EXPECT_EQ(pixelAt(1500, 1100), 0x00FF00u);
+  EXPECT_EQ(ShownPixel(window, 100, 100), 0x804020u);
+  EXPECT_EQ(ShownPixel(window, 1500, 1100), 0x00FF00u);
+  // Filtered, as the renderer's linear scaling was: the edge between the two colours is a blend.
+  uint32_t edge = ShownPixel(window, 800, 1100);
+  EXPECT_NE(edge, 0x804020u);
+  EXPECT_NE(edge, 0x00FF00u);
+  // The frame reaches the screen without a renderer, which would load a graphics driver.
+  EXPECT_EQ(SDL_GetRenderer(window->GetSdlWindow()), nullptr);
 }
 
-TEST_F(SdlWindowTest, PresentingARectRefreshesOnlyThatPartOfTheTexture) {
+TEST_F(SdlWindowTest, PresentingARectRefreshesOnlyThatPartOfTheWindow) {
+  struct Case {
+    int clientWidth, clientHeight;
+    Rect dirty;
+    int insideX, insideY, outsideX, outsideY;
+  } cases[] = {
+      {800, 600, {100, 100, 110, 110}, 105, 105, 110, 105},
+      {1024, 600, {100, 100, 110, 110}, 112 + 105, 105, 112 + 110, 105},  // centred
+      {1600, 1200, {100, 100, 110, 110}, 210, 210, 225, 210},             // scaled
+  };
   FrameBuffer* fb = window->GetFrameBuffer();
-  fb->FillRect(0, 0, 799, 599, 0xFF0000FFu, kDrawOpaque);
+  for (const Case& c : cases) {
+    SDL_SetWindowSize(window->GetSdlWindow(), c.clientWidth, c.clientHeight);
+    Pump();
+    fb->FillRect(0, 0, 799, 599, 0xFF0000FFu, kDrawOpaque);
+    window->InvalidateAll();
+    window->FlushDirtyRects();
+    fb->FillRect(0, 0, 799, 599, 0xFF00FF00u, kDrawOpaque);
+    window->AddDirtyRect(c.dirty);
+    window->FlushDirtyRects();
+    EXPECT_EQ(ShownPixel(window, c.insideX, c.insideY), 0x00FF00u) << c.clientWidth;
+    EXPECT_EQ(ShownPixel(window, c.outsideX, c.outsideY), 0xFF0000u) << c.clientWidth;
+    EXPECT_EQ(ShownPixel(window, 0, 0), c.clientWidth == 1024 ? 0u : 0xFF0000u) << "the bars";
+  }
+}
+
+TEST_F(SdlWindowTest, MoviePicturesShowAtTheirPlaceOnBlack) {
+  window->GetFrameBuffer()->FillRect(0, 0, 799, 599, 0xFF0000FFu, kDrawOpaque);
   window->InvalidateAll();
   window->FlushDirtyRects();
-  fb->FillRect(0, 0, 799, 599, 0xFF00FF00u, kDrawOpaque);
-  window->AddDirtyRect(Rect{100, 100, 110, 110});
-  window->FlushDirtyRects();
-  SDL_Renderer* renderer = SDL_GetRenderer(window->GetSdlWindow());
-  auto pixelAt = [&](int x, int y) {
-    SDL_Rect one{x, y, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-    return pixel & 0xFFFFFF;
-  };
-  EXPECT_EQ(pixelAt(105, 105), 0x00FF00u);
-  EXPECT_EQ(pixelAt(110, 105), 0xFF0000u);
-  EXPECT_EQ(pixelAt(99, 99), 0xFF0000u);
+  std::unique_ptr<VMovieOutput> output = CreateSdlMovieOutput(window);
+  std::vector<uint32_t> picture(4 * 2, 0xFF00FF00u);
+  output->ShowFrame(reinterpret_cast<const uint8_t*>(picture.data()), 4, 2, Rect{10, 20, 14, 22});
+  EXPECT_EQ(ShownPixel(window, 10, 20), 0x00FF00u);
+  EXPECT_EQ(ShownPixel(window, 13, 21), 0x00FF00u);
+  EXPECT_EQ(ShownPixel(window, 14, 21), 0u);
+  EXPECT_EQ(ShownPixel(window, 500, 500), 0u);
 }
 
 TEST_F(SdlWindowTest, ToggleStoresTheChoiceAndScalesToTheDesktop) {
