@@ -4,11 +4,12 @@
 #include "shell/room.h"
 
 class LoginDialog;
+class SettingsDialog;
 class SetupWizardDialog;
 
-// The dialogs of the shell's second share that this product has: the sign-in dialog in its one
-// shared slot. The others answer as absent; the settings dialog, while open, registers its seats
-// and its human player's face page here.
+// The dialogs of the shell's second share that this product has: the sign-in and the settings
+// dialog, each in its one shared slot. The others answer as absent. The open settings dialog's
+// seats are what the sign-in fills, and its face dialog is the one the face editor updates.
 class ShellDialogs : public SharedDialogs {
  public:
   ~ShellDialogs() override;
@@ -19,9 +20,10 @@ class ShellDialogs : public SharedDialogs {
   void CloseLogin() override;
   void ShowEnvironment() override {}
   void CloseEnvironment() override {}
-  void ShowSettings(int32_t /*page*/) override {}
-  bool IsSettingsOpen() override { return settingsSeats != nullptr; }
-  void CloseSettings() override {}
+  // Only a game room has settings to show.
+  void ShowSettings(int32_t page) override;
+  bool IsSettingsOpen() override { return settings != nullptr || settingsSeats != nullptr; }
+  void CloseSettings() override;
   void ShowStatistics() override {}
   void CloseStatistics() override {}
   bool HasFaceParts() override;
@@ -40,22 +42,23 @@ class ShellDialogs : public SharedDialogs {
   bool IsHighScoresOpen() override { return false; }
   void CloseHighScores() override {}
 
-  // The statistics, high-score, save and restore, environment, settings, background and card
-  // dialogs are not part of this build yet.
+  // The statistics, high-score, save and restore, environment, background and card dialogs are
+  // not part of this build yet.
   bool Offers(int32_t command) override;
   SettingsSeats* GetSettingsSeats() override { return settingsSeats; }
-  FaceChoiceDialog* GetHumanSettings() override { return humanSettings; }
+  FaceChoiceDialog* GetHumanSettings() override;
+  // Stands another seats' door in for the settings dialog's (the sign-in's tests).
   void SetSettingsSeats(SettingsSeats* seats) { settingsSeats = seats; }
-  void SetHumanSettings(FaceChoiceDialog* page) { humanSettings = page; }
 
   LoginDialog* GetLogin() const { return login; }
+  SettingsDialog* GetSettings() const { return settings; }
   SetupWizardDialog* GetWizard() const { return wizard; }
 
  private:
   LoginDialog* login = nullptr;
   SetupWizardDialog* wizard = nullptr;
+  SettingsDialog* settings = nullptr;
   SettingsSeats* settingsSeats = nullptr;
-  FaceChoiceDialog* humanSettings = nullptr;
 };
 
 // Makes the product's dialogs the room's door to them (once, for the program's life).

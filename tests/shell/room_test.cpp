@@ -406,9 +406,10 @@ TEST_F(RoomTest, CommandsOfDialogsMissingFromTheBuildAreGreyedOut) {
   SharedDialogs* previous = sharedDialogs;
   sharedDialogs = &product;
   for (int32_t command : {CMD_STATISTICS, CMD_HIGHSCORES, CMD_SAVE, CMD_RESTORE, CMD_ENVIRONMENT,
-                          CMD_GAMEPLAYERS, CMD_GAMESETTINGS, CMD_BACKGROUNDS, CMD_CARDS})
+                          CMD_BACKGROUNDS, CMD_CARDS})
     EXPECT_FALSE(room->IsCommandEnabled(command, true)) << command;
-  for (int32_t command : {CMD_SIGNIN, CMD_MIENWRIGHT, CMD_EXIT, CMD_NEW})
+  for (int32_t command :
+       {CMD_SIGNIN, CMD_MIENWRIGHT, CMD_EXIT, CMD_NEW, CMD_GAMEPLAYERS, CMD_GAMESETTINGS})
     EXPECT_TRUE(room->IsCommandEnabled(command, true)) << command;
   EXPECT_FALSE(room->IsCommandEnabled(CMD_SIGNIN, false));
   sharedDialogs = previous;
