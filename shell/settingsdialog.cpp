@@ -144,8 +144,9 @@ void SettingsDialog::CreateControls() {
   AddTab(playersTab, nullptr, TAB_PLAYERS, TAB_GROUP, 3600220, 0, 0, 1,
          GetShellString("SID_GENERIC_PLAYERS").c_str(), 72, 75, 74, -1);
 
+  // The help line ends short of OK.
   helpLine = new SettingsHelpText(this);
-  AddText(helpLine, -1, "", kHelpFont, 320, 37, 7, 384, 1, kLeftMiddle);
+  AddText(helpLine, -1, "", kHelpFont, 310, 37, 7, 384, 1, kLeftMiddle);
 
   // The page is built for the seats the game takes and the id ranges hold.
   VASSERT(counts.maxPlayers <= SETTINGS_MAX_SEATS);

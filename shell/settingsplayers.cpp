@@ -33,7 +33,7 @@ constexpr int32_t kLeftTop = TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP;
 // the next four beside it; the help line then starts to their right.
 constexpr int32_t kArrowY = 376;
 constexpr int32_t kHelpLineBesideArrowsX = 75;
-constexpr int32_t kHelpLineBesideArrowsWidth = 252;
+constexpr int32_t kHelpLineBesideArrowsWidth = 242;
 // The characters' commands of the seats' menus, and the menu's "real person".
 constexpr int32_t kFirstCharacterCommand = 100076;
 constexpr int32_t kLastCharacterCommand = 100108;
@@ -157,8 +157,11 @@ void SettingsDialog::BuildPlayersPage() {
       helpLine->SetWidth(kHelpLineBesideArrowsWidth);
     }
   }
-  AddToPlayersPage(AddRect(nullptr, -1, 1, 305, 260, 64, 3, 191, 157, 139, 0, 0, 0));
-  AddToPlayersPage(AddRect(nullptr, -1, 1, 305, 261, 65, 1, 255, 255, 255, 0, 0, 0));
+  // Etched lines between the seats: the halves of the page, then its rows.
+  if (pageSeats > 1) {
+    AddToPlayersPage(AddRect(nullptr, -1, 1, 305, 260, 64, 3, 191, 157, 139, 0, 0, 0));
+    AddToPlayersPage(AddRect(nullptr, -1, 1, 305, 261, 65, 1, 255, 255, 255, 0, 0, 0));
+  }
   if (pageSeats > 2) {
     AddToPlayersPage(AddRect(nullptr, -1, 500, 1, 9, 209, 4, 191, 157, 139, 0, 0, 0));
     AddToPlayersPage(AddRect(nullptr, -1, 500, 1, 10, 210, 2, 255, 255, 255, 0, 0, 0));

@@ -15,6 +15,7 @@
 #include "gexlib/gexview.h"
 #include "gexlib/platform/framebuffer.h"
 #include "gexlib/platform/messagebox.h"
+#include "shell/mienwrightdialog.h"
 #include "shell/seatdialogs.h"
 #include "shell/seatface.h"
 #include "tests/shell/settings_fixture.h"
@@ -249,6 +250,33 @@ TEST_F(SettingsTest, FaceDialogGivesTheFaceToEverySeatOfTheName) {
     Click(dialog->GetButton(SettingsDialog::BUTTON_CANCEL));
     shellUnderTest.Cycle();
   }
+}
+
+// The face dialog's Face Maker: a face made and saved there comes back chosen in the dialog and,
+// with OK, to the seat.
+TEST_F(SettingsTest, AFaceMadeFromTheFaceDialogComesBackToTheSeat) {
+  std::error_code error;
+  std::filesystem::create_directories(ResolvePath("Faces"), error);
+  SettingsDialog* dialog = Open(0);
+  Click(dialog->GetButton(SettingsDialog::FIRST_FACE));
+  HumanSettingsDialog* face = dialog->GetFaceDialog();
+  ASSERT_NE(face, nullptr);
+  Click(face->GetButton(FaceChoiceDialog::BUTTON_EDITOR));
+  EXPECT_FALSE(face->IsShown());
+  ASSERT_NE(gFaceEditor, nullptr);
+  ASSERT_TRUE(gFaceEditor->SaveToFile("0000001.fac"));
+  room->CloseFaceEditor();
+  EXPECT_TRUE(face->IsShown());
+  EXPECT_EQ(face->GetSeatType(), SEAT_HUMAN_FACE_FILE);
+  EXPECT_STREQ(face->GetChosenFaceFile(), "0000001.fac");
+  Click(face->GetButton(0));
+  const GameSettings* copy = dialog->GetCopy(0)->GetGameSettings();
+  EXPECT_EQ(copy->seatType, SEAT_HUMAN_FACE_FILE);
+  EXPECT_STREQ(copy->faceFile, "0000001.fac");
+  ASSERT_NE(dialog->GetSeatFace(0), nullptr);
+  EXPECT_TRUE(dialog->GetSeatFace(0)->ShowsMadeFace());
+  Key(27);
+  std::filesystem::remove_all(ResolvePath("Faces"), error);
 }
 
 // A player file that no longer loads when the sign-in hands it over is refused whole: the seat
