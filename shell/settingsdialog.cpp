@@ -126,7 +126,7 @@ void SettingsDialog::CreateControls() {
       FormatWithText(GetShellString(noGameSettings ? "SID_SHELL_GAMEPLAYERS_FORMAT"
                                                    : "SID_SHELL_GAMESETTINGS_FORMAT"),
                      name);
-  titleText = AddText(nullptr, -1, title.c_str(), 73, 505, 25, 5, 3, 1, kRightMiddle);
+  AddText(nullptr, -1, title.c_str(), 73, 505, 25, 5, 3, 1, kRightMiddle);
 
   const char* okText = room ? room->GetSettingsOkText() : nullptr;
   const char* cancelText = room ? room->GetSettingsCancelText() : nullptr;

@@ -237,7 +237,6 @@ class SettingsDialog : public gexDialogBox, public SettingsSeats {
   SettingsDialogTab* gameTab = nullptr;
   SettingsDialogTab* playersTab = nullptr;
   SettingsHelpText* helpLine = nullptr;
-  gexText* titleText = nullptr;
   HumanSettingsDialog* faceDialog = nullptr;
   AIBiographyDialog* biography = nullptr;
 };

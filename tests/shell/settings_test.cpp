@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -114,6 +115,7 @@ TEST_F(SettingsTest, OkWithNewSeatsAsksToRestartAndTakesThemIntoTheGame) {
   EXPECT_EQ(shellUnderTest.SeatNames(),
             (std::vector<std::string>{"Ann", "Bob", "-", "-", "-", "-"}));
   EXPECT_EQ(shellUnderTest.GetSignedInPlayer()->GetGameSettings()->playersPerGame[0], 2);
+  EXPECT_STREQ(shellUnderTest.GetSignedInPlayer()->GetFileName(), "user0.log");
   EXPECT_NE(std::find(log.begin(), log.end(), "save player Ann"), log.end());
   EXPECT_EQ(Stored(1).stockFace, 9);
   EXPECT_EQ(Stored(0).stockFace, 3);
@@ -200,6 +202,11 @@ TEST_F(SettingsTest, SixSeatsPageByFourOnceFourAreTaken) {
   SignInto(dialog, 4, "Eve");
   EXPECT_EQ(CopyNames(dialog)[4], "Eve");
   EXPECT_FALSE(dialog->GetButton(SettingsDialog::FIRST_CLEAR + 4)->IsHidden());
+  if (std::getenv("VARARU_SHOT_DIR")) {
+    dialog->GetCanvas()->InvalidateAll();
+    dialog->GetCanvas()->FlushDirtyRects();
+    WriteShotIfAsked(dialog->GetCanvas()->GetFrameBuffer(), "settings_second_page");
+  }
   Click(back);
   EXPECT_EQ(dialog->GetSeatPage(), 0);
   ASSERT_NE(dialog->GetSeatFace(3), nullptr);
