@@ -174,7 +174,8 @@ void FaceChoiceDialog::CreateControls() {
     gexButton* editor = AddButton(nullptr, BUTTON_EDITOR, GetEditorButtonView(),
                                   GetEditorButtonLeft(), GetEditorButtonTop(), 1,
                                   GetShellString("SID_SHELL_GOTOMIENWRIGHT").c_str(), 72, 75, 74);
-    (void)editor;
+    if (editor->GetLabel() && GetEditorButtonLetterSpacing() != 0)
+      editor->GetLabel()->SetExtraSpacing(GetEditorButtonLetterSpacing());
   }
   if (GetHintBoxLeft() != 0) {
     AddGroupBox(nullptr, -1, "", 31, GetHintBoxWidth(), GetHintBoxHeight(), GetHintBoxLeft(),

@@ -149,7 +149,10 @@ void Player::FreeData() {
 }
 
 void Player::SetFileName(const char* fileName) {
-  std::snprintf(m_fileName, sizeof(m_fileName), "%s", fileName ? fileName : "");
+  // Load and CopyFrom hand this player's own name back to it; printing a buffer into itself
+  // would empty it.
+  const std::string name = fileName ? fileName : "";
+  std::snprintf(m_fileName, sizeof(m_fileName), "%s", name.c_str());
 }
 
 bool Player::Load(const char* fileName) {

@@ -72,6 +72,8 @@ Room::~Room() {
     gLegendDialog->Dispose();
     gLegendDialog = nullptr;
   }
+  // The engine deletes the settings dialog with the room's planes: its slot must not outlive it.
+  if (sharedDialogs && sharedDialogs->IsSettingsOpen()) sharedDialogs->CloseSettings();
 }
 
 void Room::Init() {
@@ -229,16 +231,19 @@ void Room::CopyPlayerToSeat(int32_t seat, Player* from) {
 }
 
 void Room::CompactSeats() {
-  if (!shell) return;
-  for (int32_t i = 0; i < shell->numSeats; ++i) {
-    if (SeatKind(shell->players[i]) != SEAT_EMPTY) continue;
-    for (int32_t j = i + 1; j < shell->numSeats; ++j) {
-      if (SeatKind(shell->players[j]) == SEAT_EMPTY) continue;
-      Player* moved = shell->players[j];
-      shell->players[j] = shell->players[i];
-      shell->players[i] = moved;
-      if (shell->players[i]) shell->players[i]->m_seat = i;
-      if (shell->players[j]) shell->players[j]->m_seat = j;
+  if (shell) CompactPlayerSeats(shell->players, shell->numSeats);
+}
+
+void CompactPlayerSeats(Player** seats, int32_t count) {
+  for (int32_t i = 0; seats && i < count; ++i) {
+    if (SeatKind(seats[i]) != SEAT_EMPTY) continue;
+    for (int32_t j = i + 1; j < count; ++j) {
+      if (SeatKind(seats[j]) == SEAT_EMPTY) continue;
+      Player* moved = seats[j];
+      seats[j] = seats[i];
+      seats[i] = moved;
+      if (seats[i]) seats[i]->m_seat = i;
+      if (seats[j]) seats[j]->m_seat = j;
       break;
     }
   }

@@ -17,11 +17,14 @@ class HighScoresTag;
 class LegendDialog;
 class Player;
 class Plaque;
+class SettingsDialog;
 class gexEvent;
 class gexMenu;
 class gexMessageBox;
 class gexPlane;
 class gexScript;
+class gexTab;
+class gexText;
 struct MenuBarEntry;
 struct MenuDefinition;
 struct MenuItemDefinition;
@@ -213,25 +216,36 @@ class Room : public gexRoom {
   virtual const char* GetSettingsOkRollover() { return nullptr; }
   virtual const char* GetSettingsCancelRollover() { return nullptr; }
 
-  // The settings dialog's game page.
-  virtual void CreateSettingsControls(gexPlane* /*page*/) {}
-  virtual void OnSettingsButton(int32_t /*id*/) {}
-  virtual void OnSettingsCheckBox(int32_t /*id*/) {}
-  virtual void OnSettingsSliderTrack(int32_t /*id*/) {}
-  virtual void OnSettingsSliderChange(int32_t /*id*/) {}
-  virtual void OnSettingsDropListSelect(int32_t /*item*/, int32_t /*id*/) {}
-  virtual void ApplySettings() {}
-  virtual bool SettingsNeedNewGame() { return false; }
-  virtual void AddPlayersPageControls(gexPlane* /*page*/) {}
+  // The settings dialog's game page: the room builds its options on the game page's tab through
+  // the dialog's option controls (ids option x 100 + baseId, see shell/settingsdialog.h), hears
+  // of their changes and reads them back in ApplySettings.
+  virtual void CreateSettingsControls(gexTab* /*gamePage*/, gexTab* /*playersPage*/,
+                                      SettingsDialog* /*dialog*/, int32_t /*baseId*/) {}
+  virtual void OnSettingsButton(SettingsDialog* /*dialog*/, int32_t /*baseId*/, int32_t /*id*/) {}
+  virtual void OnSettingsCheckBox(SettingsDialog* /*dialog*/, int32_t /*baseId*/, int32_t /*id*/) {}
+  virtual void OnSettingsSliderTrack(SettingsDialog* /*dialog*/, int32_t /*baseId*/,
+                                     int32_t /*id*/) {}
+  virtual void OnSettingsSliderChange(SettingsDialog* /*dialog*/, int32_t /*baseId*/,
+                                      int32_t /*id*/) {}
+  virtual void OnSettingsDropListSelect(SettingsDialog* /*dialog*/, int32_t /*baseId*/,
+                                        int32_t /*item*/, int32_t /*id*/) {}
+  virtual void ApplySettings(SettingsDialog* /*dialog*/, int32_t /*baseId*/) {}
+  // True when the game page's changes cannot apply to the game in progress.
+  virtual bool SettingsNeedNewGame(SettingsDialog* /*dialog*/, int32_t /*baseId*/) { return false; }
+  virtual void AddPlayersPageControls(gexTab* /*playersPage*/, SettingsDialog* /*dialog*/,
+                                      int32_t /*baseId*/) {}
   virtual void OnSeatCleared(int32_t /*seat*/) {}
   virtual void OnPlayersPageBuilt() {}
   // One point per seat of the players page; answers the count.
   virtual int32_t GetSeatPositions(SeatPoint* points);
   virtual void OnGettingStartedPlay() {}
-  virtual void UpdateSettingsRollover() {}
+  // The pointer is over no control of the settings dialog's frame: the room shows its own option
+  // help, in the dialog's help line or in a help box of its game page.
+  virtual void UpdateSettingsRollover(gexEvent* /*event*/, gexText* /*helpText*/) {}
   virtual bool SeatsAreFixed() { return false; }
   virtual bool SeatsCannotBeCleared() { return false; }
-  virtual void ApplyPlayersPageControls() {}
+  virtual void ApplyPlayersPageControls(gexTab* /*playersPage*/, SettingsDialog* /*dialog*/,
+                                        int32_t /*baseId*/) {}
   virtual void UpdateBackground();
   virtual bool HasOwnBackground() { return false; }
   virtual void UpdateCardPictures() {}
@@ -405,6 +419,10 @@ class Room : public gexRoom {
   gexObject* m_further1 = nullptr;
   gexObject* m_further2 = nullptr;
 };
+
+// Moves the occupied players of the seats forward over the empty ones, keeping their order; each
+// takes its new seat index. The room's seats and the settings dialog's copies of them share it.
+void CompactPlayerSeats(Player** seats, int32_t count);
 
 // The situation a seat talks about when the table has been idle: late, early or lunchtime (when
 // it applies and the draw of RandomInt (3) is not 0), else the weekday's.

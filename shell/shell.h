@@ -123,6 +123,9 @@ class RoomInterface : public gexObject {
   // By default answers the game's own Games-menu entry by starting the game.
   virtual bool OnMenuCommand(int32_t command, int32_t menu);
   virtual int32_t GetCardFrontSet() { return 0; }
+  // The settings dialog's help kind (11 to 13) for a seat whose control the game disabled; -1
+  // lets the dialog choose.
+  virtual int32_t GetDisabledSeatRollover(int32_t /*seat*/) { return -1; }
   // Stores the variation (-1 keeps the current one) before the shell switches to the game.
   virtual bool StartGame(int32_t /*game*/, int32_t /*variation*/) { return true; }
   virtual void Pause(bool /*paused*/) {}

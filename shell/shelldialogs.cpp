@@ -5,6 +5,8 @@
 #include "shell/logindialog.h"
 #include "shell/mienwrightdialog.h"
 #include "shell/mienwrightresource.h"
+#include "shell/seatdialogs.h"
+#include "shell/settingsdialog.h"
 #include "shell/setupwizard.h"
 #include "shell/shell.h"
 #include "shell/statisticsdialog.h"
@@ -45,6 +47,27 @@ void ShellDialogs::CloseStatistics() {
   gStatisticsDialog = nullptr;
 }
 
+void ShellDialogs::ShowSettings(int32_t page) {
+  if (!settings) {
+    if (!shell || !room || !shell->GetCurrentRoomInterface()) return;
+    settings = new SettingsDialog();
+    settingsSeats = settings;
+    settings->CreateControls();
+    settings->Center(0, 0);
+  }
+  settings->ShowPage(page);
+}
+
+void ShellDialogs::CloseSettings() {
+  if (settings) settings->Close();
+  settings = nullptr;
+  settingsSeats = nullptr;
+}
+
+FaceChoiceDialog* ShellDialogs::GetHumanSettings() {
+  return settings ? settings->GetFaceDialog() : nullptr;
+}
+
 bool ShellDialogs::HasFaceParts() {
   MWResourceManager parts;
   return parts.HasFaceParts();
@@ -66,9 +89,9 @@ void ShellDialogs::CloseFaceEditor() {
     login->RefreshMadeFaces();
     login->Run();
   }
-  if (humanSettings) {
-    humanSettings->RefreshMadeFaces();
-    humanSettings->Open();
+  if (FaceChoiceDialog* face = GetHumanSettings()) {
+    face->RefreshMadeFaces();
+    face->Open();
   }
 }
 
@@ -116,8 +139,6 @@ bool ShellDialogs::Offers(int32_t command) {
     case CMD_SAVE:
     case CMD_RESTORE:
     case CMD_ENVIRONMENT:
-    case CMD_GAMEPLAYERS:
-    case CMD_GAMESETTINGS:
     case CMD_BACKGROUNDS:
     case CMD_CARDS:
       return false;

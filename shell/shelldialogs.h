@@ -5,12 +5,14 @@
 
 class HighScoresDialog;
 class LoginDialog;
+class SettingsDialog;
 class gexPlane;
 class SetupWizardDialog;
 
-// The dialogs of the shell's second share that this product has: the sign-in and statistics
-// dialogs and the high-score board, each in its one shared slot. The others answer as absent; the
-// settings dialog, while open, registers its seats and its human player's face page here.
+// The dialogs of the shell's second share that this product has: the sign-in, settings and
+// statistics dialogs and the high-score board, each in its one shared slot. The others answer as
+// absent. The open settings dialog's seats are what the sign-in fills, and its face dialog is the
+// one the face editor updates.
 // The slots live in a static that outlasts the shell: each empties itself as its dialog goes, so
 // nothing is ended twice at exit.
 class ShellDialogs : public SharedDialogs {
@@ -21,9 +23,10 @@ class ShellDialogs : public SharedDialogs {
   void CloseLogin() override;
   void ShowEnvironment() override {}
   void CloseEnvironment() override {}
-  void ShowSettings(int32_t /*page*/) override {}
-  bool IsSettingsOpen() override { return settingsSeats != nullptr; }
-  void CloseSettings() override {}
+  // Only a game room has settings to show.
+  void ShowSettings(int32_t page) override;
+  bool IsSettingsOpen() override { return settings != nullptr || settingsSeats != nullptr; }
+  void CloseSettings() override;
   void ShowStatistics() override;
   void CloseStatistics() override;
   bool HasFaceParts() override;
@@ -45,18 +48,19 @@ class ShellDialogs : public SharedDialogs {
   void CloseHighScores() override;
   void OnHighScoresClick(gexEvent* event) override;
 
-  // The save and restore, environment, settings, background and card dialogs are not
-  // part of this build yet.
+  // The save and restore, environment, background and card dialogs are not part of this build
+  // yet.
   bool Offers(int32_t command) override;
   SettingsSeats* GetSettingsSeats() override { return settingsSeats; }
-  FaceChoiceDialog* GetHumanSettings() override { return humanSettings; }
+  FaceChoiceDialog* GetHumanSettings() override;
+  // Stands another seats' door in for the settings dialog's (the sign-in's tests).
   void SetSettingsSeats(SettingsSeats* seats) { settingsSeats = seats; }
-  void SetHumanSettings(FaceChoiceDialog* page) { humanSettings = page; }
 
   // A dialog that goes (the room deletes its planes as it goes) leaves its slot empty.
   void Forget(const gexPlane* dialog);
 
   LoginDialog* GetLogin() const { return login; }
+  SettingsDialog* GetSettings() const { return settings; }
   SetupWizardDialog* GetWizard() const { return wizard; }
   HighScoresDialog* GetHighScores() const { return highScores; }
 
@@ -64,8 +68,8 @@ class ShellDialogs : public SharedDialogs {
   LoginDialog* login = nullptr;
   SetupWizardDialog* wizard = nullptr;
   HighScoresDialog* highScores = nullptr;
+  SettingsDialog* settings = nullptr;
   SettingsSeats* settingsSeats = nullptr;
-  FaceChoiceDialog* humanSettings = nullptr;
 };
 
 // Empties the product's slot that holds the dialog, when the product's dialogs are the room's door.

@@ -11,6 +11,7 @@
 #include "shell/gameselect.h"
 #include "shell/gettingstarted.h"
 #include "shell/legenddialog.h"
+#include "shell/settingsdialog.h"
 #include "shell/shelldialogs.h"
 #include "tests/shell/room_fixture.h"
 
@@ -195,27 +196,36 @@ TEST_F(RoomTest, GettingStartedFromTheMenuHasNoLeaveAndStoresTheChoice) {
   EXPECT_FALSE(game->ShowGettingStarted(false, true));
 }
 
-// Its players and settings buttons open pages of the settings dialog, so without that dialog in
-// the build they are greyed out rather than leading nowhere.
-TEST_F(RoomTest, GettingStartedGreysThePagesOfAMissingSettingsDialog) {
+// Its players and settings buttons open the pages of the product's settings dialog, on top of it.
+TEST_F(RoomTest, GettingStartedOpensThePagesOfTheSettingsDialog) {
   shellUnderTest.SeatHuman(0, "Ann");
   FakeGameRoom* game = Enter<FakeGameRoom>(2);
   ASSERT_NE(game, nullptr);
-  for (bool product : {false, true}) {
-    SCOPED_TRACE(product);
-    ShellDialogs productDialogs;
-    SharedDialogs* previous = sharedDialogs;
-    if (product) sharedDialogs = &productDialogs;
+  ShellDialogs productDialogs;
+  SharedDialogs* previous = sharedDialogs;
+  sharedDialogs = &productDialogs;
+  struct Case {
+    int32_t button;
+    int32_t tab;
+  };
+  for (const Case& c : {Case{3, SettingsDialog::TAB_PLAYERS}, Case{4, SettingsDialog::TAB_GAME}}) {
+    SCOPED_TRACE(c.button);
     game->OnMenuCommand(CMD_GETTINGSTARTED, MENU_HELP_GAME);
     GettingStartedDialog* dialog = game->GetGettingStartedDialog();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->GetButton(3)->IsEnabled(), !product);
-    EXPECT_EQ(dialog->GetButton(4)->IsEnabled(), !product);
-    EXPECT_TRUE(dialog->GetButton(5)->IsEnabled());
+    ASSERT_TRUE(dialog->GetButton(c.button)->IsEnabled());
+    dialog->OnButton(c.button);
+    SettingsDialog* settings = productDialogs.GetSettings();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->GetTab(c.tab, SettingsDialog::TAB_GROUP)->IsChecked());
+    EXPECT_FALSE(dialog->IsShown());
+    settings->OnButton(SettingsDialog::BUTTON_CANCEL);
+    EXPECT_EQ(productDialogs.GetSettings(), nullptr);
+    EXPECT_TRUE(dialog->IsShown());
     game->CloseGettingStarted();
     shellUnderTest.Cycle();
-    sharedDialogs = previous;
   }
+  sharedDialogs = previous;
 }
 
 TEST_F(RoomTest, GettingStartedAtAGameStartOffersLeave) {

@@ -80,12 +80,6 @@ class LoginTest : public RoomTest {
     for (int32_t i = 0; i < dialog->GetNumRows(); ++i) rows.push_back(dialog->GetRow(i)->GetText());
     return rows;
   }
-  bool Asked(const char* captionId) {
-    const std::string prefix = "box " + GetShellString(captionId) + ":";
-    for (const std::string& line : log)
-      if (line.rfind(prefix, 0) == 0) return true;
-    return false;
-  }
 
   ShellDialogs real;
   SharedDialogs* previous = nullptr;

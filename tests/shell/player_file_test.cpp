@@ -480,6 +480,12 @@ TEST(PlayerTest, CopyOfAHumanReadsItsFile) {
   copy.CopyFrom(human);
   EXPECT_STREQ(copy.GetGameSettings()->name, "Ada Lovelace");
   EXPECT_NE(copy.GetGameData(0), nullptr);
+  // The copy keeps the file, so that it can be saved and copied on in its turn.
+  EXPECT_STREQ(copy.GetFileName(), human.GetFileName());
+  Player second;
+  second.CopyFrom(copy);
+  EXPECT_STREQ(second.GetFileName(), human.GetFileName());
+  EXPECT_NE(second.GetGameData(0), nullptr);
 }
 
 TEST(PlayerFileTest, FindsTheFirstFileWithTheName) {

@@ -21,6 +21,7 @@
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/shell.h"
+#include "shell/util.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/player_shell.h"
 
@@ -281,6 +282,14 @@ class RoomTest : public ::testing::Test {
     shellUnderTest.NewRoom(number);
     shellUnderTest.Cycle();
     return dynamic_cast<R*>(room);
+  }
+
+  // Whether a message box with this caption was asked.
+  bool Asked(const char* captionId) {
+    const std::string prefix = "box " + GetShellString(captionId) + ":";
+    for (const std::string& line : log)
+      if (line.rfind(prefix, 0) == 0) return true;
+    return false;
   }
 
   // Look tests draw from the data build's archives in place of the test's own resources.

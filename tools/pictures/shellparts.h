@@ -119,7 +119,8 @@ inline void ArrowButton(PictureMaker& maker, int direction) {
     maker.AddCel(kSize, kSize, [&](cairo_t* cr) {
       ButtonFace(cr, kSize, kSize, state, true);
       double c = kSize / 2.0;
-      canvas::SetColor(cr, style::kPaper, state == kDisabled ? 0.5 : 1.0);
+      // A disabled arrow keeps its shape, muted, on the flat disabled face.
+      canvas::SetColor(cr, state == kDisabled ? style::kEtched : style::kPaper);
       cairo_move_to(cr, c + 5 * direction, c - 7);
       cairo_line_to(cr, c - 5 * direction, c - 0.5);
       cairo_line_to(cr, c + 5 * direction, c + 6);

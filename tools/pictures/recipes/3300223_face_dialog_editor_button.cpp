@@ -1,4 +1,4 @@
-// A wide paper push button of the shell's dialogs, four states.
+// The seat face dialog's button that opens the face editor, four states.
 
 #include "tools/pictures/shellparts.h"
 
@@ -10,4 +10,4 @@ void Make(PictureMaker& maker) {
 
 }  // namespace
 
-VARARU_PICTURE_RECIPE(3300200, "wide button", Make);
+VARARU_PICTURE_RECIPE(3300223, "face dialog editor button", Make);

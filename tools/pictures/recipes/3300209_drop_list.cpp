@@ -1,5 +1,5 @@
-// Statistics: the list of games, a drop list in four states (normal, pressed, disabled,
-// highlighted).
+// A drop list (the statistics dialog's list of games, the settings pages' drop lists), in four
+// states: normal, pressed, disabled, highlighted.
 
 #include "tools/pictures/dialog_art.h"
 
@@ -41,6 +41,4 @@ void Make(PictureMaker& maker) {
 
 }  // namespace
 
-VARARU_PICTURE_RECIPE(3300209,
-                      "Statistics: the list of games, normal, pressed, disabled and highlighted.",
-                      Make);
+VARARU_PICTURE_RECIPE(3300209, "drop list, normal, pressed, disabled and highlighted", Make);
