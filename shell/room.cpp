@@ -196,9 +196,7 @@ void Room::ChooseCharacterForSeat(int32_t characterId) {
   player->SetFileName("");
   if (SeatKind(player) == SEAT_COMPUTER && player->m_characterId == characterId) return;
   if (!AllowDuplicateCharacters() && shell->IsCharacterSeated(characterId)) {
-    std::string text = FormatWithText(GetShellString("SID_SHELL_ALREADYINGAME_FORMAT"),
-                                      shell->GetCharacterName(characterId));
-    ShellMessageBox(text.c_str(), GetShellString("SID_SHELL_ALREADYINGAME_TITLE").c_str(), kMbOk);
+    ShowAlreadyInGame(shell->GetCharacterName(characterId).c_str());
     return;
   }
   if (!CanChangeSeat(player->m_seat, nullptr, true)) return;

@@ -115,9 +115,7 @@ bool SettingsDialog::CanSeatCharacter(int32_t characterId) {
   const Player* selected = GetCopy(selectedSeat);
   if (IsComputer(selected) && selected->m_characterId == characterId) return false;
   if (!AllowDuplicateCharacters() && IsCharacterSeated(characterId)) {
-    const std::string text = FormatWithText(GetShellString("SID_SHELL_ALREADYINGAME_FORMAT"),
-                                            ::GetCharacterName(characterId));
-    ShellMessageBox(text.c_str(), GetShellString("SID_SHELL_ALREADYINGAME_TITLE").c_str(), kMbOk);
+    ShowAlreadyInGame(::GetCharacterName(characterId));
     return false;
   }
   return true;

@@ -107,6 +107,12 @@ std::string GetShellStringNumbered(const char* prefix, int32_t n) {
   return GetShellString(key);
 }
 
+void ShowAlreadyInGame(const char* characterName) {
+  const std::string text =
+      FormatWithText(GetShellString("SID_SHELL_ALREADYINGAME_FORMAT"), characterName);
+  ShellMessageBox(text.c_str(), GetShellString("SID_SHELL_ALREADYINGAME_TITLE").c_str(), kMbOk);
+}
+
 std::string GetPlatformShellString(const char* key) {
   char full[276];
   std::snprintf(full, sizeof full, "%s_%s", key ? key : "", gPlatformCode == 2 ? "WIN" : "MAC");

@@ -29,6 +29,8 @@ bool IsModalPlaneUp();
 // Strings: the shell's look-up with its placeholders expanded.
 std::string GetShellString(const char* key);
 std::string GetShellStringNumbered(const char* prefix, int32_t n);
+// Tells the player that the named character already plays in this game (and may not twice).
+void ShowAlreadyInGame(const char* characterName);
 // The key followed by "_WIN" on this platform.
 std::string GetPlatformShellString(const char* key);
 char* CopyShellString(const char* key, char* buffer, int32_t maxChars);

@@ -69,6 +69,14 @@ cairo_pattern_t* AddStop(cairo_pattern_t* pattern, double offset, style::Rgb col
   return pattern;
 }
 
+void SetVerticalGradient(cairo_t* cr, double height, style::Rgb top, style::Rgb bottom) {
+  cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, height);
+  AddStop(gradient, 0.0, top);
+  AddStop(gradient, 1.0, bottom);
+  cairo_set_source(cr, gradient);
+  cairo_pattern_destroy(gradient);
+}
+
 void RoundedRect(cairo_t* cr, double x, double y, double width, double height, double radius) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, x + width - radius, y + radius, radius, -M_PI / 2, 0);

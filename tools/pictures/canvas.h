@@ -42,6 +42,8 @@ namespace canvas {
 void SetColor(cairo_t* cr, style::Rgb color, double alpha = 1.0);
 cairo_pattern_t* AddStop(cairo_pattern_t* pattern, double offset, style::Rgb color,
                          double alpha = 1.0);
+// Makes the source a vertical gradient from top (at y = 0) to bottom (at y = height).
+void SetVerticalGradient(cairo_t* cr, double height, style::Rgb top, style::Rgb bottom);
 void RoundedRect(cairo_t* cr, double x, double y, double width, double height, double radius);
 // A closed ellipse path centred on (x, y).
 void EllipsePath(cairo_t* cr, double x, double y, double rx, double ry);

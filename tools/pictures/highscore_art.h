@@ -40,12 +40,8 @@ inline void StarPath(cairo_t* cr, double x, double y, double outer, double inner
 
 inline void PaintBoard(cairo_t* cr) {
   canvas::RoundedRect(cr, 1, 1, kWidth - 2, kHeight - 2, kRadius);
-  cairo_pattern_t* night = cairo_pattern_create_linear(0, 0, 0, kHeight);
-  canvas::AddStop(night, 0.0, style::kNightTop);
-  canvas::AddStop(night, 1.0, style::kNightBottom);
-  cairo_set_source(cr, night);
+  canvas::SetVerticalGradient(cr, kHeight, style::kNightTop, style::kNightBottom);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(night);
   canvas::SetColor(cr, style::kTealLight);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);

@@ -14,12 +14,8 @@ enum State { kNormal = 0, kPressed = 1, kDisabled = 2, kHighlighted = 3 };
 // A paper panel with a frame, a soft shading and an optional teal title band of `band` pixels.
 inline void Panel(cairo_t* cr, int width, int height, int band) {
   canvas::RoundedRect(cr, 1, 1, width - 2, height - 2, style::kPanelRadius);
-  cairo_pattern_t* paper = cairo_pattern_create_linear(0, 0, 0, height);
-  canvas::AddStop(paper, 0.0, style::kPaper);
-  canvas::AddStop(paper, 1.0, style::kPaperShade);
-  cairo_set_source(cr, paper);
+  canvas::SetVerticalGradient(cr, height, style::kPaper, style::kPaperShade);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(paper);
   canvas::SetColor(cr, style::kFrame);
   cairo_set_line_width(cr, style::kPanelFrameWidth);
   cairo_stroke(cr);
@@ -55,12 +51,8 @@ inline void ButtonFace(cairo_t* cr, int width, int height, int state, bool prima
   // A disabled face is flat paper, but opaque: the engine lays a button's label over the opaque
   // part of its current cel.
   if (state == kDisabled) top = bottom = style::kPaper;
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, height);
-  canvas::AddStop(fill, 0.0, top, 1.0);
-  canvas::AddStop(fill, 1.0, bottom, 1.0);
-  cairo_set_source(cr, fill);
+  canvas::SetVerticalGradient(cr, height, top, bottom);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(fill);
   const style::Rgb edge = state == kHighlighted ? style::kSaffron
                           : state == kDisabled  ? style::kEtched
                           : primary             ? style::kTeal
@@ -136,12 +128,9 @@ inline void MenuTitle(PictureMaker& maker, const char* word) {
   for (int state = 0; state < 4; ++state) {
     maker.AddCel(kWidth, kHeight, [&](cairo_t* cr) {
       bool lit = state == kPressed || state == kHighlighted;
-      cairo_pattern_t* bar = cairo_pattern_create_linear(0, 0, 0, kHeight);
-      canvas::AddStop(bar, 0.0, lit ? style::kTealLight : style::kTeal);
-      canvas::AddStop(bar, 1.0, lit ? style::kTeal : style::kTeal);
-      cairo_set_source(cr, bar);
+      canvas::SetVerticalGradient(cr, kHeight, lit ? style::kTealLight : style::kTeal,
+                                  style::kTeal);
       cairo_paint(cr);
-      cairo_pattern_destroy(bar);
       canvas::SetColor(cr, style::kSaffron, lit ? 1.0 : 0.0);
       cairo_rectangle(cr, 8, kHeight - 3, kWidth - 16, 2);
       cairo_fill(cr);
@@ -175,12 +164,9 @@ inline void SeatPlaque(PictureMaker& maker, bool lit) {
       canvas::RoundedRect(shape, 2, 1, kWidth - 4, kHeight - 4, 6);
     });
     canvas::RoundedRect(cr, 2, 1, kWidth - 4, kHeight - 4, 6);
-    cairo_pattern_t* paper = cairo_pattern_create_linear(0, 0, 0, kHeight);
-    canvas::AddStop(paper, 0.0, lit ? style::Rgb{0xFF, 0xF1, 0xD6} : style::kPaper);
-    canvas::AddStop(paper, 1.0, lit ? style::Rgb{0xF7, 0xD9, 0xA4} : style::kPaperShade);
-    cairo_set_source(cr, paper);
+    canvas::SetVerticalGradient(cr, kHeight, lit ? style::Rgb{0xFF, 0xF1, 0xD6} : style::kPaper,
+                                lit ? style::Rgb{0xF7, 0xD9, 0xA4} : style::kPaperShade);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(paper);
     canvas::SetColor(cr, lit ? style::kSaffron : style::kFrame);
     cairo_set_line_width(cr, lit ? 2.5 : 1.5);
     cairo_stroke(cr);

@@ -21,12 +21,8 @@ void EtchedLine(cairo_t* cr, double x0, double y0, double x1, double y1) {
 
 void Make(PictureMaker& maker) {
   maker.AddCel(kWidth, kHeight, [](cairo_t* cr) {
-    cairo_pattern_t* paper = cairo_pattern_create_linear(0, 0, 0, kHeight);
-    canvas::AddStop(paper, 0.0, style::kPaper);
-    canvas::AddStop(paper, 1.0, style::kPaperShade);
-    cairo_set_source(cr, paper);
+    canvas::SetVerticalGradient(cr, kHeight, style::kPaper, style::kPaperShade);
     cairo_paint(cr);
-    cairo_pattern_destroy(paper);
 
     // Where the figure stands: a soft shadow on the floor under it.
     cairo_pattern_t* spot = cairo_pattern_create_radial(150, 160, 4, 150, 160, 70);

@@ -15,12 +15,8 @@ constexpr double kTitleSize = 112, kTitleSpacing = 10, kTitleBaseline = 300;
 // Deep teal, darker toward the edges, with a soft light above the title.
 void PaintBackground(cairo_t* cr) {
   constexpr style::Rgb kDeep{0x0C, 0x33, 0x3A}, kDeepest{0x06, 0x1C, 0x22};
-  cairo_pattern_t* field = cairo_pattern_create_linear(0, 0, 0, kHeight);
-  canvas::AddStop(field, 0.0, kDeep);
-  canvas::AddStop(field, 1.0, kDeepest);
-  cairo_set_source(cr, field);
+  canvas::SetVerticalGradient(cr, kHeight, kDeep, kDeepest);
   cairo_paint(cr);
-  cairo_pattern_destroy(field);
 
   cairo_pattern_t* glow =
       cairo_pattern_create_radial(kWidth / 2.0, 250, 20, kWidth / 2.0, 250, 430);

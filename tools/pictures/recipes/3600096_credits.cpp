@@ -11,12 +11,8 @@ constexpr int kWidth = 800, kHeight = 600;
 
 void Make(PictureMaker& maker) {
   maker.AddCel(kWidth, kHeight, [](cairo_t* cr) {
-    cairo_pattern_t* field = cairo_pattern_create_linear(0, 0, 0, kHeight);
-    canvas::AddStop(field, 0, style::kNightTop);
-    canvas::AddStop(field, 1, style::kNightBottom);
-    cairo_set_source(cr, field);
+    canvas::SetVerticalGradient(cr, kHeight, style::kNightTop, style::kNightBottom);
     cairo_paint(cr);
-    cairo_pattern_destroy(field);
     cairo_pattern_t* light = cairo_pattern_create_radial(kWidth / 2.0, kHeight / 2.0, 40,
                                                          kWidth / 2.0, kHeight / 2.0, 460);
     canvas::AddStop(light, 0, style::kTeal, 0.45);
