@@ -75,6 +75,26 @@ function(vararu_add_picture_set name)
   endforeach()
 endfunction()
 
+# Sound effects: every <number>.sfx of a folder, rendered by the sound tool, is the 'WAV '
+# resource <number> of the archive.
+#
+#   vararu_add_effects(FOLDER <folder of recipes> ARCHIVE <file name>)
+function(vararu_add_effects)
+  cmake_parse_arguments(E "" "FOLDER;ARCHIVE" "" ${ARGN})
+  file(GLOB recipes CONFIGURE_DEPENDS ${E_FOLDER}/[1-9]*.sfx)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/effects)
+  file(MAKE_DIRECTORY ${out})
+  foreach(recipe ${recipes})
+    get_filename_component(number ${recipe} NAME_WE)
+    add_custom_command(OUTPUT ${out}/${number}.wav
+      COMMAND soundtool effect ${recipe} ${out}/${number}.wav
+      DEPENDS ${recipe} soundtool
+      COMMENT "Effect ${number}"
+      VERBATIM)
+    vararu_add_resource(ARCHIVE ${E_ARCHIVE} TYPE WAV NUMBER ${number} FILE ${out}/${number}.wav)
+  endforeach()
+endfunction()
+
 # Names an archive of the program folder, so that it is made even while nothing is in it yet.
 function(vararu_declare_archive name)
   get_property(archives GLOBAL PROPERTY VARARU_ARCHIVES)

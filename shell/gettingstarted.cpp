@@ -32,7 +32,8 @@ void GettingStartedDialog::CreateControls() {
   char name[260] = {};
   if (shell) shell->GetGameName(CurrentGame(), name, sizeof name);
   std::string title = FormatWithText(GetShellString("SID_SHELL_GETTINGSTARTED_FORMAT"), name);
-  AddText(nullptr, 0, title.c_str(), 73, 427, 25, 3, 5, 1, kRightTop);
+  // No id: ids 0 and up are the game's bullet items, which find the one before them by id.
+  AddText(nullptr, -1, title.c_str(), 73, 427, 25, 3, 5, 1, kRightTop);
 
   AddButton(nullptr, 0, 3300229, fromGameStart ? 134 : 176, 345, 1,
             GetShellString("SID_SHELL_PLAY").c_str(), 72, 75, 74, -1, 13);
