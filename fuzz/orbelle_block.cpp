@@ -29,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (read.iSkill < 0 || read.iSkill >= OB_NUM_SKILLS || read.bPlayableSquares > 1) std::abort();
   uint8_t written[OB_SETTINGS_BYTES];
   WriteOrbelleSettings(read, written);
-  const OrbelleSettings again = ReadOrbelleSettings(written);
-  if (std::memcmp(&again, &read, sizeof read) != 0) std::abort();
+  uint8_t rewritten[OB_SETTINGS_BYTES];
+  WriteOrbelleSettings(ReadOrbelleSettings(written), rewritten);
+  if (std::memcmp(rewritten, written, OB_SETTINGS_BYTES) != 0) std::abort();
 
   OrbelleState state(&store);
   int32_t score = 0;

@@ -219,6 +219,8 @@ bool OrbelleRoom::IsGameOver() {
 void OrbelleRoom::StartNewGame(bool confirmed) {
   PuzzleRoom::StartNewGame(confirmed);
   if (gOrbelleGame) gOrbelleGame->NewGame();
+  // The skill may have changed, and with it the table whose best score the tag shows.
+  UpdateHighScoreTag(true);
 }
 
 void OrbelleRoom::SaveState(uint8_t* buffer) {
@@ -265,12 +267,12 @@ void OrbelleRoom::CreateSettingsControls(gexTab* gamePage, gexTab* /*playersPage
                             18, 93);
   if (s.bPlayableSquares) dialog->CheckOption(OPTION_PLAYABLE);
   gamePage->AddPageFeature(dialog->AddText(nullptr, OptionControlId(OPTION_RACK_LABEL, -1),
-                                           GetShellString("SID_ORBELLE_RACKSIZE").c_str(), 31, 90,
+                                           GetShellString("SID_ORBELLE_RACKSIZE").c_str(), 31, 128,
                                            34, 18, 123, 2, TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE));
   char value[8];
   std::snprintf(value, sizeof value, "%d", s.iRackSize);
   gamePage->AddPageFeature(dialog->AddSpinBox(
-      nullptr, OptionControlId(OPTION_RACK, -1), kSpinField, 110, 122, 2, kSpinDown, 44, 19,
+      nullptr, OptionControlId(OPTION_RACK, -1), kSpinField, 150, 122, 2, kSpinDown, 44, 19,
       kSpinUp, 44, 1, value, 31, 66, 40, 36, 0, 0, OB_MIN_RACK_SIZE, OB_MAX_RACK_SIZE, 1,
       TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE));
   if (gexSpinBox* spin = dialog->GetSpinBox(OptionControlId(OPTION_RACK, -1)))

@@ -113,6 +113,17 @@ void PaintSkyWindow(cairo_t* cr) {
     canvas::SetColor(cr, style::kStarlight, dice.Between(0.12, 0.4));
     cairo_fill(cr);
   }
+  // The plate the constellation's name is written on.
+  canvas::RoundedRect(cr, kNamePlate.x, kNamePlate.y, kNamePlate.width, kNamePlate.height, 6);
+  cairo_pattern_t* plate = cairo_pattern_create_linear(0, kNamePlate.y, 0, kNamePlate.Bottom());
+  canvas::AddStop(plate, 0.0, Darker(kSlate, 0.15));
+  canvas::AddStop(plate, 1.0, Darker(kSlate, 0.5));
+  cairo_set_source(cr, plate);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(plate);
+  canvas::SetColor(cr, kBrass, 0.8);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
 }
 
 void PaintDetector(cairo_t* cr) {
@@ -148,12 +159,12 @@ void PaintDetector(cairo_t* cr) {
   cairo_stroke(cr);
   // The instrument's label and its row of lamps to the right.
   cairo_save(cr);
-  CentredText(cr, "DETECTOR", style::kTextBoldFont, 9, 586, 430, 1.5);
+  CentredText(cr, "DETECTOR", style::kTextBoldFont, 8, kDetectorLabelX, 562, 1.2);
   canvas::SetColor(cr, style::kTealLight, 0.8);
   cairo_fill(cr);
   cairo_restore(cr);
   for (int lamp = 0; lamp < 5; ++lamp) {
-    cairo_arc(cr, 586, 448 + lamp * 17, 4, 0, 2 * M_PI);
+    cairo_arc(cr, kDetectorLampX, kDetectorLampTop + lamp * 17, 4, 0, 2 * M_PI);
     canvas::SetColor(cr, Darker(kSignalGreen, 0.7));
     cairo_fill_preserve(cr);
     canvas::SetColor(cr, style::kBlack, 0.5);

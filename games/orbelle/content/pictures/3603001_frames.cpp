@@ -1,5 +1,5 @@
 // The frames laid over Orbelle's room: the board's rim with its studs, the rims of the planet's
-// view and of the detector, and the constellation window's frame with its name plate.
+// view and of the detector, and the constellation window's brass frame.
 
 #include "games/orbelle/content/pictures/orbelle_art.h"
 
@@ -23,15 +23,6 @@ void Make(PictureMaker& maker) {
     canvas::RoundedRect(cr, kSkyWindow.x + 3.5, kSkyWindow.y + 3.5, kSkyWindow.width - 7,
                         kSkyWindow.height - 7, 10);
     canvas::SetColor(cr, Lighter(kBrass, 0.5), 0.45);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    canvas::RoundedRect(cr, kNamePlate.x, kNamePlate.y, kNamePlate.width, kNamePlate.height, 6);
-    cairo_pattern_t* plate = cairo_pattern_create_linear(0, kNamePlate.y, 0, kNamePlate.Bottom());
-    canvas::AddStop(plate, 0.0, Darker(kSlate, 0.15), 0.95);
-    canvas::AddStop(plate, 1.0, Darker(kSlate, 0.5), 0.95);
-    cairo_set_source(cr, plate);
-    cairo_fill_preserve(cr);
-    canvas::SetColor(cr, kBrass, 0.8);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
   });

@@ -21,10 +21,15 @@ void PaintLit(cairo_t* cr, double strength) {
 
 void Make(PictureMaker& maker) {
   maker.AddCel(72, 72, [](cairo_t* cr) { PaintLit(cr, 0.0); });
+  // Still to be found: a pale ring where the star will shine.
   maker.AddCel(72, 72, [](cairo_t* cr) {
-    Glow(cr, kCentre, kCentre, 6, style::kTealLight, 0.25);
-    cairo_arc(cr, kCentre, kCentre, 2.2, 0, 2 * M_PI);
-    canvas::SetColor(cr, Mix(kSlateLight, style::kTealLight, 0.3), 0.9);
+    Glow(cr, kCentre, kCentre, 8, style::kTealLight, 0.3);
+    cairo_arc(cr, kCentre, kCentre, 3.6, 0, 2 * M_PI);
+    canvas::SetColor(cr, style::kTealLight, 0.85);
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
+    cairo_arc(cr, kCentre, kCentre, 1.2, 0, 2 * M_PI);
+    canvas::SetColor(cr, style::kStarlight, 0.6);
     cairo_fill(cr);
   });
   // The flare swells, then settles to the lit star.

@@ -27,8 +27,17 @@ void PaintQuarter(cairo_t* cr, int quarter, style::Rgb tint) {
   cairo_set_source(cr, body);
   cairo_paint(cr);
   cairo_pattern_destroy(body);
-  // The seams to the neighbouring quarters.
-  QuarterPath(cr, quarter);
+  // The seams to the neighbouring quarters, from the jewel out to the corners.
+  const double corner[4][2] = {{kFaceX, kFaceX},
+                               {kFaceX + kFaceSize, kFaceX},
+                               {kFaceX + kFaceSize, kFaceX + kFaceSize},
+                               {kFaceX, kFaceX + kFaceSize}};
+  for (const auto& end : corner) {
+    const double dx = end[0] - c, dy = end[1] - c;
+    const double length = std::hypot(dx, dy);
+    cairo_move_to(cr, c + dx * 5 / length, c + dy * 5 / length);
+    cairo_line_to(cr, end[0], end[1]);
+  }
   canvas::SetColor(cr, Darker(tint, 0.6), 0.6);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);

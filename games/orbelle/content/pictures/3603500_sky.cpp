@@ -64,8 +64,8 @@ void Detector(cairo_t* cr, int cel) {
   // The lamps beside the scope light up from the foot.
   for (int lamp = 0; lamp < 5; ++lamp) {
     if (4 - lamp > cel - 1) continue;
-    Glow(cr, 586, 448 + lamp * 17, 7, kSignalGreen, 0.8);
-    cairo_arc(cr, 586, 448 + lamp * 17, 3.2, 0, 2 * M_PI);
+    Glow(cr, kDetectorLampX, kDetectorLampTop + lamp * 17, 7, kSignalGreen, 0.8);
+    cairo_arc(cr, kDetectorLampX, kDetectorLampTop + lamp * 17, 3.2, 0, 2 * M_PI);
     canvas::SetColor(cr, Lighter(kSignalGreen, 0.4));
     cairo_fill(cr);
   }
@@ -234,7 +234,7 @@ const Animation kAnimations[18] = {
            int cels) { ShootingStar(cr, cel, cels, 40, 540, 160, 560, style::kPieceColors[2]); }},
     {4,
      [](cairo_t* cr, int cel, int) { OneTwinkle(cr, cel, kSkyWindow.x + 16, kSkyWindow.y + 18); }},
-    {4, [](cairo_t* cr, int cel, int) { OneTwinkle(cr, cel, kDetectorView.Right() - 14, 548); }},
+    {4, [](cairo_t* cr, int cel, int) { OneTwinkle(cr, cel, kDetectorView.Right() - 12, 418); }},
     {16, Ship},
 };
 

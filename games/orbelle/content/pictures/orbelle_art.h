@@ -46,7 +46,8 @@ constexpr Box kPlanetView{6, 405, 226, 166};
 constexpr Box kSkyWindow{238, 405, 194, 166};
 constexpr Box kNamePlate{244, 541, 182, 23};
 constexpr Box kDetectorView{438, 405, 174, 166};
-constexpr double kDetectorX = 506, kDetectorY = 482, kDetectorRadius = 54;
+constexpr double kDetectorX = 506, kDetectorY = 478, kDetectorRadius = 54;
+constexpr double kDetectorLampX = 592, kDetectorLampTop = 432, kDetectorLabelX = 572;
 constexpr double kPlanetX = 112, kPlanetY = 490, kPlanetRadius = 40;
 // The right-hand panel's parts.
 constexpr Box kButtonBox{652, 322, 124, 34};
