@@ -3,6 +3,7 @@
 // stands in the high-score file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -116,6 +117,10 @@ TEST_F(OrbelleRoomTest, SeededBotPlaysThroughLevelsToTheEnd) {
   EXPECT_GT(reracks, 0);
   EXPECT_EQ(gOrbelleDisplay->GetButton()->GetView(), OB_BUTTON_NEW_GAME);
   EXPECT_TRUE(gOrbelleRoom->IsHighScoreAttractMode());
+  // A second later the board comes up by itself.
+  log.clear();
+  Cycles(70);
+  EXPECT_NE(std::find(log.begin(), log.end(), "high scores 1 1"), log.end());
   // The statistics of the beginner's table took the game.
   EXPECT_EQ(Block().aiGamesPlayed[0], 1);
   EXPECT_EQ(Block().aiTopScores[0][0], score);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,11 +81,11 @@ class OrbelleRoomTest : public ::testing::Test {
     settings->animationsOn = 0;
     settings->musicOn = 0;
     settings->showGettingStarted[kOrbelleGame] = 1;
-    AddGameTexts();
   }
   ~OrbelleRoomTest() override { shellUnderTest.SwitchRoom(-1); }
 
-  // The game's own string table, as the data build compiles it, and the shell's texts it shows.
+  // The game's own string table, as the data build compiles it, and the shell's texts it shows;
+  // a test may change a text before it enters the room.
   void AddGameTexts() {
     std::ifstream table(std::string(VARARU_SOURCE_DIR) +
                         "/games/orbelle/content/strings/3603000.txt");
@@ -100,6 +101,10 @@ class OrbelleRoomTest : public ::testing::Test {
       if (line.empty() || line[0] == '#' || blank == std::string::npos) continue;
       texts.emplace_back(line.substr(0, blank), line.substr(blank + 1));
     }
+    for (auto& [key, text] : texts) {
+      auto changed = textChanges.find(key);
+      if (changed != textChanges.end()) text = changed->second;
+    }
     app.strings.Add(texts);
   }
   GameSettings* Settings() { return shellUnderTest.players[0]->GetGameSettings(); }
@@ -112,6 +117,8 @@ class OrbelleRoomTest : public ::testing::Test {
 
   // Enters the room and runs it until its playfield has come in and the first check was made.
   OrbelleRoom* Enter() {
+    if (!textsAdded) AddGameTexts();
+    textsAdded = true;
     shellUnderTest.NewRoom(kOrbelleGame);
     shellUnderTest.Cycle();
     for (int32_t i = 0; i < 400 && gOrbelleDisplay && gOrbelleDisplay->IsBusy(); ++i)
@@ -180,6 +187,8 @@ class OrbelleRoomTest : public ::testing::Test {
   OrbelleShell shellUnderTest;
   roomtest::RecordingDialogs dialogs;
   roomtest::ScriptedBoxes boxes;
+  std::map<std::string, std::string> textChanges;
+  bool textsAdded = false;
 };
 
 }  // namespace orbelletest

@@ -295,6 +295,32 @@ TEST_F(OrbelleRoomTest, SavedGameComesBackThroughTheSaver) {
   std::filesystem::remove_all(testsupport::ProgramFolder() + "user3");
 }
 
+// The level's text comes from a string table that a translation may get wrong: only its first
+// "%s" takes the name, any other directive stands as it is written.
+TEST_F(OrbelleRoomTest, LevelOverTextTakesTheNameOnlyInItsPlaceholder) {
+  textChanges["SID_ORBELLE_LEVELOVER"] = "%n%d %s lit %s%%";
+  Enter();
+  Play();
+  const int32_t stars = gOrbelleState->GetNumStarsInConstellation(-1);
+  const std::string name = "SID_ORBELLE_CONSTELLATION_NAME" +
+                           std::to_string(gOrbelleState->GetConstellationNameNumber());
+  LayBoard({Plain(0, 5)});
+  gOrbelleState->Params().iStarsToCollect = 1;
+  gOrbelleState->Square(4, 7) = Star(0);
+  ASSERT_TRUE(gOrbelleGame->PlaceTile(0, 4, 7, false));
+  Settle();
+  ASSERT_GE(stars, 2);
+  int32_t found = 0;
+  for (const std::string& line : log) {
+    if (line.rfind("box Orbelle: %n%d ", 0) != 0) continue;
+    ++found;
+    EXPECT_NE(line.find(" lit %s%"), std::string::npos) << line;
+    EXPECT_EQ(line.find(name), std::string::npos) << "the name is its text, not its id";
+  }
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(gOrbelleState->Record().iLevel, 2);
+}
+
 TEST_F(OrbelleRoomTest, DamagedStateIsRefusedAndTheGameGoesOn) {
   OrbelleRoom* orbelle = Enter();
   Play();
