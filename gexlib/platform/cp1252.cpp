@@ -22,3 +22,23 @@ int UnicodeToCp1252(uint32_t codePoint) {
     if (kHighControls[i] == codePoint) return 0x80 + i;
   return -1;
 }
+
+std::string Windows1252ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    uint32_t codePoint = Cp1252ToUnicode(static_cast<uint8_t>(c));
+    if (codePoint == CP1252_NO_CHARACTER) codePoint = 0xFFFD;
+    if (codePoint < 0x80) {
+      out.push_back(static_cast<char>(codePoint));
+    } else if (codePoint < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
+      out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    }
+  }
+  return out;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // Windows-1252, the code page of every text the program stores, types and draws. One table serves
 // both directions: the text renderer's byte-to-Unicode look-up and the window's Unicode-to-byte
@@ -13,3 +15,8 @@ uint32_t Cp1252ToUnicode(uint8_t byte);
 
 // The byte of a code point, or -1 when the code page has none for it.
 int UnicodeToCp1252(uint32_t codePoint);
+
+// Windows-1252 text as UTF-8, the encoding of everything the desktop is handed (window titles,
+// system message boxes, file names, the terminal). Bytes the code page leaves unused become
+// U+FFFD, the replacement character.
+std::string Windows1252ToUtf8(std::string_view text);

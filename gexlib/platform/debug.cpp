@@ -6,6 +6,7 @@
 
 #include "gexlib/platform/VIniFile.h"
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/cp1252.h"
 #include "gexlib/platform/path.h"
 
 namespace {
@@ -21,6 +22,11 @@ struct DebugOutputState {
 DebugOutputState& Output() {
   static DebugOutputState state;
   return state;
+}
+
+bool& ToTerminal() {
+  static bool on = false;
+  return on;
 }
 
 AssertionBoxHook& BoxHook() {
@@ -88,8 +94,16 @@ void DebugPrintText(const char* text) {
 
 void WriteDebugString(const char* text) {
   if (!text) return;
-  std::fputs(text, stderr);
+  if (ToTerminal()) std::fputs(Windows1252ToUtf8(text).c_str(), stderr);
   if (LogToFile()) AppendToLog(text);
+}
+
+void SetDebugOutputToTerminal(bool on) {
+  ToTerminal() = on;
+}
+
+bool IsDebugOutputToTerminal() {
+  return ToTerminal();
 }
 
 void SetAssertionBoxHook(AssertionBoxHook hook) {

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <string>
 
 #include "gexlib/platform/IniFile.h"
 #include "gexlib/platform/VSoundManager.h"
+#include "gexlib/platform/cp1252.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/path.h"
@@ -69,7 +71,11 @@ int ShowSdlMessageBox(const char* text, const char* caption, uint32_t style) {
   uint32_t flags = icon == kMbIconError     ? SDL_MESSAGEBOX_ERROR
                    : icon == kMbIconWarning ? SDL_MESSAGEBOX_WARNING
                                             : SDL_MESSAGEBOX_INFORMATION;
-  SDL_MessageBoxData data{flags, nullptr, caption, text, count, buttons, nullptr};
+  // SDL and the desktop read UTF-8; the program's texts are Windows-1252.
+  const std::string utf8Caption = Windows1252ToUtf8(caption ? caption : "");
+  const std::string utf8Text = Windows1252ToUtf8(text ? text : "");
+  SDL_MessageBoxData data{flags,   nullptr, utf8Caption.c_str(), utf8Text.c_str(), count,
+                          buttons, nullptr};
   int answer = -1;
   if (SDL_ShowMessageBox(&data, &answer) != 0) {
     DebugPrint("SDL_ShowMessageBox failed: %s\n", SDL_GetError());

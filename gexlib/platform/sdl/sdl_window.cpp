@@ -6,6 +6,7 @@
 
 #include "gexlib/platform/VIniFile.h"
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/cp1252.h"
 #include "gexlib/platform/debug.h"
 
 Window* Window::main_ = nullptr;
@@ -151,8 +152,8 @@ bool Window::CreateHostWindow(bool fullScreen) {
   DestroyHostWindow();
   uint32_t flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
   if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             GetWidth(), GetHeight(), flags);
+  window_ = SDL_CreateWindow(Windows1252ToUtf8(title_).c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, GetWidth(), GetHeight(), flags);
   if (!window_) {
     DebugPrint("SDL_CreateWindow failed: %s\n", SDL_GetError());
     return false;
@@ -259,7 +260,7 @@ void Window::Hide() {
 void Window::SetTitle(const char* text) {
   if (!text || title_ == text) return;
   title_ = text;
-  if (window_) SDL_SetWindowTitle(window_, text);
+  if (window_) SDL_SetWindowTitle(window_, Windows1252ToUtf8(title_).c_str());
 }
 
 int32_t Window::GetModifierKeys() {

@@ -305,3 +305,18 @@ TEST_F(SdlWindowTest, FrameBufferAsHighAsTheDesktopIsForcedFullScreen) {
   tall.HandleEvent(e);
   EXPECT_TRUE(events.calls.empty());
 }
+
+// The title is Windows-1252, as every text of the program; the desktop reads UTF-8, so an en dash
+// or an accented game name must arrive converted or the window manager drops the title.
+TEST_F(SdlWindowTest, TitleReachesTheDesktopAsUtf8) {
+  window->SetTitle(
+      "Vararu \x96 Ren\xE9"
+      "e's Anagrams");
+  EXPECT_STREQ(SDL_GetWindowTitle(window->GetSdlWindow()),
+               "Vararu \xE2\x80\x93 Ren\xC3\xA9"
+               "e's Anagrams");
+  Window later;
+  later.SetTitle("Vararu \x96 Zo\xEB");
+  ASSERT_TRUE(later.Create(320, 240));
+  EXPECT_STREQ(SDL_GetWindowTitle(later.GetSdlWindow()), "Vararu \xE2\x80\x93 Zo\xC3\xAB");
+}
