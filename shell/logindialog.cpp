@@ -446,12 +446,12 @@ bool LoginDialog::DeletePlayerFiles(const std::string& name) {
   if (LoginListBoxItem* row = GetSelectedRow())
     list->RemoveItem(list->GetSelectedIndex(), row->GetText());
   std::error_code error;
-  std::filesystem::remove(ResolvePath(file), error);
+  std::filesystem::remove(ResolveWritePath(file), error);
   std::string folder = file;
   const std::size_t dot = folder.find('.');
   if (dot != std::string::npos && dot < 13) folder = folder.substr(0, dot);
   // Only the player's saved games are removed; a folder that holds anything else stays.
-  const std::filesystem::path path = ResolvePath(folder);
+  const std::filesystem::path path = ResolveWritePath(folder);
   if (std::filesystem::is_directory(path, error)) {
     std::vector<std::filesystem::path> saves;
     for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
@@ -474,8 +474,8 @@ bool LoginDialog::DeletePlayerFiles(const std::string& name) {
   }
   OnPlayerDeleted(name.c_str(), folder.c_str());
   if (shell && shell->HasRewards() && number >= 0) {
-    std::filesystem::remove(ResolvePath("rchk" + std::to_string(number) + ".log"), error);
-    std::filesystem::remove(ResolvePath("rled" + std::to_string(number) + ".log"), error);
+    std::filesystem::remove(ResolveWritePath("rchk" + std::to_string(number) + ".log"), error);
+    std::filesystem::remove(ResolveWritePath("rled" + std::to_string(number) + ".log"), error);
   }
   return true;
 }

@@ -165,9 +165,9 @@ bool IniFile::SetString(const char* key, const char* value) {
                sectionName.c_str());
     return false;
   }
-  std::string path = ResolvePath(filePath);
+  // The user's copy of the file, or the program folder's until the first write makes one.
   std::string content;
-  ReadWholeFile(path, content);
+  ReadWholeFile(ResolvePath(filePath), content);
   std::vector<IniLine> lines = SplitLines(content);
   // New lines follow the file's own line ends; a new file gets the ones the settings file has
   // always had.
@@ -203,6 +203,7 @@ bool IniFile::SetString(const char* key, const char* value) {
     out += entry;
     out += newline;
   }
+  std::string path = ResolveWritePath(filePath);
   if (!ReplaceFileContents(path, out.data(), out.size())) {
     DebugPrint("IniFile: could not write %s\n", path.c_str());
     return false;

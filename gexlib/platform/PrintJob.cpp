@@ -102,7 +102,7 @@ void SetPrintFolder(const std::string& folder) {
 }
 
 const std::string& GetPrintFolder() {
-  if (gPrintFolder.empty()) gPrintFolder = GetProgramFolder();
+  if (gPrintFolder.empty()) gPrintFolder = GetUserFolder();
   return gPrintFolder;
 }
 

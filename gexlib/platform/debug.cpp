@@ -52,7 +52,7 @@ bool LogToFile() {
 void AppendToLog(const char* text) {
   DebugOutputState& state = Output();
   if (!state.logFile) {
-    state.logFile = std::fopen((GetProgramFolder() + "DEBUGLOG.TXT").c_str(), "w");
+    state.logFile = std::fopen(ResolveWritePath("DEBUGLOG.TXT").c_str(), "w");
     if (!state.logFile) return;
   }
   std::fputs(text, state.logFile);

@@ -103,7 +103,7 @@ int64_t GetFileSizeByName(const char* path) {
 bool CopyFileTo(const char* existingPath, const char* newPath, bool failIfExists) {
   if (!existingPath || !newPath) return false;
   std::string source = ResolvePath(existingPath);
-  std::string target = ResolvePath(newPath);
+  std::string target = ResolveWritePath(newPath);
   if (failIfExists && FileExists(newPath)) return false;
   int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (from < 0) return false;

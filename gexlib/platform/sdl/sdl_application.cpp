@@ -10,7 +10,6 @@
 #include "gexlib/platform/cp1252.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/messagebox.h"
-#include "gexlib/platform/path.h"
 #include "gexlib/platform/sdl/sdl_movie.h"
 #include "gexlib/platform/sdl/sdl_window.h"
 #include "gexlib/platform/startup.h"
@@ -103,8 +102,7 @@ Application::~Application() {
 }
 
 void Application::OpenSettings() {
-  std::string path = GetProgramFolder() + gIniFileName;
-  poIniFile = new IniFile(path.c_str(), "Settings");
+  poIniFile = new IniFile(gIniFileName.c_str(), "Settings");
   VApplication::OpenSettings();
   poTimer = new Timer();
 }
