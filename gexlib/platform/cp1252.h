@@ -20,3 +20,7 @@ int UnicodeToCp1252(uint32_t codePoint);
 // system message boxes, file names, the terminal). Bytes the code page leaves unused become
 // U+FFFD, the replacement character.
 std::string Windows1252ToUtf8(std::string_view text);
+
+// One byte's UTF-8, written to `out` without allocating (the debug output uses it while the
+// allocator itself reports); answers the number of bytes, 1 to 3.
+int Windows1252ByteToUtf8(uint8_t byte, char out[3]);

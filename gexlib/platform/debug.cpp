@@ -29,6 +29,21 @@ bool& ToTerminal() {
   return on;
 }
 
+// Converted piece by piece on the stack: the allocator reports through here while it refills, so
+// allocating would start it over.
+void PutUtf8(const char* text, FILE* out) {
+  char buffer[256];
+  std::size_t used = 0;
+  for (const char* c = text; *c; ++c) {
+    if (used + 3 > sizeof buffer) {
+      std::fwrite(buffer, 1, used, out);
+      used = 0;
+    }
+    used += std::size_t(Windows1252ByteToUtf8(static_cast<uint8_t>(*c), buffer + used));
+  }
+  std::fwrite(buffer, 1, used, out);
+}
+
 AssertionBoxHook& BoxHook() {
   static AssertionBoxHook hook = nullptr;
   return hook;
@@ -94,7 +109,7 @@ void DebugPrintText(const char* text) {
 
 void WriteDebugString(const char* text) {
   if (!text) return;
-  if (ToTerminal()) std::fputs(Windows1252ToUtf8(text).c_str(), stderr);
+  if (ToTerminal()) PutUtf8(text, stderr);
   if (LogToFile()) AppendToLog(text);
 }
 

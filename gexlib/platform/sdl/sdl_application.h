@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "gexlib/platform/application.h"
 #include "gexlib/platform/PrintJob.h"
+#include "gexlib/platform/application.h"
 
 // The application over SDL: it starts SDL's video and events, pumps SDL's queue into the main
 // window and makes the platform's concrete objects.

@@ -8,6 +8,7 @@
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/cp1252.h"
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/sdl/sdl_window_manager.h"
 
 Window* Window::main_ = nullptr;
 
@@ -170,7 +171,26 @@ bool Window::CreateHostWindow(bool fullScreen) {
   }
   if (!renderer_ || !texture_) DebugPrint("SDL renderer unavailable: %s\n", SDL_GetError());
   fullScreen_ = fullScreen;
+  if (fullScreen && !HasWindowManager(window_)) {
+    SDL_SetWindowFullscreen(window_, 0);
+    CoverDisplay(true);
+  }
   return true;
+}
+
+void Window::CoverDisplay(bool cover) {
+  if (cover) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0) return;
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+  } else {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, GetWidth(), GetHeight());
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  coveringDisplay_ = cover;
 }
 
 void Window::CreateWindowed(bool storeSetting) {
@@ -203,11 +223,14 @@ void Window::DestroyHostWindow() {
   renderer_ = nullptr;
   window_ = nullptr;
   fullScreen_ = false;
+  coveringDisplay_ = false;
 }
 
 void Window::EnterFullScreen() {
   if (windowedOnly_ || fullScreen_ || !window_) return;
-  if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+  if (!HasWindowManager(window_)) {
+    CoverDisplay(true);
+  } else if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     DebugPrint("Full screen refused: %s\n", SDL_GetError());
     return;
   }
@@ -220,7 +243,10 @@ void Window::EnterFullScreen() {
 
 void Window::LeaveFullScreen(bool storeSetting) {
   if (!fullScreen_ || !window_) return;
-  SDL_SetWindowFullscreen(window_, 0);
+  if (coveringDisplay_)
+    CoverDisplay(false);
+  else
+    SDL_SetWindowFullscreen(window_, 0);
   fullScreen_ = false;
   if (storeSetting) {
     gFullScreen = false;

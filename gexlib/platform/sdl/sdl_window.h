@@ -12,9 +12,11 @@ union SDL_Event;
 // The program window over SDL: a window, its renderer and one streaming texture in the frame
 // buffer's byte order. Presenting a rect updates that part of the texture and shows the texture.
 //
-// Full screen is a desktop-sized window rather than a display-mode change; whenever the client area
-// is larger than the frame buffer (full screen or maximised) the renderer scales the frame buffer
-// to the largest size that keeps its shape, with black bars, and pointer positions are mapped back.
+// Full screen is a desktop-sized window rather than a display-mode change: the window manager's
+// full-screen state, or without a window manager the borderless window covering the display;
+// whenever the client area is larger than the frame buffer (full screen or maximised) the renderer
+// scales the frame buffer to the largest size that keeps its shape, with black bars, and pointer
+// positions are mapped back.
 class Window : public VWindow {
  public:
   Window();
@@ -57,6 +59,9 @@ class Window : public VWindow {
 
  private:
   bool CreateHostWindow(bool fullScreen);
+  // Full screen without a window manager: the borderless window itself covers its display; false
+  // gives it back its border, its size and a centred place.
+  void CoverDisplay(bool cover);
   void CreateWindowed(bool storeSetting);
   void CreateFullScreen();
   void Render();
@@ -70,6 +75,7 @@ class Window : public VWindow {
   Rect screenRect_;
   bool mainWindow_ = true;
   bool fullScreen_ = false;
+  bool coveringDisplay_ = false;
   bool forcedFullScreen_ = false;
   bool reenterFullScreen_ = false;
   bool leftDown_ = false;

@@ -1,13 +1,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "gexlib/platform/IniFile.h"
 #include "gexlib/platform/sdl/sdl_application.h"
 #include "gexlib/platform/sdl/sdl_window.h"
+#include "tests/platform/sdl/x11_server.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -320,3 +324,93 @@ TEST_F(SdlWindowTest, TitleReachesTheDesktopAsUtf8) {
   ASSERT_TRUE(later.Create(320, 240));
   EXPECT_STREQ(SDL_GetWindowTitle(later.GetSdlWindow()), "Vararu \xE2\x80\x93 Zo\xC3\xAB");
 }
+
+namespace {
+
+struct Place {
+  int x, y, width, height;
+  bool operator==(const Place&) const = default;
+};
+
+std::string Describe(const Place& place) {
+  return std::to_string(place.width) + "x" + std::to_string(place.height) + " at " +
+         std::to_string(place.x) + "," + std::to_string(place.y);
+}
+
+// Opens the window on the private server with the given full-screen setting, then toggles full
+// screen twice; after each step the server's geometry, the frame buffer's place in the client and
+// a pointer position must be the full screen's or the window's. Answers what went wrong, one line
+// each.
+std::string ToggleOnAServerWithoutWindowManager(const std::string& display, const char* start) {
+  ::setenv("SDL_VIDEODRIVER", "x11", 1);
+  ::setenv("DISPLAY", display.c_str(), 1);
+  testsupport::WriteProgramFile("Vararu.ini", std::string("[Settings]\nFullScreen=") + start);
+  Application application;
+  pApp = &application;
+  IniFile settings((testsupport::ProgramFolder() + "Vararu.ini").c_str(), "Settings");
+  pApp->poIniFile = &settings;
+  RecordingEvents events;
+  std::string problems;
+  Window window;
+  window.SetEvents(&events);
+  if (!window.Create(800, 600)) return "the window was not made\n";
+  auto settle = [&](const Place& wanted) {
+    Place seen{};
+    for (int i = 0; i < 300 && !(seen == wanted); ++i) {
+      application.ProcessMessages();
+      SDL_Delay(10);
+      x11test::ServerGeometry(window.GetSdlWindow(), &seen.x, &seen.y, &seen.width, &seen.height);
+    }
+    if (!(seen == wanted))
+      problems += "window " + Describe(seen) + ", not " + Describe(wanted) + "\n";
+  };
+  auto expectPointer = [&](int32_t x, int32_t y) {
+    window.ClientToView(&x, &y);
+    if (x != 799 || y != 599)
+      problems += "the corner maps to " + std::to_string(x) + "," + std::to_string(y) + "\n";
+  };
+  for (int step = 0; step < 3; ++step) {
+    const bool full = window.IsFullScreen();
+    settle(full ? Place{0, 0, 1024, 768} : Place{112, 84, 800, 600});
+    const Rect picture = full ? Rect{0, 0, 1024, 768} : Rect{0, 0, 800, 600};
+    if (!(window.GetScreenRect() == picture)) problems += "the picture is not where it belongs\n";
+    expectPointer(picture.right - 1, picture.bottom - 1);
+    window.ToggleFullScreen();
+  }
+  window.DestroyHostWindow();
+  pApp->poIniFile = nullptr;
+  pApp = nullptr;
+  return problems;
+}
+
+// On an X server with no window manager SDL's full-screen request goes unheard: the window must
+// still cover the display and come back to its place and size, and the pointer keep reaching the
+// frame buffer's points (or the menus stop answering). Both starts: windowed, and full screen from
+// the setting. Each runs in a child process, whose X11 libraries stay out of this process.
+TEST(SdlFullScreenWithoutWindowManagerTest, CoversTheDisplayAndComesBack) {
+  x11test::PrivateXServer server(1024, 768);
+  if (!server.Started()) GTEST_SKIP() << "no Xvfb to run an X server without a window manager";
+  for (const char* start : {"0", "1"}) {
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    pid_t child = ::fork();
+    if (child == 0) {
+      ::close(report[0]);
+      std::string problems = ToggleOnAServerWithoutWindowManager(server.Display(), start);
+      if (::write(report[1], problems.data(), problems.size()) < 0) ::_exit(2);
+      ::_exit(0);
+    }
+    ::close(report[1]);
+    std::string problems;
+    char chunk[256];
+    for (ssize_t got; (got = ::read(report[0], chunk, sizeof chunk)) > 0;)
+      problems.append(chunk, size_t(got));
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "FullScreen=" << start;
+    EXPECT_EQ(problems, "") << "FullScreen=" << start;
+  }
+}
+
+}  // namespace
