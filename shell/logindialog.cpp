@@ -65,6 +65,13 @@ bool PlayerListLocked() {
   return false;
 }
 
+// The name of the player in seat 0, or an empty text when nobody is signed in.
+std::string SignedInName() {
+  Player* player = shell ? shell->GetSignedInPlayer() : nullptr;
+  if (!player || !shell->IsPlayerHuman(0)) return "";
+  return player->GetGameSettings()->name;
+}
+
 }  // namespace
 
 std::string ReadLastLogin() {
@@ -202,6 +209,8 @@ void LoginDialog::CreateControls() {
   const std::string last = ReadLastLogin();
   if (GetNumRows() > 0) {
     int32_t row = mustSignIn && !last.empty() ? FindRow(last.c_str()) : -1;
+    const std::string current = SignedInName();
+    if (!mustSignIn && signInMain && !current.empty()) row = FindRow(current.c_str());
     list->SetSelectedIndex(row >= 0 ? row : 0, true);
   } else {
     SelectFace(FACE_KIND_PREMADE, 0, "", true);
@@ -211,10 +220,14 @@ void LoginDialog::CreateControls() {
 void LoginDialog::FillPlayerList() {
   std::unique_ptr<Player> scratch = MakeScratchPlayer();
   scratch->Reset(-1, SEAT_HUMAN_STOCK_FACE);
+  // Signing in the main player again lists the one signed in, so that the list shows who plays now
+  // (choosing them changes nothing); the other seated players stay out of it.
+  const std::string current = signInMain ? SignedInName() : std::string();
   for (int32_t n = 0; n < MAX_PLAYER_FILES; ++n) {
     const std::string file = PlayerFileName(n);
     if (!scratch->Load(file.c_str())) continue;
-    if (!mustSignIn && shell && shell->IsPlayerNameInUse(scratch.get())) continue;
+    const bool isCurrent = !current.empty() && current == scratch->GetGameSettings()->name;
+    if (!mustSignIn && !isCurrent && shell && shell->IsPlayerNameInUse(scratch.get())) continue;
     const GameSettings* settings = scratch->GetGameSettings();
     AddPlayerRow(settings->name, file.c_str(), settings->faceFile, settings->seatType,
                  settings->stockFace);
