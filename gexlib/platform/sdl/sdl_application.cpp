@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <clocale>
 #include <csignal>
 #include <string>
 
@@ -88,6 +89,9 @@ Application::Application() {
   // Our own handlers end the run through the normal shut-down; SDL's would turn the signal into a
   // close request, which asks the quit question.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Xlib takes its text encoding from the character-type locale; in the C locale it cannot give
+  // the window a title beyond ASCII, and window managers keep showing the first one.
+  std::setlocale(LC_CTYPE, "C.UTF-8");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     DebugPrint("SDL_Init failed: %s\n", SDL_GetError());
   InstallTerminationSignals();

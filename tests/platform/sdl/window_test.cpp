@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -383,34 +384,63 @@ std::string ToggleOnAServerWithoutWindowManager(const std::string& display, cons
   return problems;
 }
 
+// Runs the check in a child process, whose X11 libraries stay out of this process, and answers
+// what it reported (empty when all was well).
+std::string InChild(const std::function<std::string()>& check) {
+  int report[2];
+  if (::pipe(report) != 0) return "no pipe";
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::close(report[0]);
+    std::string problems = check();
+    if (::write(report[1], problems.data(), problems.size()) < 0) ::_exit(2);
+    ::_exit(0);
+  }
+  ::close(report[1]);
+  std::string problems;
+  char chunk[256];
+  for (ssize_t got; (got = ::read(report[0], chunk, sizeof chunk)) > 0;)
+    problems.append(chunk, size_t(got));
+  ::close(report[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) problems += "the child did not end well\n";
+  return problems;
+}
+
 // On an X server with no window manager SDL's full-screen request goes unheard: the window must
 // still cover the display and come back to its place and size, and the pointer keep reaching the
 // frame buffer's points (or the menus stop answering). Both starts: windowed, and full screen from
-// the setting. Each runs in a child process, whose X11 libraries stay out of this process.
-TEST(SdlFullScreenWithoutWindowManagerTest, CoversTheDisplayAndComesBack) {
+// the setting.
+TEST(SdlOnAnXServerTest, FullScreenWithoutAWindowManagerCoversTheDisplayAndComesBack) {
   x11test::PrivateXServer server(1024, 768);
   if (!server.Started()) GTEST_SKIP() << "no Xvfb to run an X server without a window manager";
   for (const char* start : {"0", "1"}) {
-    int report[2];
-    ASSERT_EQ(::pipe(report), 0);
-    pid_t child = ::fork();
-    if (child == 0) {
-      ::close(report[0]);
-      std::string problems = ToggleOnAServerWithoutWindowManager(server.Display(), start);
-      if (::write(report[1], problems.data(), problems.size()) < 0) ::_exit(2);
-      ::_exit(0);
-    }
-    ::close(report[1]);
-    std::string problems;
-    char chunk[256];
-    for (ssize_t got; (got = ::read(report[0], chunk, sizeof chunk)) > 0;)
-      problems.append(chunk, size_t(got));
-    ::close(report[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "FullScreen=" << start;
-    EXPECT_EQ(problems, "") << "FullScreen=" << start;
+    EXPECT_EQ(InChild([&] { return ToggleOnAServerWithoutWindowManager(server.Display(), start); }),
+              "")
+        << "FullScreen=" << start;
   }
+}
+
+// The title that window managers show is the window's UTF-8 name on the server; the program's
+// Windows-1252 title must reach it whole, en dash and accents included.
+TEST(SdlOnAnXServerTest, TheServerHasTheTitleInUtf8) {
+  x11test::PrivateXServer server(640, 480);
+  if (!server.Started()) GTEST_SKIP() << "no Xvfb to run an X server";
+  EXPECT_EQ(InChild([&]() -> std::string {
+              ::setenv("SDL_VIDEODRIVER", "x11", 1);
+              ::setenv("DISPLAY", server.Display().c_str(), 1);
+              Application application;
+              Window window;
+              if (!window.Create(320, 240)) return "the window was not made";
+              window.SetTitle(
+                  "Vararu \x96 Ren\xE9"
+                  "e's Anagrams");
+              application.ProcessMessages();
+              return x11test::ServerTitle(window.GetSdlWindow());
+            }),
+            "Vararu \xE2\x80\x93 Ren\xC3\xA9"
+            "e's Anagrams");
 }
 
 }  // namespace

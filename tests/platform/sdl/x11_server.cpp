@@ -72,4 +72,34 @@ bool ServerGeometry(SDL_Window* window, int* x, int* y, int* width, int* height)
   return found;
 }
 
+std::string ServerTitle(SDL_Window* window) {
+  SDL_SysWMinfo info{};
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return "";
+  void* xlib = SDL_LoadObject("libX11.so.6");
+  if (!xlib) return "";
+  auto sync = reinterpret_cast<decltype(&XSync)>(SDL_LoadFunction(xlib, "XSync"));
+  auto internAtom = reinterpret_cast<decltype(&XInternAtom)>(SDL_LoadFunction(xlib, "XInternAtom"));
+  auto getProperty =
+      reinterpret_cast<decltype(&XGetWindowProperty)>(SDL_LoadFunction(xlib, "XGetWindowProperty"));
+  auto freeData = reinterpret_cast<decltype(&XFree)>(SDL_LoadFunction(xlib, "XFree"));
+  std::string title;
+  if (sync && internAtom && getProperty && freeData) {
+    Display* display = info.info.x11.display;
+    sync(display, False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (getProperty(display, info.info.x11.window, internAtom(display, "_NET_WM_NAME", False), 0,
+                    1024, False, internAtom(display, "UTF8_STRING", False), &type, &format, &count,
+                    &after, &data) == Success &&
+        data)
+      title.assign(reinterpret_cast<char*>(data), count);
+    if (data) freeData(data);
+  }
+  SDL_UnloadObject(xlib);
+  return title;
+}
+
 }  // namespace x11test

@@ -29,4 +29,7 @@ class PrivateXServer {
 // asked for. False off X11.
 bool ServerGeometry(SDL_Window* window, int* x, int* y, int* width, int* height);
 
+// The title window managers show: the window's _NET_WM_NAME, UTF-8. Empty off X11.
+std::string ServerTitle(SDL_Window* window);
+
 }  // namespace x11test
