@@ -99,11 +99,12 @@ NewPlayerDialog::NewPlayerDialog(LoginDialog* owner, bool quit)
 }
 
 void NewPlayerDialog::CreateControls() {
-  AddText(nullptr, 0, Text("SID_SHELL_NEWPLAYER").c_str(), 73, 244, 25, 3, 3, 1, 18);
+  AddTitleText(0, Text("SID_SHELL_NEWPLAYER").c_str(), 73, 1);
   AddRect(nullptr, -1, 252, 1, 2, 124, 1, 191, 157, 139, 0, 0, 0);
   AddRect(nullptr, -1, 252, 1, 3, 125, 1, 255, 255, 255, 0, 0, 0);
-  AddButton(nullptr, 0, 3300229, 43, 131, 2, Text("SID_GENERIC_OK").c_str(), 72, 75, 74, -1, 13);
-  AddButton(nullptr, 1, 3300222, 133, 131, 2,
+  // OK and Cancel as one centred row with a gap between them.
+  AddButton(nullptr, 0, 3300229, 32, 131, 2, Text("SID_GENERIC_OK").c_str(), 72, 75, 74, -1, 13);
+  AddButton(nullptr, 1, 3300222, 134, 131, 2,
             Text(quitLabel ? "SID_GENERIC_QUIT" : "SID_GENERIC_CANCEL").c_str(), 72, 75, 74, -1,
             27);
   gexEditBox* name =
@@ -167,17 +168,17 @@ LoginDialog::~LoginDialog() {
 void LoginDialog::CreateControls() {
   FaceChoiceDialog::CreateControls();
   const bool different = signInMain && !mustSignIn;
-  AddText(nullptr, TEXT_TITLE,
-          Text(different ? "SID_SHELL_SIGNINDIFFERENT" : "SID_SHELL_SIGNIN").c_str(), 73, 505, 25,
-          5, 3, 1, 0x20 | 0x10);
+  AddTitleText(TEXT_TITLE,
+               Text(different ? "SID_SHELL_SIGNINDIFFERENT" : "SID_SHELL_SIGNIN").c_str(), 73, 1);
   AddText(nullptr, TEXT_LIST_LABEL, Text("SID_SHELL_PLAYERS_COLON").c_str(), 72, 200, 20, 10, 40, 1,
           1);
   list = new LoginListBox(this);
   AddListBox(list, PLAYER_LIST, 3300216, 4, 38, 1, 1, 3300203, 206, 120, 3300204, 206, 20, 3300207,
              206, 36, 104, 7, 24, 200, 96, 7, 24, 200, 16, 6, 31, 69, 66, 0, 0, 0, 3300217);
-  AddButton(nullptr, BUTTON_OK, 3300229, 334, 392, 2, Text("SID_GENERIC_OK").c_str(), 72, 75, 74,
+  // OK and Cancel at the right, as far from the edge as Credits is from the left, apart by a gap.
+  AddButton(nullptr, BUTTON_OK, 3300229, 316, 392, 2, Text("SID_GENERIC_OK").c_str(), 72, 75, 74,
             -1, 13);
-  AddButton(nullptr, BUTTON_CANCEL, 3300222, 424, 392, 2,
+  AddButton(nullptr, BUTTON_CANCEL, 3300222, 418, 392, 2,
             Text(mustSignIn ? "SID_GENERIC_QUIT" : "SID_GENERIC_CANCEL").c_str(), 72, 75, 74, -1,
             27);
   gexButton* add = AddButton(nullptr, BUTTON_NEW, 3300222, 24, 188, 2,

@@ -20,6 +20,8 @@ void SetMessageBoxLoopResponder(gexMessageBoxResponder responder);
 class gexMessageBox : public gexDialogBox {
  public:
   static constexpr int32_t DEFAULT_BACKGROUND = 3600224;
+  // Between neighbouring buttons of the box's row.
+  static constexpr int32_t BUTTON_GAP = 10;
 
   // A null parent is the shell's main plane.
   explicit gexMessageBox(gexPlane* parentPlane);

@@ -66,15 +66,17 @@ LoginDialog* OpenLogin() {
   return dialogs ? dialogs->GetLogin() : nullptr;
 }
 
-// A page button: its number centred in a 21 x 13 box 3 pixels right of and 2 below its corner.
+// A page button: its number centred in a box 21 pixels wide, 3 pixels right of its corner, centred
+// on the picture's 13-pixel face; the box is a line of the font high, so the number is not cut.
 class MienwrightDialogPageRadioButton : public gexRadioButton {
  public:
   void PlaceLabel() override {
     if (!label) return;
+    const int32_t height = label->GetLineHeight();
     label->SetWidth(21);
-    label->SetHeight(13);
+    label->SetHeight(height);
     label->SetAlignment(0x20 | 0x10);
-    label->MoveTo(originX + GetCelOffsetX() + 3, originY + GetCelOffsetY() + 2);
+    label->MoveTo(originX + GetCelOffsetX() + 3, originY + GetCelOffsetY() + 2 + (13 - height) / 2);
   }
 };
 
@@ -873,14 +875,14 @@ WhichFaceVersionDialog::WhichFaceVersionDialog(MienwrightDialog* owner, int32_t 
 WhichFaceVersionDialog::~WhichFaceVersionDialog() = default;
 
 void WhichFaceVersionDialog::CreateControls() {
-  AddText(nullptr, -1, Text("SID_SHELL_FACE_CHANGED").c_str(), 73, 322, 25, 3, 3, 1, 18);
+  AddTitleText(-1, Text("SID_SHELL_FACE_CHANGED").c_str(), 73, 1);
   AddText(nullptr, -1, Text("SID_SHELL_FACE_CHANGED_INSTRUCTIONS").c_str(), 31, 322, 75, 10, 155, 1,
           1 | 4);
   AddRect(nullptr, -1, 329, 1, 3, 218, 1, 191, 157, 139, 0, 0, 0);
   AddRect(nullptr, -1, 329, 1, 4, 219, 1, 255, 255, 255, 0, 0, 0);
   AddButton(nullptr, 0, 3300222, 10, 225, 2, Text("SID_SHELL_ADD").c_str(), 72, 75, 74);
-  AddButton(nullptr, 1, 3300222, 110, 225, 2, Text("SID_SHELL_UPDATE").c_str(), 72, 75, 74);
-  AddButton(nullptr, 2, 3300222, 242, 225, 2, Text("SID_GENERIC_CANCEL").c_str(), 72, 75, 74, -1,
+  AddButton(nullptr, 1, 3300222, 112, 225, 2, Text("SID_SHELL_UPDATE").c_str(), 72, 75, 74);
+  AddButton(nullptr, 2, 3300222, 233, 225, 2, Text("SID_GENERIC_CANCEL").c_str(), 72, 75, 74, -1,
             27);
   AddView(nullptr, -1, 3300232, 40, 38, 1);
   AddView(nullptr, -1, 3300232, 195, 38, 1);
@@ -917,11 +919,11 @@ LoadFaceDialog::~LoadFaceDialog() = default;
 
 void LoadFaceDialog::CreateControls() {
   FaceChoiceDialog::CreateControls();
-  AddText(nullptr, -1, Text("SID_SHELL_LOADFACE").c_str(), 73, 322, 25, 3, 3, 1, 18);
+  AddTitleText(-1, Text("SID_SHELL_LOADFACE").c_str(), 73, 1);
   AddRect(nullptr, -1, 329, 1, 3, 218, 1, 191, 157, 139, 0, 0, 0);
   AddRect(nullptr, -1, 329, 1, 4, 219, 1, 255, 255, 255, 0, 0, 0);
-  AddButton(nullptr, 0, 3300229, 80, 225, 2, Text("SID_SHELL_LOAD").c_str(), 72, 75, 74, -1, 13);
-  AddButton(nullptr, 1, 3300222, 170, 225, 2, Text("SID_GENERIC_CANCEL").c_str(), 72, 75, 74, -1,
+  AddButton(nullptr, 0, 3300229, 70, 225, 2, Text("SID_SHELL_LOAD").c_str(), 72, 75, 74, -1, 13);
+  AddButton(nullptr, 1, 3300222, 172, 225, 2, Text("SID_GENERIC_CANCEL").c_str(), 72, 75, 74, -1,
             27);
   SelectFace(FACE_KIND_MADE, 0, editor->GetFaceName().c_str(), true);
 }

@@ -20,6 +20,17 @@ struct StandInGame {
   const char* const* resourceArchives;
 };
 
+// One bulleted hint of a game's getting-started dialog: the key of its text and its height in
+// lines (0: as many as the text wraps to).
+struct GettingStartedItem {
+  const char* key;
+  int32_t lines;
+};
+
+// The hints a game's getting-started dialog gives, as the game's own room gives them, ended by an
+// item without a key; an empty list for a string table that is no game's.
+const GettingStartedItem* GettingStartedItemsOf(int32_t stringTable);
+
 // The registration of a game that is not playable yet. It answers with the game's values and makes
 // an empty game room under the game's name; each game's own registration replaces it in the game
 // table.
@@ -66,12 +77,17 @@ class StandInRoomInterface : public RoomInterface {
 };
 
 // The room of a game that is not playable yet: the game rooms' table, the game's name in the
-// window's title.
+// window's title, and the game's getting-started dialog when the game starts. No game is dealt
+// here, so leaving it loses nothing.
 class StandInGameRoom : public PuzzleRoom {
  public:
-  explicit StandInGameRoom(std::string name) : name_(std::move(name)) {}
+  StandInGameRoom(std::string name, const GettingStartedItem* items)
+      : name_(std::move(name)), items_(items) {}
   void Init() override;
+  bool IsGameOver() override { return true; }
+  void FillGettingStarted(GettingStartedDialog* dialog) override;
 
  private:
   std::string name_;
+  const GettingStartedItem* items_;
 };

@@ -368,8 +368,9 @@ TEST_F(LoginLookTest, TheSigninDrawsItsPanelListAndFaceBox) {
   auto at = [&](int32_t x, int32_t y) {
     return frame->GetPixelRow(dialog->GetY() + y)[dialog->GetX() + x] & 0xFFFFFFu;
   };
-  // The title band is teal; the list's well and the face box's stage are light.
-  EXPECT_EQ(at(260, 15), 0x1F6F78u);
+  // The title band is teal (left of its centred title); the list's well and the face box's stage
+  // are light.
+  EXPECT_EQ(at(20, 15), 0x1F6F78u);
   EXPECT_GT(at(100, 120) & 0xFF, 0xE0u);
   WriteShotIfAsked(frame, "signin");
 }

@@ -12,19 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "games/puzzleshell/puzzleshell.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/path.h"
-#include "gexlib/platform/sdl/sdl_startup.h"
 #include "gexlib/platform/sdl/sdl_window.h"
-#include "gexlib/platform/startup.h"
-#include "gexlib/platform/util.h"
 #include "shell/logindialog.h"
 #include "shell/mienwrightdialog.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 #include "shell/shelldialogs.h"
+#include "tests/games/puzzleshell/program_run.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -44,62 +41,31 @@ std::map<std::string, std::string> Snapshot(const std::string& folder) {
   return files;
 }
 
-// The program's own machine, except that the program lives in the copy, the single-instance lock
-// in the test's folder and no crash guard is laid over the test process.
-class CopiedProgram : public SdlStartupSystem {
- public:
-  explicit CopiedProgram(std::string folder) : SdlStartupSystem(0, nullptr), folder_(folder) {}
-  std::string GetProgramPath() override { return folder_ + "vararu"; }
-  std::string GetRuntimeFolder() override { return testsupport::ProgramFolder(); }
-  void InstallCrashGuard() override {}
-
- private:
-  std::string folder_;
-};
-
-// The real start-up and shell; instead of waiting for a person, the run loop plays the steps of a
-// new player: type a name, sign in, open the face editor and save the face, then quit.
-class NewPlayerStartup : public ShellStartup {
- public:
-  NewPlayerStartup() : ShellStartup(::CreateShell) {}
-
-  void Run() override {
-    // SDL's dummy video driver never gives the window the focus a desktop would.
-    gAppActive = true;
-    ShellDialogs* dialogs = static_cast<ShellDialogs*>(sharedDialogs);
-    reachedSignIn = RunUntil([&] {
-      return dialogs->GetLogin() && dialogs->GetLogin()->GetNewPlayerDialog() != nullptr;
-    });
-    if (!reachedSignIn) return Quit();
-    for (char c : std::string("Ana")) Events()->PostKeyEvent(c, false, false);
-    Events()->PostKeyEvent(kVkReturn, false, false);
-    RunUntil([&] { return dialogs->GetLogin()->GetNewPlayerDialog() == nullptr; });
-    Events()->PostKeyEvent(kVkReturn, false, false);
-    signedIn = RunUntil([&] { return !dialogs->IsLoginOpen() && shell->GetSignedInPlayer(); });
-    if (!signedIn) return Quit();
-    room->ShowFaceEditor("");
-    auto* editor = dynamic_cast<MienwrightDialog*>(shell->GetModalPlane());
-    if (editor) editor->OnButton(MienwrightDialog::BUTTON_SAVE);
-    savedFace = editor && !editor->GetFaceName().empty();
-    Quit();
-  }
-
+// The steps of a new player: type a name, sign in, open the face editor and save the face.
+struct NewPlayerSteps {
   bool reachedSignIn = false;
   bool signedIn = false;
   bool savedFace = false;
 
- private:
-  static WindowEvents* Events() { return Window::Main()->GetEvents(); }
-  // Real frames, a tick apart, until the condition holds or ten seconds have passed.
-  static bool RunUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 600; ++frame) {
-      shell->DoFrame();
-      if (done()) return true;
-      SleepMs(17);
-    }
-    return false;
+  void operator()() {
+    using namespace programtest;
+    ShellDialogs* dialogs = static_cast<ShellDialogs*>(sharedDialogs);
+    reachedSignIn = RunFramesUntil([&] {
+      return dialogs->GetLogin() && dialogs->GetLogin()->GetNewPlayerDialog() != nullptr;
+    });
+    if (!reachedSignIn) return;
+    Type("Ana");
+    PressKey(kVkReturn);
+    RunFramesUntil([&] { return dialogs->GetLogin()->GetNewPlayerDialog() == nullptr; });
+    PressKey(kVkReturn);
+    signedIn =
+        RunFramesUntil([&] { return !dialogs->IsLoginOpen() && shell->GetSignedInPlayer(); });
+    if (!signedIn) return;
+    room->ShowFaceEditor("");
+    auto* editor = dynamic_cast<MienwrightDialog*>(shell->GetModalPlane());
+    if (editor) editor->OnButton(MienwrightDialog::BUTTON_SAVE);
+    savedFace = editor && !editor->GetFaceName().empty();
   }
-  static void Quit() { shell->quit = 1; }
 };
 
 class ReadOnlyProgramTest : public testing::Test {
@@ -152,15 +118,11 @@ class ReadOnlyProgramTest : public testing::Test {
 
 TEST_F(ReadOnlyProgramTest, ANewPlayerAndTheirFaceLandInTheUsersFolder) {
   const std::map<std::string, std::string> before = Snapshot(program);
-  CopiedProgram system(program);
-  NewPlayerStartup startup;
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(GameMain(startup, system), 0);
-  testing::internal::GetCapturedStderr();
-
-  EXPECT_TRUE(startup.reachedSignIn);
-  EXPECT_TRUE(startup.signedIn);
-  EXPECT_TRUE(startup.savedFace);
+  NewPlayerSteps steps;
+  EXPECT_TRUE(programtest::RunProgram(program, std::ref(steps)));
+  EXPECT_TRUE(steps.reachedSignIn);
+  EXPECT_TRUE(steps.signedIn);
+  EXPECT_TRUE(steps.savedFace);
   // The one message is the face editor's word that the face was saved.
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].rfind("Face Maker: ", 0), 0u) << boxes[0];
