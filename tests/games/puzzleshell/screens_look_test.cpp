@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "gexlib/gexbutton.h"
@@ -42,6 +43,11 @@ class ScreensLookTest : public testing::Test {
       const std::string name = std::string("message box \"") + box->GetText(0)->GetText() + "\"";
       Look(name, *box);
       ExpectCentred(name, *box);
+      std::string row;
+      for (int32_t i = 0; i < 3; ++i)
+        if (!box->GetButton(i)->IsHidden())
+          row += std::string(row.empty() ? "" : " ") + box->GetButton(i)->GetLabelText();
+      rows[box->GetText(0)->GetText()] = row;
       box->OnButton(answers.empty() ? 0 : answers.front());
       if (!answers.empty()) answers.pop_front();
     });
@@ -79,6 +85,8 @@ class ScreensLookTest : public testing::Test {
 
   // The buttons the next message boxes answer with, by their place in the row.
   std::deque<int32_t> answers;
+  // Each box's buttons, by its title.
+  std::map<std::string, std::string> rows;
   std::vector<std::string> seen;
 };
 
@@ -148,6 +156,8 @@ TEST_F(ScreensLookTest, EveryDialogOnTheWayLooksRight) {
   // The new player, two sign-ins, sixteen games, the about box, the face editor with its two
   // dialogs, and four message boxes (saved, two save questions, quit).
   EXPECT_EQ(seen.size(), 27u);
+  EXPECT_EQ(rows["Save Face"], "Yes No Cancel");
+  EXPECT_EQ(rows["Quit"], "Yes No");
 }
 
 }  // namespace
