@@ -120,6 +120,12 @@ TEST_F(ScreensLookTest, EveryDialogOnTheWayLooksRight) {
 
     room->ShowAbout();
     Look("about", *room->GetAboutDialog());
+    // Besides the logo: the version, and where the licences are.
+    EXPECT_STREQ(room->GetAboutDialog()->GetText(AboutDialog::TEXT_VERSION)->GetText(),
+                 "Version 1.0");
+    EXPECT_NE(std::string(room->GetAboutDialog()->GetText(AboutDialog::TEXT_LICENCES)->GetText())
+                  .find("licences"),
+              std::string::npos);
     room->GetAboutDialog()->OnButton(0);
     RunFrames(2);
 
