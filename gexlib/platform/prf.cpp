@@ -468,7 +468,7 @@ bool PRF::Create(const char* path) {
   format_ =
       (EndsWithNoCase(path_, ".zip") || EndsWithNoCase(path_, ".pod")) ? FORMAT_ZIP : FORMAT_PRF;
   if (RefuseOnZip()) return false;
-  file_ = std::fopen(ResolvePath(path_).c_str(), "wb+");
+  file_ = std::fopen(ResolveWritePath(path_).c_str(), "wb+");
   if (!file_) return false;
   namesFlag_ = 1;
   // The placeholder entry can never be found: no resource has number 0.
@@ -625,7 +625,7 @@ int32_t PRF::ExportEntries() {
       for (int32_t i = 0; i + 1 < size; i += 2) std::swap(data[i], data[i + 1]);
     std::string name = std::to_string(entry.number) + "." + match->extension;
     DebugPrint("%s\n", name.c_str());
-    FILE* out = std::fopen(name.c_str(), "wb");
+    FILE* out = std::fopen(ResolveWritePath(name).c_str(), "wb");
     if (!out) continue;
     std::fwrite(data.get(), 1, static_cast<std::size_t>(size), out);
     std::fclose(out);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "shell/roommenus.h"
 #include "shell/shelldialogs.h"
 #include "tests/shell/room_fixture.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -335,6 +338,26 @@ TEST_F(RoomTest, HelpWithoutItsDocumentSaysWhereItBelongs) {
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].rfind("box "), 0u);
   EXPECT_NE(log[0].find("missing-help.html yourself."), std::string::npos);
+}
+
+// With the document there but no program to show it (xdg-open ends with a failure), the player is
+// told where the document is, as when it is missing.
+TEST_F(RoomTest, HelpWhoseOpenerFailsSaysWhereTheDocumentIs) {
+  const std::string document = testsupport::WriteProgramFile("help.html", "<html></html>");
+  const std::string opener =
+      testsupport::WriteProgramFile("no-browser/xdg-open", "#!/bin/sh\nexit 3\n");
+  ::chmod(opener.c_str(), 0755);
+  const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (testsupport::ProgramFolder() + "no-browser:" + savedPath).c_str(), 1);
+  app.strings.Add({{"SID_PUZZLE_WINDOWSHELP", "help.html"},
+                   {"SID_SHELL_HELP_WHERE_FORMAT", "Open %s yourself."}});
+  Enter(SHELL_MAIN_SCREEN_ROOM);
+  log.clear();
+  shellUnderTest.Shell::ShowHelpTopic(8);
+  ::setenv("PATH", savedPath.c_str(), 1);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].rfind("box "), 0u);
+  EXPECT_NE(log[0].find(document + " yourself."), std::string::npos) << log[0];
 }
 
 }  // namespace

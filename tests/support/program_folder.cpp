@@ -24,6 +24,8 @@ void MakeProgramFolder() {
   if (!made) std::abort();
   FolderStorage() = std::string(made) + "/";
   SetProgramFolder(FolderStorage());
+  // What the program writes lands here too, unless a test sets a user folder of its own.
+  SetUserFolder(FolderStorage());
   if (::chdir(made) != 0) std::abort();
 }
 
@@ -33,7 +35,9 @@ void RemoveProgramFolder() {
   std::filesystem::remove_all(FolderStorage(), ignored);
 }
 
-const std::string& ProgramFolder() { return FolderStorage(); }
+const std::string& ProgramFolder() {
+  return FolderStorage();
+}
 
 std::string WriteProgramFile(const std::string& relativePath, const std::string& bytes) {
   std::filesystem::path path = std::filesystem::path(ProgramFolder()) / relativePath;

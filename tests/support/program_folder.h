@@ -4,7 +4,8 @@
 #include <string>
 
 // Every test process runs in a program folder of its own, so ctest can run tests in parallel and
-// nothing a test writes survives it. The test main makes it, makes it current and removes it.
+// nothing a test writes survives it. The test main makes it, makes it current and the user's
+// folder as well (so the program's writes land in it), and removes it.
 namespace testsupport {
 
 // The temporary program folder of this test process, with a trailing '/'.

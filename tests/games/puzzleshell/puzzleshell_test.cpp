@@ -14,11 +14,13 @@
 #include "games/puzzleshell/standingames.h"
 #include "gexlib/gexmenu.h"
 #include "gexlib/gexplane.h"
+#include "gexlib/gexradiobutton.h"
 #include "gexlib/gexview.h"
 #include "gexlib/platform/VSoundManager.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/resman.h"
 #include "shell/gameregistry.h"
+#include "shell/gettingstarted.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "tests/shell/shell_fixture.h"
@@ -459,6 +461,37 @@ TEST_F(StartedProductTest, EveryGameOpensAGameRoomAndNoneRepeatsAnother) {
     EXPECT_EQ(room->GetPicture(), 2300099);
   }
   product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);
+}
+
+// A game that is not playable yet still starts as a game does: its getting-started dialog comes
+// with the game's own hints unless the player switched it off, its check box says so, and with no
+// game dealt the room is left without the question about a game in progress.
+TEST_F(StartedProductTest, AStandInGameGreetsWithItsHintsAndLeavesWithoutAQuestion) {
+  Player* signedIn = product.players[0];
+  ASSERT_NE(signedIn, nullptr);
+  signedIn->Reset(0, SEAT_HUMAN_STOCK_FACE);
+  std::vector<std::string> boxes;
+  SetMessageBoxResponder([&](const char* text, const char*, uint32_t) {
+    boxes.push_back(text);
+    return int(kIdNo);
+  });
+  constexpr int32_t kFlindle = 9;
+  product.ChangeRoom(kFlindle);
+  ASSERT_NE(gGettingStartedDialog, nullptr);
+  EXPECT_TRUE(gGettingStartedDialog->IsShown());
+  EXPECT_TRUE(gGettingStartedDialog->IsFromGameStart());
+  EXPECT_TRUE(gGettingStartedDialog->GetCheckBox(GettingStartedDialog::CHECK_ALWAYS)->IsChecked());
+  // Flindle's five hints, as texts 0 to 4.
+  for (int32_t item = 0; item < 5; ++item) EXPECT_NE(gGettingStartedDialog->GetText(item), nullptr);
+  EXPECT_EQ(gGettingStartedDialog->GetText(5), nullptr);
+  EXPECT_TRUE(room->ConfirmLeave());
+  EXPECT_TRUE(boxes.empty());
+
+  signedIn->GetGameSettings()->showGettingStarted[0] = 0;
+  product.ChangeRoom(0);
+  EXPECT_EQ(gGettingStartedDialog, nullptr);
+  product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);
+  SetMessageBoxResponder(nullptr);
 }
 
 TEST(RoomSwitchTest, MoviesFirstUnlessSkipped) {
