@@ -244,7 +244,11 @@ const char* WordDictionary::PickRandomWord(int16_t lenStart, int16_t lenEnd, int
     const int count = view.Count();
     if (count == 0) continue;
     const int entry = RandomInt(count);
-    if (PickFits(view.Flags(entry), flags)) return view.Word(entry);
+    // A word cut short by a zero inside its record is no word of this length.
+    if (PickFits(view.Flags(entry), flags) &&
+        strnlen(view.Word(entry), static_cast<std::size_t>(length)) ==
+            static_cast<std::size_t>(length))
+      return view.Word(entry);
   }
   return nullptr;
 }

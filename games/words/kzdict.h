@@ -51,7 +51,8 @@ class WordDictionary {
 
   // A random word of lenStart to lenEnd letters (lenEnd 0: exactly lenStart) that fits the flags,
   // drawn uniformly over the lengths, then the pages, then the entries of the page; null for a
-  // length outside 2 to 15, while unloaded, or when DICT_MAX_PICK_DRAWS draws find nothing.
+  // length outside 2 to 15, while unloaded, or when DICT_MAX_PICK_DRAWS draws find nothing. An
+  // entry whose word is shorter than its length is never picked.
   const char* PickRandomWord(int16_t lenStart, int16_t lenEnd, int16_t flags);
 
  private:

@@ -172,6 +172,11 @@ TEST_F(DictionaryFiles, CorruptPagesEndTheWalkAndPicksAnswerNone) {
     }
     dictionary.Unload();
   }
+  // A zero inside a word makes it no word of its length: never picked.
+  WriteRaw(length, MakePage(length, {{0, kTier1B, std::string("mm\0m", 4)}}, 0));
+  ASSERT_TRUE(dictionary.Load(7));
+  EXPECT_EQ(dictionary.PickRandomWord(length, 0, PICK_TIER1), nullptr);
+  dictionary.Unload();
   WriteRaw(length, MakePage(length, {{0, kTier1B, "mmmm"}}, 0, 51));
   ASSERT_TRUE(dictionary.Load(7));
   EXPECT_EQ(dictionary.PickRandomWord(length, 0, PICK_TIER1 | PICK_WHOLE_TIER), nullptr);
