@@ -4,16 +4,33 @@
 #   vararu_add_resource(ARCHIVE <file name> TYPE <1-4 chars> NUMBER <n> FILE <built file>
 #                       [DEPENDS <target or file>...])
 #   vararu_add_resource(LOOSE [FOLDER <folder>] TYPE <t> NUMBER <n> FILE <built file> [DEPENDS ...])
+#   vararu_add_resource(LOOSE FOLDER <folder> NAME <file name> FILE <built file> [DEPENDS ...])
 #
 # An archive is packed once from every call that names it (ZIP for names ending in .zip or .pod,
 # .prf otherwise) into the program folder, after every content folder was read; it is repacked only
 # when one of its files changes. A loose file is copied to <program folder>/<folder>/<n>.<TYPE>
-# (folder "resource" by default; the type without its trailing blanks, upper case).
+# (folder "resource" by default; the type without its trailing blanks, upper case), or, for a file
+# the program opens by its own name (the dictionary files of data\), to <folder>/<name> there.
 function(vararu_add_resource)
   if(NOT VARARU_DATA)
     return()
   endif()
-  cmake_parse_arguments(R "LOOSE" "ARCHIVE;FOLDER;TYPE;NUMBER;FILE" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(R "LOOSE" "ARCHIVE;FOLDER;TYPE;NUMBER;FILE;NAME" "DEPENDS" ${ARGN})
+  if(R_LOOSE AND R_NAME)
+    if(NOT R_FOLDER OR NOT R_FILE OR NOT R_NAME MATCHES "^[A-Za-z0-9_.-]+$")
+      message(FATAL_ERROR "vararu_add_resource: a NAME needs a FOLDER, a FILE and a plain file name")
+    endif()
+    get_filename_component(file "${R_FILE}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_BINARY_DIR})
+    set(output ${VARARU_GAME_DIR}/${R_FOLDER}/${R_NAME})
+    add_custom_command(OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${VARARU_GAME_DIR}/${R_FOLDER}
+      COMMAND ${CMAKE_COMMAND} -E copy ${file} ${output}
+      DEPENDS ${file} ${R_DEPENDS}
+      COMMENT "Loose file ${R_FOLDER}/${R_NAME}")
+    string(MAKE_C_IDENTIFIER "${R_FOLDER}_${R_NAME}" loose_id)
+    add_custom_target(vararu_loose_${loose_id} ALL DEPENDS ${output})
+    return()
+  endif()
   if(NOT R_TYPE OR NOT R_NUMBER OR NOT R_FILE OR (NOT R_ARCHIVE AND NOT R_LOOSE))
     message(FATAL_ERROR "vararu_add_resource: ARCHIVE or LOOSE, TYPE, NUMBER and FILE are needed")
   endif()

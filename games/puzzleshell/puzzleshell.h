@@ -1,11 +1,11 @@
 // This product's shell: its game table, texts, files, menus, music and main-screen buttons.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "games/puzzleshell/gametable.h"
 #include "games/puzzleshell/puzzlescreens.h"
+#include "games/words/proverbsfile.h"
 #include "shell/shell.h"
 
 class WordDictionary;
@@ -14,19 +14,6 @@ constexpr int32_t PUZZLE_NUM_MAIN_SCREEN_BUTTONS = 22;
 constexpr int32_t PUZZLE_NUM_MUSIC_TRACKS = 9;
 constexpr int32_t PUZZLE_SOLITAIRE_GAME = 12;
 constexpr int32_t PUZZLE_SIBLING_PRODUCT_COMMAND = 100119;
-
-// The proverbs block of the word games: a count and 1,000 entries of four int32 (offsets and
-// lengths into the text area), then the text area.
-struct ProverbsInfo {
-  int32_t count;
-  int32_t entries[1000][4];
-  uint8_t text[80000];
-};
-static_assert(sizeof(ProverbsInfo) == 96004);
-// Fills the block from the bytes of a proverbs file; zero beyond what the bytes hold.
-void ParseProverbsBlock(const uint8_t* bytes, std::size_t size, ProverbsInfo* info);
-// True when [offset, offset + length) lies inside the text area.
-bool IsProverbTextInArea(int32_t offset, int32_t length);
 
 // This product's shell: the game table, the product's texts and files, the main-screen buttons and
 // the music list.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "games/puzzleshell/standingames.h"
+#include "games/words/kzdict.h"
 #include "gexlib/gexmenu.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexradiobutton.h"
@@ -283,6 +284,11 @@ TEST_F(PuzzleShellTest, ProductTextsAreCutToTheirBuffers) {
   gProductTexts = ProductTexts{};
 }
 
+TEST_F(PuzzleShellTest, OwnsTheWordDictionaryWhichHoldsNothingUntilAGameLoadsIt) {
+  ASSERT_NE(product.GetWordDictionary(), nullptr);
+  EXPECT_FALSE(product.GetWordDictionary()->IsLoaded());
+}
+
 TEST_F(PuzzleShellTest, GameRoomsMustBePuzzleRooms) {
   Room* made = product.CreateRoom(5);
   EXPECT_NE(dynamic_cast<StandInGameRoom*>(made), nullptr);
@@ -324,11 +330,12 @@ TEST(ProverbsTest, BlockIsZeroBeyondWhatWasRead) {
   EXPECT_EQ(info->text[0], 'q');
   EXPECT_EQ(info->text[79999], 'q');
 
-  EXPECT_TRUE(IsProverbTextInArea(79990, 10));
-  EXPECT_FALSE(IsProverbTextInArea(79990, 11));
-  EXPECT_FALSE(IsProverbTextInArea(-1, 5));
-  EXPECT_FALSE(IsProverbTextInArea(10, -5));
-  EXPECT_FALSE(IsProverbTextInArea(0x7FFFFFF0, 0x20));
+  // Entries hold a start and an end (excluded) in the text area.
+  EXPECT_TRUE(IsProverbSpanInArea(79990, 80000));
+  EXPECT_FALSE(IsProverbSpanInArea(79990, 80001));
+  EXPECT_FALSE(IsProverbSpanInArea(-1, 5));
+  EXPECT_FALSE(IsProverbSpanInArea(10, 5));
+  EXPECT_FALSE(IsProverbSpanInArea(0x7FFFFFF0, 0x7FFFFFFF));
 }
 
 }  // namespace
