@@ -163,8 +163,9 @@ void FormatCardName(char* buffer, int32_t rank, int32_t suit, bool french) {
 std::string GetCardName(int32_t rank, int32_t suit, bool french) {
   char name[CARD_NAME_BUFFER_SIZE];
   FormatCardName(name, rank, suit, french);
-  std::string key = std::string("SID_CARD_") + name;
-  return shell ? shell->LookUpString(key.c_str()).str() : key;
+  char key[CARD_NAME_BUFFER_SIZE + 16];
+  std::snprintf(key, sizeof key, "SID_CARD_%s", name);
+  return shell ? shell->LookUpString(key).str() : std::string(key);
 }
 
 void ParseCardText(const char* text, int32_t n, int32_t* rank, int32_t* suit) {

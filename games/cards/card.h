@@ -59,7 +59,7 @@ bool IsRed(CardCode code);
 // "V", "C", "D", "R", and every trump its number), then the suit letter (C, D, H, S, T, E; none
 // for suit 0). Writes at most CARD_NAME_BUFFER_SIZE bytes.
 void FormatCardName(char* buffer, int32_t rank, int32_t suit, bool french);
-// The text of the string id "SID_CARD_" followed by the short card text.
+// The text of the string id SID_CARD_ followed by the short card text ("SID_CARD_%s").
 std::string GetCardName(int32_t rank, int32_t suit, bool french);
 // Rank and suit of card n (from 0) of a blank-separated card text such as "10H AS aS JoC 21T"
 // ("A" the high ace, "a" the low one, "JoA" the suitless joker). Both start at 0: past the end of
