@@ -68,8 +68,9 @@ inline void DrawEmblem(cairo_t* cr, PileEmblem emblem, double cx, double cy) {
   }
 }
 
-// An empty pile: the card's place, a little darker than the felt, edged with a light line,
-// 5 pixels in from the picture's edge.
+// An empty pile: the card's place edged with a light line 5 pixels in from the picture's edge,
+// shaded just inside it. The middle stays clear felt: the outlines lie under the cards of every
+// pile and are drawn at each repaint, so only their edges blend.
 inline void MakeOutline(PictureMaker& maker, CardSize card) {
   int width = card.width + 2 * kOutlineMargin, height = card.height + 2 * kOutlineMargin;
   for (int e = 0; e < int(PileEmblem::kCount); ++e) {
@@ -81,10 +82,13 @@ inline void MakeOutline(PictureMaker& maker, CardSize card) {
       cairo_stroke(cr);
       canvas::RoundedRect(cr, kOutlineMargin + 0.75, kOutlineMargin + 0.75, card.width - 1.5,
                           card.height - 1.5, kCornerRadius);
-      canvas::SetColor(cr, kCardBlack, 0.22);
-      cairo_fill_preserve(cr);
       canvas::SetColor(cr, kCardWhite, 0.45);
       cairo_set_line_width(cr, 1.5);
+      cairo_stroke(cr);
+      canvas::RoundedRect(cr, kOutlineMargin + 2.5, kOutlineMargin + 2.5, card.width - 5,
+                          card.height - 5, kCornerRadius - 1.5);
+      canvas::SetColor(cr, kCardBlack, 0.18);
+      cairo_set_line_width(cr, 2);
       cairo_stroke(cr);
       cairo_push_group(cr);
       DrawEmblem(cr, PileEmblem(e), width / 2.0, height / 2.0);
