@@ -196,8 +196,8 @@ struct FrontStyle {
 // Jumbo index: the rank's capitals 14 pixels high from 3 pixels down, the suit 11 pixels high
 // beside it, so both show in a pile fanned 14 pixels down.
 constexpr double kJumboCap = 14, kJumboSuit = 11.5, kJumboTop = 3.5, kJumboLeft = 3.5;
-// Stacked index: a 10-pixel rank over a 9-pixel suit, in a column 14 pixels wide.
-constexpr double kStackedCap = 10.5, kStackedSuit = 9, kStackedTop = 4, kStackedColumn = 9;
+// Stacked index: a 10-pixel rank over a 9-pixel suit, in a column 16 pixels wide.
+constexpr double kStackedCap = 10.5, kStackedSuit = 9, kStackedTop = 4, kStackedColumn = 8;
 
 // One index at the card's top-left corner, or (mirrored) its top-right corner.
 inline void DrawIndex(cairo_t* cr, const FrontStyle& style, const char* rank, int suit,
@@ -279,7 +279,7 @@ struct PipArea {
 inline PipArea PipAreaOf(const FrontStyle& style) {
   double w = style.size.width, h = style.size.height;
   if (style.index == IndexStyle::kJumbo) return {w * 0.3, 28.5, w * 0.7, h - 28.5, 12.5, 30};
-  return {w * 0.335, 16, w * 0.665, h - 16, 13.5, 32};
+  return {w * 0.35, 16, w * 0.65, h - 16, 13.5, 32};
 }
 
 // Where the pips of a number card stand, as fractions of the pip area (0 the left or top outer

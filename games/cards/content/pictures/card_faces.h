@@ -21,7 +21,7 @@ struct CourtFrame {
 inline CourtFrame CourtFrameOf(const FrontStyle& style) {
   double w = style.size.width, h = style.size.height;
   if (style.index == IndexStyle::kJumbo) return {9, 20.5, w - 9, h - 20.5};
-  return {15, 15.5, w - 15, h - 15.5};
+  return {17, 15.5, w - 17, h - 15.5};
 }
 
 struct CourtColors {
@@ -330,7 +330,8 @@ template <typename Figure>
 void DrawDoubleFigure(cairo_t* cr, const FrontStyle& style, const CourtFrame& f, Figure figure) {
   double middle = std::floor((f.top + f.bottom) / 2) + 0.5;
   double half = middle - f.top - 1;
-  double scale = std::min(f.right - f.left - 3, half / kFigureHeight);
+  // A narrow frame may cut the shoulders rather than shrink the figure.
+  double scale = std::min((f.right - f.left - 3) * 1.25, half / kFigureHeight);
   double bottom = half / scale;
   double x0 = (f.left + f.right - scale) / 2;
   for (int turn = 0; turn < 2; ++turn) {
@@ -351,7 +352,7 @@ void DrawDoubleFigure(cairo_t* cr, const FrontStyle& style, const CourtFrame& f,
 
 inline void DrawCourt(cairo_t* cr, const FrontStyle& style, int rank, int suit) {
   CourtFrame frame = CourtFrameOf(style);
-  DrawCourtFrame(cr, frame, suit, true);
+  DrawCourtFrame(cr, frame, suit, style.index == IndexStyle::kJumbo);
   CourtColors colors = CourtColorsOf(suit, rank);
   DrawDoubleFigure(cr, style, frame, [&](cairo_t* c, double bottom) {
     if (rank == 13)
@@ -361,7 +362,9 @@ inline void DrawCourt(cairo_t* cr, const FrontStyle& style, int rank, int suit) 
     else
       Jack(c, colors, bottom);
   });
-  // The frame's corner pips again, over the figure.
+  // The frame's corner pips again, over the figure; beside a stacked index, whose suit stands
+  // right next to the frame's corner, they would read as a second suit.
+  if (style.index == IndexStyle::kStacked) return;
   DrawSuit(cr, suit, frame.left + 5, frame.top + 5.5, 7, false);
   DrawSuit(cr, suit, frame.right - 5, frame.bottom - 5.5, 7, true);
 }
