@@ -155,6 +155,11 @@ TEST(CardArrayTest, AppendAndInsertKeepTheirLimits) {
 
   EXPECT_EQ(InsertCardAt(a.data(), 4, C(7, 3), 1), 1);
   EXPECT_EQ(a, Cards({C(2, 1), C(7, 3), C(5, 1), C(9, 1)})) << "the last entry falls off";
+  for (int32_t outside : {-1, 4}) {
+    report = Reported([&] { InsertCardAt(a.data(), 4, C(8, 3), outside); });
+    EXPECT_NE(report.find("Assert: false"), std::string::npos) << outside;
+    EXPECT_EQ(a, Cards({C(2, 1), C(7, 3), C(5, 1), C(9, 1)})) << "nothing written outside";
+  }
 
   std::vector<CardCode> b = {C(2, 1), C(5, 1), C(9, 1), 0, 0};
   InsertCardByRank(b.data(), 5, C(7, 3));

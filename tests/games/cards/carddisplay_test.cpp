@@ -151,6 +151,9 @@ TEST_F(CardDisplayTest, StockLaysOutAnUntidyStackWithShadows) {
   std::string report = cardtest::Reported([&] { top = stock.GetTopCardDisplay(); });
   EXPECT_NE(report.find("Assert: false"), std::string::npos);
   EXPECT_NE(top, nullptr) << "the first card display answers";
+  report = cardtest::Reported([&] { stock.Layout(StockDisplay::MAX_CARDS + 1, C(6, 4)); });
+  EXPECT_NE(report.find("Assert: count <= MAX_DECK_SIZE"), std::string::npos);
+  EXPECT_EQ(stock.GetVisibleCount(), StockDisplay::MAX_CARDS) << "a stack holds at most a deck";
   stock.Layout(2, C(6, 4));
   stock.Hide();
   EXPECT_EQ(stock.GetVisibleCount(), 0);
