@@ -4,8 +4,9 @@
 
 // Every card is drawn at the size the solitaire tables lay it out at. The tables place piles 75
 // pixels apart at the closest (80 in the arcade games' rows) and rows of piles 111 pixels apart,
-// and fan piles 14 to 20 pixels down or 20 pixels right: a card is at most 72 x 100, and its
-// corner index reads in the top 14 pixels. Poker-size cards are 72 wide, bridge-size cards 66.
+// and fan most piles 17 or 18 pixels down (14 at the closest) or 20 pixels right: a card is at most
+// 72 x 100, and its corner index stands in the top 17 pixels. Poker-size cards are 72 wide,
+// bridge-size cards 66.
 // Indexes are large and carry the suit beside the rank ("jumbo") or below it; the solitaire sets
 // repeat the index in all four corners. Red is a darker coral and black is ink, and every suit has
 // its own shape, so colour is never the only difference.
@@ -193,9 +194,9 @@ struct FrontStyle {
   bool fourCorners;  // the index in all four corners, for piles fanned either way
 };
 
-// Jumbo index: the rank's capitals 14 pixels high from 3 pixels down, the suit 11 pixels high
-// beside it, so both show in a pile fanned 14 pixels down.
-constexpr double kJumboCap = 14, kJumboSuit = 11.5, kJumboTop = 3.5, kJumboLeft = 3.5;
+// Jumbo index: the rank's capitals 13 pixels high from 3 pixels down, the suit 11 pixels high
+// beside it, so both show whole in a pile fanned 17 pixels down.
+constexpr double kJumboCap = 13, kJumboSuit = 11, kJumboTop = 3, kJumboLeft = 3.5;
 // Stacked index: a 10-pixel rank over a 9-pixel suit, in a column 16 pixels wide.
 constexpr double kStackedCap = 10.5, kStackedSuit = 9, kStackedTop = 4, kStackedColumn = 8;
 
