@@ -443,6 +443,14 @@ class Shell : public gexShell, public PlayerShell {
   int32_t GetMusicTrackAt(int32_t /*index*/) override { return 0; }
   int32_t GetDefaultCardBack() override { return 0; }
   int32_t GetDefaultCardFront() override { return 0; }
+  // The picture of the jokers of card fronts that are not card sheets (shell/shellcards.cpp).
+  virtual int32_t GetJokerPictureBase() { return 0; }
+  // The card back the current room forces, else the signed-in player's.
+  int32_t GetCardBack();
+  // The signed-in player's card-front set.
+  int32_t GetCardFront();
+  // The card-front set the current game forces, else the signed-in player's.
+  int32_t GetGameCardFront();
 
   // Other defaults.
   virtual int32_t GetComputerCommentButtonView(bool alternate) {

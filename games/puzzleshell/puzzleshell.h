@@ -66,7 +66,7 @@ class PuzzleShell : public Shell {
   // The product's theme; every other track is named by the shell's music names.
   std::string GetMusicTrackName(int32_t track);
   int32_t GetDefaultCardBack() override { return 3150659; }
-  int32_t GetJokerPictureBase() { return 27300; }
+  int32_t GetJokerPictureBase() override { return 27300; }
   int32_t GetDefaultCardFront() override { return 3150140; }
   bool HasCardFrontChoice() { return false; }
   int32_t GetNumBackgrounds() { return 0; }
