@@ -28,6 +28,8 @@ class PuzzleShell : public Shell {
   void LoadQuotes(ProverbsInfo* info);
 
   bool OnMenuBarBuilt() override { return true; }
+  // The shell deletes the game table's registrations; the table is left empty, not dangling.
+  bool Shutdown() override;
   int32_t GetMenuView(int32_t index) override;
   int32_t GetMenuViewAlt(int32_t index) override;
   int32_t GetMenuFont() override { return 31; }

@@ -115,6 +115,24 @@ TEST_F(PuzzleShellTest, EachGamesMenuEntryStartsItsGame) {
   }
 }
 
+// The shut-down deletes the registrations and leaves the rows empty, not pointing at them; a product
+// shell made afterwards in the same process builds the table again.
+TEST(GameTableTest, AShutDownEmptiesTheTableAndTheNextShellRefillsIt) {
+  shelltest::TestApplication app;
+  {
+    PuzzleShell first;
+    testing::internal::CaptureStderr();
+    first.Shutdown();
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(IsGameTableEmpty());
+  }
+  PuzzleShell second;
+  for (int32_t game = 0; game < PUZZLE_NUM_GAMES; ++game) {
+    ASSERT_NE(second.GetRoomInterface(game), nullptr) << game;
+    EXPECT_STREQ(second.GetRoomInterface(game)->GetShortName(), kGameRows[game].shortName);
+  }
+}
+
 TEST_F(PuzzleShellTest, RowWithoutARegistrationIsReportedByName) {
   RoomInterface* saved = gGameTable[9].registration;
   gGameTable[9].registration = nullptr;
