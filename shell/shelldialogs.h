@@ -3,14 +3,19 @@
 
 #include "shell/room.h"
 
+class BackgroundsDialog;
+class CardsDialog;
+class EnvironmentDialog;
 class HighScoresDialog;
 class LoginDialog;
+class SaveRestoreDialog;
 class gexPlane;
 class SetupWizardDialog;
 
-// The dialogs of the shell's second share that this product has: the sign-in and statistics
-// dialogs and the high-score board, each in its one shared slot. The others answer as absent; the
-// settings dialog, while open, registers its seats and its human player's face page here.
+// The dialogs of the shell's second share that this product has: the sign-in, statistics,
+// environment, save and restore, card and background dialogs and the high-score board, each in its
+// one shared slot. The others answer as absent; the settings dialog, while open, registers its
+// seats and its human player's face page here.
 // The slots live in a static that outlasts the shell: each empties itself as its dialog goes, so
 // nothing is ended twice at exit.
 class ShellDialogs : public SharedDialogs {
@@ -19,8 +24,8 @@ class ShellDialogs : public SharedDialogs {
                    bool forSeat) override;
   bool IsLoginOpen() override { return login != nullptr; }
   void CloseLogin() override;
-  void ShowEnvironment() override {}
-  void CloseEnvironment() override {}
+  void ShowEnvironment() override;
+  void CloseEnvironment() override;
   void ShowSettings(int32_t /*page*/) override {}
   bool IsSettingsOpen() override { return settingsSeats != nullptr; }
   void CloseSettings() override {}
@@ -32,12 +37,12 @@ class ShellDialogs : public SharedDialogs {
   // Only a shell with wizard pages opens the wizard.
   int32_t RunSetupWizard(Player* player) override;
   void CloseSetupWizard() override;
-  void ShowBackgrounds() override {}
-  void CloseBackgrounds() override {}
-  void ShowCards() override {}
-  void CloseCards() override {}
-  int32_t RunSaveRestore(bool /*save*/) override { return 0; }
-  void CloseSaveRestore() override {}
+  void ShowBackgrounds() override;
+  void CloseBackgrounds() override;
+  void ShowCards() override;
+  void CloseCards() override;
+  int32_t RunSaveRestore(bool save) override;
+  void CloseSaveRestore() override;
   // Makes the board on the main plane once (when its table can be read), then shows it as the
   // animated flag and step say.
   void ShowHighScores(bool animated, int32_t step) override;
@@ -45,8 +50,7 @@ class ShellDialogs : public SharedDialogs {
   void CloseHighScores() override;
   void OnHighScoresClick(gexEvent* event) override;
 
-  // The save and restore, environment, settings, background and card dialogs are not
-  // part of this build yet.
+  // The settings dialog is not part of this build yet.
   bool Offers(int32_t command) override;
   SettingsSeats* GetSettingsSeats() override { return settingsSeats; }
   FaceChoiceDialog* GetHumanSettings() override { return humanSettings; }
@@ -59,9 +63,21 @@ class ShellDialogs : public SharedDialogs {
   LoginDialog* GetLogin() const { return login; }
   SetupWizardDialog* GetWizard() const { return wizard; }
   HighScoresDialog* GetHighScores() const { return highScores; }
+  EnvironmentDialog* GetEnvironment() const { return environment; }
+  SaveRestoreDialog* GetSaveRestore() const { return saveRestore; }
+  CardsDialog* GetCards() const { return cards; }
+  BackgroundsDialog* GetBackgrounds() const { return backgrounds; }
 
  private:
+  // Disposes of the dialog in the slot and empties it.
+  template <typename Dialog>
+  static void CloseSlot(Dialog*& slot);
+
   LoginDialog* login = nullptr;
+  EnvironmentDialog* environment = nullptr;
+  SaveRestoreDialog* saveRestore = nullptr;
+  CardsDialog* cards = nullptr;
+  BackgroundsDialog* backgrounds = nullptr;
   SetupWizardDialog* wizard = nullptr;
   HighScoresDialog* highScores = nullptr;
   SettingsSeats* settingsSeats = nullptr;

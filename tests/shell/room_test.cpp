@@ -405,11 +405,11 @@ TEST_F(RoomTest, CommandsOfDialogsMissingFromTheBuildAreGreyedOut) {
   ShellDialogs product;
   SharedDialogs* previous = sharedDialogs;
   sharedDialogs = &product;
-  for (int32_t command : {CMD_SAVE, CMD_RESTORE, CMD_ENVIRONMENT, CMD_GAMEPLAYERS, CMD_GAMESETTINGS,
-                          CMD_BACKGROUNDS, CMD_CARDS})
+  for (int32_t command : {CMD_GAMEPLAYERS, CMD_GAMESETTINGS})
     EXPECT_FALSE(room->IsCommandEnabled(command, true)) << command;
-  for (int32_t command : {CMD_SIGNIN, CMD_MIENWRIGHT, CMD_STATISTICS, CMD_EXIT, CMD_NEW,
-                          CMD_HIGHSCORES})
+  for (int32_t command :
+       {CMD_SIGNIN, CMD_MIENWRIGHT, CMD_STATISTICS, CMD_EXIT, CMD_NEW, CMD_HIGHSCORES, CMD_SAVE,
+        CMD_RESTORE, CMD_ENVIRONMENT, CMD_BACKGROUNDS, CMD_CARDS})
     EXPECT_TRUE(room->IsCommandEnabled(command, true)) << command;
   EXPECT_FALSE(room->IsCommandEnabled(CMD_SIGNIN, false));
   sharedDialogs = previous;
