@@ -92,6 +92,25 @@ function(vararu_add_picture_set name)
   endforeach()
 endfunction()
 
+# The effects of a content folder: every <number>.sfx there, made by the sound tool, is the
+# 'WAV ' resource <number> of the archive:
+#
+#   vararu_add_numbered_effects(ARCHIVE <file name>)
+function(vararu_add_numbered_effects)
+  cmake_parse_arguments(E "" "ARCHIVE" "" ${ARGN})
+  file(GLOB recipes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/[1-9]*.sfx)
+  foreach(recipe ${recipes})
+    get_filename_component(number ${recipe} NAME_WE)
+    set(wave ${CMAKE_CURRENT_BINARY_DIR}/${number}.wav)
+    add_custom_command(OUTPUT ${wave}
+      COMMAND soundtool effect ${recipe} ${wave}
+      DEPENDS ${recipe} soundtool
+      COMMENT "Effect ${number}"
+      VERBATIM)
+    vararu_add_resource(ARCHIVE ${E_ARCHIVE} TYPE WAV NUMBER ${number} FILE ${wave})
+  endforeach()
+endfunction()
+
 # Names an archive of the program folder, so that it is made even while nothing is in it yet.
 function(vararu_declare_archive name)
   get_property(archives GLOBAL PROPERTY VARARU_ARCHIVES)
