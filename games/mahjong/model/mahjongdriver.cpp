@@ -19,11 +19,10 @@ int32_t MJHeadlessGame::RandomInt(int32_t n) {
   return n > 0 ? static_cast<int32_t>(random_->NextBelow(uint32_t(n))) : 0;
 }
 
-bool MJHeadlessGame::PlayToReplay(int32_t maxTicks) {
+void MJHeadlessGame::Enter() {
   state_.Reset();
   random_->Seed(settings_.seed);
   CueGameStep(kFirstStepTicks);
-  return RunToReplay(maxTicks);
 }
 
 bool MJHeadlessGame::Replay(MJReplayChoice choice, int32_t maxTicks) {

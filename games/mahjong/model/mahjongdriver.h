@@ -40,9 +40,15 @@ class MJHeadlessGame : public MJMahjongHost {
  public:
   MJHeadlessGame(MahjongLayoutFiles files, std::string classicName, MJDriverSettings settings);
 
-  // Enters the game as the room does (the layout chooser first) and runs until the replay dialog
-  // shows, the game is left or `maxTicks` have passed. True when the replay dialog was reached.
-  bool PlayToReplay(int32_t maxTicks);
+  // Enters the game as the room does: a new state, the layout chooser at the first step.
+  void Enter();
+  // Runs until the replay dialog shows, the game is left or `maxTicks` have passed; true when the
+  // replay dialog was reached.
+  bool RunToReplay(int32_t maxTicks);
+  bool PlayToReplay(int32_t maxTicks) {
+    Enter();
+    return RunToReplay(maxTicks);
+  }
   // Answers the replay dialog and plays on to the next one.
   bool Replay(MJReplayChoice choice, int32_t maxTicks);
   // One game tick: the player's move, a due game step, the turn clocks.
@@ -81,7 +87,6 @@ class MJHeadlessGame : public MJMahjongHost {
   void SaveStatistics(int32_t) override {}
 
  private:
-  bool RunToReplay(int32_t maxTicks);
   void MakeMove();
 
   MJDriverSettings settings_;
