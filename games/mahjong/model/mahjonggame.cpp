@@ -92,12 +92,13 @@ bool MJMahjongGame::NewGame(bool sameDeal) {
   EnablePlayCommands();
   StopAnimations();
   paused_ = {true, true};
-  state.NewGame(sameDeal, NumPlayers());
+  // A layout that cannot be dealt leaves the state as it was.
   if (!sameDeal && !LoadAndDeal()) {
     host_.ShowMessage("SID_MAHJONG_NOLAYOUTS");
     host_.LeaveGame();
     return false;
   }
+  state.NewGame(sameDeal, NumPlayers());
   if (!HasAvailableMatch()) {
     host_.PlayWav(MJSOUND_STUCK[TileSet()]);
     state.SetGamePhase(MJPHASE_SCORE);

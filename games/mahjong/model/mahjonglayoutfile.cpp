@@ -15,7 +15,6 @@
 namespace {
 
 constexpr uint8_t kMagic[MAHJONG_LAYOUT_MAGIC_BYTES] = {'T', 'M', 0x09, 0x07, 0x00};
-constexpr std::size_t kRunBytes = 4;
 constexpr int32_t kMaxRunLength = 32;
 // The program folder and the separator, as the path formats expect them.
 constexpr const char* kProgramFolder = ".\\";
@@ -38,7 +37,13 @@ bool ReadRuns(const uint8_t* field, std::vector<Run>& runs) {
 }
 
 MahjongLayoutFault PlacesOfRuns(const std::vector<Run>& runs, std::vector<MahjongPlace>& places) {
+  // The half-tile cells each layer's tiles cover, and the places taken.
+  std::vector<bool> cells(MAHJONG_GRID_LAYERS * (MAHJONG_GRID_ROWS + 1) *
+                          (MAHJONG_GRID_COLUMNS + 1));
   std::set<int32_t> taken;
+  const auto cell = [](int32_t x, int32_t y, int32_t z) {
+    return std::size_t((z * (MAHJONG_GRID_ROWS + 1) + y) * (MAHJONG_GRID_COLUMNS + 1) + x);
+  };
   for (const Run& run : runs) {
     if (places.size() + run.count > std::size_t(MAHJONG_MAXTILES))
       return MahjongLayoutFault::kTooManyTiles;
@@ -49,6 +54,12 @@ MahjongLayoutFault PlacesOfRuns(const std::vector<Run>& runs, std::vector<Mahjon
       const MahjongPlace place{static_cast<uint8_t>(run.x + 2 * i), run.y, run.z};
       if (!taken.insert((place.z * 256 + place.y) * 256 + place.x).second)
         return MahjongLayoutFault::kDuplicatePlace;
+      for (int32_t dy = 0; dy <= 1; ++dy)
+        for (int32_t dx = 0; dx <= 1; ++dx) {
+          const std::size_t at = cell(place.x + dx, place.y + dy, place.z);
+          if (cells[at]) return MahjongLayoutFault::kOverlap;
+          cells[at] = true;
+        }
       places.push_back(place);
     }
   }
@@ -95,6 +106,8 @@ const char* DescribeLayoutFault(MahjongLayoutFault fault) {
       return "a tile count that is not a multiple of four";
     case MahjongLayoutFault::kDuplicatePlace:
       return "two tiles at one place";
+    case MahjongLayoutFault::kOverlap:
+      return "two tiles of one layer overlap";
   }
   return "unknown";
 }

@@ -54,12 +54,14 @@ enum class MahjongLayoutFault {
   kNoTiles,            // nothing to play
   kNotMultipleOfFour,  // the faces are dealt in groups of four
   kDuplicatePlace,     // two tiles at one place
+  kOverlap,            // two tiles of one layer overlap
 };
 const char* DescribeLayoutFault(MahjongLayoutFault fault);
 
 // The header test of the layout lists: at least the magic bytes, whose letters may differ in case.
 bool HasLayoutMagic(const uint8_t* data, std::size_t size);
-// Reads a record from its first 1046 bytes; on a fault `out` is left as it was.
+// Reads a record from its first 1046 bytes; on a fault `out` is left as it was. What it reads, the
+// writer below writes back to the same tiles.
 MahjongLayoutFault ParseLayoutRecord(const uint8_t* data, std::size_t size, MahjongLayout& out);
 
 // The run-length writer: every standing tile of the table, the bottom layer first, in each layer

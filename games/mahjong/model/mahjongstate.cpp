@@ -101,27 +101,22 @@ void MJMahjongState::Reset() {
 }
 
 void MJMahjongState::NewGame(bool sameDeal, int32_t numPlayers) {
-  const bool reshuffled = reshufflesUsed_ != 0;
   currentPlayer_ = 0;
   gamePhase_ = MJPHASE_CHOOSE_LAYOUT;
   for (int32_t p = 0; p < numPlayers && p < MAHJONG_MAXPLAYERS; ++p) {
     MJMahjongPlayerRecord& player = players_[size_t(p)];
-    if (!reshuffled) {
-      player.timeSpent = 0;
-      player.matches = 0;
-      player.status = MJPLAYER_PLAYING;
-    }
+    player.timeSpent = 0;
+    player.matches = 0;
+    player.status = MJPLAYER_PLAYING;
     player.undos = 0;
   }
   if (sameDeal) tiles_ = initialTiles_;
-  undoFloor_ = static_cast<int16_t>(reshuffled ? matchesMade_ : 0);
+  undoFloor_ = 0;
   elapsedTicks_ = 0;
-  if (!reshuffled) {
-    noMoveYet_ = true;
-    matchesMade_ = 0;
-    hintsUsed_ = 0;
-    reshufflesUsed_ = 0;
-  }
+  noMoveYet_ = true;
+  matchesMade_ = 0;
+  hintsUsed_ = 0;
+  reshufflesUsed_ = 0;
   selected_ = {-1, -1};
 }
 

@@ -66,7 +66,7 @@ class MJMahjongState {
   MJMahjongState() { Reset(); }
 
   void Reset();
-  // The start of a game: the same deal puts the initial-deal copy back on the table.
+  // The start of a game, from zero: the same deal puts the initial-deal copy back on the table.
   void NewGame(bool sameDeal, int32_t numPlayers);
 
   // Tile records; every index is checked, and an index out of range reads an empty record and

@@ -319,6 +319,10 @@ TEST_F(GameTest, WithoutAnyLayoutTheGameSaysSoAndIsLeft) {
   EXPECT_FALSE(game.PlayToReplay(kHour));
   EXPECT_EQ(game.MessagesShown(), std::vector<std::string>{"SID_MAHJONG_NOLAYOUTS"});
   EXPECT_TRUE(game.LeftGame());
+  // Nothing of a game was half begun: what is left saves and restores.
+  std::array<uint8_t, MJ_STATE_BYTES> block;
+  game.Game().SaveGame(block.data());
+  EXPECT_TRUE(Make(Settings("Classic", 1)).Game().RestoreGame(block.data(), block.size()));
 }
 
 }  // namespace

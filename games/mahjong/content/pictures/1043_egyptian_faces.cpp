@@ -93,53 +93,14 @@ void Reeds(cairo_t* cr, int n) {
     Ibis(cr);
     return;
   }
-  const Box& b = kMotif;
-  const double cols3[] = {b.x + b.w * 0.2, b.cx(), b.x + b.w * 0.8};
-  const double cols2[] = {b.x + b.w * 0.3, b.x + b.w * 0.7};
-  const double cols4[] = {b.x + b.w * 0.14, b.x + b.w * 0.38, b.x + b.w * 0.62, b.x + b.w * 0.86};
-  const double top = b.y + b.h * 0.25, bottom = b.y + b.h * 0.75, mid = b.cy();
-  const double top3 = b.y + b.h * 0.17, bottom3 = b.y + b.h * 0.83;
-  // Up to four reeds stand in one clump, full height; more grow in two rows.
-  switch (n) {
-    case 2:
-    case 3:
-    case 4:
-      for (int i = 0; i < n; ++i)
-        Reed(cr, b.cx() + (i - (n - 1) / 2.0) * (b.w / 4.2), b.cy() + (i % 2) * 2, b.h - 4,
-             i % 2 ? kLapis : kJade);
-      break;
-    case 5:
-      for (double x : cols2) {
-        Reed(cr, x - 2, top, 12, kJade);
-        Reed(cr, x + 2, bottom, 12, kLapis);
-      }
-      Reed(cr, b.cx(), mid, 12, kCoral);
-      break;
-    case 6:
-      for (double x : cols3) {
-        Reed(cr, x, top, 12, kJade);
-        Reed(cr, x, bottom, 12, kLapis);
-      }
-      break;
-    case 7:
-      Reed(cr, b.cx(), top3, 8, kCoral);
-      for (double x : cols3) {
-        Reed(cr, x, mid + 1, 8, kJade);
-        Reed(cr, x, bottom3 + 1, 8, kLapis);
-      }
-      break;
-    case 8:
-      for (double x : cols4) {
-        Reed(cr, x, top, 12, kJade);
-        Reed(cr, x, bottom, 12, kLapis);
-      }
-      break;
-    default:
-      for (int col = 0; col < 3; ++col)
-        for (double y : {top3, mid, bottom3})
-          Reed(cr, cols3[col], y, 8, col == 1 ? kCoral : col == 0 ? kJade : kLapis);
-      break;
+  if (n > 4) {
+    SticksOfSuit(cr, n, Reed, kJade, kLapis, kCoral);
+    return;
   }
+  // Up to four reeds stand in one clump, full height.
+  for (int i = 0; i < n; ++i)
+    Reed(cr, kMotif.cx() + (i - (n - 1) / 2.0) * (kMotif.w / 4.2), kMotif.cy() + (i % 2) * 2,
+         kMotif.h - 4, i % 2 ? kLapis : kJade);
 }
 
 // A numeral as the Egyptians wrote units, strokes in rows, in a cartouche.

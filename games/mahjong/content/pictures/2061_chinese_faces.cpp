@@ -80,64 +80,10 @@ void Bird(cairo_t* cr) {
 }
 
 void Bamboo(cairo_t* cr, int n) {
-  if (n == 1) {
+  if (n == 1)
     Bird(cr);
-    return;
-  }
-  const Box& b = kMotif;
-  const double cols3[] = {b.x + b.w * 0.2, b.cx(), b.x + b.w * 0.8};
-  const double cols2[] = {b.x + b.w * 0.3, b.x + b.w * 0.7};
-  const double cols4[] = {b.x + b.w * 0.14, b.x + b.w * 0.38, b.x + b.w * 0.62, b.x + b.w * 0.86};
-  const double top = b.y + b.h * 0.25, bottom = b.y + b.h * 0.75, mid = b.cy();
-  const double top3 = b.y + b.h * 0.17, bottom3 = b.y + b.h * 0.83;
-  switch (n) {
-    case 2:
-      Stick(cr, b.cx(), top, 12, kJade);
-      Stick(cr, b.cx(), bottom, 12, kTeal);
-      break;
-    case 3:
-      Stick(cr, b.cx(), top, 12, kJade);
-      Stick(cr, cols2[0], bottom, 12, kTeal);
-      Stick(cr, cols2[1], bottom, 12, kTeal);
-      break;
-    case 4:
-      for (double x : cols2) {
-        Stick(cr, x, top, 12, kJade);
-        Stick(cr, x, bottom, 12, kTeal);
-      }
-      break;
-    case 5:
-      for (double x : cols2) {
-        Stick(cr, x - 2, top, 12, kJade);
-        Stick(cr, x + 2, bottom, 12, kTeal);
-      }
-      Stick(cr, b.cx(), mid, 12, kCoral);
-      break;
-    case 6:
-      for (double x : cols3) {
-        Stick(cr, x, top, 12, kJade);
-        Stick(cr, x, bottom, 12, kTeal);
-      }
-      break;
-    case 7:
-      Stick(cr, b.cx(), top3, 8, kCoral);
-      for (double x : cols3) {
-        Stick(cr, x, mid + 1, 8, kJade);
-        Stick(cr, x, bottom3 + 1, 8, kTeal);
-      }
-      break;
-    case 8:
-      for (double x : cols4) {
-        Stick(cr, x, top, 12, kJade);
-        Stick(cr, x, bottom, 12, kTeal);
-      }
-      break;
-    default:
-      for (int col = 0; col < 3; ++col)
-        for (double y : {top3, mid, bottom3})
-          Stick(cr, cols3[col], y, 8, col == 1 ? kCoral : col == 0 ? kJade : kTeal);
-      break;
-  }
+  else
+    SticksOfSuit(cr, n, Stick, kJade, kTeal, kCoral);
 }
 
 void Characters(cairo_t* cr, int n) {

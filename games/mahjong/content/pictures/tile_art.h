@@ -192,6 +192,66 @@ inline void Stick(cairo_t* cr, double cx, double cy, double length, style::Rgb c
   cairo_stroke(cr);
 }
 
+// Draws one stick of a suit: centre, length and colour.
+using StickDraw = std::function<void(cairo_t*, double cx, double cy, double length, style::Rgb)>;
+
+// The sticks of the suit of two to nine, in their traditional places: the upper ones in `upper`,
+// the lower ones in `lower`, the middle ones that stand out in `accent`.
+inline void SticksOfSuit(cairo_t* cr, int n, const StickDraw& stick, style::Rgb upper,
+                         style::Rgb lower, style::Rgb accent) {
+  const Box& b = kMotif;
+  const double cols3[] = {b.x + b.w * 0.2, b.cx(), b.x + b.w * 0.8};
+  const double cols2[] = {b.x + b.w * 0.3, b.x + b.w * 0.7};
+  const double cols4[] = {b.x + b.w * 0.14, b.x + b.w * 0.38, b.x + b.w * 0.62, b.x + b.w * 0.86};
+  const double top = b.y + b.h * 0.25, bottom = b.y + b.h * 0.75, mid = b.cy();
+  const double top3 = b.y + b.h * 0.17, bottom3 = b.y + b.h * 0.83;
+  const auto twoRows = [&](const double* cols, int count) {
+    for (int i = 0; i < count; ++i) {
+      stick(cr, cols[i], top, 12, upper);
+      stick(cr, cols[i], bottom, 12, lower);
+    }
+  };
+  switch (n) {
+    case 2:
+      stick(cr, b.cx(), top, 12, upper);
+      stick(cr, b.cx(), bottom, 12, lower);
+      break;
+    case 3:
+      stick(cr, b.cx(), top, 12, upper);
+      stick(cr, cols2[0], bottom, 12, lower);
+      stick(cr, cols2[1], bottom, 12, lower);
+      break;
+    case 4:
+      twoRows(cols2, 2);
+      break;
+    case 5:
+      for (double x : cols2) {
+        stick(cr, x - 2, top, 12, upper);
+        stick(cr, x + 2, bottom, 12, lower);
+      }
+      stick(cr, b.cx(), mid, 12, accent);
+      break;
+    case 6:
+      twoRows(cols3, 3);
+      break;
+    case 7:
+      stick(cr, b.cx(), top3, 8, accent);
+      for (double x : cols3) {
+        stick(cr, x, mid + 1, 8, upper);
+        stick(cr, x, bottom3 + 1, 8, lower);
+      }
+      break;
+    case 8:
+      twoRows(cols4, 4);
+      break;
+    default:
+      for (int col = 0; col < 3; ++col)
+        for (double y : {top3, mid, bottom3})
+          stick(cr, cols3[col], y, 8, col == 1 ? accent : col == 0 ? upper : lower);
+      break;
+  }
+}
+
 // A five-petalled blossom, the family mark of the flowers (also the plum's motif).
 inline void Blossom(cairo_t* cr, double cx, double cy, double radius, style::Rgb petals,
                     style::Rgb heart) {
