@@ -164,8 +164,6 @@ class ZanboltState {
   bool RestoreState(const uint8_t* bytes, std::size_t size);
   uint64_t Hash() const { return HashZanboltRecord(gameState); }
 
-  ZanboltHost& Host() { return host_; }
-
  private:
   ZanboltWorldState& World() { return gameState.worldState; }
   const ZanboltWorldState& World() const { return gameState.worldState; }

@@ -95,6 +95,41 @@ TEST(ZanboltContactTest, AFireBallBreaksThroughButIndestructibleBlocksTurnIt) {
   }
 }
 
+TEST(ZanboltContactTest, AHeavyBallTakesThreeHitsAtOnce) {
+  PlayWorld world;
+  world.Paddle().mode = ZANBOLT_PADDLE_HEAVY;
+  ZanboltBlock& block = world.PutBlock(0, 4114, 300, 200);
+  world.World().ballSpeed = 1;
+  // The octagon's bottom edge lies 19.5 below its centre.
+  world.PutBall(300, 200 + 19.5 + 5.1, 260, ZANBOLT_BALL_HEAVY);
+  world.state.StepBalls();
+  EXPECT_EQ(block.state, 7);
+  EXPECT_EQ(block.hits, 3);
+  EXPECT_EQ(world.state.gameState.score, 150);
+  EXPECT_EQ(world.host.queued, std::vector<int32_t>{ZANBOLT_SOUND_HEAVY_HIT});
+  EXPECT_GT(world.Ball().angle, 0);
+  EXPECT_LT(world.Ball().angle, 180);  // bounced back down
+}
+
+TEST(ZanboltContactTest, ACurveBallDriftsWithThePaddlesLag) {
+  // The input moved the paddle's target 30 right of the point that follows it: a curve ball
+  // moving up is pushed 15 sideways in the tick, a quarter unit at a time.
+  PlayWorld world;
+  ZanboltPaddle& paddle = world.Paddle();
+  paddle.mode = ZANBOLT_PADDLE_CURVE;
+  paddle.targetX = paddle.lagX + 30;
+  world.PutBall(200, 300, 270, ZANBOLT_BALL_CURVE);
+  world.state.MovePaddle();
+  EXPECT_DOUBLE_EQ(world.Ball().drift, 15);
+  world.state.StepBalls();
+  EXPECT_NEAR(world.Ball().x, 215, 1e-9);
+  EXPECT_NEAR(world.Ball().y, 296, 1e-9);
+  // Outside the curve mode it is a normal ball again.
+  paddle.mode = ZANBOLT_PADDLE_NORMAL;
+  world.state.StepBalls();
+  EXPECT_EQ(world.Ball().kind, ZANBOLT_BALL_NORMAL);
+}
+
 TEST(ZanboltContactTest, ADudBallMakesABlockFlashAndScoresNothing) {
   PlayWorld world;
   ZanboltBlock& block = world.PutBlock(0, 1100, 300, 200);

@@ -236,6 +236,37 @@ TEST(ZanboltLevelTest, SetUpPlacesBlocksHalvesAndAnEmptyField) {
   EXPECT_DOUBLE_EQ(world.World().ballSpeed, 4.0);
 }
 
+TEST(ZanboltQueryTest, SectorsSensitivityAndCheckedCopies) {
+  const int32_t levels[][3] = {{0, 5, 0},  {1, 0, 1},  {12, 0, 12},
+                               {13, 1, 1}, {30, 2, 6}, {48, 3, 12}};
+  for (const auto& [level, sector, inSector] : levels) {
+    EXPECT_EQ(ZanboltState::GetSector(level), sector) << level;
+    EXPECT_EQ(ZanboltState::GetLevelInSector(level), inSector) << level;
+  }
+  EXPECT_EQ(ZanboltState::GetSector(49), -1);
+  EXPECT_EQ(ZanboltState::GetLevelInSector(49), 0);
+
+  PlayWorld world(kOneBlock);
+  const double factors[] = {1.0, 1.75, 2.5};
+  for (int32_t sensitivity = 0; sensitivity < 3; ++sensitivity) {
+    world.state.gameState.sensitivity = sensitivity;
+    EXPECT_DOUBLE_EQ(world.state.GetSensitivityFactor(), factors[sensitivity]);
+  }
+  world.World().obstacles[3].state = ZANBOLT_OBSTACLESTATE_STANDING;
+  world.World().obstacles[3].kind = 7;
+  EXPECT_EQ(world.state.CountObstaclesOfKind(7), 1);
+  EXPECT_EQ(world.state.CountObstacles(ZANBOLT_OBSTACLECATEGORY_SPACE_EFFECT), 1);
+  EXPECT_EQ(world.state.GetObstacle(3).kind, 7);
+  EXPECT_EQ(world.state.GetBlock(0).type, 1100);
+  EXPECT_EQ(world.state.GetBall(0).state, ZANBOLT_BALLSTATE_NONE);
+  // A slot outside the array is reported and gives an empty one.
+  EXPECT_EQ(world.state.GetBlock(ZANBOLT_MAX_BLOCKS).state, ZANBOLT_BLOCKSTATE_GONE);
+  EXPECT_EQ(world.state.GetBall(-1).state, ZANBOLT_BALLSTATE_NONE);
+  EXPECT_EQ(world.state.GetPowerPill(ZANBOLT_MAX_POWERPILLS).state, 0);
+  EXPECT_EQ(world.state.GetLaserShot(1).state, 0);
+  EXPECT_EQ(world.state.GetObstacle(30).state, ZANBOLT_OBSTACLESTATE_FREE);
+}
+
 TEST(ZanboltLightsTest, TheSectorScreensLightsCrossFadeUpAfterAGame) {
   ScriptedHost host;
   const ZanboltLevelSet levels = LevelsOf(kOneBlock);

@@ -95,6 +95,24 @@ TEST(ZanboltBlockTypeTest, EveryOutlineIsStoredWellAndLiesInItsPicture) {
   EXPECT_DOUBLE_EQ(unknown.points[2].y, 52 - 42.5);
 }
 
+TEST(ZanboltBlockTypeTest, WearPicturesFollowHitsOrStates) {
+  const struct {
+    int32_t type, state, hits, frame;
+  } cases[] = {
+      {3106, 1, 0, 0}, {3106, 2, 1, 1}, {3106, 3, 2, 2}, {3110, 1, 0, 0},  {3110, 1, 3, 1},
+      {3107, 3, 2, 1}, {3107, 6, 0, 1}, {3107, 7, 0, 2}, {3107, 16, 0, 2}, {3107, 1, 0, 0},
+      {3108, 1, 5, 1}, {3108, 1, 7, 3}, {3100, 1, 4, 0},
+  };
+  for (const auto& c : cases) {
+    ZanboltBlock block;
+    block.type = c.type;
+    block.state = c.state;
+    block.hits = c.hits;
+    EXPECT_EQ(block.GetWearFrame(), c.frame) << c.type << " " << c.state << " " << c.hits;
+    EXPECT_EQ(ZanboltBlock::HasWearPictures(c.type), c.type != 3100) << c.type;
+  }
+}
+
 TEST(ZanboltBlockTypeTest, ObstacleBoxesComeFromTheirOutlines) {
   ZanboltObstacle o;
   o.kind = 11;
