@@ -43,7 +43,7 @@ constexpr int32_t ZANBOLT_SCORE_LEVEL_CLEARED = 5;
 constexpr int32_t ZANBOLT_SCORE_SECTOR_CLEARED = 6;
 constexpr int32_t ZANBOLT_SCORE_PILL_CAUGHT = 7;
 
-// The serve waits this long in play before the ball comes, and a level's intro this long.
+// The serve wait at the start of play, and the length of a wind-down, in ticks.
 constexpr int32_t ZANBOLT_SERVE_TICKS = 131;
 constexpr int32_t ZANBOLT_WIND_DOWN_TICKS = 120;
 
