@@ -267,6 +267,17 @@ TEST(ZanboltQueryTest, SectorsSensitivityAndCheckedCopies) {
   EXPECT_EQ(world.state.GetObstacle(30).state, ZANBOLT_OBSTACLESTATE_FREE);
 }
 
+TEST(ZanboltLevelTest, UnknownTypesAndLevelsAreReportedAndLeftOut) {
+  static constexpr int32_t table[] = {1100, 40, 60, 0, 9999, 100, 60, 0, 1101, 160, 60, 0, -1};
+  PlayWorld world(table);
+  EXPECT_EQ(world.Block(0).type, 1100);
+  EXPECT_EQ(world.Block(1).type, 1101);
+  EXPECT_EQ(world.Block(2).state, ZANBOLT_BLOCKSTATE_GONE);
+  world.state.SetupLevel(49, false);
+  EXPECT_EQ(world.World().level, 1);
+  EXPECT_EQ(ZanboltState::GetSector(world.World().level), 0);
+}
+
 TEST(ZanboltLightsTest, TheSectorScreensLightsCrossFadeUpAfterAGame) {
   ScriptedHost host;
   const ZanboltLevelSet levels = LevelsOf(kOneBlock);
