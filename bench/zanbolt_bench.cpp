@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "games/zanbolt/rules/zanboltautopilot.h"
-#include "games/zanbolt/rules/zanboltstate.h"
+#include "games/zanbolt/model/zanboltautopilot.h"
+#include "games/zanbolt/model/zanboltstate.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "games/zanbolt/rules/zanboltautopilot.h"
-#include "games/zanbolt/rules/zanboltstate.h"
+#include "games/zanbolt/model/zanboltautopilot.h"
+#include "games/zanbolt/model/zanboltstate.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <new>
 #include <vector>
 
-#include "games/words/kzdict.h"
+#include "games/words/model/kzdict.h"
 #include "gexlib/gexmenu.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"

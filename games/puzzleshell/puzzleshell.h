@@ -5,7 +5,7 @@
 
 #include "games/puzzleshell/gametable.h"
 #include "games/puzzleshell/puzzlescreens.h"
-#include "games/words/proverbsfile.h"
+#include "games/words/model/proverbsfile.h"
 #include "shell/shell.h"
 
 class WordDictionary;

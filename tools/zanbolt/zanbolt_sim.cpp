@@ -12,8 +12,8 @@
 #include <cstring>
 #include <string>
 
-#include "games/zanbolt/rules/zanboltautopilot.h"
-#include "games/zanbolt/rules/zanboltstate.h"
+#include "games/zanbolt/model/zanboltautopilot.h"
+#include "games/zanbolt/model/zanboltstate.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "games/puzzleshell/standingames.h"
-#include "games/words/kzdict.h"
+#include "games/words/model/kzdict.h"
 #include "gexlib/gexmenu.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexradiobutton.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "games/zanbolt/rules/zanboltstate.h"
+#include "games/zanbolt/model/zanboltstate.h"
 #include "tests/games/zanbolt/zanbolt_fixture.h"
 
 namespace {

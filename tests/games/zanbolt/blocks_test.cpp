@@ -1,7 +1,7 @@
 // Hits on blocks, their state sequences and spill-over, the power pills and the laser shot.
 #include <gtest/gtest.h>
 
-#include "games/zanbolt/rules/zanboltstate.h"
+#include "games/zanbolt/model/zanboltstate.h"
 #include "tests/games/zanbolt/zanbolt_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "games/zanbolt/rules/zanboltgeometry.h"
+#include "games/zanbolt/model/zanboltgeometry.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "games/zanbolt/rules/zanboltstate.h"
+#include "games/zanbolt/model/zanboltstate.h"
 #include "tests/games/zanbolt/zanbolt_fixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <limits>
 #include <vector>
 
-#include "games/zanbolt/rules/zanboltautopilot.h"
-#include "games/zanbolt/rules/zanboltstate.h"
+#include "games/zanbolt/model/zanboltautopilot.h"
+#include "games/zanbolt/model/zanboltstate.h"
 #include "gexlib/platform/littleendian.h"
 #include "tests/games/zanbolt/zanbolt_fixture.h"
 

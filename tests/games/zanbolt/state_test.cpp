@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "games/zanbolt/rules/zanboltstate.h"
+#include "games/zanbolt/model/zanboltstate.h"
 #include "tests/games/zanbolt/zanbolt_fixture.h"
 
 namespace {

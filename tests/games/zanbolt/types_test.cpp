@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "games/zanbolt/rules/zanboltlevels.h"
-#include "games/zanbolt/rules/zanboltstate.h"
+#include "games/zanbolt/model/zanboltlevels.h"
+#include "games/zanbolt/model/zanboltstate.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ TEST(ZanboltLevelTableTest, TheBuiltInTablesKeepTheFormatAndTheirSectorsFamilies
 // and the platform layer's random numbers, byte order and assertions.
 TEST(ZanboltRulesTest, TheRulesIncludeNoEngineOrShellHeader) {
   namespace fs = std::filesystem;
-  const fs::path rules = fs::path(VARARU_SOURCE_DIR) / "games/zanbolt/rules";
+  const fs::path rules = fs::path(VARARU_SOURCE_DIR) / "games/zanbolt/model";
   const std::regex include("^#include [<\"]([^>\"]+)[>\"]");
   int32_t sources = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(rules)) {
@@ -171,7 +171,7 @@ TEST(ZanboltRulesTest, TheRulesIncludeNoEngineOrShellHeader) {
       if (!std::regex_search(line, match, include)) continue;
       const std::string header = match[1];
       const bool allowed =
-          header.find('/') == std::string::npos || header.rfind("games/zanbolt/rules/", 0) == 0 ||
+          header.find('/') == std::string::npos || header.rfind("games/zanbolt/model/", 0) == 0 ||
           header == "gexlib/platform/random.h" || header == "gexlib/platform/littleendian.h" ||
           header == "gexlib/platform/debug.h";
       EXPECT_TRUE(allowed) << entry.path().filename() << " includes " << header;

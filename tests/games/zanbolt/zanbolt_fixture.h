@@ -8,7 +8,7 @@
 #include <deque>
 #include <vector>
 
-#include "games/zanbolt/rules/zanboltstate.h"
+#include "games/zanbolt/model/zanboltstate.h"
 
 namespace zanbolttest {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "games/zanbolt/rules/zanboltstate.h"
+#include "games/zanbolt/model/zanboltstate.h"
 #include "gexlib/platform/debug.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // pictures, which are drawn from these outlines.
 #include <cstdint>
 
-#include "games/zanbolt/rules/zanboltblock.h"
+#include "games/zanbolt/model/zanboltblock.h"
 
 const int32_t kZanboltDefaultBlockOutline[] = {4, 22, 32, 62, 32, 62, 52, 22, 52, 0};
 

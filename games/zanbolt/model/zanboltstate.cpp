@@ -1,4 +1,4 @@
-#include "games/zanbolt/rules/zanboltstate.h"
+#include "games/zanbolt/model/zanboltstate.h"
 
 #include <algorithm>
 #include <climits>

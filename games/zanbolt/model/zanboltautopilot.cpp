@@ -1,4 +1,4 @@
-#include "games/zanbolt/rules/zanboltautopilot.h"
+#include "games/zanbolt/model/zanboltautopilot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "games/zanbolt/rules/zanboltstate.h"
+#include "games/zanbolt/model/zanboltstate.h"
 #include "gexlib/platform/debug.h"
 
 namespace {

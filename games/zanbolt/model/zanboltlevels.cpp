@@ -1,4 +1,4 @@
-#include "games/zanbolt/rules/zanboltlevels.h"
+#include "games/zanbolt/model/zanboltlevels.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "games/zanbolt/rules/zanboltblock.h"
+#include "games/zanbolt/model/zanboltblock.h"
 
 #include <algorithm>
 #include <array>

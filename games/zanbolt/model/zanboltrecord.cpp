@@ -1,4 +1,4 @@
-#include "games/zanbolt/rules/zanboltrecord.h"
+#include "games/zanbolt/model/zanboltrecord.h"
 
 #include <bit>
 #include <cmath>

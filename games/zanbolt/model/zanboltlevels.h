@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "games/zanbolt/rules/zanboltrecord.h"
+#include "games/zanbolt/model/zanboltrecord.h"
 
 // A level table is a run of entries of four int32 {type, x, y, pill} in placement order, ended by
 // a negative value in the type position. x and y place the block's centre from the field's

@@ -1,4 +1,4 @@
-#include "games/zanbolt/rules/zanboltobstacle.h"
+#include "games/zanbolt/model/zanboltobstacle.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // to new places. The display shows the cels; these rules run once per tick before the world step.
 #include <algorithm>
 
-#include "games/zanbolt/rules/zanboltstate.h"
+#include "games/zanbolt/model/zanboltstate.h"
 #include "gexlib/platform/debug.h"
 
 namespace {

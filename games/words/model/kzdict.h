@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "games/words/dictfile.h"
+#include "games/words/model/dictfile.h"
 
 // Flags of WordDictionary::PickRandomWord. With neither tier bit the pick uses tier 2.
 constexpr int16_t PICK_TIER0 = 0x04;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "games/zanbolt/rules/zanboltblock.h"
-#include "games/zanbolt/rules/zanboltobstacle.h"
+#include "games/zanbolt/model/zanboltblock.h"
+#include "games/zanbolt/model/zanboltobstacle.h"
 
 constexpr int32_t ZANBOLT_MAX_POWERPILLS = 10;
 constexpr int32_t ZANBOLT_MAX_LASERSHOTS = 1;

@@ -1,4 +1,4 @@
-#include "games/zanbolt/rules/zanbolthost.h"
+#include "games/zanbolt/model/zanbolthost.h"
 
 #include <algorithm>
 

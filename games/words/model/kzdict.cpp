@@ -1,4 +1,4 @@
-#include "games/words/kzdict.h"
+#include "games/words/model/kzdict.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "games/zanbolt/rules/zanboltgeometry.h"
+#include "games/zanbolt/model/zanboltgeometry.h"
 
 constexpr int32_t ZANBOLT_MAX_BALLS = 3;
 constexpr int32_t ZANBOLT_MAX_BLOCKS = 150;

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "games/zanbolt/rules/zanbolthost.h"
-#include "games/zanbolt/rules/zanboltlevels.h"
-#include "games/zanbolt/rules/zanboltrecord.h"
+#include "games/zanbolt/model/zanbolthost.h"
+#include "games/zanbolt/model/zanboltlevels.h"
+#include "games/zanbolt/model/zanboltrecord.h"
 
 // Sounds the rules ask for ('WAV ' resources).
 constexpr int32_t ZANBOLT_SOUND_PADDLE = 3601001;

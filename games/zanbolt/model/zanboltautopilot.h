@@ -2,7 +2,7 @@
 // a block still to break, goes for the good pills and presses fire.
 #pragma once
 
-#include "games/zanbolt/rules/zanboltstate.h"
+#include "games/zanbolt/model/zanboltstate.h"
 
 // It decides from the world alone, so a restored world is played on exactly as the saved one
 // would have been.

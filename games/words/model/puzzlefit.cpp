@@ -1,4 +1,4 @@
-#include "games/words/puzzlefit.h"
+#include "games/words/model/puzzlefit.h"
 
 #include <cstring>
 

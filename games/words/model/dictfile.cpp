@@ -1,4 +1,4 @@
-#include "games/words/dictfile.h"
+#include "games/words/model/dictfile.h"
 
 #include <cstdio>
 #include <cstring>

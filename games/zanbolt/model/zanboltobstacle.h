@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "games/zanbolt/rules/zanboltblock.h"
-#include "games/zanbolt/rules/zanboltgeometry.h"
+#include "games/zanbolt/model/zanboltblock.h"
+#include "games/zanbolt/model/zanboltgeometry.h"
 
 constexpr int32_t ZANBOLT_MAX_OBSTACLES = 30;
 

@@ -1,4 +1,4 @@
-#include "games/words/proverbsfile.h"
+#include "games/words/model/proverbsfile.h"
 
 #include <algorithm>
 #include <cstring>

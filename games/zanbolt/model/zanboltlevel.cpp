@@ -2,7 +2,7 @@
 // pill swaps that make the easier skills kinder.
 #include <algorithm>
 
-#include "games/zanbolt/rules/zanboltstate.h"
+#include "games/zanbolt/model/zanboltstate.h"
 #include "gexlib/platform/debug.h"
 
 namespace {

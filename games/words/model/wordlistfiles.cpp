@@ -1,4 +1,4 @@
-#include "games/words/wordlistfiles.h"
+#include "games/words/model/wordlistfiles.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "games/zanbolt/rules/zanboltgeometry.h"
+#include "games/zanbolt/model/zanboltgeometry.h"
 
 #include <algorithm>
 #include <cmath>
