@@ -38,7 +38,10 @@ constexpr RaysPoint kNamePlace[RAYS_MAX_PLAYERS] = {{130, 15}, {572, 15}};
 constexpr RaysPoint kOrnamentPlace[2] = {{205, 4}, {498, 4}};
 constexpr RaysPoint kStatusPlace{285, 36};
 constexpr int32_t kStatusMargin = 5;
+// Show solution and New game: right of the Guess button under the one board, between the two
+// boards' Guess buttons when there are two.
 constexpr RaysPoint kCornerButtonPlace{523, 533};
+constexpr RaysPoint kMiddleButtonPlace{338, 533};
 constexpr RaysPoint kRandomBoardPlace{336, 16};
 // The Guess button sits under the board on turn; Skip guess and Done are wider.
 constexpr RaysPoint kGuessOffset{159, 396};
@@ -650,6 +653,10 @@ void RaysDisplay::Refresh() {
 void RaysDisplay::UpdateButtons() {
   RaysState& state = State();
   const int32_t stage = state.GetGameStage();
+  const RaysPoint place =
+      state.GetNumPlayersInGame() == 2 ? kMiddleButtonPlace : kCornerButtonPlace;
+  showSolution_->MoveTo(place.x, place.y);
+  newGame_->MoveTo(place.x, place.y);
   if (state.PreGame() || stage == RAYS_GS_SOLUTION || stage == RAYS_GS_SETUP) {
     showSolution_->Hide();
     if (GEXroom) GEXroom->DisableCommand(RAYS_COMMAND_SHOW_SOLUTION);

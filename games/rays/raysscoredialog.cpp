@@ -40,7 +40,7 @@ void RaysScoreDialog::CreateControls() {
   const int32_t width = GetWidth() > 2 * kMessageX ? GetWidth() - 2 * kMessageX : 300;
   gexText* message = AddText(nullptr, TEXT_MESSAGE, "", 31, width, kMessageHeight, kMessageX,
                              kMessageY, 2, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
-  message->SetTextToFit(GetMessage().c_str());
+  message->SetText(GetMessage().c_str());
   AddHLine(3, kSeparatorY, GetWidth() > 6 ? GetWidth() - 6 : 353);
   gexButton* ok = AddButton(nullptr, BUTTON_OK, 3300229, 0, kButtonY, 2,
                             GetShellString("SID_GENERIC_OK").c_str(), 72, 75, 74, -1, 13);
