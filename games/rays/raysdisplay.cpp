@@ -202,12 +202,10 @@ void RaysEdgeDisplay::Update(bool showTag) {
     tagArrow_->SetCycle(nullptr);
     tagArrow_->SetCel(IsBoardOnTurn(p) || stage == RAYS_GS_SOLUTION ? 0 : 1);
     Place(tagArrow_.get(), tag);
-    const int32_t arrowWidth = tagArrow_->GetWidth();
-    const int32_t width =
-        record.turn >= 10 ? 15 : (IsVerticalEdge(edge_) ? arrowWidth : arrowWidth - 3);
-    tagText_->SetWidth(width);
+    // The number sits centred on its badge, which is wide enough for two digits.
+    tagText_->SetWidth(tagArrow_->GetWidth() > 0 ? tagArrow_->GetWidth() : 15);
     tagText_->SetNumber(record.turn);
-    tagText_->MoveTo(tag.x - 1, tag.y);
+    tagText_->MoveTo(tag.x, tag.y);
     tagText_->Show();
   } else {
     tagArrow_->Hide();

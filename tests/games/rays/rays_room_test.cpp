@@ -8,6 +8,7 @@
 #include "games/rays/raysscripts.h"
 #include "gexlib/gexmenu.h"
 #include "gexlib/gexradiobutton.h"
+#include "gexlib/platform/resource.h"
 #include "shell/savegame.h"
 #include "shell/settingsdialog.h"
 #include "shell/statisticsdialog.h"
@@ -502,6 +503,96 @@ TEST_F(RaysRoomTest, TheRegistrationKeepsItsBlockPageAndMenus) {
   EXPECT_TRUE(raysRoom->IsMenuItemEnabled(3607002));
   EXPECT_FALSE(raysRoom->IsMenuItemEnabled(3607003));
   EXPECT_FALSE(rays.OnMenuCommand(3607099, 3607001));
+}
+
+}  // namespace
+
+namespace {
+
+// Every picture the screen and its animations show is in the archive with the cels they step
+// through, and every sound the game plays is there.
+TEST_F(RaysRoomTest, EveryPictureAndSoundIsInTheArchive) {
+  struct Picture {
+    int32_t number;
+    int32_t cels;  // at least
+    int32_t width, height;
+  };
+  const Picture pictures[] = {
+      {RAYS_VIEW_ROOM, 1, 800, 600},
+      {RAYS_VIEW_BOARD, 1, 396, 396},
+      {RAYS_VIEW_COVER, 1, 396, 396},
+      {RAYS_VIEW_CORNER, 2, 41, 41},
+      {RAYS_VIEW_SPOT, 2, 30, 30},
+      {RAYS_VIEW_SPOT_LEFT, 16, 30, 30},
+      {RAYS_VIEW_SPOT_STOPPED, 6, 30, 30},
+      {RAYS_VIEW_TAG, 2, 17, 15},
+      {RAYS_VIEW_TAG + 1, 2, 17, 15},
+      {RAYS_VIEW_SQUARE, 1, 30, 30},
+      {RAYS_VIEW_MARKER, 2, 30, 30},
+      {RAYS_VIEW_MARKER_NOTE, 2, 30, 30},
+      {RAYS_VIEW_SECOND_NOTE, 1, 30, 30},
+      {RAYS_VIEW_MISS, 1, 30, 30},
+      {RAYS_VIEW_FIRST_NOTE, 1, 30, 30},
+      {RAYS_VIEW_LIT, 1, 30, 30},
+      {RAYS_VIEW_INDICATOR, 2, 30, 24},
+      {RAYS_VIEW_INDICATOR_SETUP, 2, 30, 24},
+      {RAYS_VIEW_NODE_GUESSED, 18, 100, 100},
+      {RAYS_VIEW_NODE_REVEALED, 18, 100, 100},
+      {RAYS_VIEW_OVERLAY_GUESSED, 2, 100, 100},
+      {RAYS_VIEW_OVERLAY_REVEALED, 2, 100, 100},
+      {RAYS_VIEW_NEW_GAME, 4, 120, 30},
+      {RAYS_VIEW_SHOW_SOLUTION, 4, 120, 30},
+      {RAYS_VIEW_GUESS, 4, 82, 30},
+      {RAYS_VIEW_SKIP_GUESS, 4, 126, 30},
+      {RAYS_VIEW_DONE, 4, 132, 30},
+      {RAYS_VIEW_RANDOM_BOARD, 4, 128, 19},
+      {RAYS_VIEW_SPRITE, 2, 30, 30},
+      {RAYS_VIEW_ENTRY_FLASH, 2, 60, 60},
+      {RAYS_VIEW_LAUNCHER, 2, 396, 100},
+      {RAYS_VIEW_LAUNCHER + 1, 2, 100, 396},
+      {RAYS_VIEW_BOARD_FLASH, 2, 396, 396},
+      {RAYS_VIEW_SPOT_MARKER, 2, 30, 30},
+      {RAYS_VIEW_ORNAMENT, 2, 97, 30},
+      {RAYS_VIEW_LAUNCHER_GLOW, 2, 100, 100},
+      {RAYS_VIEW_CELL, 15, 14, 14},
+      {RAYS_VIEW_CELL_UNLIMITED, 2, 64, 34},
+      {RAYS_VIEW_COUNTER, 1, 24, 28},
+      {RAYS_VIEW_DIGITS, 10, 20, 28},
+      {RAYS_VIEW_STATUS, 1, 230, 51},
+      {RAYS_VIEW_FACE_FRAME_0, 2, 100, 84},
+      {RAYS_VIEW_FACE_FRAME_1, 2, 100, 84},
+      {RaysScoreDialog::BACKGROUND, 1, 359, 216},
+  };
+  std::vector<Picture> all(std::begin(pictures), std::end(pictures));
+  for (int32_t i = 0; i < 6; ++i) all.push_back({RAYS_VIEW_SEGMENT + i, 2, 30, 30});
+  for (int32_t i = 0; i < 10; ++i) all.push_back({RAYS_VIEW_SPOT_FLASH + i, 2, 100, 100});
+  for (int32_t i = 0; i < 4; ++i) all.push_back({RAYS_VIEW_RESULT + i, 2, 130, 120});
+  for (const Picture& picture : all) {
+    SCOPED_TRACE(picture.number);
+    gexView view;
+    view.InitWithView(picture.number, 0, 0, 1, -1);
+    ASSERT_NE(view.GetSprite(), nullptr);
+    EXPECT_GE(view.GetLastCel() + 1, picture.cels);
+    EXPECT_EQ(view.GetWidth(), picture.width);
+    EXPECT_EQ(view.GetHeight(), picture.height);
+  }
+  const std::vector<int32_t> sounds = {3607010,           3607011,
+                                       3607012,           3607013,
+                                       3607014,           3607015,
+                                       3607016,           3607017,
+                                       3607018,           3607019,
+                                       3607020,           3607021,
+                                       3607022,           3607023,
+                                       3607030,           3607031,
+                                       RAYS_SOUND_LOSE,   RAYS_SOUND_REFUSED,
+                                       RAYS_SOUND_RIGHT,  RAYS_SOUND_WRONG,
+                                       RAYS_SOUND_SOLVED, RAYS_SOUND_COMPLETE,
+                                       RAYS_SOUND_SKIP};
+  for (int32_t sound : sounds) {
+    Resource* wave = app.poResourceManager->Acquire(RESOURCE_TYPE_WAV, sound);
+    EXPECT_NE(wave, nullptr) << sound;
+    if (wave) app.poResourceManager->Release(wave);
+  }
 }
 
 }  // namespace

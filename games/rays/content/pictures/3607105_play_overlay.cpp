@@ -14,11 +14,11 @@ void Make(PictureMaker& maker) {
           const double from = side == 0 ? 285 : 515;
           const double to = side == 0 ? 253 : 547;
           cairo_move_to(cr, from, 61);
-          cairo_curve_to(cr, to + (side == 0 ? 10 : -10), 61, to, 48, to, 34);
+          cairo_curve_to(cr, to + (side == 0 ? 10 : -10), 61, to, 44, to, 26);
           canvas::SetColor(cr, style::kTealLight, 0.55);
           cairo_set_line_width(cr, 1.5);
           cairo_stroke(cr);
-          Glow(cr, to, 34, 5, style::kSaffron, 0.8);
+          Glow(cr, to, 26, 5, style::kSaffron, 0.8);
           Glow(cr, from, 61, 4, style::kTealLight, 0.8);
         }
       },
