@@ -43,7 +43,6 @@ void RaysRoomScript::ChangeState() {
   switch (state) {
     case 0:
       if (raysDisplay) raysDisplay->Refresh();
-      if (raysRoom) raysRoom->ShowGettingStarted(false, true);
       SetNextStateAndWait(1, 10);
       break;
     case 1:
@@ -88,6 +87,8 @@ void RaysRoom::Init() {
     raysDisplay = new RaysDisplay();
     raysDisplay->Build();
   }
+  // As every game room does: the dialog greets the player as the room opens, unless switched off.
+  ShowGettingStarted(false, true);
 }
 
 void RaysRoom::HandleEvent(gexEvent* event) {

@@ -19,7 +19,7 @@ enum RaysOption : int32_t {
   RAYS_OPTION_HELP = 4,
 };
 
-// State 0 greets the player; state 1 runs the game's stage, and the game sets it again whenever
+// State 0 shows the board; state 1 runs the game's stage, and the game sets it again whenever
 // it should go on.
 class RaysRoomScript : public gexScript {
  public:

@@ -268,4 +268,45 @@ inline void Digit(cairo_t* cr, int digit, double centreX, double baseline, doubl
   cairo_fill(cr);
 }
 
+// A node indicator: a lit orb for a node still to place or find (cel 0), a hollow one for a node
+// placed (cel 1).
+inline void IndicatorPicture(PictureMaker& maker, style::Rgb color) {
+  for (int used = 0; used < 2; ++used) {
+    maker.AddCel(30, 24, [used, color](cairo_t* cr) {
+      if (!used) Glow(cr, 15, 12, 12, color, 0.5);
+      Circle(cr, 15, 12, 6.5);
+      if (used) {
+        canvas::SetColor(cr, style::kNightBottom, 0.8);
+        cairo_fill_preserve(cr);
+        canvas::SetColor(cr, color, 0.55);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        return;
+      }
+      cairo_pattern_t* orb = cairo_pattern_create_radial(13, 10, 1, 15, 12, 7);
+      canvas::AddStop(orb, 0, style::kWhite);
+      canvas::AddStop(orb, 0.4, color);
+      canvas::AddStop(orb, 1, Mix(color, style::kBlack, 0.4));
+      cairo_set_source(cr, orb);
+      cairo_fill(cr);
+      cairo_pattern_destroy(orb);
+    });
+  }
+}
+
+// The badge behind the number of a ray beside its spots, in the player's colour: bright on the
+// board on turn (cel 0), dimmed otherwise (cel 1).
+inline void TagPicture(PictureMaker& maker, style::Rgb color) {
+  for (int dim = 0; dim < 2; ++dim) {
+    maker.AddCel(17, 15, [dim, color](cairo_t* cr) {
+      canvas::RoundedRect(cr, 0.5, 0.5, 16, 14, 6);
+      canvas::SetColor(cr, dim ? Mix(color, style::kNightBottom, 0.55) : color);
+      cairo_fill_preserve(cr);
+      canvas::SetColor(cr, style::kNightBottom, 0.8);
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+    });
+  }
+}
+
 }  // namespace raysart

@@ -35,4 +35,31 @@ inline void Launcher(cairo_t* cr, bool sideways, double phase) {
   cairo_restore(cr);
 }
 
+// Where a ray ended on an edge (0 top, 1 left, 2 bottom, 3 right): rings opening from the spot,
+// the brightest arc towards the outside of the board. The spot lies at (50, 45) of the 130 x 120
+// cel; the last cel is empty.
+inline void ResultPicture(PictureMaker& maker, int edge) {
+  constexpr int kCels = 9;
+  constexpr double kX = 65, kY = 60;
+  const double angle = edge == 0 ? -M_PI / 2 : edge == 1 ? M_PI : edge == 2 ? M_PI / 2 : 0;
+  for (int cel = 0; cel < kCels; ++cel)
+    maker.AddCel(130, 120, [cel, angle](cairo_t* cr) {
+      const double t = double(cel) / (kCels - 1);
+      if (t >= 1) return;
+      const double fade = 1 - t;
+      Glow(cr, kX, kY, 20 + 25 * t, style::kSaffron, 0.6 * fade);
+      for (int ring = 0; ring < 2; ++ring) {
+        Circle(cr, kX, kY, 10 + 45 * std::max(0.0, t - 0.25 * ring));
+        canvas::SetColor(cr, kGold, 0.7 * fade);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+      }
+      cairo_arc(cr, kX, kY, 18 + 30 * t, angle - 0.9, angle + 0.9);
+      canvas::SetColor(cr, style::kWhite, 0.9 * fade);
+      cairo_set_line_width(cr, 3);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_stroke(cr);
+    });
+}
+
 }  // namespace raysart
