@@ -4,20 +4,6 @@
 #include "games/rays/raysstate.h"
 #include "games/rays/raystrace.h"
 
-const RaysBoardPattern kRaysBoardPatterns[RAYS_NUM_PATTERNS] = {
-    {0, 0, 0, 0, "Random", 40},
-    {4, 4, 0, 1, "Quadrants", 30},
-    {2, 5, 0, 2, "Edgy", 25},
-    {4, 4, 0, 3, "Snake", 25},
-    {4, 4, 0, 4, "Thin Grey Line", 15},
-    {2, 4, 2, 5, "Two x Two", 4},
-    {3, 5, 3, 6, "Three x Three", 3},
-    {3, 5, 0, 7, "Skippy", 3},
-    {3, 3, 3, 8, "Three in a row", 2},
-    {3, 4, 3, 9, "Corners", 2},
-    {4, 5, 3, 10, "Center Three x Three", 2},
-};
-
 namespace {
 
 enum PatternRow : int32_t {

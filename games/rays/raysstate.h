@@ -140,7 +140,19 @@ struct RaysBoardPattern {
 };
 constexpr int32_t RAYS_NUM_PATTERNS = 11;
 constexpr int32_t RAYS_PATTERN_RANDOM = 0;
-extern const RaysBoardPattern kRaysBoardPatterns[RAYS_NUM_PATTERNS];
+inline constexpr RaysBoardPattern kRaysBoardPatterns[RAYS_NUM_PATTERNS] = {
+    {0, 0, 0, 0, "Random", 40},
+    {4, 4, 0, 1, "Quadrants", 30},
+    {2, 5, 0, 2, "Edgy", 25},
+    {4, 4, 0, 3, "Snake", 25},
+    {4, 4, 0, 4, "Thin Grey Line", 15},
+    {2, 4, 2, 5, "Two x Two", 4},
+    {3, 5, 3, 6, "Three x Three", 3},
+    {3, 5, 0, 7, "Skippy", 3},
+    {3, 3, 3, 8, "Three in a row", 2},
+    {3, 4, 3, 9, "Corners", 2},
+    {4, 5, 3, 10, "Center Three x Three", 2},
+};
 
 // The two patterns a challenging board mixes, with their node counts; -1 for an empty pick. The
 // nodes the picks leave are placed at random.
