@@ -235,10 +235,10 @@ void RaysRoom::CreateSettingsControls(gexTab* /*gamePage*/, gexTab* /*playersPag
                                      GetShellString("SID_RAYS_GUESSTYPE").c_str(), 12, 200, 243, 2,
                                      kGuessTypes, 124);
   dialog->AddOptionGroupBox(RAYS_OPTION_RAY_LIMIT, GetShellString("SID_RAYS_OPTIONS").c_str(), 257,
-                            78, 243, 200);
+                            78, 243, 165);
   dialog->AddOptionCheckBox(RAYS_OPTION_RAY_LIMIT,
                             GetShellString("SID_RAYS_UNLIMITEDGUESSES").c_str(), 269, 93);
-  settingsHelp_ = dialog->AddOptionHelpBox(RAYS_OPTION_HELP, 12, 288, 488, 3, nullptr);
+  settingsHelp_ = dialog->AddOptionHelpBox(RAYS_OPTION_HELP, 12, 255, 488, 3, nullptr);
   dialog->SetOptionRadio(RAYS_OPTION_DIFFICULTY, options.difficulty);
   dialog->SetOptionRadio(RAYS_OPTION_NODES, options.numNodes - RAYS_MINNODES);
   dialog->SetOptionRadio(RAYS_OPTION_GUESS_TYPE, options.guessType);

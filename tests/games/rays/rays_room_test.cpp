@@ -98,7 +98,7 @@ TEST_F(RaysPlayTest, OnePlayerGamesAreWonAndLostThroughClicks) {
         for (int32_t sq : kNodes) Mark(sq);
       }
       ClickGuess(RAYS_GS_GAMEOVER);
-      EXPECT_EQ(CloseScoreDialog(), "You found every node in 1 turns. Well done!");
+      EXPECT_EQ(CloseScoreDialog(), "You found every node! Turns taken: 1. Well done!");
       ++won;
     } else {
       if (c.guessType == RAYS_GT_ALLATONCE) {

@@ -183,16 +183,14 @@ inline void NodeOrb(cairo_t* cr, style::Rgb core, style::Rgb halo, double pulse)
   cairo_stroke(cr);
 }
 
-// The node pictures: 17 cels of a slow pulse, and cel 17, the node lit by a ray of the replay.
+// The node pictures: 18 cels of a slow pulse whose brightest is the last, cel 17, which also
+// shows a node lit by a ray of the replay.
 inline void NodePicture(PictureMaker& maker, style::Rgb core, style::Rgb halo) {
   for (int cel = 0; cel < 18; ++cel) {
     maker.AddCel(kNodeCel, kNodeCel, [&](cairo_t* cr) {
-      if (cel == 17) {
-        Glow(cr, kNodeCel / 2.0, kNodeCel / 2.0, 50, style::kWhite, 0.55);
-        NodeOrb(cr, Mix(core, style::kWhite, 0.5), style::kWhite, 1.0);
-        return;
-      }
-      NodeOrb(cr, core, halo, 0.5 + 0.5 * std::sin(2 * M_PI * cel / 17.0));
+      const double pulse = 0.5 + 0.5 * std::cos(2 * M_PI * (cel - 17) / 18.0);
+      if (cel == 17) Glow(cr, kNodeCel / 2.0, kNodeCel / 2.0, 48, halo, 0.35);
+      NodeOrb(cr, Mix(core, style::kWhite, 0.25 * pulse), halo, pulse);
     });
   }
 }
