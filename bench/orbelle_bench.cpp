@@ -4,8 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "games/orbelle/orbellegame.h"
-#include "games/orbelle/orbellestate.h"
+#include "games/orbelle/model/orbellegame.h"
+#include "games/orbelle/model/orbellestate.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/null_application.h"
 #include "gexlib/platform/random.h"

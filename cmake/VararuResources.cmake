@@ -4,16 +4,33 @@
 #   vararu_add_resource(ARCHIVE <file name> TYPE <1-4 chars> NUMBER <n> FILE <built file>
 #                       [DEPENDS <target or file>...])
 #   vararu_add_resource(LOOSE [FOLDER <folder>] TYPE <t> NUMBER <n> FILE <built file> [DEPENDS ...])
+#   vararu_add_resource(LOOSE FOLDER <folder> NAME <file name> FILE <built file> [DEPENDS ...])
 #
 # An archive is packed once from every call that names it (ZIP for names ending in .zip or .pod,
 # .prf otherwise) into the program folder, after every content folder was read; it is repacked only
 # when one of its files changes. A loose file is copied to <program folder>/<folder>/<n>.<TYPE>
-# (folder "resource" by default; the type without its trailing blanks, upper case).
+# (folder "resource" by default; the type without its trailing blanks, upper case), or, for a file
+# the program opens by its own name (the dictionary files of data\), to <folder>/<name> there.
 function(vararu_add_resource)
   if(NOT VARARU_DATA)
     return()
   endif()
-  cmake_parse_arguments(R "LOOSE" "ARCHIVE;FOLDER;TYPE;NUMBER;FILE" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(R "LOOSE" "ARCHIVE;FOLDER;TYPE;NUMBER;FILE;NAME" "DEPENDS" ${ARGN})
+  if(R_LOOSE AND R_NAME)
+    if(NOT R_FOLDER OR NOT R_FILE OR NOT R_NAME MATCHES "^[A-Za-z0-9_.-]+$")
+      message(FATAL_ERROR "vararu_add_resource: a NAME needs a FOLDER, a FILE and a plain file name")
+    endif()
+    get_filename_component(file "${R_FILE}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_BINARY_DIR})
+    set(output ${VARARU_GAME_DIR}/${R_FOLDER}/${R_NAME})
+    add_custom_command(OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${VARARU_GAME_DIR}/${R_FOLDER}
+      COMMAND ${CMAKE_COMMAND} -E copy ${file} ${output}
+      DEPENDS ${file} ${R_DEPENDS}
+      COMMENT "Loose file ${R_FOLDER}/${R_NAME}")
+    string(MAKE_C_IDENTIFIER "${R_FOLDER}_${R_NAME}" loose_id)
+    add_custom_target(vararu_loose_${loose_id} ALL DEPENDS ${output})
+    return()
+  endif()
   if(NOT R_TYPE OR NOT R_NUMBER OR NOT R_FILE OR (NOT R_ARCHIVE AND NOT R_LOOSE))
     message(FATAL_ERROR "vararu_add_resource: ARCHIVE or LOOSE, TYPE, NUMBER and FILE are needed")
   endif()
@@ -52,6 +69,25 @@ function(vararu_add_resource)
   set_property(GLOBAL APPEND PROPERTY VARARU_ARCHIVE_${archive_id}_TARGETS ${target})
 endfunction()
 
+# Sound effects: every <number>.sfx recipe of a folder, rendered by soundtool, is the 'WAV '
+# resource <number> of the archive:
+#
+#   vararu_add_effects(<recipe folder> ARCHIVE <file name>)
+function(vararu_add_effects folder)
+  cmake_parse_arguments(E "" "ARCHIVE" "" ${ARGN})
+  file(GLOB recipes CONFIGURE_DEPENDS ${folder}/[1-9]*.sfx)
+  foreach(recipe ${recipes})
+    get_filename_component(number ${recipe} NAME_WE)
+    set(wave ${CMAKE_CURRENT_BINARY_DIR}/${number}.wav)
+    add_custom_command(OUTPUT ${wave}
+      COMMAND soundtool effect ${recipe} ${wave}
+      DEPENDS ${recipe} soundtool
+      COMMENT "Effect ${number}"
+      VERBATIM)
+    vararu_add_resource(ARCHIVE ${E_ARCHIVE} TYPE WAV NUMBER ${number} FILE ${wave})
+  endforeach()
+endfunction()
+
 # A set of pictures that one drawing tool makes in one run ("<tool> make <folder>" writes
 # <folder>/<number>.TEX for each number), every one added to the archive:
 #
@@ -72,26 +108,6 @@ function(vararu_add_picture_set name)
   foreach(number ${P_NUMBERS})
     vararu_add_resource(ARCHIVE ${P_ARCHIVE} TYPE TEX NUMBER ${number} FILE ${out}/${number}.TEX
                         DEPENDS ${name})
-  endforeach()
-endfunction()
-
-# Sound effects: every <number>.sfx of a folder, rendered by the sound tool, is the 'WAV '
-# resource <number> of the archive.
-#
-#   vararu_add_effects(FOLDER <folder of recipes> ARCHIVE <file name>)
-function(vararu_add_effects)
-  cmake_parse_arguments(E "" "FOLDER;ARCHIVE" "" ${ARGN})
-  file(GLOB recipes CONFIGURE_DEPENDS ${E_FOLDER}/[1-9]*.sfx)
-  set(out ${CMAKE_CURRENT_BINARY_DIR}/effects)
-  file(MAKE_DIRECTORY ${out})
-  foreach(recipe ${recipes})
-    get_filename_component(number ${recipe} NAME_WE)
-    add_custom_command(OUTPUT ${out}/${number}.wav
-      COMMAND soundtool effect ${recipe} ${out}/${number}.wav
-      DEPENDS ${recipe} soundtool
-      COMMENT "Effect ${number}"
-      VERBATIM)
-    vararu_add_resource(ARCHIVE ${E_ARCHIVE} TYPE WAV NUMBER ${number} FILE ${out}/${number}.wav)
   endforeach()
 endfunction()
 

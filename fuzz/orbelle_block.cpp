@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "games/orbelle/orbellestate.h"
+#include "games/orbelle/model/orbellestate.h"
 
 namespace {
 

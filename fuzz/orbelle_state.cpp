@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "games/orbelle/orbellegame.h"
-#include "games/orbelle/orbellestate.h"
+#include "games/orbelle/model/orbellegame.h"
+#include "games/orbelle/model/orbellestate.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/null_application.h"
 #include "gexlib/platform/random.h"

@@ -4,19 +4,19 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
-#include "games/puzzleshell/puzzleshell.h"
+#include "games/words/model/proverbsfile.h"
+#include "games/words/model/puzzlefit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto info = std::make_unique<ProverbsInfo>();
   ParseProverbsBlock(data, size, info.get());
-  if (info->count < 0 || info->count > 1000) return 0;
-  for (int32_t i = 0; i < info->count; ++i) {
-    int32_t offset = info->entries[i][0];
-    int32_t length = info->entries[i][1];
-    if (!IsProverbTextInArea(offset, length)) continue;
-    volatile uint8_t sum = 0;
-    for (int32_t c = 0; c < length; ++c) sum = uint8_t(sum + info->text[offset + c]);
+  std::string text;
+  for (int32_t i = -1; i <= UsableProverbCount(*info); ++i) {
+    if (!GetProverbText(*info, i, &text)) continue;
+    if (text.size() > PROVERBS_TEXT_BYTES) std::abort();
+    WillTextFit(text, HM_NUM_LETTERS_PER_LINE, HM_NUM_LINES_IN_PUZZLE);
   }
   return 0;
 }

@@ -13,6 +13,9 @@ gexPlane* MainPlaneOr(gexPlane* parent) {
 
 constexpr int32_t kTitleHeight = 20;
 constexpr int32_t kTitleAlignment = TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE;
+// The title band's text: inside the panel's frame, as high as the band less its edge.
+constexpr int32_t kBandTitleMargin = 3;
+constexpr int32_t kBandTitleHeight = 25;
 
 }  // namespace
 
@@ -44,6 +47,12 @@ void gexDialogBox::SetTitle(const char* string, int32_t font, int32_t x, int32_t
   }
   title->Setup(string, font, GetWidth() - 20, kTitleHeight, x + 7, y + 3, 3, kTitleAlignment, -1);
   title->Show();
+}
+
+gexText* gexDialogBox::AddTitleText(int32_t id, const char* text, int32_t font, int32_t priority) {
+  const int32_t width = GetWidth() > 2 * kBandTitleMargin ? GetWidth() - 2 * kBandTitleMargin : 0;
+  return AddText(nullptr, id, text ? text : "", font, width, kBandTitleHeight, kBandTitleMargin,
+                 kBandTitleMargin, priority, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
 }
 
 void gexDialogBox::AddHLine(int32_t x, int32_t y, int32_t length) {

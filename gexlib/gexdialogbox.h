@@ -24,6 +24,10 @@ class gexDialogBox : public gexPlane {
 
   void Center(int16_t dx, int16_t dy);
   void SetTitle(const char* string, int32_t font, int32_t x, int32_t y);
+  // The title in the panel's title band, as every dialog of the product has it: the band's width
+  // less its margins, from the panel's top, centred both ways. The panel is the plane, sized by its
+  // background picture, so SetBackground comes first.
+  gexText* AddTitleText(int32_t id, const char* text, int32_t font, int32_t priority);
   gexText* GetTitle() const { return title; }
   void AddHLine(int32_t x, int32_t y, int32_t length);
   void AddVLine(int32_t x, int32_t y, int32_t length);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "gexlib/platform/asciicase.h"
 #include "gexlib/platform/debug.h"
@@ -31,9 +32,9 @@ constexpr std::size_t OFFSET_OFFSET_Y = 61;
 constexpr std::size_t OFFSET_RESERVED = 73;
 static_assert(OFFSET_RESERVED + 3 == FACE_RECORD_BYTES, "the fields fill the record");
 
-// The voice file's path: the face path with the first ".fac" (any case) of its file name replaced;
-// false when the name holds none. Only the name is searched, so that a face folder whose own name
-// holds ".fac" keeps its voices beside the faces.
+// The voice file's program path: the face path with the first ".fac" (any case) of its file name
+// replaced; false when the name holds none. Only the name is searched, so that a face folder whose
+// own name holds ".fac" keeps its voices beside the faces.
 bool MakeVoicePath(const char* name, std::string& voicePath) {
   if (!IsFaceFileName(name)) return false;
   std::string voiceName = name;
@@ -44,7 +45,7 @@ bool MakeVoicePath(const char* name, std::string& voicePath) {
   voiceName.replace(at, std::strlen(FACE_EXTENSION), VOICE_EXTENSION);
   char path[FACE_PATH_CHARS + FACE_NAME_CHARS + 2];
   if (!MakeFacePath(voiceName.c_str(), path, sizeof(path))) return false;
-  voicePath = ResolvePath(path);
+  voicePath = path;
   return true;
 }
 
@@ -111,10 +112,11 @@ bool MakeFacePath(const char* name, char* path, std::size_t capacity) {
   return true;
 }
 
-static std::string ResolvedFacePath(const char* name) {
+// The native path of a face file for reading, or with `forWriting` where a write lands.
+static std::string ResolvedFacePath(const char* name, bool forWriting = false) {
   char path[FACE_PATH_CHARS + FACE_NAME_CHARS + 2];
   if (!MakeFacePath(name, path, sizeof(path))) return std::string();
-  return ResolvePath(path);
+  return forWriting ? ResolveWritePath(path) : ResolvePath(path);
 }
 
 bool FaceExists(const char* name) {
@@ -150,7 +152,7 @@ bool ReadFaceRecordFile(const char* name, FaceRecord* record) {
 }
 
 bool WriteFaceRecordFile(const char* name, const FaceRecord& record) {
-  std::string path = ResolvedFacePath(name);
+  std::string path = ResolvedFacePath(name, true);
   if (path.empty()) return false;
   uint8_t bytes[FACE_RECORD_BYTES];
   FaceRecordToBytes(record, bytes);
@@ -161,17 +163,18 @@ int32_t ReadFaceVoice(const char* name) {
   if (!name || !*name) return FACE_DEFAULT_VOICE;
   std::string voicePath;
   if (!MakeVoicePath(name, voicePath)) return FACE_DEFAULT_VOICE;
-  FILE* file = OpenStoredFileStream(voicePath);
+  FILE* file = OpenStoredFileStream(ResolvePath(voicePath));
   // Only a voice file that is not there at all is made; one that cannot be read is left alone.
-  if (!file && StoredNameTaken(voicePath)) return FACE_DEFAULT_VOICE;
+  if (!file && StoredNameTaken(ResolvePath(voicePath))) return FACE_DEFAULT_VOICE;
   if (!file) {
     uint8_t bytes[4];
     StoreLEInt32(bytes, FACE_DEFAULT_VOICE);
-    if (!ReplaceFileContents(voicePath, bytes, sizeof(bytes))) {
+    std::string written = ResolveWritePath(voicePath);
+    if (!ReplaceFileContents(written, bytes, sizeof(bytes))) {
       ReportAssertion("voice file can be created", __FILE__, __LINE__);
       return FACE_DEFAULT_VOICE;
     }
-    file = OpenStoredFileStream(voicePath);
+    file = OpenStoredFileStream(written);
     if (!file) {
       ReportAssertion("voice file opens", __FILE__, __LINE__);
       return FACE_DEFAULT_VOICE;
@@ -203,7 +206,7 @@ void WriteFaceVoice(const char* name, int32_t voice) {
   }
   uint8_t bytes[4];
   StoreLEInt32(bytes, voice);
-  if (!ReplaceFileContents(voicePath, bytes, sizeof(bytes))) {
+  if (!ReplaceFileContents(ResolveWritePath(voicePath), bytes, sizeof(bytes))) {
     ReportAssertion("voice file can be written", __FILE__, __LINE__);
   }
 }
@@ -225,20 +228,20 @@ FaceListItem* FaceSettings::ItemAt(int32_t index) const {
 bool FaceSettings::Scan() {
   Clear();
   rejectedFiles = false;
-  std::error_code error;
-  std::filesystem::directory_iterator entries(ResolvePath(gFaceFolder), error);
-  if (error) {
+  // The player's own faces and those that came with the program, as one list.
+  std::vector<FolderEntry> entries;
+  if (!ListFolder(gFaceFolder, &entries)) {
     DebugPrint("Face folder %s cannot be listed\n", gFaceFolder);
     return false;
   }
   bool foundAny = false;
-  for (const std::filesystem::directory_entry& entry : entries) {
-    std::string name = entry.path().filename().string();
+  for (const FolderEntry& entry : entries) {
+    const std::string& name = entry.name;
     if (!HasFaceExtension(name)) continue;
     foundAny = true;
     std::error_code sizeError;
-    if (!entry.is_regular_file(sizeError) || entry.file_size(sizeError) != FACE_RECORD_BYTES ||
-        sizeError) {
+    if (!std::filesystem::is_regular_file(entry.nativePath, sizeError) ||
+        std::filesystem::file_size(entry.nativePath, sizeError) != FACE_RECORD_BYTES || sizeError) {
       continue;
     }
     // Longer names do not fit the 28-byte name fields that players and the editor keep.
@@ -313,12 +316,12 @@ void FaceSettings::DeleteAt(int32_t index) {
   FaceListItem* item = ItemAt(index);
   if (!VASSERT(item != nullptr)) return;
   items.Remove(item);
-  std::string facePath = ResolvedFacePath(item->name);
+  std::string facePath = ResolvedFacePath(item->name, true);
   std::string voicePath;
   bool hasVoice = MakeVoicePath(item->name, voicePath);
   delete item;
   if (!facePath.empty()) std::remove(facePath.c_str());
-  if (hasVoice) std::remove(voicePath.c_str());
+  if (hasVoice) std::remove(ResolveWritePath(voicePath).c_str());
 }
 
 void FaceSettings::DeleteByName(const char* name) {

@@ -60,16 +60,23 @@ bool WriteGameFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 }
 
 bool MakeGameFolder(const std::string& path) {
-  std::string native = ResolvePath(path);
+  std::string native = ResolveWritePath(path);
   if (::mkdir(native.c_str(), 0755) == 0) return true;
   struct stat info;
   return errno == EEXIST && ::stat(native.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool RemoveGameFile(const std::string& path) {
-  return ::unlink(ResolvePath(path).c_str()) == 0;
+  return ::unlink(ResolveWritePath(path).c_str()) == 0;
 }
 
 bool GameFileNameTaken(const std::string& path) {
   return StoredNameTaken(ResolvePath(path));
+}
+
+bool GetGameFileTime(const std::string& path, std::time_t* modified) {
+  struct stat info;
+  if (!modified || ::stat(ResolvePath(path).c_str(), &info) != 0) return false;
+  *modified = info.st_mtime;
+  return true;
 }

@@ -1,8 +1,6 @@
 #include "shell/gameselect.h"
 
 #include "gexlib/gexradiobutton.h"
-#include "gexlib/gexview.h"
-#include "gexlib/platform/rect.h"
 #include "shell/util.h"
 
 GameSelectDialog::GameSelectDialog() : gexDialogBox(true, nullptr) {
@@ -10,14 +8,7 @@ GameSelectDialog::GameSelectDialog() : gexDialogBox(true, nullptr) {
 }
 
 void GameSelectDialog::AddTitle(const char* text) {
-  Rect bounds = {0, 0, 0, 0};
-  {
-    gexView scratch;
-    scratch.SetView(BACKGROUND);
-    scratch.GetOpaqueBounds(&bounds);
-  }
-  AddText(nullptr, TEXT_TITLE, text ? text : "", 73, bounds.right - bounds.left - 17, 25, 3, 3, 1,
-          18);
+  AddTitleText(TEXT_TITLE, text, 73, 1);
 }
 
 void GameSelectDialog::CreateChoices(const char* title, const char* const* labels, int32_t count) {
@@ -33,9 +24,9 @@ void GameSelectDialog::CreateChoices(const char* title, const char* const* label
   if (gexRadioButton* first = GetRadioButton(1, CHOICE_GROUP)) first->Check();
   AddRect(nullptr, -1, 252, 1, 3, 120, 1, 191, 157, 139, 0, 0, 0);
   AddRect(nullptr, -1, 252, 1, 4, 121, 1, 255, 255, 255, 0, 0, 0);
-  AddButton(nullptr, BUTTON_CANCEL, 3300222, 138, 127, 2,
+  AddButton(nullptr, BUTTON_CANCEL, 3300222, 134, 127, 2,
             GetShellString("SID_GENERIC_CANCEL").c_str(), 72, 75, 74, -1, 27);
-  AddButton(nullptr, BUTTON_OK, 3300229, 38, 127, 2, GetShellString("SID_GENERIC_OK").c_str(), 72,
+  AddButton(nullptr, BUTTON_OK, 3300229, 32, 127, 2, GetShellString("SID_GENERIC_OK").c_str(), 72,
             75, 74, -1, 13);
 }
 

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int32_t kLeftTop = 0x01 | 0x04;
-constexpr int32_t kRightTop = 0x02 | 0x04;
 
 int32_t CurrentGame() {
   return shell ? shell->GetCurrentRoomNum() : -1;
@@ -32,13 +31,13 @@ void GettingStartedDialog::CreateControls() {
   char name[260] = {};
   if (shell) shell->GetGameName(CurrentGame(), name, sizeof name);
   std::string title = FormatWithText(GetShellString("SID_SHELL_GETTINGSTARTED_FORMAT"), name);
-  // No id: ids 0 and up are the game's bullet items, which find the one before them by id.
-  AddText(nullptr, -1, title.c_str(), 73, 427, 25, 3, 5, 1, kRightTop);
+  AddTitleText(-1, title.c_str(), 73, 1);
 
-  AddButton(nullptr, 0, 3300229, fromGameStart ? 134 : 176, 345, 1,
+  // Play alone is centred; with Leave the two are one centred row with a gap between them.
+  AddButton(nullptr, 0, 3300229, fromGameStart ? 123 : 174, 345, 1,
             GetShellString("SID_SHELL_PLAY").c_str(), 72, 75, 74, -1, 13);
   if (fromGameStart) {
-    AddButton(nullptr, 1, 3300222, 224, 345, 1, GetShellString("SID_SHELL_LEAVE").c_str(), 72, 75,
+    AddButton(nullptr, 1, 3300222, 225, 345, 1, GetShellString("SID_SHELL_LEAVE").c_str(), 72, 75,
               74, -1, 27);
   }
   gexButton* tutorial = AddButton(nullptr, 2, 3300222, 10, 345, 1,

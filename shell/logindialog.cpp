@@ -69,6 +69,13 @@ bool PlayerListLocked() {
   return false;
 }
 
+// The name of the player in seat 0, or an empty text when nobody is signed in.
+std::string SignedInName() {
+  Player* player = shell ? shell->GetSignedInPlayer() : nullptr;
+  if (!player || !shell->IsPlayerHuman(0)) return "";
+  return player->GetGameSettings()->name;
+}
+
 }  // namespace
 
 std::string ReadLastLogin() {
@@ -96,11 +103,12 @@ NewPlayerDialog::NewPlayerDialog(LoginDialog* owner, bool quit)
 }
 
 void NewPlayerDialog::CreateControls() {
-  AddText(nullptr, 0, Text("SID_SHELL_NEWPLAYER").c_str(), 73, 244, 25, 3, 3, 1, 18);
+  AddTitleText(0, Text("SID_SHELL_NEWPLAYER").c_str(), 73, 1);
   AddRect(nullptr, -1, 252, 1, 2, 124, 1, 191, 157, 139, 0, 0, 0);
   AddRect(nullptr, -1, 252, 1, 3, 125, 1, 255, 255, 255, 0, 0, 0);
-  AddButton(nullptr, 0, 3300229, 43, 131, 2, Text("SID_GENERIC_OK").c_str(), 72, 75, 74, -1, 13);
-  AddButton(nullptr, 1, 3300222, 133, 131, 2,
+  // OK and Cancel as one centred row with a gap between them.
+  AddButton(nullptr, 0, 3300229, 32, 131, 2, Text("SID_GENERIC_OK").c_str(), 72, 75, 74, -1, 13);
+  AddButton(nullptr, 1, 3300222, 134, 131, 2,
             Text(quitLabel ? "SID_GENERIC_QUIT" : "SID_GENERIC_CANCEL").c_str(), 72, 75, 74, -1,
             27);
   gexEditBox* name =
@@ -165,17 +173,17 @@ LoginDialog::~LoginDialog() {
 void LoginDialog::CreateControls() {
   FaceChoiceDialog::CreateControls();
   const bool different = signInMain && !mustSignIn;
-  AddText(nullptr, TEXT_TITLE,
-          Text(different ? "SID_SHELL_SIGNINDIFFERENT" : "SID_SHELL_SIGNIN").c_str(), 73, 505, 25,
-          5, 3, 1, 0x20 | 0x10);
+  AddTitleText(TEXT_TITLE,
+               Text(different ? "SID_SHELL_SIGNINDIFFERENT" : "SID_SHELL_SIGNIN").c_str(), 73, 1);
   AddText(nullptr, TEXT_LIST_LABEL, Text("SID_SHELL_PLAYERS_COLON").c_str(), 72, 200, 20, 10, 40, 1,
           1);
   list = new LoginListBox(this);
   AddListBox(list, PLAYER_LIST, 3300216, 4, 38, 1, 1, 3300203, 206, 120, 3300204, 206, 20, 3300207,
              206, 36, 104, 7, 24, 200, 96, 7, 24, 200, 16, 6, 31, 69, 66, 0, 0, 0, 3300217);
-  AddButton(nullptr, BUTTON_OK, 3300229, 334, 392, 2, Text("SID_GENERIC_OK").c_str(), 72, 75, 74,
+  // OK and Cancel at the right, as far from the edge as Credits is from the left, apart by a gap.
+  AddButton(nullptr, BUTTON_OK, 3300229, 316, 392, 2, Text("SID_GENERIC_OK").c_str(), 72, 75, 74,
             -1, 13);
-  AddButton(nullptr, BUTTON_CANCEL, 3300222, 424, 392, 2,
+  AddButton(nullptr, BUTTON_CANCEL, 3300222, 418, 392, 2,
             Text(mustSignIn ? "SID_GENERIC_QUIT" : "SID_GENERIC_CANCEL").c_str(), 72, 75, 74, -1,
             27);
   gexButton* add = AddButton(nullptr, BUTTON_NEW, 3300222, 24, 188, 2,
@@ -207,6 +215,8 @@ void LoginDialog::CreateControls() {
   const std::string last = ReadLastLogin();
   if (GetNumRows() > 0) {
     int32_t row = mustSignIn && !last.empty() ? FindRow(last.c_str()) : -1;
+    const std::string current = SignedInName();
+    if (!mustSignIn && signInMain && !current.empty()) row = FindRow(current.c_str());
     list->SetSelectedIndex(row >= 0 ? row : 0, true);
   } else {
     SelectFace(FACE_KIND_PREMADE, 0, "", true);
@@ -216,10 +226,14 @@ void LoginDialog::CreateControls() {
 void LoginDialog::FillPlayerList() {
   std::unique_ptr<Player> scratch = MakeScratchPlayer();
   scratch->Reset(-1, SEAT_HUMAN_STOCK_FACE);
+  // Signing in the main player again lists the one signed in, so that the list shows who plays now
+  // (choosing them changes nothing); the other seated players stay out of it.
+  const std::string current = signInMain ? SignedInName() : std::string();
   for (int32_t n = 0; n < MAX_PLAYER_FILES; ++n) {
     const std::string file = PlayerFileName(n);
     if (!scratch->Load(file.c_str())) continue;
-    if (!mustSignIn && shell && shell->IsPlayerNameInUse(scratch.get())) continue;
+    const bool isCurrent = !current.empty() && current == scratch->GetGameSettings()->name;
+    if (!mustSignIn && !isCurrent && shell && shell->IsPlayerNameInUse(scratch.get())) continue;
     const GameSettings* settings = scratch->GetGameSettings();
     AddPlayerRow(settings->name, file.c_str(), settings->faceFile, settings->seatType,
                  settings->stockFace);
@@ -462,12 +476,12 @@ bool LoginDialog::DeletePlayerFiles(const std::string& name) {
   if (LoginListBoxItem* row = GetSelectedRow())
     list->RemoveItem(list->GetSelectedIndex(), row->GetText());
   std::error_code error;
-  std::filesystem::remove(ResolvePath(file), error);
+  std::filesystem::remove(ResolveWritePath(file), error);
   std::string folder = file;
   const std::size_t dot = folder.find('.');
   if (dot != std::string::npos && dot < 13) folder = folder.substr(0, dot);
   // Only the player's saved games are removed; a folder that holds anything else stays.
-  const std::filesystem::path path = ResolvePath(folder);
+  const std::filesystem::path path = ResolveWritePath(folder);
   if (std::filesystem::is_directory(path, error)) {
     std::vector<std::filesystem::path> saves;
     for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
@@ -490,8 +504,8 @@ bool LoginDialog::DeletePlayerFiles(const std::string& name) {
   }
   OnPlayerDeleted(name.c_str(), folder.c_str());
   if (shell && shell->HasRewards() && number >= 0) {
-    std::filesystem::remove(ResolvePath("rchk" + std::to_string(number) + ".log"), error);
-    std::filesystem::remove(ResolvePath("rled" + std::to_string(number) + ".log"), error);
+    std::filesystem::remove(ResolveWritePath("rchk" + std::to_string(number) + ".log"), error);
+    std::filesystem::remove(ResolveWritePath("rled" + std::to_string(number) + ".log"), error);
   }
   return true;
 }

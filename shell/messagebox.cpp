@@ -39,11 +39,7 @@ void gexMessageBox::Prepare(const char* title, const char* text, uint32_t style,
 
   // The opaque part of the picture is the box.
   Rect bounds = {0, 0, 0, 0};
-  {
-    gexView scratch;
-    scratch.SetView(background == -1 ? DEFAULT_BACKGROUND : background);
-    scratch.GetOpaqueBounds(&bounds);
-  }
+  if (gexView* panel = GetBackgroundView()) panel->GetOpaqueBounds(&bounds);
   int32_t w = bounds.right - bounds.left;
   int32_t h = bounds.bottom - bounds.top;
   if (w <= 0 || h <= 0) {
@@ -52,7 +48,7 @@ void gexMessageBox::Prepare(const char* title, const char* text, uint32_t style,
     h = 150;
   }
 
-  AddText(nullptr, 0, title ? title : "", 73, w - 7, 25, 3, 3, 1, 0x30);
+  AddTitleText(0, title, 73, 1);
   AddText(nullptr, 1, text ? text : "", 31, w - 30, h - 60, 15, 30, 1, 0x30);
   gexButton* buttons[3] = {
       AddButton(nullptr, 0, kOkPicture, 0, 0, 1, "", 72, 75, 74, -1),
@@ -60,33 +56,37 @@ void gexMessageBox::Prepare(const char* title, const char* text, uint32_t style,
       AddButton(nullptr, 2, kOtherPicture, 0, 0, 1, "", 72, 75, 74, -1),
   };
   buttons[2]->Hide();
-  int32_t y[3];
-  for (int32_t i = 0; i < 3; ++i) y[i] = h - buttons[i]->GetHeight() - 13;
-  int32_t w0 = buttons[0]->GetWidth();
-  int32_t w1 = buttons[1]->GetWidth();
-
-  auto setUp = [&](int32_t i, const char* key, int32_t value, char key1, char key2, int32_t x) {
+  auto setUp = [&](int32_t i, const char* key, int32_t value, char key1, char key2) {
     buttons[i]->SetLabelText(GetShellString(key).c_str());
     buttons[i]->SetHotKey(key1);
     buttons[i]->SetHotKey2(key2);
-    buttons[i]->MoveTo(x, y[i]);
     buttonAnswers[i] = value;
   };
+  int32_t count = 1;
   if (style & 8) {
-    setUp(0, "SID_GENERIC_YES", kIdYes, 13, 'y', 1);
-    setUp(1, "SID_GENERIC_NO", kIdNo, 27, 'n', w / 3 + 1);
-    setUp(2, "SID_GENERIC_CANCEL", kIdCancel, 27, 0, 2 * (w / 3) + 1);
+    setUp(0, "SID_GENERIC_YES", kIdYes, 13, 'y');
+    setUp(1, "SID_GENERIC_NO", kIdNo, 27, 'n');
+    setUp(2, "SID_GENERIC_CANCEL", kIdCancel, 27, 0);
     buttons[2]->Show();
+    count = 3;
   } else if (style & 4) {
-    setUp(0, "SID_GENERIC_YES", kIdYes, 13, 'y', (w - w0 - w1 - 10) / 2);
-    setUp(1, "SID_GENERIC_NO", kIdNo, 27, 'n', w / 2 + 5);
+    setUp(0, "SID_GENERIC_YES", kIdYes, 13, 'y');
+    setUp(1, "SID_GENERIC_NO", kIdNo, 27, 'n');
+    count = 2;
   } else if (style & 1) {
-    setUp(0, "SID_GENERIC_OK", kIdOk, 13, ' ', (w - w0 - w1 - 10) / 2);
-    setUp(1, "SID_GENERIC_CANCEL", kIdCancel, 27, 0, w / 2 + 5);
+    setUp(0, "SID_GENERIC_OK", kIdOk, 13, ' ');
+    setUp(1, "SID_GENERIC_CANCEL", kIdCancel, 27, 0);
+    count = 2;
   } else {
-    setUp(0, "SID_GENERIC_OK", kIdOk, 13, ' ', (w - w0) / 2);
+    setUp(0, "SID_GENERIC_OK", kIdOk, 13, ' ');
     buttons[1]->Hide();
   }
+  // The shown buttons stand as one centred row, a gap between neighbours.
+  int32_t rowWidth = (count - 1) * BUTTON_GAP;
+  for (int32_t i = 0; i < count; ++i) rowWidth += buttons[i]->GetWidth();
+  for (int32_t i = 0, x = (w - rowWidth) / 2; i < count;
+       x += buttons[i]->GetWidth() + BUTTON_GAP, ++i)
+    buttons[i]->MoveTo(x, h - buttons[i]->GetHeight() - 13);
   gexDialogBox::Show();
 }
 

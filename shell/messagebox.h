@@ -21,6 +21,10 @@ void SetMessageBoxLoopResponder(gexMessageBoxResponder responder);
 class gexMessageBox : public gexDialogBox {
  public:
   static constexpr int32_t DEFAULT_BACKGROUND = 3600224;
+  // Between neighbouring buttons of the box's row.
+  static constexpr int32_t BUTTON_GAP = 10;
+  // The box's own style of Yes, No and Cancel (the system's value, 3, shows OK and Cancel here).
+  static constexpr uint32_t STYLE_YES_NO_CANCEL = 8;
 
   // A null parent is the shell's main plane.
   explicit gexMessageBox(gexPlane* parentPlane);

@@ -33,6 +33,17 @@ constexpr int32_t kCategoryTypes[10] = {FACE_TORSO,      FACE_CLOTHING, FACE_HEA
 // The category title's cel by part type.
 constexpr int32_t kTitleCels[FACE_NUM_PARTS] = {1, 7, 0, 2, 2, 6, 4, 5, 3, 3, 9, 8};
 constexpr int32_t kMaxFaceFiles = 1000;
+// The line above the face that tells what the face holds unsaved.
+constexpr int32_t TEXT_SAVE_STATE = -3;
+// The piece buttons' priority, and how much higher a body's thumbnail sits than the face box has
+// it: the box holds the figure at its foot, cut by the box's edge; lifted into the middle of its
+// thumbnail, the body shows whole down to that cut instead of running into the frame.
+constexpr int32_t kPieceButtonPriority = 2;
+constexpr int32_t kBustLift = 20;
+
+bool IsBodyPart(int32_t type) {
+  return type == FACE_TORSO || type == FACE_CLOTHING;
+}
 
 std::string Text(const char* id) {
   return GetShellString(id);
@@ -57,15 +68,17 @@ LoginDialog* OpenLogin() {
   return dialogs ? dialogs->GetLogin() : nullptr;
 }
 
-// A page button: its number centred in a 21 x 13 box 3 pixels right of and 2 below its corner.
+// A page button: its number centred in a box 21 pixels wide, 3 pixels right of its corner, centred
+// on the picture's 13-pixel face; the box is a line of the font high, so the number is not cut.
 class MienwrightDialogPageRadioButton : public gexRadioButton {
  public:
   void PlaceLabel() override {
     if (!label) return;
+    const int32_t height = label->GetLineHeight();
     label->SetWidth(21);
-    label->SetHeight(13);
+    label->SetHeight(height);
     label->SetAlignment(0x20 | 0x10);
-    label->MoveTo(originX + GetCelOffsetX() + 3, originY + GetCelOffsetY() + 2);
+    label->MoveTo(originX + GetCelOffsetX() + 3, originY + GetCelOffsetY() + 2 + (13 - height) / 2);
   }
 };
 
@@ -160,6 +173,7 @@ void MienwrightDialog::CreateControls() {
                    0);
   }
   AddText(nullptr, -2, "", 80, 98, 18, 351, 241, 3, 0x20 | 0x10);
+  AddText(nullptr, TEXT_SAVE_STATE, "", 31, 200, 18, 300, 316, 3, 0x20 | 0x10);
   sideBackdrop = AddView(nullptr, -1, 2000095, 0, 0, 1);
   AddRadioButton(nullptr, nullptr, SIDE_LEFT, SIDE_GROUP, 2000096, 0, 0, 2, nullptr, -1, -1, -1, -1,
                  0, 0);
@@ -171,7 +185,7 @@ void MienwrightDialog::CreateControls() {
   for (int32_t n = 0; n < PIECES_PER_PAGE; ++n) {
     PieceSlot& slot = slots[n];
     slot.frame = AddButton(nullptr, FRAME_FIRST + n, 2000080, SlotX(n), SlotY(n), 3);
-    slot.button = AddButton(nullptr, n, 2000037, SlotX(n), SlotY(n), 2);
+    slot.button = AddButton(nullptr, n, 2000037, SlotX(n), SlotY(n), kPieceButtonPriority);
     for (int32_t i = 0; i < 3; ++i) {
       slot.layers[i] = AddView(nullptr, -1, 0, SlotX(n) + 1, SlotY(n) + 1, 7 - i);
       slot.rightLayers[i] = AddView(nullptr, -1, 0, SlotX(n) + 1, SlotY(n) + 1, 7 - i);
@@ -191,6 +205,14 @@ void MienwrightDialog::CreateControls() {
   }
   savedRecord = face.GetRecord();
   randomRecord = {};
+}
+
+void MienwrightDialog::Doit() {
+  gexDialogBox::Doit();
+  const std::string state = GetSaveStateText();
+  if (state == shownSaveState) return;
+  shownSaveState = state;
+  SetTextById(TEXT_SAVE_STATE, state.c_str());
 }
 
 void MienwrightDialog::Open() {
@@ -288,10 +310,15 @@ void MienwrightDialog::RelabelPageButtons() {
   }
 }
 
+int32_t MienwrightDialog::FramePriority() const {
+  if (category == FACE_CLOTHING) return kPieceButtonPriority + 6;
+  return category == FACE_HAIR ? 6 : 3;
+}
+
 void MienwrightDialog::BuildPiecePage(int32_t first, bool keepPage) {
   for (PieceSlot& slot : slots) {
     slot.selected = slot.frameSelected = false;
-    if (slot.frame) slot.frame->SetPriority(category == FACE_HAIR ? 6 : 3);
+    if (slot.frame) slot.frame->SetPriority(FramePriority());
   }
   if (first == -1) {
     const int32_t current = FindCurrentPiece();
@@ -393,7 +420,7 @@ void MienwrightDialog::SetPiece(int32_t n, int32_t type, int32_t position) {
     }
     shownView->SetView(picture);
     shownView->SetCel(cel);
-    shownView->MoveTo(SlotX(n) + 1, SlotY(n) + 1);
+    shownView->MoveTo(SlotX(n) + 1, SlotY(n) + 1 - (IsBodyPart(type) ? kBustLift : 0));
     shownView->Show();
     if (type == FACE_LEYE || type == FACE_LBROW) {
       const int32_t rightNumber = lists->GetPart(type + 1, position, Torso());
@@ -405,15 +432,19 @@ void MienwrightDialog::SetPiece(int32_t n, int32_t type, int32_t position) {
     }
   }
   if (type == FACE_TORSO) {
+    // The frame over everything, a glow under the body, and the torso's first clothing over it,
+    // so that a torso's thumbnail shows the figure it makes.
     const int32_t clothing = lists->GetPart(FACE_CLOTHING, 0, number);
     const int32_t pictures[3] = {2000076, 2000076, clothing};
     const int32_t cels[3] = {0, 1, 0};
+    const int32_t above[3] = {10, 4, 9};
     for (int32_t i = 0; i < 3; ++i) {
       gexView* view = slot.torsoViews[i];
       if (!view) continue;
       view->SetView(pictures[i] > 0 ? pictures[i] : 0);
       view->SetCel(cels[i]);
-      view->MoveTo(SlotX(n) + 1, SlotY(n) + (i == 2 ? 1 : 0));
+      view->SetPriority(kPieceButtonPriority + above[i]);
+      view->MoveTo(SlotX(n) + 1, SlotY(n) + (i == 2 ? 1 - kBustLift : 0));
       view->Show();
     }
   } else {
@@ -718,6 +749,15 @@ bool MienwrightDialog::IsChanged() const {
   return !SameRecord(face.GetRecord(), savedRecord);
 }
 
+bool MienwrightDialog::IsUntouchedRandom() const {
+  return faceName.empty() && SameRecord(face.GetRecord(), randomRecord);
+}
+
+std::string MienwrightDialog::GetSaveStateText() const {
+  if (IsChanged()) return Text("SID_SHELL_FACE_STATE_CHANGED");
+  return IsUntouchedRandom() ? Text("SID_SHELL_FACE_STATE_RANDOM") : "";
+}
+
 void MienwrightDialog::NewFace() {
   SetDefaultFace();
   faceName.clear();
@@ -785,13 +825,15 @@ void MienwrightDialog::CloseLoadDialog(const char* name) {
 }
 
 bool MienwrightDialog::MaybeSave(bool ask, int32_t button) {
-  const bool untouchedRandom =
-      ask && faceName.empty() && SameRecord(face.GetRecord(), randomRecord);
+  const bool untouchedRandom = ask && IsUntouchedRandom();
   if ((ask || !faceName.empty()) && !IsChanged()) {
     if (!(untouchedRandom && button != BUTTON_RANDOM)) return true;
   }
   if (ask) {
-    const int answer = ShellMessageBox(Text("SID_SHELL_SAVEFACE_QUESTION").c_str(),
+    // The question names what would be lost: changes, or a random face never saved.
+    const char* question =
+        IsChanged() ? "SID_SHELL_SAVEFACE_QUESTION" : "SID_SHELL_SAVEFACE_RANDOM_QUESTION";
+    const int answer = ShellMessageBox(Text(question).c_str(),
                                        Text("SID_SHELL_SAVEFACE_TITLE").c_str(), kMbYesNoCancel);
     if (answer == kIdCancel) return false;
     if (answer == kIdNo) return true;
@@ -866,14 +908,14 @@ WhichFaceVersionDialog::WhichFaceVersionDialog(MienwrightDialog* owner, int32_t 
 WhichFaceVersionDialog::~WhichFaceVersionDialog() = default;
 
 void WhichFaceVersionDialog::CreateControls() {
-  AddText(nullptr, -1, Text("SID_SHELL_FACE_CHANGED").c_str(), 73, 322, 25, 3, 3, 1, 18);
+  AddTitleText(-1, Text("SID_SHELL_FACE_CHANGED").c_str(), 73, 1);
   AddText(nullptr, -1, Text("SID_SHELL_FACE_CHANGED_INSTRUCTIONS").c_str(), 31, 322, 75, 10, 155, 1,
           1 | 4);
   AddRect(nullptr, -1, 329, 1, 3, 218, 1, 191, 157, 139, 0, 0, 0);
   AddRect(nullptr, -1, 329, 1, 4, 219, 1, 255, 255, 255, 0, 0, 0);
   AddButton(nullptr, 0, 3300222, 10, 225, 2, Text("SID_SHELL_ADD").c_str(), 72, 75, 74);
-  AddButton(nullptr, 1, 3300222, 110, 225, 2, Text("SID_SHELL_UPDATE").c_str(), 72, 75, 74);
-  AddButton(nullptr, 2, 3300222, 242, 225, 2, Text("SID_GENERIC_CANCEL").c_str(), 72, 75, 74, -1,
+  AddButton(nullptr, 1, 3300222, 112, 225, 2, Text("SID_SHELL_UPDATE").c_str(), 72, 75, 74);
+  AddButton(nullptr, 2, 3300222, 233, 225, 2, Text("SID_GENERIC_CANCEL").c_str(), 72, 75, 74, -1,
             27);
   AddView(nullptr, -1, 3300232, 40, 38, 1);
   AddView(nullptr, -1, 3300232, 195, 38, 1);
@@ -910,11 +952,11 @@ LoadFaceDialog::~LoadFaceDialog() = default;
 
 void LoadFaceDialog::CreateControls() {
   FaceChoiceDialog::CreateControls();
-  AddText(nullptr, -1, Text("SID_SHELL_LOADFACE").c_str(), 73, 322, 25, 3, 3, 1, 18);
+  AddTitleText(-1, Text("SID_SHELL_LOADFACE").c_str(), 73, 1);
   AddRect(nullptr, -1, 329, 1, 3, 218, 1, 191, 157, 139, 0, 0, 0);
   AddRect(nullptr, -1, 329, 1, 4, 219, 1, 255, 255, 255, 0, 0, 0);
-  AddButton(nullptr, 0, 3300229, 80, 225, 2, Text("SID_SHELL_LOAD").c_str(), 72, 75, 74, -1, 13);
-  AddButton(nullptr, 1, 3300222, 170, 225, 2, Text("SID_GENERIC_CANCEL").c_str(), 72, 75, 74, -1,
+  AddButton(nullptr, 0, 3300229, 70, 225, 2, Text("SID_SHELL_LOAD").c_str(), 72, 75, 74, -1, 13);
+  AddButton(nullptr, 1, 3300222, 172, 225, 2, Text("SID_GENERIC_CANCEL").c_str(), 72, 75, 74, -1,
             27);
   SelectFace(FACE_KIND_MADE, 0, editor->GetFaceName().c_str(), true);
 }

@@ -125,6 +125,7 @@ class MienwrightDialog : public gexDialogBox {
   ~MienwrightDialog() override;
 
   void CreateControls() override;
+  void Doit() override;
   void HandleEvent(gexEvent* event) override;
   void OnButton(int32_t id) override;
   void OnCheckBox(int32_t id) override;
@@ -160,6 +161,10 @@ class MienwrightDialog : public gexDialogBox {
   void OpenVersionDialog(int32_t button);
   void CloseVersionDialog();
   bool IsChanged() const;
+  // A random face as it came: Random replaces it without a question, the other buttons ask.
+  bool IsUntouchedRandom() const;
+  // The line above the face that says what a Random, New, Load or Done would lose.
+  std::string GetSaveStateText() const;
 
   // State.
   MienwrightFace* GetFace() { return &face; }
@@ -182,11 +187,15 @@ class MienwrightDialog : public gexDialogBox {
   void ApplySlot(int32_t slot);
   void RelabelPageButtons();
   int32_t Torso() const { return face.GetPart(FACE_TORSO); }
+  // Over the pieces for the clothing, so that the frame edges the cut body cleanly; under them
+  // otherwise (among the layers for the hair).
+  int32_t FramePriority() const;
   int32_t LeftType() const { return category == FACE_LBROW || category == FACE_RBROW ? 8 : 3; }
   int32_t RightType() const { return LeftType() + 1; }
 
   std::unique_ptr<FacePartLists> lists;
   std::string faceName;
+  std::string shownSaveState;
   FaceRecord savedRecord = {};
   FaceRecord randomRecord = {};
   int32_t category = FACE_TORSO;

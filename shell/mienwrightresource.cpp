@@ -156,7 +156,7 @@ void MWResourceManager::UpdateCopy() {
   int32_t size = resource->GetSize();
   if (data && size > 0 && GetFileSizeByName(copyPath.c_str()) != size) {
     // Another reader's copy only: a failure to write it is not ours to report.
-    ReplaceFileContents(ResolvePath(copyPath), data, std::size_t(size));
+    ReplaceFileContents(ResolveWritePath(copyPath), data, std::size_t(size));
   }
   manager->Release(resource);
 }

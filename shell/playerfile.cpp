@@ -130,7 +130,7 @@ std::vector<uint8_t> BuildPlayerFile(const GameSettings& settings,
 }
 
 bool WriteFileReplacing(const char* path, const std::vector<uint8_t>& bytes) {
-  std::string target = ResolvePath(path);
+  std::string target = ResolveWritePath(path);
   if (!ReplaceFileContents(target, bytes.data(), bytes.size())) {
     DebugPrint("Player file: cannot write %s\n", target.c_str());
     return false;

@@ -36,7 +36,7 @@ bool ReadAll(const std::string& name, std::vector<uint8_t>* data) {
 }
 
 bool WriteAll(const std::string& name, const std::vector<uint8_t>& data) {
-  return ReplaceFileContents(ResolvePath(name), data.data(), data.size());
+  return ReplaceFileContents(ResolveWritePath(name), data.data(), data.size());
 }
 
 void Fail(const char* what) {

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t kTitleAlignment = TEXT_ALIGN_RIGHT | TEXT_ALIGN_MIDDLE;
 constexpr int32_t kTextAlignment = TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP;
 
 // Most texts stand at x 131 from y 43, 188 wide; a wide first text is 192.
@@ -98,7 +97,7 @@ void HumanSettingsDialog::CreateControls() {
   Player* copy = dialog ? dialog->GetCopy(seat) : nullptr;
   const std::string name = copy ? copy->GetGameSettings()->name : "";
   const std::string title = FormatWithText(GetShellString("SID_SHELL_YOUR_FACE_FORMAT"), name);
-  AddText(nullptr, TEXT_TITLE, title.c_str(), 73, 322, 25, 3, 3, 1, kTitleAlignment);
+  AddTitleText(TEXT_TITLE, title.c_str(), 73, 1);
   AddDivider(this);
   // OK and Cancel side by side with a gap, centred under the divider.
   AddButton(nullptr, 0, 3300229, 71, 225, 1, GetShellString("SID_GENERIC_OK").c_str(), 72, 75, 74,
@@ -147,8 +146,7 @@ AIBiographyDialog::AIBiographyDialog(SettingsDialog* owner, int32_t forCharacter
 }
 
 void AIBiographyDialog::CreateControls() {
-  AddText(nullptr, -1, GetShellString("SID_SHELL_BIOGRAPHY").c_str(), 73, 322, 25, 3, 3, 1,
-          kTitleAlignment);
+  AddTitleText(-1, GetShellString("SID_SHELL_BIOGRAPHY").c_str(), 73, 1);
   AddButton(nullptr, 0, 3300228, 135, 227, 1, GetShellString("SID_GENERIC_OK").c_str(), 72, 75, 74,
             -1, 13);
   AddDivider(this);

@@ -126,6 +126,7 @@ void SettingsDialog::CreateControls() {
       FormatWithText(GetShellString(noGameSettings ? "SID_SHELL_GAMEPLAYERS_FORMAT"
                                                    : "SID_SHELL_GAMESETTINGS_FORMAT"),
                      name);
+  // The tabs take the band's left end, so the title keeps to its right one.
   AddText(nullptr, -1, title.c_str(), 73, 505, 25, 5, 3, 1, kRightMiddle);
 
   const char* okText = room ? room->GetSettingsOkText() : nullptr;

@@ -25,14 +25,14 @@ SetupWizardDialog::~SetupWizardDialog() {
 }
 
 void SetupWizardDialog::CreateControls() {
-  AddText(nullptr, -1, GetShellString("SID_SHELL_SETUPWIZARD").c_str(), 73, 477, 25, 3, 3, 1, 18);
+  AddTitleText(-1, GetShellString("SID_SHELL_SETUPWIZARD").c_str(), 73, 1);
   gexButton* back =
-      AddButton(nullptr, BUTTON_BACK, 3300222, 214, 383, 2,
+      AddButton(nullptr, BUTTON_BACK, 3300222, 178, 383, 2,
                 GetShellString("SID_SHELL_BACK").c_str(), 72, 75, 74, -1, char(GEX_KEY_LEFT));
   if (back) back->Disable();
-  AddButton(nullptr, BUTTON_NEXT, 3300222, 304, 383, 2, GetShellString("SID_SHELL_NEXT").c_str(),
+  AddButton(nullptr, BUTTON_NEXT, 3300222, 280, 383, 2, GetShellString("SID_SHELL_NEXT").c_str(),
             72, 75, 74, -1, char(GEX_KEY_RIGHT));
-  AddButton(nullptr, BUTTON_DONE, 3300229, 394, 383, 2, GetShellString("SID_SHELL_DONE").c_str(),
+  AddButton(nullptr, BUTTON_DONE, 3300229, 382, 383, 2, GetShellString("SID_SHELL_DONE").c_str(),
             72, 75, 74, -1, 13);
   if (gWizardPages) gWizardPages->CreatePages(this, PAGE_KIND, player);
 }

@@ -104,8 +104,7 @@ StatisticsDialog::~StatisticsDialog() {
 }
 
 void StatisticsDialog::CreateControls() {
-  AddText(nullptr, TEXT_TITLE, Text("SID_SHELL_STATISTICS").c_str(), 73, 505, 25, 5, 3, 1,
-          TEXT_ALIGN_RIGHT | TEXT_ALIGN_MIDDLE);
+  AddTitleText(TEXT_TITLE, Text("SID_SHELL_STATISTICS").c_str(), 73, 1);
   const char* labels[3] = {"SID_GENERIC_OK", "SID_GENERIC_CANCEL", "SID_SHELL_CLEAR"};
   const char hotKeys[3] = {13, 27, 0};
   for (int32_t i = 0; i < 3; ++i) {

@@ -41,8 +41,12 @@ int ShowMessageBox(const char* text, const char* caption, uint32_t style, int32_
   if (current && shell->pMainPlane && !HasMessageBoxResponder()) {
     gexMessageBox* box = current->CreateMessageBox();
     if (box) {
+      // Callers ask in the system's styles; the engine's box has its own value for three buttons.
+      const uint32_t boxStyle = (style & kMbButtonsMask) == kMbYesNoCancel
+                                    ? (style & ~kMbButtonsMask) | gexMessageBox::STYLE_YES_NO_CANCEL
+                                    : style;
       int answer =
-          box->Show(caption ? caption : "", text ? text : "", style, picture > 0 ? picture : -1);
+          box->Show(caption ? caption : "", text ? text : "", boxStyle, picture > 0 ? picture : -1);
       current->DestroyMessageBox(box);
       return answer;
     }

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "games/orbelle/orbellegame.h"
+#include "games/orbelle/model/orbellegame.h"
+#include "games/orbelle/model/orbellestate.h"
 #include "games/orbelle/orbelleroom.h"
-#include "games/orbelle/orbellestate.h"
 #include "gexlib/gexbutton.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/gexline.h"

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "games/orbelle/orbellegame.h"
-#include "games/orbelle/orbellestate.h"
+#include "games/orbelle/model/orbellegame.h"
+#include "games/orbelle/model/orbellestate.h"
 #include "gexlib/gexroom.h"
 #include "gexlib/gexscript.h"
 #include "shell/room.h"

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "games/orbelle/orbellegame.h"
+#include "games/orbelle/model/orbellegame.h"
+#include "games/orbelle/model/orbellestate.h"
 #include "games/orbelle/orbelleroom.h"
-#include "games/orbelle/orbellestate.h"
 #include "gexlib/gexradiobutton.h"
 #include "gexlib/gextext.h"
 #include "gexlib/platform/debug.h"

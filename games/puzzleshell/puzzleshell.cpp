@@ -1,15 +1,14 @@
 #include "games/puzzleshell/puzzleshell.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <vector>
 
+#include "games/words/model/kzdict.h"
 #include "gexlib/gexmenu.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"
-#include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/storedfile.h"
 #include "gexlib/platform/util.h"
@@ -83,27 +82,6 @@ void ReadBlock(const char* path, ProverbsInfo* info) {
 
 }  // namespace
 
-void ParseProverbsBlock(const uint8_t* bytes, size_t size, ProverbsInfo* info) {
-  std::memset(info, 0, sizeof *info);
-  if (!bytes) return;
-  // The count and the entries are little-endian int32, then the text; what is missing stays zero.
-  constexpr size_t kWordBytes = 4 + sizeof info->entries;
-  ByteReader reader(bytes, std::min(size, kWordBytes));
-  bool more = reader.ReadInt32(info->count);
-  for (auto& entry : info->entries) {
-    for (int32_t& word : entry) more = more && reader.ReadInt32(word);
-  }
-  if (size > kWordBytes) {
-    size_t text = std::min(size - kWordBytes, sizeof info->text);
-    std::memcpy(info->text, bytes + kWordBytes, text);
-  }
-}
-
-bool IsProverbTextInArea(int32_t offset, int32_t length) {
-  constexpr int64_t area = sizeof(ProverbsInfo::text);
-  return offset >= 0 && length >= 0 && int64_t(offset) + length <= area;
-}
-
 Shell* CreateShell() {
   InstallShellDialogs();
   productShell = new (std::nothrow) PuzzleShell();
@@ -111,13 +89,24 @@ Shell* CreateShell() {
 }
 
 PuzzleShell::PuzzleShell() : Shell(800, 600) {
-  // A missing registration would leave a game without its values: say which row at once. The word
-  // dictionary comes with the word games.
+  // A product shell made after another shut down in this process finds the table empty.
+  if (IsGameTableEmpty()) BuildGameTable();
+  // A missing registration would leave a game without its values: say which row at once.
   CheckGameTable();
   SetScreenShell(&screens);
+  // It holds nothing until a word game loads it.
+  wordDictionary = new (std::nothrow) WordDictionary();
+}
+
+bool PuzzleShell::Shutdown() {
+  bool done = Shell::Shutdown();
+  EmptyGameTable();
+  return done;
 }
 
 PuzzleShell::~PuzzleShell() {
+  delete wordDictionary;
+  wordDictionary = nullptr;
   SetScreenShell(nullptr);
   if (productShell == this) productShell = nullptr;
 }

@@ -1,11 +1,11 @@
 // This product's shell: its game table, texts, files, menus, music and main-screen buttons.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "games/puzzleshell/gametable.h"
 #include "games/puzzleshell/puzzlescreens.h"
+#include "games/words/model/proverbsfile.h"
 #include "shell/shell.h"
 
 class WordDictionary;
@@ -14,19 +14,6 @@ constexpr int32_t PUZZLE_NUM_MAIN_SCREEN_BUTTONS = 22;
 constexpr int32_t PUZZLE_NUM_MUSIC_TRACKS = 9;
 constexpr int32_t PUZZLE_SOLITAIRE_GAME = 12;
 constexpr int32_t PUZZLE_SIBLING_PRODUCT_COMMAND = 100119;
-
-// The proverbs block of the word games: a count and 1,000 entries of four int32 (offsets and
-// lengths into the text area), then the text area.
-struct ProverbsInfo {
-  int32_t count;
-  int32_t entries[1000][4];
-  uint8_t text[80000];
-};
-static_assert(sizeof(ProverbsInfo) == 96004);
-// Fills the block from the bytes of a proverbs file; zero beyond what the bytes hold.
-void ParseProverbsBlock(const uint8_t* bytes, std::size_t size, ProverbsInfo* info);
-// True when [offset, offset + length) lies inside the text area.
-bool IsProverbTextInArea(int32_t offset, int32_t length);
 
 // This product's shell: the game table, the product's texts and files, the main-screen buttons and
 // the music list.
@@ -41,6 +28,8 @@ class PuzzleShell : public Shell {
   void LoadQuotes(ProverbsInfo* info);
 
   bool OnMenuBarBuilt() override { return true; }
+  // The shell deletes the game table's registrations; the table is left empty, not dangling.
+  bool Shutdown() override;
   int32_t GetMenuView(int32_t index) override;
   int32_t GetMenuViewAlt(int32_t index) override;
   int32_t GetMenuFont() override { return 31; }
@@ -71,18 +60,18 @@ class PuzzleShell : public Shell {
   int32_t GetFlashInterval() override { return 500; }
   int32_t GetLoadingPicture() override { return 3600000; }
 
-  bool IsMusicChoiceForSomeGames() { return true; }
+  bool IsMusicChoiceForSomeGames() override { return true; }
   int32_t GetNumMusicTracks() override { return PUZZLE_NUM_MUSIC_TRACKS; }
   int32_t GetMusicTrackAt(int32_t index) override;
   static int32_t GetCreditsMusic() { return 2405011; }
   static int32_t GetMainScreenMusic() { return 2405011; }
   // The product's theme; every other track is named by the shell's music names.
-  std::string GetMusicTrackName(int32_t track);
+  std::string GetMusicTrackName(int32_t track) override;
   int32_t GetDefaultCardBack() override { return 3150659; }
-  int32_t GetJokerPictureBase() { return 27300; }
+  int32_t GetJokerPictureBase() override { return 27300; }
   int32_t GetDefaultCardFront() override { return 3150140; }
-  bool HasCardFrontChoice() { return false; }
-  int32_t GetNumBackgrounds() { return 0; }
+  bool HasCardFrontChoice() override { return false; }
+  int32_t GetNumBackgrounds() override { return 0; }
 
   const char* const* GetLooseFileFolders() override;
   const char* const* GetArchiveFolders() override;

@@ -1,13 +1,80 @@
 #include "games/puzzleshell/standingames.h"
 
 #include "gexlib/gexplane.h"
+#include "shell/gettingstarted.h"
 #include "shell/util.h"
+
+namespace {
+
+// Each game's hints: the keys and heights its own room gives (the texts are in the game's string
+// table), by the game's string table.
+struct GameHints {
+  int32_t stringTable;
+  GettingStartedItem items[6];
+};
+constexpr GameHints kGameHints[] = {
+    {3305000, {{"SID_ANAGRAMS_TIP1", 0}, {"SID_ANAGRAMS_TIP2", 0}, {}}},
+    {3302000, {{"SID_CROSSWORDS_TIP1", 0}, {"SID_CROSSWORDS_TIP2", 0}, {"SID_CROSSWORDS_TIP3", 0}}},
+    {3604000,
+     {{"SID_MJSIDES_GETTINGSTARTED1", 3},
+      {"SID_MJSIDES_GETTINGSTARTED2", 3},
+      {"SID_MJSIDES_GETTINGSTARTED3", 3}}},
+    {3019000, {{"SID_GRAVITY_GETTINGSTARTED5", 6}, {"SID_GRAVITY_GETTINGSTARTED6", 4}}},
+    // The first game of Hangman is a Classic one.
+    {3304000, {{"SID_HANGMAN_TIP1", 0}}},
+    {3005000,
+     {{"SID_MAHJONG_GETTINGSTARTED1", 3},
+      {"SID_MAHJONG_GETTINGSTARTED2", 3},
+      {"SID_MAHJONG_GETTINGSTARTED3", 3}}},
+    {3602000,
+     {{"SID_MAZE_GETTINGSTARTED1", 2},
+      {"SID_MAZE_GETTINGSTARTED2", 2},
+      {"SID_MAZE_GETTINGSTARTED3", 4},
+      {"SID_MAZE_GETTINGSTARTED4", 4}}},
+    {3606000,
+     {{"SID_MAZE_GETTINGSTARTED5", 4},
+      {"SID_MAZE_GETTINGSTARTED6", 6},
+      {"SID_MAZE_GETTINGSTARTED4", 4}}},
+    {3020000, {{"SID_MEMORY_GETTINGSTARTED4", 5}}},
+    {3014000,
+     {{"SID_FLINDO_GETTINGSTARTED1", 2},
+      {"SID_FLINDO_GETTINGSTARTED2", 4},
+      {"SID_FLINDO_GETTINGSTARTED3", 3},
+      {"SID_FLINDO_GETTINGSTARTED4", 5},
+      {"SID_FLINDO_GETTINGSTARTED5", 3}}},
+    {3605000,
+     {{"SID_MJROWS_GETTINGSTARTED1", 3},
+      {"SID_MJROWS_GETTINGSTARTED2", 5},
+      {"SID_MJROWS_GETTINGSTARTED3", 3},
+      {"SID_MJROWS_GETTINGSTARTED4", 2}}},
+    // This platform's texts of the solitaire hints.
+    {3101000,
+     {{"SID_SOLITAIRE_GETTINGSTARTED1_WIN", 5},
+      {"SID_SOLITAIRE_GETTINGSTARTED2_WIN", 4},
+      {"SID_SOLITAIRE_GETTINGSTARTED3_WIN", 3},
+      {"SID_SOLITAIRE_GETTINGSTARTED4_WIN", 3}}},
+    {3601000,
+     {{"SID_ZANBOLT_GETTINGSTARTED1", 5},
+      {"SID_ZANBOLT_GETTINGSTARTED2", 5},
+      {"SID_ZANBOLT_GETTINGSTARTED3", 4}}},
+    {3307000, {{"SID_WORDSEARCHES_TIP1", 0}, {"SID_WORDSEARCHES_TIP2", 0}}},
+};
+
+constexpr GettingStartedItem kNoHints[] = {{}};
+
+}  // namespace
+
+const GettingStartedItem* GettingStartedItemsOf(int32_t stringTable) {
+  for (const GameHints& game : kGameHints)
+    if (game.stringTable == stringTable) return game.items;
+  return kNoHints;
+}
 
 StandInRoomInterface::StandInRoomInterface(const GameRow& row)
     : row_(row), menuEntry_{{row.number, row.nameKey, -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}} {}
 
 Room* StandInRoomInterface::CreateRoom() {
-  return new StandInGameRoom(GetGameName());
+  return new StandInGameRoom(GetGameName(), GettingStartedItemsOf(row_.stringTable));
 }
 
 std::string StandInRoomInterface::GetGameName() {
@@ -29,4 +96,13 @@ void StandInGameRoom::Init() {
   plane->Show();
   plane->InvalidateAll();
   shell->SetWindowTitle(name_.c_str());
+  // As every game does when it starts: the dialog comes unless the player switched it off.
+  ShowGettingStarted(false, true);
+}
+
+void StandInGameRoom::FillGettingStarted(GettingStartedDialog* dialog) {
+  if (!dialog) return;
+  for (int32_t i = 0; items_ && items_[i].key; ++i)
+    dialog->AddBulletItem(GetShellString(items_[i].key).c_str(), i, items_[i].lines);
+  PuzzleRoom::FillGettingStarted(dialog);
 }

@@ -208,7 +208,8 @@ bool IniFile::SetString(const char* key, const char* value) {
   // The run goes on with the change even where the file keeps its old bytes.
   content = std::move(out);
   if (!writable) return false;
-  const std::string path = ResolvePath(filePath);
+  // Written to the user's copy, which the next read then finds before the program folder's.
+  const std::string path = ResolveWritePath(filePath);
   if (!ReplaceFileContents(path, content.data(), content.size())) {
     DebugPrint("IniFile: could not write %s\n", path.c_str());
     return false;

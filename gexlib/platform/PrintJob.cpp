@@ -102,7 +102,8 @@ void SetPrintFolder(const std::string& folder) {
 }
 
 const std::string& GetPrintFolder() {
-  if (gPrintFolder.empty()) gPrintFolder = GetProgramFolder();
+  // The user's folder, made when missing: the program folder is never written.
+  if (gPrintFolder.empty()) gPrintFolder = ResolveWritePath("");
   return gPrintFolder;
 }
 

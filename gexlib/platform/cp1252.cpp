@@ -45,3 +45,30 @@ bool DecodeUtf8(const char* text, std::size_t size, std::size_t* at, uint32_t* c
   *codePoint = value;
   return true;
 }
+
+int Windows1252ByteToUtf8(uint8_t byte, char out[3]) {
+  uint32_t codePoint = Cp1252ToUnicode(byte);
+  if (codePoint == CP1252_NO_CHARACTER) codePoint = 0xFFFD;
+  // Every code point of the page lies below U+10000: three bytes at most.
+  if (codePoint < 0x80) {
+    out[0] = static_cast<char>(codePoint);
+    return 1;
+  }
+  if (codePoint < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (codePoint >> 6));
+    out[1] = static_cast<char>(0x80 | (codePoint & 0x3F));
+    return 2;
+  }
+  out[0] = static_cast<char>(0xE0 | (codePoint >> 12));
+  out[1] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+  out[2] = static_cast<char>(0x80 | (codePoint & 0x3F));
+  return 3;
+}
+
+std::string Windows1252ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  char bytes[3];
+  for (char c : text) out.append(bytes, Windows1252ByteToUtf8(static_cast<uint8_t>(c), bytes));
+  return out;
+}

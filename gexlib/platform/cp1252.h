@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // One table serves both directions: the text renderer's byte-to-Unicode look-up and the window's
 // Unicode-to-byte conversion of typed text.
@@ -18,3 +20,11 @@ int UnicodeToCp1252(uint32_t codePoint);
 // Decodes the UTF-8 sequence at text[*at] (of size bytes) and moves *at past it; false, with *at
 // unchanged, for a malformed, overlong, surrogate or cut-off sequence.
 bool DecodeUtf8(const char* text, std::size_t size, std::size_t* at, uint32_t* codePoint);
+// Windows-1252 text as UTF-8, the encoding of everything the desktop is handed (window titles,
+// system message boxes, file names, the terminal). Bytes the code page leaves unused become
+// U+FFFD, the replacement character.
+std::string Windows1252ToUtf8(std::string_view text);
+
+// One byte's UTF-8, written to `out` without allocating (the debug output uses it while the
+// allocator itself reports); answers the number of bytes, 1 to 3.
+int Windows1252ByteToUtf8(uint8_t byte, char out[3]);

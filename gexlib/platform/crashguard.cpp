@@ -610,8 +610,7 @@ bool InstallCrashGuard(int argc, char** argv) {
     char* dot = std::strrchr(gGuard.programName, '.');
     if (dot && dot != gGuard.programName) *dot = '\0';
   }
-  CopyText(gGuard.reportPath, sizeof gGuard.reportPath,
-           (GetProgramFolder() + "errorlog.txt").c_str());
+  CopyText(gGuard.reportPath, sizeof gGuard.reportPath, ResolveWritePath("errorlog.txt").c_str());
 
   pthread_attr_t attributes;
   if (::pthread_getattr_np(::pthread_self(), &attributes) == 0) {

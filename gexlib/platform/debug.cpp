@@ -6,6 +6,7 @@
 
 #include "gexlib/platform/VIniFile.h"
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/cp1252.h"
 #include "gexlib/platform/path.h"
 
 namespace {
@@ -21,6 +22,26 @@ struct DebugOutputState {
 DebugOutputState& Output() {
   static DebugOutputState state;
   return state;
+}
+
+bool& ToTerminal() {
+  static bool on = false;
+  return on;
+}
+
+// Converted piece by piece on the stack: the allocator reports through here while it refills, so
+// allocating would start it over.
+void PutUtf8(const char* text, FILE* out) {
+  char buffer[256];
+  std::size_t used = 0;
+  for (const char* c = text; *c; ++c) {
+    if (used + 3 > sizeof buffer) {
+      std::fwrite(buffer, 1, used, out);
+      used = 0;
+    }
+    used += std::size_t(Windows1252ByteToUtf8(static_cast<uint8_t>(*c), buffer + used));
+  }
+  std::fwrite(buffer, 1, used, out);
 }
 
 AssertionBoxHook& BoxHook() {
@@ -46,7 +67,7 @@ bool LogToFile() {
 void AppendToLog(const char* text) {
   DebugOutputState& state = Output();
   if (!state.logFile) {
-    state.logFile = std::fopen((GetProgramFolder() + "DEBUGLOG.TXT").c_str(), "w");
+    state.logFile = std::fopen(ResolveWritePath("DEBUGLOG.TXT").c_str(), "w");
     if (!state.logFile) return;
   }
   std::fputs(text, state.logFile);
@@ -88,8 +109,16 @@ void DebugPrintText(const char* text) {
 
 void WriteDebugString(const char* text) {
   if (!text) return;
-  std::fputs(text, stderr);
+  if (ToTerminal()) PutUtf8(text, stderr);
   if (LogToFile()) AppendToLog(text);
+}
+
+void SetDebugOutputToTerminal(bool on) {
+  ToTerminal() = on;
+}
+
+bool IsDebugOutputToTerminal() {
+  return ToTerminal();
 }
 
 void SetAssertionBoxHook(AssertionBoxHook hook) {

@@ -7,9 +7,10 @@
 // within the project without its extension ("gexlib/platform/random"). Always returns true.
 bool ReportAssertion(const char* expression, const char* sourceFile, int line);
 
-// printf-style trace line to the debugger output (stderr) and, with DebugStringToFile, DEBUGLOG.TXT
-// in the program folder. A line of DEBUG_LINE_CAPACITY - 1 characters or more is reported as an
-// assertion and printed cut to that length.
+// printf-style trace line to DEBUGLOG.TXT in the user's folder with DebugStringToFile, and to the
+// terminal (stderr, as UTF-8) only while the debug switch is on, so that a player who starts the
+// program from a terminal sees nothing of it. A line of DEBUG_LINE_CAPACITY - 1 characters or more
+// is reported as an assertion and printed cut to that length.
 void DebugPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Prints a fixed text through the debug print; a '%' in it is printed as it stands.
@@ -17,6 +18,11 @@ void DebugPrintText(const char* text);
 
 // Sends an already formatted text to the same places as DebugPrint.
 void WriteDebugString(const char* text);
+
+// The debug switch: the command line's --debug turns it on, the tests too (they read the output).
+// Off by default; resetting the debug output leaves it as it is.
+void SetDebugOutputToTerminal(bool on);
+bool IsDebugOutputToTerminal();
 
 constexpr int DEBUG_LINE_CAPACITY = 2048;
 

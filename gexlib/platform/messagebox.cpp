@@ -1,7 +1,10 @@
 #include "gexlib/platform/messagebox.h"
 
+#include <cstdio>
+#include <string>
 #include <utility>
 
+#include "gexlib/platform/cp1252.h"
 #include "gexlib/platform/debug.h"
 
 namespace {
@@ -30,6 +33,11 @@ int SystemMessageBox(const char* text, const char* caption, uint32_t style) {
   if (Shower()) {
     int answer = Shower()(text, caption, style);
     if (answer > 0) return answer;
+  }
+  // Nothing could show the box: the terminal is the one place left to tell the player.
+  if (!IsDebugOutputToTerminal()) {
+    std::string line = Windows1252ToUtf8(caption) + ": " + Windows1252ToUtf8(text) + "\n";
+    std::fputs(line.c_str(), stderr);
   }
   DebugPrint("Message box \"%s\": %s\n", caption, text);
   return FirstButton(style);

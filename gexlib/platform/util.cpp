@@ -20,17 +20,45 @@ extern char** environ;
 
 namespace {
 
-bool SpawnDetached(const char* program, char* const argv[], bool searchPath) {
-  pid_t child = 0;
-  int result = searchPath ? ::posix_spawnp(&child, program, nullptr, nullptr, argv, environ)
-                          : ::posix_spawn(&child, program, nullptr, nullptr, argv, environ);
-  if (result != 0) return false;
-  // Nobody waits for the program, but its end must be collected, or it stays a zombie for the rest
-  // of the run: a thread of its own does that.
+// How long the desktop's opener has to say that it failed. An opener still running then is
+// showing the document (some wait until their viewer closes), so the player is not kept waiting.
+constexpr uint32_t OPENER_VERDICT_MS = 1500;
+
+// Nobody waits for a program started for the player, but its end must be collected, or it stays a
+// zombie for the rest of the run: a thread of its own does that.
+void ReapInBackground(pid_t child) {
   std::thread([child] {
     while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
     }
   }).detach();
+}
+
+// Starts the program; a caller that takes its process id waits for it, else it is reaped unseen.
+bool SpawnDetached(const char* program, char* const argv[], bool searchPath,
+                   const posix_spawn_file_actions_t* actions = nullptr, pid_t* started = nullptr) {
+  pid_t child = 0;
+  int result = searchPath ? ::posix_spawnp(&child, program, actions, nullptr, argv, environ)
+                          : ::posix_spawn(&child, program, actions, nullptr, argv, environ);
+  if (result != 0) return false;
+  if (started) {
+    *started = child;
+  } else {
+    ReapInBackground(child);
+  }
+  return true;
+}
+
+// False when the child ends with a failure within OPENER_VERDICT_MS; true when it succeeds or is
+// still at work.
+bool NoFailureReported(pid_t child) {
+  for (uint32_t waited = 0; waited < OPENER_VERDICT_MS; waited += 10) {
+    int status = 0;
+    pid_t ended = ::waitpid(child, &status, WNOHANG);
+    if (ended == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (ended < 0 && errno != EINTR) return true;
+    SleepMs(10);
+  }
+  ReapInBackground(child);
   return true;
 }
 
@@ -182,7 +210,7 @@ int64_t GetFileSizeByName(const char* path) {
 bool CopyFileTo(const char* existingPath, const char* newPath, bool failIfExists) {
   if (!existingPath || !newPath) return false;
   std::string source = ResolvePath(existingPath);
-  std::string target = ResolvePath(newPath);
+  std::string target = ResolveWritePath(newPath);
   if (failIfExists && FileExists(newPath)) return false;
   int from = OpenStoredFile(source);
   if (from < 0) return false;
@@ -248,7 +276,15 @@ bool OpenDocument(const char* fileOrAddress) {
       IsAddress(fileOrAddress) ? std::string(fileOrAddress) : ResolvePath(fileOrAddress);
   char program[] = "xdg-open";
   char* argv[] = {program, target.data(), nullptr};
-  return SpawnDetached(program, argv, true);
+  // The opener's own complaints stay off the player's terminal; the caller tells its failure.
+  posix_spawn_file_actions_t quiet;
+  ::posix_spawn_file_actions_init(&quiet);
+  ::posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  ::posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t opener = 0;
+  bool started = SpawnDetached(program, argv, true, &quiet, &opener);
+  ::posix_spawn_file_actions_destroy(&quiet);
+  return started && NoFailureReported(opener);
 }
 
 void NormalizePath(char* path) {

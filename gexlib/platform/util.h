@@ -40,8 +40,9 @@ bool RunProgram(const char* path);
 std::string FileAddressOf(const std::string& nativePath);
 
 // Asks the desktop to open a file (relative to the program folder) or an address ("https://...",
-// "mailto:...") with its associated program, through xdg-open and never a shell. True when xdg-open
-// was started.
+// "mailto:...") with its associated program, through xdg-open and never a shell, its output kept
+// off the terminal. False when xdg-open cannot start or ends with a failure within a second and a
+// half (no program for the document); true when it succeeded or is still at work then.
 bool OpenDocument(const char* fileOrAddress);
 
 // In place: each doubled backslash becomes one (scanning once, so three in a row become two; the

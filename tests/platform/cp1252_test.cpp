@@ -51,4 +51,24 @@ TEST(Cp1252Test, BothDirectionsUseTheSameTable) {
   EXPECT_EQ(Utf8ToWindows1252("\xE2\x82\xAC \xE2\x80\x9C\xC3\xA9"), "\x80 \x93\xE9");
 }
 
+// What the desktop is handed: every character of the code page comes back from UTF-8 as it went,
+// and an unused byte shows as the replacement character rather than vanishing.
+TEST(Cp1252Test, Utf8OfEveryCharacterTurnsBackIntoItsByte) {
+  std::string everyCharacter;
+  for (int byte = 1; byte < 256; byte++)
+    if (Cp1252ToUnicode(uint8_t(byte)) != CP1252_NO_CHARACTER) everyCharacter.push_back(char(byte));
+  EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(everyCharacter).c_str()), everyCharacter);
+  struct Case {
+    const char* bytes;
+    const char* utf8;
+  } cases[] = {{"Vararu \x96 Hangman", "Vararu \xE2\x80\x93 Hangman"},
+               {"Ren\xE9"
+                "e",
+                "Ren\xC3\xA9"
+                "e"},
+               {"a\x81z", "a\xEF\xBF\xBDz"},
+               {"", ""}};
+  for (const Case& c : cases) EXPECT_EQ(Windows1252ToUtf8(c.bytes), c.utf8) << c.utf8;
+}
+
 }  // namespace

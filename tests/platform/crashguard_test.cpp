@@ -97,6 +97,7 @@ ChildRun RunChild(const std::string& name, void (*fault)(), std::vector<std::str
     rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
     SetProgramFolder(folder);
+    SetUserFolder(folder);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

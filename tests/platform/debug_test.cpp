@@ -7,6 +7,7 @@
 
 #include "gexlib/platform/IniFile.h"
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/messagebox.h"
 #include "tests/support/ini_application.h"
 #include "tests/support/program_folder.h"
 
@@ -103,6 +104,24 @@ TEST_F(DebugOutputTest, LogFileIsDecidedAtTheFirstLineAfterTheSettingsOpen) {
   app.poIniFile->SetBool("DebugStringToFile", false);
   Captured([] { WriteDebugString("last\n"); });
   EXPECT_EQ(testsupport::ReadFile(logPath), "later line\nlast\n");
+}
+
+// Without the debug switch a player who starts the program from a terminal sees only what they must
+// know: the log file still gets every line, and a box nothing can show is told on the terminal.
+TEST_F(DebugOutputTest, WithoutTheDebugSwitchTheTerminalStaysQuiet) {
+  std::string logPath = testsupport::ProgramFolder() + "DEBUGLOG.TXT";
+  UseSettings("DebugStringToFile=1\r\n");
+  SetDebugOutputToTerminal(false);
+  std::string quiet = Captured([] {
+    DebugPrint("Found %s\n", ".\\l8n-en.prf");
+    ReportAssertion("driver", "gexlib/platform/VSoundManager.cpp", 53);
+    SystemMessageBox("The data disc is missing \x96 put it in.", "Vararu", kMbOk);
+  });
+  SetDebugOutputToTerminal(true);
+  EXPECT_EQ(quiet, "Vararu: The data disc is missing \xE2\x80\x93 put it in.\n");
+  std::string logged = testsupport::ReadFile(logPath);
+  EXPECT_NE(logged.find("Found .\\l8n-en.prf\n"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("Assert: driver\tgexlib/platform/VSoundManager\t53\n"), std::string::npos);
 }
 
 TEST_F(DebugOutputTest, OverlongLineIsCutAndReported) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gexlib/platform/messagebox.h"
+#include "gexlib/platform/path.h"
 #include "gexlib/platform/resourceinifile.h"
 #include "gexlib/platform/storedfile.h"
 #include "tests/support/ends_in_time.h"
@@ -199,6 +200,28 @@ TEST(IniFileTest, ReadsAWindowsStylePathFromTheProgramFolder) {
   testsupport::WriteProgramFile("Data/Sub.INI", "[Settings]\nA=4\n");
   IniFile ini("data\\sub.ini", "Settings");
   EXPECT_EQ(ini.GetInt("A", 0), 4);
+}
+
+// The settings that came with the program are read until the first write; that write makes the
+// user's own copy, with the program's lines kept, and the program's file stays as it was.
+TEST(IniFileTest, TheFirstWriteMakesTheUsersCopyAndLeavesTheProgramsFile) {
+  const std::string program = testsupport::ProgramFolder() + "shipped/";
+  const std::string user = testsupport::ProgramFolder() + "home/vararu/";
+  const std::string shipped = "[Settings]\r\nFullScreen=0\r\nRoom=1000\r\n";
+  testsupport::WriteProgramFile("shipped/Vararu.ini", shipped);
+  SetProgramFolder(program);
+  SetUserFolder(user);
+  IniFile ini("Vararu.ini", "Settings");
+  EXPECT_EQ(ini.GetInt("Room", 0), 1000);
+  EXPECT_TRUE(ini.SetString("LastLogin", "Ana"));
+  EXPECT_TRUE(ini.SetBool("FullScreen", true));
+  EXPECT_EQ(ini.GetInt("Room", 0), 1000);
+  EXPECT_EQ(ReadValue(ini, "LastLogin"), "Ana");
+  SetProgramFolder(testsupport::ProgramFolder());
+  SetUserFolder(testsupport::ProgramFolder());
+  EXPECT_EQ(testsupport::ReadFile(program + "Vararu.ini"), shipped);
+  EXPECT_EQ(testsupport::ReadFile(user + "Vararu.ini"),
+            "[Settings]\r\nFullScreen=1\r\nRoom=1000\r\nLastLogin=Ana\r\n");
 }
 
 TEST(ResourceIniFileTest, FollowsTheIniResourceRules) {

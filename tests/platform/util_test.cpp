@@ -174,3 +174,26 @@ TEST(ProcessHelpersTest, OpenDocumentHandsOneArgumentToXdgOpen) {
   EXPECT_FALSE(OpenDocument(""));
   ::setenv("PATH", savedPath.c_str(), 1);
 }
+
+// Without a program for the document xdg-open ends with a failure, which the caller must hear of
+// (it tells the player); an opener still waiting on its viewer counts as having opened it. What
+// the opener says stays off the terminal.
+TEST(ProcessHelpersTest, OpenDocumentReportsAnOpenerThatFails) {
+  const std::string bin = testsupport::ProgramFolder() + "openers/";
+  std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  struct Case {
+    const char* script;
+    bool opened;
+  } cases[] = {{"echo 'xdg-open: no method available for opening' >&2\nexit 3\n", false},
+               {"exit 1\n", false},
+               {"exit 0\n", true},
+               {"sleep 3\nexit 4\n", true}};
+  for (const Case& c : cases) {
+    MakeScript("openers/xdg-open", c.script);
+    ::setenv("PATH", (bin + ":" + savedPath).c_str(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(OpenDocument("help.html"), c.opened) << c.script;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.script;
+    ::setenv("PATH", savedPath.c_str(), 1);
+  }
+}

@@ -181,7 +181,8 @@ TEST_F(RoomTest, GettingStartedFromTheMenuHasNoLeaveAndStoresTheChoice) {
   GettingStartedDialog* dialog = game->GetGettingStartedDialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->GetButton(1), nullptr);
-  EXPECT_EQ(dialog->GetButton(0)->GetX(), 176);
+  // Play alone stands in the middle of the 440-pixel panel.
+  EXPECT_EQ(dialog->GetButton(0)->GetX(), 174);
   EXPECT_TRUE(dialog->GetButton(2)->IsHidden()) << "no game here has a tutorial";
   gexCheckBox* always = dialog->GetCheckBox(GettingStartedDialog::CHECK_ALWAYS);
   ASSERT_NE(always, nullptr);
@@ -236,7 +237,9 @@ TEST_F(RoomTest, GettingStartedAtAGameStartOffersLeave) {
   ASSERT_TRUE(game->ShowGettingStarted(false, true));
   GettingStartedDialog* dialog = game->GetGettingStartedDialog();
   ASSERT_NE(dialog->GetButton(1), nullptr);
-  EXPECT_EQ(dialog->GetButton(0)->GetX(), 134);
+  // Play and Leave: one centred row, apart by a gap.
+  EXPECT_EQ(dialog->GetButton(0)->GetX(), 123);
+  EXPECT_EQ(dialog->GetButton(1)->GetX(), 225);
   log.clear();
   dialog->OnButton(3);
   EXPECT_FALSE(dialog->IsShown());

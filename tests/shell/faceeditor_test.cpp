@@ -13,6 +13,7 @@
 
 #include "gexlib/gexbutton.h"
 #include "gexlib/gexradiobutton.h"
+#include "gexlib/gextext.h"
 #include "gexlib/gexview.h"
 #include "gexlib/platform/framebuffer.h"
 #include "gexlib/platform/messagebox.h"
@@ -376,6 +377,40 @@ TEST_F(FaceEditorTest, TheSaveQuestionDependsOnTheFaceAndTheButton) {
     EXPECT_EQ(outcome, c.outcome);
     editor->CloseVersionDialog();
   }
+}
+
+// Random asks only when something would be lost: another random face replaces an untouched one
+// without a question, a changed one is asked about. The line above the face shows which it is
+// before any button is pressed, and the question says what would be lost.
+TEST_F(FaceEditorTest, TheEditorShowsAndSaysWhyItAsksBeforeAFaceIsLost) {
+  app.strings.Add({{"SID_SHELL_FACE_STATE_CHANGED", "Changed"},
+                   {"SID_SHELL_FACE_STATE_RANDOM", "Random"},
+                   {"SID_SHELL_SAVEFACE_QUESTION", "Save the changes?"},
+                   {"SID_SHELL_SAVEFACE_RANDOM_QUESTION", "Save the random face?"}});
+  using D = MienwrightDialog;
+  OpenEditor();
+  auto shown = [&] {
+    editor->Doit();
+    return std::string(editor->GetText(-3)->GetText());
+  };
+  auto question = [&](int32_t button) {
+    log.clear();
+    boxes.answers = {kIdCancel};
+    editor->OnButton(button);
+    for (const std::string& line : log)
+      if (line.rfind("box " + GetShellString("SID_SHELL_SAVEFACE_TITLE") + ": ", 0) == 0)
+        return line.substr(line.find(": ") + 2);
+    return std::string("none");
+  };
+  EXPECT_EQ(shown(), "");
+  EXPECT_EQ(question(D::BUTTON_RANDOM), "none");
+  EXPECT_EQ(shown(), "Random");
+  EXPECT_EQ(question(D::BUTTON_RANDOM), "none");
+  EXPECT_EQ(question(D::BUTTON_DONE), "Save the random face?");
+  editor->OnButton(D::BUTTON_COLOUR + (editor->GetFace()->GetColourSet() + 1) % 4);
+  EXPECT_EQ(shown(), "Changed");
+  EXPECT_EQ(question(D::BUTTON_RANDOM), "Save the changes?");
+  EXPECT_EQ(shown(), "Changed") << "Cancel keeps the face";
 }
 
 TEST_F(FaceEditorTest, AddingAVersionFillsTheFirstGapAndUpdateOverwritesThenGoesOn) {

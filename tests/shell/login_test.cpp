@@ -119,6 +119,28 @@ TEST_F(LoginTest, ListsReadablePlayersSortedAndLeavesOutSeatedOnesUnlessSigninIs
   EXPECT_EQ(Rows(change), (std::vector<std::string>{"Ann", "bob"}));
 }
 
+// File > Sign In with the only player signed in: the list shows them, selected, instead of an empty
+// list; the other seated players stay out of it, and filling a seat lists nobody already seated.
+TEST_F(LoginTest, SigningInAgainListsTheSignedInPlayerSelected) {
+  WritePlayer(0, "Ann");
+  ASSERT_TRUE(shellUnderTest.GetSignedInPlayer()->Load("user0.log"));
+  shellUnderTest.GetSignedInPlayer()->GetGameSettings()->seatType = SEAT_HUMAN_STOCK_FACE;
+  LoginDialog* again = Open(false, true);
+  EXPECT_EQ(Rows(again), (std::vector<std::string>{"Ann"}));
+  ASSERT_NE(again->GetSelectedRow(), nullptr);
+  EXPECT_STREQ(again->GetSelectedRow()->GetText(), "Ann");
+  EXPECT_EQ(again->GetNewPlayerDialog(), nullptr);
+  again->OnButton(LoginDialog::BUTTON_OK);
+  EXPECT_STREQ(shellUnderTest.GetSignedInPlayer()->GetGameSettings()->name, "Ann");
+
+  WritePlayer(1, "Bob");
+  WritePlayer(2, "Cy");
+  shellUnderTest.SeatHuman(1, "Bob");
+  EXPECT_EQ(Rows(Open(false, true)), (std::vector<std::string>{"Ann", "Cy"}));
+  real.CloseLogin();
+  EXPECT_EQ(Rows(Open(false, false, true)), (std::vector<std::string>{"Cy"}));
+}
+
 TEST_F(LoginTest, LastLoginSelectsItsRowAndANameOfNobodySelectsTheFirst) {
   WritePlayer(0, "bob");
   WritePlayer(1, "Ann");
@@ -423,8 +445,9 @@ TEST_F(LoginLookTest, TheSigninDrawsItsPanelListAndFaceBox) {
   ASSERT_NE(dialog, nullptr);
   FrameBuffer* frame = RepaintWindow(dialog);
   ASSERT_NE(frame, nullptr);
-  // The title band is teal; the list's well and the face box's stage are light.
-  EXPECT_EQ(PixelOf(frame, dialog, 260, 15), 0x1F6F78u);
+  // The title band is teal (left of its centred title); the list's well and the face box's stage
+  // are light.
+  EXPECT_EQ(PixelOf(frame, dialog, 20, 15), 0x1F6F78u);
   EXPECT_GT(PixelOf(frame, dialog, 100, 120) & 0xFF, 0xE0u);
   WriteShotIfAsked(frame, "signin");
 }

@@ -348,7 +348,9 @@ TEST(PlayerFileTest, SaveAndLoadFailures) {
   EXPECT_FALSE(player.Load(nullptr));
   EXPECT_EQ(player.GetGameSettings()->seatType, SEAT_HUMAN_STOCK_FACE);
 
-  player.SetFileName("nofolder/user1.log");
+  // Missing folders are made on the way; a file standing where a folder should be is not.
+  testsupport::WriteProgramFile("notafolder", "a file");
+  player.SetFileName("notafolder/user1.log");
   EXPECT_FALSE(player.Save());
 
   Player copy;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "shell/roommenus.h"
 #include "shell/shelldialogs.h"
 #include "tests/shell/room_fixture.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -337,6 +340,26 @@ TEST_F(RoomTest, HelpWithoutItsDocumentSaysWhereItBelongs) {
   EXPECT_NE(log[0].find("missing-help.html yourself."), std::string::npos);
 }
 
+// With the document there but no program to show it (xdg-open ends with a failure), the player is
+// told where the document is, as when it is missing.
+TEST_F(RoomTest, HelpWhoseOpenerFailsSaysWhereTheDocumentIs) {
+  const std::string document = testsupport::WriteProgramFile("help.html", "<html></html>");
+  const std::string opener =
+      testsupport::WriteProgramFile("no-browser/xdg-open", "#!/bin/sh\nexit 3\n");
+  ::chmod(opener.c_str(), 0755);
+  const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (testsupport::ProgramFolder() + "no-browser:" + savedPath).c_str(), 1);
+  app.strings.Add({{"SID_PUZZLE_WINDOWSHELP", "help.html"},
+                   {"SID_SHELL_HELP_WHERE_FORMAT", "Open %s yourself."}});
+  Enter(SHELL_MAIN_SCREEN_ROOM);
+  log.clear();
+  shellUnderTest.Shell::ShowHelpTopic(8);
+  ::setenv("PATH", savedPath.c_str(), 1);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].rfind("box "), 0u);
+  EXPECT_NE(log[0].find(document + " yourself."), std::string::npos) << log[0];
+}
+
 }  // namespace
 
 namespace {
@@ -398,17 +421,17 @@ TEST_F(RoomTest, HelpMenuGainsTheLegendAndLosesTheMissingTutorial) {
   }
 }
 
-// The product's dialog slot offers only the dialogs it has; the room greys out the rest.
-TEST_F(RoomTest, CommandsOfDialogsMissingFromTheBuildAreGreyedOut) {
+// The product's dialog slot has every dialog of the shell: no dialog command is greyed out for
+// want of one.
+TEST_F(RoomTest, TheProductOffersEveryDialogCommand) {
   Enter(SHELL_MAIN_SCREEN_ROOM);
   EXPECT_TRUE(room->IsCommandEnabled(CMD_STATISTICS, true));  // the recorded slot has them all
   ShellDialogs product;
   SharedDialogs* previous = sharedDialogs;
   sharedDialogs = &product;
-  for (int32_t command : {CMD_SAVE, CMD_RESTORE, CMD_ENVIRONMENT, CMD_BACKGROUNDS, CMD_CARDS})
-    EXPECT_FALSE(room->IsCommandEnabled(command, true)) << command;
-  for (int32_t command : {CMD_SIGNIN, CMD_MIENWRIGHT, CMD_STATISTICS, CMD_EXIT, CMD_NEW,
-                          CMD_HIGHSCORES, CMD_GAMEPLAYERS, CMD_GAMESETTINGS})
+  for (int32_t command :
+       {CMD_SIGNIN, CMD_MIENWRIGHT, CMD_STATISTICS, CMD_EXIT, CMD_NEW, CMD_HIGHSCORES, CMD_SAVE,
+        CMD_RESTORE, CMD_ENVIRONMENT, CMD_BACKGROUNDS, CMD_CARDS, CMD_GAMEPLAYERS, CMD_GAMESETTINGS})
     EXPECT_TRUE(room->IsCommandEnabled(command, true)) << command;
   EXPECT_FALSE(room->IsCommandEnabled(CMD_SIGNIN, false));
   sharedDialogs = previous;

@@ -85,8 +85,9 @@ struct TorsoShape {
   double shoulderHalf;  // half the shoulders' width at the bottom of the box
   double neckHalf;
 };
-constexpr TorsoShape kTorsos[6] = {{38, 7.5}, {40, 8.5}, {41, 9.5},
-                                   {44, 8.5}, {46, 9.5}, {47, 10.5}};
+// Each class has a slender, a middle and a strong neck, so that the torsos differ at a glance once
+// their clothing hides the shoulders.
+constexpr TorsoShape kTorsos[6] = {{38, 6}, {40, 8.5}, {41, 11}, {44, 6.5}, {46, 9}, {47, 11.5}};
 // Clothing covers the widest torso of its class.
 constexpr double kNarrowShoulders = 42, kBroadShoulders = 48;
 

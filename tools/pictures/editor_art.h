@@ -42,8 +42,8 @@ inline void PlacedButton(PictureMaker& maker, int x, int y, int width, int heigh
         [=](cairo_t* cr) {
           cairo_translate(cr, x, y);
           shellparts::ButtonFace(cr, width, height, state, primary);
-          Label(cr, text, width / 2.0, height / 2.0 - 0.5 + (state == 1 ? 1 : 0), 12,
-                primary ? style::kWhite : style::kInk, state == 2 ? 0.45 : 1.0);
+          Label(cr, text, width / 2.0, height / 2.0 - 0.5 + (state == 1 ? 1 : 0), 12, style::kInk,
+                state == 2 ? 0.45 : 1.0);
         },
         kPlaced);
   }

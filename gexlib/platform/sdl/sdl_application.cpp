@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <string>
 
 #include "gexlib/platform/IniFile.h"
 #include "gexlib/platform/VSoundManager.h"
+#include "gexlib/platform/cp1252.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/path.h"
@@ -59,6 +61,9 @@ Application::Application() {
   // close request, which asks the quit question.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   PreferTheSessionBusThatRuns();
+  // Xlib takes its text encoding from the character-type locale; in the C locale it cannot give
+  // the window a title beyond ASCII, and window managers keep showing the first one.
+  std::setlocale(LC_CTYPE, "C.UTF-8");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     DebugPrint("SDL_Init failed: %s\n", SDL_GetError());
   InstallTerminationSignals();
@@ -75,8 +80,7 @@ Application::~Application() {
 }
 
 void Application::OpenSettings() {
-  std::string path = GetProgramFolder() + gIniFileName;
-  poIniFile = new IniFile(path.c_str(), "Settings");
+  poIniFile = new IniFile(gIniFileName.c_str(), "Settings");
   VApplication::OpenSettings();
   poTimer = new Timer();
 }

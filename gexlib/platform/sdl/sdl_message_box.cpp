@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gexlib/platform/cp1252.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/sdl/plain_font.h"
 #include "gexlib/platform/sdl/sdl_application.h"
@@ -273,8 +274,8 @@ int ShowPlainMessageBox(const char* text, const char* caption, uint32_t style) {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return -1;
   PlainBox box(text ? text : "", style);
   SDL_Window* window =
-      SDL_CreateWindow(caption ? caption : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       box.Width(), box.Height(), SDL_WINDOW_SHOWN);
+      SDL_CreateWindow(Windows1252ToUtf8(caption ? caption : "").c_str(), SDL_WINDOWPOS_CENTERED,
+                       SDL_WINDOWPOS_CENTERED, box.Width(), box.Height(), SDL_WINDOW_SHOWN);
   if (!window) return -1;
   SDL_RaiseWindow(window);
   const uint32_t windowId = SDL_GetWindowID(window);

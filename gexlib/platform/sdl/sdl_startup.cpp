@@ -2,9 +2,17 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "gexlib/platform/crashguard.h"
+#include "gexlib/platform/debug.h"
 #include "gexlib/platform/memory.h"
 #include "gexlib/platform/sdl/sdl_application.h"
+
+SdlStartupSystem::SdlStartupSystem(int argc, char** argv) : argc_(argc), argv_(argv) {
+  for (int i = 1; i < argc; ++i)
+    if (argv[i] && std::strcmp(argv[i], "--debug") == 0) SetDebugOutputToTerminal(true);
+}
 
 VApplication* SdlStartupSystem::CreateApplication() {
   return new Application();

@@ -6,7 +6,8 @@
 // Start-up's questions answered through SDL: the application, the audio outputs and the desktop.
 class SdlStartupSystem : public StartupSystem {
  public:
-  SdlStartupSystem(int argc, char** argv) : argc_(argc), argv_(argv) {}
+  // "--debug" on the command line sends the debug output to the terminal as well.
+  SdlStartupSystem(int argc, char** argv);
   VApplication* CreateApplication() override;
   int CountAudioOutputDevices() override;
   bool GetDesktopMode(int32_t* width, int32_t* height, int32_t* bitsPerPixel) override;

@@ -6,8 +6,10 @@
 
 #include "gexlib/platform/VIniFile.h"
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/cp1252.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/sdl/sdl_presenter.h"
+#include "gexlib/platform/sdl/sdl_window_manager.h"
 
 Window* Window::main_ = nullptr;
 
@@ -152,8 +154,8 @@ bool Window::CreateHostWindow(bool fullScreen) {
   DestroyHostWindow();
   uint32_t flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
   if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             GetWidth(), GetHeight(), flags);
+  window_ = SDL_CreateWindow(Windows1252ToUtf8(title_).c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, GetWidth(), GetHeight(), flags);
   if (!window_) {
     DebugPrint("SDL_CreateWindow failed: %s\n", SDL_GetError());
     return false;
@@ -161,7 +163,26 @@ bool Window::CreateHostWindow(bool fullScreen) {
   SDL_SetWindowMinimumSize(window_, GetWidth(), GetHeight());
   presenter_ = std::make_unique<SurfacePresenter>(window_);
   fullScreen_ = fullScreen;
+  if (fullScreen && !HasWindowManager(window_)) {
+    SDL_SetWindowFullscreen(window_, 0);
+    CoverDisplay(true);
+  }
   return true;
+}
+
+void Window::CoverDisplay(bool cover) {
+  if (cover) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0) return;
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+  } else {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, GetWidth(), GetHeight());
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  coveringDisplay_ = cover;
 }
 
 void Window::CreateWindowed(bool storeSetting) {
@@ -191,11 +212,14 @@ void Window::DestroyHostWindow() {
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
   fullScreen_ = false;
+  coveringDisplay_ = false;
 }
 
 void Window::EnterFullScreen() {
   if (windowedOnly_ || fullScreen_ || !window_) return;
-  if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+  if (!HasWindowManager(window_)) {
+    CoverDisplay(true);
+  } else if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     DebugPrint("Full screen refused: %s\n", SDL_GetError());
     return;
   }
@@ -208,7 +232,10 @@ void Window::EnterFullScreen() {
 
 void Window::LeaveFullScreen(bool storeSetting) {
   if (!fullScreen_ || !window_) return;
-  SDL_SetWindowFullscreen(window_, 0);
+  if (coveringDisplay_)
+    CoverDisplay(false);
+  else
+    SDL_SetWindowFullscreen(window_, 0);
   fullScreen_ = false;
   if (storeSetting) {
     gFullScreen = false;
@@ -248,7 +275,7 @@ void Window::Hide() {
 void Window::SetTitle(const char* text) {
   if (!text || title_ == text) return;
   title_ = text;
-  if (window_) SDL_SetWindowTitle(window_, text);
+  if (window_) SDL_SetWindowTitle(window_, Windows1252ToUtf8(title_).c_str());
 }
 
 int32_t Window::GetModifierKeys() {

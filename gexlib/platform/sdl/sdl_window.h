@@ -14,9 +14,11 @@ class SurfacePresenter;
 // no graphics driver is loaded for a picture already drawn in memory). Presenting a rect copies
 // that part into the surface and shows it.
 //
-// Full screen is a desktop-sized window rather than a display-mode change; whenever the client area
-// is larger than the frame buffer (full screen or maximised) the presenter scales the frame buffer
-// to the largest size that keeps its shape, with black bars, and pointer positions are mapped back.
+// Full screen is a desktop-sized window rather than a display-mode change: the window manager's
+// full-screen state, or without a window manager the borderless window covering the display;
+// whenever the client area is larger than the frame buffer (full screen or maximised) the presenter
+// scales the frame buffer to the largest size that keeps its shape, with black bars, and pointer
+// positions are mapped back.
 class Window : public VWindow {
  public:
   Window();
@@ -61,6 +63,9 @@ class Window : public VWindow {
 
  private:
   bool CreateHostWindow(bool fullScreen);
+  // Full screen without a window manager: the borderless window itself covers its display; false
+  // gives it back its border, its size and a centred place.
+  void CoverDisplay(bool cover);
   void CreateWindowed(bool storeSetting);
   void CreateFullScreen();
   void Render();
@@ -73,6 +78,7 @@ class Window : public VWindow {
   Rect screenRect_;
   bool mainWindow_ = true;
   bool fullScreen_ = false;
+  bool coveringDisplay_ = false;
   bool forcedFullScreen_ = false;
   bool reenterFullScreen_ = false;
   bool leftDown_ = false;

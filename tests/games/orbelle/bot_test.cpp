@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "games/orbelle/orbellerules.h"
+#include "games/orbelle/model/orbellerules.h"
 #include "shell/highscores.h"
 #include "tests/games/orbelle/orbelle_room_fixture.h"
 #include "tests/support/program_folder.h"

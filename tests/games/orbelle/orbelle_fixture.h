@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "games/orbelle/orbellegame.h"
-#include "games/orbelle/orbellestate.h"
+#include "games/orbelle/model/orbellegame.h"
+#include "games/orbelle/model/orbellestate.h"
 #include "gexlib/platform/random.h"
 #include "tests/shell/shell_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "games/orbelle/orbellerules.h"
+#include "games/orbelle/model/orbellerules.h"
 #include "tests/games/orbelle/orbelle_fixture.h"
 
 namespace {

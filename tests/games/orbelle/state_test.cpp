@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "games/orbelle/orbellerules.h"
+#include "games/orbelle/model/orbellerules.h"
 #include "gexlib/platform/littleendian.h"
 #include "tests/games/orbelle/orbelle_fixture.h"
 

@@ -12,13 +12,16 @@
 #include <vector>
 
 #include "games/puzzleshell/standingames.h"
+#include "games/words/model/kzdict.h"
 #include "gexlib/gexmenu.h"
 #include "gexlib/gexplane.h"
+#include "gexlib/gexradiobutton.h"
 #include "gexlib/gexview.h"
 #include "gexlib/platform/VSoundManager.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/resman.h"
 #include "shell/gameregistry.h"
+#include "shell/gettingstarted.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "tests/shell/shell_fixture.h"
@@ -109,6 +112,24 @@ TEST_F(PuzzleShellTest, EachGamesMenuEntryStartsItsGame) {
     EXPECT_TRUE(registration->OnMenuCommand(entry[0].command, 100029)) << game;
     EXPECT_FALSE(registration->OnMenuCommand(entry[0].command + 1, 100029)) << game;
     EXPECT_EQ(product.started, (std::vector<std::pair<int32_t, int32_t>>{{game, -1}})) << game;
+  }
+}
+
+// The shut-down deletes the registrations and leaves the rows empty, not pointing at them; a
+// product shell made afterwards in the same process builds the table again.
+TEST(GameTableTest, AShutDownEmptiesTheTableAndTheNextShellRefillsIt) {
+  shelltest::TestApplication app;
+  {
+    PuzzleShell first;
+    testing::internal::CaptureStderr();
+    first.Shutdown();
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(IsGameTableEmpty());
+  }
+  PuzzleShell second;
+  for (int32_t game = 0; game < PUZZLE_NUM_GAMES; ++game) {
+    ASSERT_NE(second.GetRoomInterface(game), nullptr) << game;
+    EXPECT_STREQ(second.GetRoomInterface(game)->GetShortName(), kGameRows[game].shortName);
   }
 }
 
@@ -281,6 +302,11 @@ TEST_F(PuzzleShellTest, ProductTextsAreCutToTheirBuffers) {
   gProductTexts = ProductTexts{};
 }
 
+TEST_F(PuzzleShellTest, OwnsTheWordDictionaryWhichHoldsNothingUntilAGameLoadsIt) {
+  ASSERT_NE(product.GetWordDictionary(), nullptr);
+  EXPECT_FALSE(product.GetWordDictionary()->IsLoaded());
+}
+
 TEST_F(PuzzleShellTest, GameRoomsMustBePuzzleRooms) {
   Room* made = product.CreateRoom(5);
   EXPECT_NE(dynamic_cast<StandInGameRoom*>(made), nullptr);
@@ -322,11 +348,12 @@ TEST(ProverbsTest, BlockIsZeroBeyondWhatWasRead) {
   EXPECT_EQ(info->text[0], 'q');
   EXPECT_EQ(info->text[79999], 'q');
 
-  EXPECT_TRUE(IsProverbTextInArea(79990, 10));
-  EXPECT_FALSE(IsProverbTextInArea(79990, 11));
-  EXPECT_FALSE(IsProverbTextInArea(-1, 5));
-  EXPECT_FALSE(IsProverbTextInArea(10, -5));
-  EXPECT_FALSE(IsProverbTextInArea(0x7FFFFFF0, 0x20));
+  // Entries hold a start and an end (excluded) in the text area.
+  EXPECT_TRUE(IsProverbSpanInArea(79990, 80000));
+  EXPECT_FALSE(IsProverbSpanInArea(79990, 80001));
+  EXPECT_FALSE(IsProverbSpanInArea(-1, 5));
+  EXPECT_FALSE(IsProverbSpanInArea(10, 5));
+  EXPECT_FALSE(IsProverbSpanInArea(0x7FFFFFF0, 0x7FFFFFFF));
 }
 
 }  // namespace
@@ -444,8 +471,9 @@ TEST_F(StartedProductTest, MainScreenMenusCarryTheProductsOwnItems) {
   EXPECT_EQ(std::find(help.begin(), help.end(), CMD_SETUPWIZARD), help.end());
 }
 
-// Every registered game opens its room under the null platform, a stand-in on the game rooms'
-// table and a game on a picture of its own, and no two games share a number or a short name.
+// Every registered game opens its room under the null platform, a game not built yet on the game
+// rooms' table and a built one on its own picture, and no two games share a number or a short
+// name.
 TEST_F(StartedProductTest, EveryGameOpensAGameRoomAndNoneRepeatsAnother) {
   std::set<int32_t> numbers;
   std::set<std::string> shortNames;
@@ -463,6 +491,37 @@ TEST_F(StartedProductTest, EveryGameOpensAGameRoomAndNoneRepeatsAnother) {
     }
   }
   product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);
+}
+
+// A game that is not playable yet still starts as a game does: its getting-started dialog comes
+// with the game's own hints unless the player switched it off, its check box says so, and with no
+// game dealt the room is left without the question about a game in progress.
+TEST_F(StartedProductTest, AStandInGameGreetsWithItsHintsAndLeavesWithoutAQuestion) {
+  Player* signedIn = product.players[0];
+  ASSERT_NE(signedIn, nullptr);
+  signedIn->Reset(0, SEAT_HUMAN_STOCK_FACE);
+  std::vector<std::string> boxes;
+  SetMessageBoxResponder([&](const char* text, const char*, uint32_t) {
+    boxes.push_back(text);
+    return int(kIdNo);
+  });
+  constexpr int32_t kFlindle = 9;
+  product.ChangeRoom(kFlindle);
+  ASSERT_NE(gGettingStartedDialog, nullptr);
+  EXPECT_TRUE(gGettingStartedDialog->IsShown());
+  EXPECT_TRUE(gGettingStartedDialog->IsFromGameStart());
+  EXPECT_TRUE(gGettingStartedDialog->GetCheckBox(GettingStartedDialog::CHECK_ALWAYS)->IsChecked());
+  // Flindle's five hints, as texts 0 to 4.
+  for (int32_t item = 0; item < 5; ++item) EXPECT_NE(gGettingStartedDialog->GetText(item), nullptr);
+  EXPECT_EQ(gGettingStartedDialog->GetText(5), nullptr);
+  EXPECT_TRUE(room->ConfirmLeave());
+  EXPECT_TRUE(boxes.empty());
+
+  signedIn->GetGameSettings()->showGettingStarted[0] = 0;
+  product.ChangeRoom(0);
+  EXPECT_EQ(gGettingStartedDialog, nullptr);
+  product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);
+  SetMessageBoxResponder(nullptr);
 }
 
 TEST(RoomSwitchTest, MoviesFirstUnlessSkipped) {

@@ -1,7 +1,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,7 @@
 #include "gexlib/platform/sdl/sdl_application.h"
 #include "gexlib/platform/sdl/sdl_movie.h"
 #include "gexlib/platform/sdl/sdl_window.h"
+#include "tests/platform/sdl/x11_server.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -335,3 +340,137 @@ TEST_F(SdlWindowTest, FrameBufferAsHighAsTheDesktopIsForcedFullScreen) {
   tall.HandleEvent(e);
   EXPECT_TRUE(events.calls.empty());
 }
+
+// The title is Windows-1252, as every text of the program; the desktop reads UTF-8, so an en dash
+// or an accented game name must arrive converted or the window manager drops the title.
+TEST_F(SdlWindowTest, TitleReachesTheDesktopAsUtf8) {
+  window->SetTitle(
+      "Vararu \x96 Ren\xE9"
+      "e's Anagrams");
+  EXPECT_STREQ(SDL_GetWindowTitle(window->GetSdlWindow()),
+               "Vararu \xE2\x80\x93 Ren\xC3\xA9"
+               "e's Anagrams");
+  Window later;
+  later.SetTitle("Vararu \x96 Zo\xEB");
+  ASSERT_TRUE(later.Create(320, 240));
+  EXPECT_STREQ(SDL_GetWindowTitle(later.GetSdlWindow()), "Vararu \xE2\x80\x93 Zo\xC3\xAB");
+}
+
+namespace {
+
+struct Place {
+  int x, y, width, height;
+  bool operator==(const Place&) const = default;
+};
+
+std::string Describe(const Place& place) {
+  return std::to_string(place.width) + "x" + std::to_string(place.height) + " at " +
+         std::to_string(place.x) + "," + std::to_string(place.y);
+}
+
+// Opens the window on the private server with the given full-screen setting, then toggles full
+// screen twice; after each step the server's geometry, the frame buffer's place in the client and
+// a pointer position must be the full screen's or the window's. Answers what went wrong, one line
+// each.
+std::string ToggleOnAServerWithoutWindowManager(const std::string& display, const char* start) {
+  ::setenv("SDL_VIDEODRIVER", "x11", 1);
+  ::setenv("DISPLAY", display.c_str(), 1);
+  testsupport::WriteProgramFile("Vararu.ini", std::string("[Settings]\nFullScreen=") + start);
+  Application application;
+  pApp = &application;
+  IniFile settings((testsupport::ProgramFolder() + "Vararu.ini").c_str(), "Settings");
+  pApp->poIniFile = &settings;
+  RecordingEvents events;
+  std::string problems;
+  Window window;
+  window.SetEvents(&events);
+  if (!window.Create(800, 600)) return "the window was not made\n";
+  auto settle = [&](const Place& wanted) {
+    Place seen{};
+    for (int i = 0; i < 300 && !(seen == wanted); ++i) {
+      application.ProcessMessages();
+      SDL_Delay(10);
+      x11test::ServerGeometry(window.GetSdlWindow(), &seen.x, &seen.y, &seen.width, &seen.height);
+    }
+    if (!(seen == wanted))
+      problems += "window " + Describe(seen) + ", not " + Describe(wanted) + "\n";
+  };
+  auto expectPointer = [&](int32_t x, int32_t y) {
+    window.ClientToView(&x, &y);
+    if (x != 799 || y != 599)
+      problems += "the corner maps to " + std::to_string(x) + "," + std::to_string(y) + "\n";
+  };
+  for (int step = 0; step < 3; ++step) {
+    const bool full = window.IsFullScreen();
+    settle(full ? Place{0, 0, 1024, 768} : Place{112, 84, 800, 600});
+    const Rect picture = full ? Rect{0, 0, 1024, 768} : Rect{0, 0, 800, 600};
+    if (!(window.GetScreenRect() == picture)) problems += "the picture is not where it belongs\n";
+    expectPointer(picture.right - 1, picture.bottom - 1);
+    window.ToggleFullScreen();
+  }
+  window.DestroyHostWindow();
+  pApp->poIniFile = nullptr;
+  pApp = nullptr;
+  return problems;
+}
+
+// Runs the check in a child process, whose X11 libraries stay out of this process, and answers
+// what it reported (empty when all was well).
+std::string InChild(const std::function<std::string()>& check) {
+  int report[2];
+  if (::pipe(report) != 0) return "no pipe";
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::close(report[0]);
+    std::string problems = check();
+    if (::write(report[1], problems.data(), problems.size()) < 0) ::_exit(2);
+    ::_exit(0);
+  }
+  ::close(report[1]);
+  std::string problems;
+  char chunk[256];
+  for (ssize_t got; (got = ::read(report[0], chunk, sizeof chunk)) > 0;)
+    problems.append(chunk, size_t(got));
+  ::close(report[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) problems += "the child did not end well\n";
+  return problems;
+}
+
+// On an X server with no window manager SDL's full-screen request goes unheard: the window must
+// still cover the display and come back to its place and size, and the pointer keep reaching the
+// frame buffer's points (or the menus stop answering). Both starts: windowed, and full screen from
+// the setting.
+TEST(SdlOnAnXServerTest, FullScreenWithoutAWindowManagerCoversTheDisplayAndComesBack) {
+  x11test::PrivateXServer server(1024, 768);
+  if (!server.Started()) GTEST_SKIP() << "no Xvfb to run an X server without a window manager";
+  for (const char* start : {"0", "1"}) {
+    EXPECT_EQ(InChild([&] { return ToggleOnAServerWithoutWindowManager(server.Display(), start); }),
+              "")
+        << "FullScreen=" << start;
+  }
+}
+
+// The title that window managers show is the window's UTF-8 name on the server; the program's
+// Windows-1252 title must reach it whole, en dash and accents included.
+TEST(SdlOnAnXServerTest, TheServerHasTheTitleInUtf8) {
+  x11test::PrivateXServer server(640, 480);
+  if (!server.Started()) GTEST_SKIP() << "no Xvfb to run an X server";
+  EXPECT_EQ(InChild([&]() -> std::string {
+              ::setenv("SDL_VIDEODRIVER", "x11", 1);
+              ::setenv("DISPLAY", server.Display().c_str(), 1);
+              Application application;
+              Window window;
+              if (!window.Create(320, 240)) return "the window was not made";
+              window.SetTitle(
+                  "Vararu \x96 Ren\xE9"
+                  "e's Anagrams");
+              application.ProcessMessages();
+              return x11test::ServerTitle(window.GetSdlWindow());
+            }),
+            "Vararu \xE2\x80\x93 Ren\xC3\xA9"
+            "e's Anagrams");
+}
+
+}  // namespace
