@@ -52,7 +52,7 @@ void FlindleBoard::Clear() {
 }
 
 FlindleCell FlindleBoard::Neighbour(FlindleCell cell, int32_t direction) const {
-  if (cell < 0 || cell >= FLINDLE_CELLS) return FLINDLE_NO_CELL;
+  if (!IsFlindleCell(cell)) return FLINDLE_NO_CELL;
   const int32_t row = FlindleRowOf(cell), column = FlindleColumnOf(cell);
   // A shifted row lies half a cell right of the rows above and below it, so its diagonal
   // neighbours are its own column and the next; an unshifted row's are the previous and its own.
@@ -97,7 +97,7 @@ void FlindleBoard::SetLinks(FlindleCell cell) {
 }
 
 FlindleCell FlindleBoard::PlacePiece(FlindleCell cell, int32_t kind) {
-  if (cell < 0 || cell >= FLINDLE_CELLS || kind == FLINDLE_EMPTY) return FLINDLE_NO_CELL;
+  if (!IsFlindleCell(cell) || kind == FLINDLE_EMPTY) return FLINDLE_NO_CELL;
   if (IsOccupied(cell)) cell = NearestEmpty(cell, CellPosition(cell));
   if (cell == FLINDLE_NO_CELL) return FLINDLE_NO_CELL;
   kinds_[cell] = kind;

@@ -62,6 +62,9 @@ constexpr FlindleCell FLINDLE_NO_CELL = -1;
 constexpr FlindleCell FlindleCellAt(int32_t row, int32_t column) {
   return row * FLINDLE_COLUMNS + column;
 }
+constexpr bool IsFlindleCell(FlindleCell cell) {
+  return cell >= 0 && cell < FLINDLE_CELLS;
+}
 constexpr int32_t FlindleRowOf(FlindleCell cell) {
   return cell / FLINDLE_COLUMNS;
 }
@@ -95,10 +98,15 @@ class FlindleBoard {
   FlindleBoard(int32_t x = 240, int32_t y = 37, int32_t seat = 0, bool solo = true);
 
   // --- The pile ---
-  int32_t KindAt(FlindleCell cell) const { return kinds_[cell]; }
-  bool IsOccupied(FlindleCell cell) const { return cell >= 0 && kinds_[cell] != FLINDLE_EMPTY; }
+  // No cell (-1) is an empty one, so that a missing neighbour can be asked like any other.
+  int32_t KindAt(FlindleCell cell) const {
+    return IsFlindleCell(cell) ? kinds_[cell] : FLINDLE_EMPTY;
+  }
+  bool IsOccupied(FlindleCell cell) const { return KindAt(cell) != FLINDLE_EMPTY; }
   bool IsShifted(int32_t row) const { return shift_[row] != 0; }
-  bool Link(FlindleCell cell, int32_t direction) const { return (links_[cell] >> direction) & 1; }
+  bool Link(FlindleCell cell, int32_t direction) const {
+    return IsFlindleCell(cell) && (links_[cell] >> direction) & 1;
+  }
   int32_t PiecesOnBoard() const { return piecesOnBoard_; }
   int32_t PieceCount(int32_t row) const { return pieceCount_[row]; }
   // The highest row number of 0 .. 10 that holds a piece, 0 when none.
