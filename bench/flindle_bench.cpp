@@ -67,10 +67,11 @@ void BM_FlindleMatchAndFall(benchmark::State& bench) {
 }
 BENCHMARK(BM_FlindleMatchAndFall)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The greedy player's look at every aim of a well-filled board.
+// The greedy player's look at every aim of a board filled down to row 9, each landing matching
+// and dropping part of the pile.
 void BM_FlindleBotEveryAim(benchmark::State& bench) {
-  FlindleBoard board =
-      BoardOf({"00112233", "4455667-", "01234567", "7654321-", "0-2-4-6-", "-1-3-5-7"});
+  FlindleBoard board = BoardOf({"33112233", "4435667-", "01234567", "7654321-", "03214563",
+                                "31347576", "12345670", "3456701-", "23033703", "-3-3-3-3"});
   board.SetSlots({3, 4, 5});
   const FlindleAimTable aims = BuildFlindleAimTable(board.PlayRect());
   double totalMs = 0;
