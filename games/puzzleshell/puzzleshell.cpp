@@ -94,9 +94,11 @@ PuzzleShell::PuzzleShell() : Shell(800, 600) {
   SetScreenShell(&screens);
   // It holds nothing until a word game loads it.
   wordDictionary = new (std::nothrow) WordDictionary();
+  wordGameServices = this;
 }
 
 PuzzleShell::~PuzzleShell() {
+  if (wordGameServices == this) wordGameServices = nullptr;
   delete wordDictionary;
   wordDictionary = nullptr;
   SetScreenShell(nullptr);
