@@ -203,7 +203,10 @@ void CharacterScript::Rest() {
 void CharacterScript::StartBlink() {
   Player* player = m_character->GetPlayer();
   int32_t seatType = player->GetGameSettings()->seatType;
-  if (seatType == SEAT_HUMAN_STOCK_FACE) {
+  // A computer seat that shows a stock face (a product without characters of its own seats its
+  // computer players so) blinks as that face does.
+  if (seatType == SEAT_HUMAN_STOCK_FACE ||
+      (seatType == SEAT_COMPUTER && player->m_faceOverride != -1)) {
     SetNextStateAndWait(CHARACTER_STOCK_BLINK, BLINK_WAIT_TICKS + Draw(BLINK_WAIT_TICKS));
     return;
   }
@@ -483,8 +486,10 @@ void CharacterScript::Finish() {
 
 void CharacterScript::ChooseStockFrames() {
   Player* player = m_character->GetPlayer();
-  int32_t picture =
-      GetStockFaceView(player->GetGameSettings()->stockFace, m_character->FacesRight());
+  const int32_t stockFace = player->GetGameSettings()->seatType == SEAT_COMPUTER
+                                ? player->m_faceOverride
+                                : player->GetGameSettings()->stockFace;
+  int32_t picture = GetStockFaceView(stockFace, m_character->FacesRight());
   StockBlink blink = ChooseStockBlink(picture, Draw);
   m_frames.count = blink.count;
   if (blink.count > 0) std::memcpy(m_frames.pairs, blink.pairs, size_t(blink.count) * 2);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "games/hangman/hangcontrol.h"
+#include "games/hangman/hangroom.h"
 #include "gexlib/gexcycle.h"
 #include "gexlib/gexmotion.h"
 #include "gexlib/gexplane.h"
@@ -172,6 +173,7 @@ std::string HangmanPlayersInfo::FormatScore(int seat) const {
 
 void HangmanPlayersInfo::Layout() {
   if (!shell) return;
+  if (gHangmanRoom) gHangmanRoom->OnCharactersPlaced();
   const int column = Column();
   const int variation = game_.CurVariation();
   for (int seat = 0; seat < shell->GetMaxPlayersInAnyGame() && seat < shell->numSeats; ++seat) {

@@ -35,21 +35,6 @@ constexpr int32_t kDragonSound = 3304025;
 uint8_t gPendingRestore[HANGMAN_SAVE_STATE_SIZE];
 bool gPendingRestoreSet = false;
 
-// The options of the page, by their option number.
-enum HangmanOption : int32_t {
-  kOptEnvironment = 0,
-  kOptSameLetter = 1,
-  kOptMisses = 2,
-  kOptPuzzleType = 3,
-  kOptSkill = 4,
-  kOptGameOptions = 5,
-  kOptHelp = 6,
-  kOptMissesSpin = 7,
-  kOptPuzzlesSpin = 8,
-  kOptRoundsSpin = 9,
-  kOptPuzzlesText = 10,
-};
-
 constexpr int32_t kSpinBackground = 3300231;
 constexpr int32_t kSpinDown = 3300203;
 constexpr int32_t kSpinUp = 3300204;
@@ -225,6 +210,8 @@ void HangmanRoom::Init() {
   screen_ = std::make_unique<HangmanScreen>(*game_, this, plane);
   game_->SetDisplay(screen_.get());
   services_.cueScript = &screen_->CueScript();
+  // The computer seats of an earlier game go, so that the shell seats this game's afresh.
+  if (shell) shell->ResetComputerSeats();
   PuzzleRoom::Init();
   UpdateMenuItems();
   SetScript(new HangmanRoomScript());

@@ -19,6 +19,22 @@ constexpr int32_t HM_CMD_SHOWDOWN = 3304004;
 constexpr int32_t HM_MENU_GAME = 3304005;
 constexpr int32_t HM_CMD_SOLVE = HM_SOLVE_COMMAND;
 
+// The options of the room's page of the settings dialog, by their option number (their controls'
+// ids follow from it, see OptionControlId).
+enum HangmanOption : int32_t {
+  kOptEnvironment = 0,
+  kOptSameLetter = 1,
+  kOptMisses = 2,
+  kOptPuzzleType = 3,
+  kOptSkill = 4,
+  kOptGameOptions = 5,
+  kOptHelp = 6,
+  kOptMissesSpin = 7,
+  kOptPuzzlesSpin = 8,
+  kOptRoundsSpin = 9,
+  kOptPuzzlesText = 10,
+};
+
 // The rules' shell services in the room: the shell's seats, their files, sounds and messages.
 class RoomShellServices : public HangmanShellServices {
  public:
@@ -89,6 +105,10 @@ class HangmanRoom : public PuzzleRoom {
   void OnGettingStartedPlay() override;
   void OnPlayersChanged(bool flag, int32_t characterId) override;
   void FillGettingStarted(GettingStartedDialog* dialog) override;
+  // The seats' faces show once the panels have placed them (and given the computer seats their
+  // faces), not while the shell seats the players.
+  bool ShowsCharacters() override { return charactersShown_; }
+  void OnCharactersPlaced() { charactersShown_ = true; }
   int32_t GetPlaqueView(bool lit) override;
   int32_t GetPlaqueNameFont() override;
   int32_t GetPlaqueScoreFont() override { return GetPlaqueNameFont(); }
@@ -121,7 +141,13 @@ class HangmanRoom : public PuzzleRoom {
   std::unique_ptr<HangmanGame> game_;
   std::unique_ptr<HangmanScreen> screen_;
   HangmanSettingsHelpText* helpText_ = nullptr;
+
+ public:
+  HangmanSettingsHelpText* GetSettingsHelpText() const { return helpText_; }
+
+ private:
   std::map<int32_t, bool> commandStates_;
+  bool charactersShown_ = false;
   // The game bar with the game's own menu after the Options menu.
   gexRoom::MenuBarEntry menuBar_[8] = {};
 };

@@ -207,4 +207,19 @@ INSTANTIATE_TEST_SUITE_P(RecipeExamples, EffectTest,
                            return std::string(info.param.name);
                          });
 
+// Hangman's effects, rendered beside the product's own.
+INSTANTIATE_TEST_SUITE_P(
+    HangmanEffects, EffectTest,
+    testing::Values(Effect{"hangman_3304000"}, Effect{"hangman_3304003"}, Effect{"hangman_3304004"},
+                    Effect{"hangman_3304005"}, Effect{"hangman_3304006"}, Effect{"hangman_3304007"},
+                    Effect{"hangman_3304008"}, Effect{"hangman_3304009"}, Effect{"hangman_3304010"},
+                    Effect{"hangman_3304011"}, Effect{"hangman_3304012"}, Effect{"hangman_3304013"},
+                    Effect{"hangman_3304014"}, Effect{"hangman_3304015"}, Effect{"hangman_3304016"},
+                    Effect{"hangman_3304017"}, Effect{"hangman_3304018"}, Effect{"hangman_3304019"},
+                    Effect{"hangman_3304020"}, Effect{"hangman_3304021"}, Effect{"hangman_3304022"},
+                    Effect{"hangman_3304023"}, Effect{"hangman_3304024"}, Effect{"hangman_3304025"},
+                    Effect{"hangman_3304026"}, Effect{"hangman_3304027"}, Effect{"hangman_3304028"},
+                    Effect{"hangman_3304029"}, Effect{"hangman_3304030"}),
+    [](const testing::TestParamInfo<Effect>& info) { return std::string(info.param.name); });
+
 }  // namespace

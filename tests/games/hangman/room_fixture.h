@@ -72,6 +72,7 @@ class HangmanShell : public roomtest::TestShell {
 class ProductArchives {
  public:
   explicit ProductArchives(VApplication& app) : app_(app) {
+    app.listPrfsFound = false;
     previousFolder_ = GetProgramFolder();
     SetProgramFolder(std::string(VARARU_GAME_DIR) + "/");
     previousManager_ = app.poResourceManager;

@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "games/hangman/hangcontrol.h"
 #include "games/hangman/hangheadless.h"
 #include "gexlib/gexbutton.h"
+#include "gexlib/gexeditbox.h"
+#include "gexlib/gexradiobutton.h"
+#include "gexlib/gextext.h"
 #include "gexlib/gexview.h"
+#include "gexlib/platform/messagebox.h"
+#include "shell/settingsdialog.h"
+#include "shell/statisticsdialog.h"
+#include "shell/util.h"
 #include "tests/games/hangman/room_fixture.h"
+#include "tests/shell/game_files_fixture.h"
 
 namespace {
 
@@ -115,6 +125,238 @@ TEST_F(HangmanRoomTest, ShowdownRoundsChangeTheStage) {
   EXPECT_EQ(Game().GetState().round, 2);
   EXPECT_EQ(gHangmanRoom->GetPicture(), 5229);
   EXPECT_EQ(shell->pMainPlane->GetBackgroundView()->GetView(), 5229);
+}
+
+}  // namespace
+
+namespace {
+
+// The options page as the settings dialog builds it, the room's controls on its game page.
+class HangmanOptionsTest : public HangmanRoomTest {
+ protected:
+  SettingsDialog* OpenOptions() {
+    dialog = new SettingsDialog();
+    dialog->CreateControls();
+    dialog->ShowPage(SettingsDialog::TAB_GAME);
+    return dialog;
+  }
+  void TearDown() override {
+    if (dialog) dialog->Close();
+    Cycles(1);
+  }
+  gexSpinBox* Spin(int32_t option) { return dialog->GetSpinBox(OptionControlId(option, -1)); }
+  SettingsDialog* dialog = nullptr;
+};
+
+TEST_F(HangmanOptionsTest, ThePuzzleTypeAlwaysRestartsTheMissesOnlyMidPuzzle) {
+  struct Case {
+    const char* change;
+    bool midPuzzle;
+    bool restarts;
+  } cases[] = {
+      {"puzzle type", false, true}, {"puzzle type", true, true}, {"misses", false, false},
+      {"misses", true, true},       {"auto", true, true},        {"environment", true, false},
+  };
+  for (const Case& c : cases) {
+    SetOptions(HangmanPlayerData());
+    Enter(HM_CLASSIC);
+    SetPuzzle("pear tree");
+    if (c.midPuzzle) Type('e');
+    ASSERT_EQ(gHangmanRoom->IsGameOver(), !c.midPuzzle);
+    OpenOptions();
+    const std::string change = c.change;
+    if (change == "puzzle type") dialog->SetOptionRadio(kOptPuzzleType, HM_PROVERBS);
+    if (change == "misses") Spin(kOptMissesSpin)->SetValue(9);
+    if (change == "auto") dialog->SetOptionRadio(kOptMisses, 0);
+    if (change == "environment") dialog->SetOptionRadio(kOptEnvironment, HM_WINTER);
+    EXPECT_EQ(gHangmanRoom->SettingsNeedNewGame(dialog, SETTINGS_OPTION_BASE_ID), c.restarts)
+        << c.change << " " << c.midPuzzle;
+    gHangmanRoom->ApplySettings(dialog, SETTINGS_OPTION_BASE_ID);
+    if (change == "environment") {
+      EXPECT_EQ(Data(0).environment, HM_WINTER);
+      EXPECT_EQ(Game().GetEnvironment(), HM_WINTER) << "the scene changes at once";
+      EXPECT_EQ(gHangmanRoom->GetPicture(), 5038);
+      EXPECT_EQ(Game().GetNumLettersGuessed(), 1) << "and the puzzle goes on";
+    }
+    dialog->Close();
+    dialog = nullptr;
+    Cycles(1);
+  }
+}
+
+TEST_F(HangmanOptionsTest, TheHelpNamesTheControlAndWarnsOfARestart) {
+  Enter(HM_CLASSIC);
+  SetPuzzle("pear tree");
+  OpenOptions();
+  HangmanSettingsHelpText* help = gHangmanRoom->GetSettingsHelpText();
+  ASSERT_NE(help, nullptr);
+  auto pointAt = [&](gexFeature* control) {
+    return help->FindEntry(control->GetX() + 4, control->GetY() + 4);
+  };
+  gexCheckBox* same = dialog->GetCheckBox(OptionControlId(kOptSameLetter, -1));
+  ASSERT_NE(same, nullptr);
+  EXPECT_EQ(pointAt(same), 5);
+  EXPECT_EQ(pointAt(dialog->GetRadioButton(OptionControlId(kOptPuzzleType, 1),
+                                           OptionRadioGroupId(kOptPuzzleType))),
+            7);
+  EXPECT_EQ(pointAt(Spin(kOptMissesSpin)), 4);
+  EXPECT_EQ(help->FindEntry(700, 460), -1);
+  const std::string restart = GetShellString("SID_HANGMAN_HELP_RESTART");
+  // Before the first guess the same-letter box restarts nothing; during a puzzle it does.
+  help->ShowEntry(5);
+  EXPECT_EQ(std::string(help->GetText()).find(restart), std::string::npos);
+  dialog->Close();
+  dialog = nullptr;
+  Cycles(1);
+  Type('e');
+  OpenOptions();
+  help = gHangmanRoom->GetSettingsHelpText();
+  help->ShowEntry(5);
+  EXPECT_NE(std::string(help->GetText()).find(restart), std::string::npos);
+  help->ShowEntry(7);
+  EXPECT_EQ(std::string(help->GetText()),
+            "Play hangman with proverbs, like \"People in glass houses shouldn't throw "
+            "stones.\"" +
+                restart);
+  EXPECT_EQ(help->GetFont(), 65);
+}
+
+TEST_F(HangmanRoomTest, RestoringAnotherVariationsGameSwitchesRooms) {
+  Enter(HM_CHALLENGE);
+  Type('e');
+  Type('z');
+  const HangmanSaveState challenge = Game().SaveState();
+  uint8_t bytes[HANGMAN_SAVE_STATE_SIZE];
+  WriteHangmanSaveState(challenge, bytes);
+  Enter(HM_CLASSIC);
+  ASSERT_EQ(gHangmanRoom->GetVariation(), HM_CLASSIC);
+  gHangmanRoom->RestoreState(bytes);
+  Cycles(4);
+  ASSERT_NE(gHangmanRoom, nullptr);
+  EXPECT_EQ(gHangmanRoom->GetVariation(), HM_CHALLENGE);
+  uint8_t restored[HANGMAN_SAVE_STATE_SIZE];
+  gHangmanRoom->SaveState(restored);
+  EXPECT_EQ(std::memcmp(restored, bytes, sizeof bytes), 0);
+  EXPECT_EQ(HangmanBoardLines(Game()), HangmanBoardLines(Game()));
+  EXPECT_EQ(Game().GetNumLettersMissed(), challenge.missesMade);
+}
+
+TEST_F(HangmanRoomTest, SavedGamesRestoreThroughTheHandlerAndADamagedOneIsRefused) {
+  Player* ada = shellUnderTest.players[0];
+  ada->SetFileName("user3.log");
+  ASSERT_TRUE(ada->Save());
+  Enter(HM_CHALLENGE);
+  Type('e');
+  uint8_t before[HANGMAN_SAVE_STATE_SIZE];
+  gHangmanRoom->SaveState(before);
+  gamefiles::FakeSaveDialog saveDialog;
+  saveDialog.name = "Lunch";
+  ASSERT_TRUE(shellUnderTest.gameSaver.SaveGame(saveDialog, false));
+  const std::string path = shellUnderTest.gameSaver.AddPlayerFolder("hang0.sav");
+  Type('t');
+  Type('a');
+  saveDialog.selected = path;
+  boxes.answers = {kIdYes};
+  ASSERT_TRUE(shellUnderTest.gameSaver.RestoreGame(saveDialog));
+  uint8_t after[HANGMAN_SAVE_STATE_SIZE];
+  gHangmanRoom->SaveState(after);
+  EXPECT_EQ(std::memcmp(before, after, sizeof before), 0);
+
+  // The state's misses beyond the board: the handler refuses the file and the game goes on.
+  std::string bytes = testsupport::ReadFile(testsupport::ProgramFolder() + "user3/hang0.sav");
+  ASSERT_GT(bytes.size(), HANGMAN_SAVE_STATE_SIZE);
+  bytes[bytes.size() - HANGMAN_SAVE_STATE_SIZE + 87] = 40;
+  testsupport::WriteProgramFile("user3/hang0.sav", bytes);
+  Type('o');
+  uint8_t playing[HANGMAN_SAVE_STATE_SIZE];
+  gHangmanRoom->SaveState(playing);
+  log.clear();
+  boxes.answers = {kIdYes};
+  EXPECT_FALSE(shellUnderTest.gameSaver.RestoreGame(saveDialog));
+  uint8_t kept[HANGMAN_SAVE_STATE_SIZE];
+  gHangmanRoom->SaveState(kept);
+  EXPECT_EQ(std::memcmp(playing, kept, sizeof kept), 0);
+  bool told = false;
+  for (const std::string& line : log)
+    told = told || line.find(GetShellString("SID_SHELL_RESTORECHANGESIZE")) != std::string::npos;
+  EXPECT_TRUE(told);
+  std::filesystem::remove_all(testsupport::ProgramFolder() + "user3");
+  std::filesystem::remove(testsupport::ProgramFolder() + "user3.log");
+}
+
+TEST_F(HangmanRoomTest, TheStatisticsPageShowsTheCountersOfItsSize) {
+  StatisticsDialog statistics;
+  Player* shown = statistics.GetShownPlayer();
+  shown->Reset(0, SEAT_HUMAN_STOCK_FACE);
+  HangmanPlayerData data;
+  data.numPuzzles = 6;
+  data.classicPlayed = 12;
+  data.classicSolved = 9;
+  data.challengeHighScore = 4;
+  data.h2hPlayed[2] = 3;
+  data.h2hWon[2] = 2;
+  data.h2hPlayed[3] = 7;
+  data.h2hTied[3] = 1;
+  WriteHangmanPlayerData(data, shown->GetGameData(HM_GAME_INDEX));
+  HangmanRoomInterface& hangman = shellUnderTest.hangman;
+  ASSERT_TRUE(hangman.FillStatisticsPage(&statistics, shown));
+  auto text = [&](int32_t id) { return std::string(statistics.GetText(id)->GetText()); };
+  EXPECT_EQ(text(2), "12");
+  EXPECT_EQ(text(4), "9");
+  EXPECT_EQ(text(8), "4");
+  EXPECT_EQ(text(10), "3") << "6-puzzle games first";
+  EXPECT_EQ(text(12), "2");
+  statistics.GetSpinBox(0)->SetValue(8);
+  hangman.OnStatisticsSpinBox(0);
+  EXPECT_EQ(text(10), "7");
+  EXPECT_EQ(text(14), "1");
+  hangman.ClearStatisticsPage(&statistics);
+  EXPECT_EQ(text(2), "0");
+  // Clearing keeps the last Showdown win counter, the ties and the high scores.
+  data.showdownWon[3] = 5;
+  data.showdownWon[4] = 6;
+  data.showdownTied[1] = 2;
+  data.showdownHighScore[0] = 900;
+  uint8_t block[HANGMAN_PLAYER_DATA_SIZE];
+  WriteHangmanPlayerData(data, block);
+  ASSERT_TRUE(hangman.ClearStatistics(block));
+  const HangmanPlayerData cleared = ReadHangmanPlayerData(block);
+  EXPECT_EQ(cleared.classicPlayed, 0);
+  EXPECT_EQ(cleared.h2hPlayed[3], 0);
+  EXPECT_EQ(cleared.showdownWon[3], 0);
+  EXPECT_EQ(cleared.showdownWon[4], 6);
+  EXPECT_EQ(cleared.showdownTied[1], 2);
+  EXPECT_EQ(cleared.showdownHighScore[0], 900);
+  EXPECT_EQ(cleared.numPuzzles, 6) << "the options stay";
+}
+
+TEST_F(HangmanRoomTest, EveryVariationAndSceneFindsAllItsPictures) {
+  // Every resource asked for is listed, the missing ones as "not found".
+  app.listResources = true;
+  for (int environment = 0; environment < HM_NUM_ENVIRONMENTS; ++environment) {
+    HangmanPlayerData options;
+    options.environment = static_cast<uint8_t>(environment);
+    SetOptions(options);
+    for (int variation = 0; variation < HM_NUM_VARIATIONS; ++variation) {
+      if (variation == HM_HEADTOHEAD) shellUnderTest.SeatHuman(1, "Ben");
+      Enter(variation);
+      Game().OnNewPuzzleButton(true);
+      Cycles(30);
+      if (Screen().GetEnterPuzzleDialog()) Game().OnPuzzleEntered("pear");
+      for (char c : std::string("etaoinsrz")) {
+        Type(c);
+        Cycles(150);
+        if (Screen().GetGuessPuzzleDialog()) Game().CheckSolveAttempt(false, "");
+      }
+      Cycles(300);
+    }
+  }
+  app.listResources = false;
+  const std::string output = Output();
+  EXPECT_NE(output.find("5084.TEX"), std::string::npos) << "the resources were listed";
+  EXPECT_EQ(output.find("not found"), std::string::npos) << output;
+  EXPECT_EQ(output.find("failed to load"), std::string::npos) << output;
+  EXPECT_EQ(output.find("Assert"), std::string::npos) << output;
 }
 
 }  // namespace
