@@ -427,6 +427,7 @@ void HangmanGame::OnPuzzleEntered(const std::string& laidOutText) {
   std::fill(s_.guessed, s_.guessed + HM_NUM_LETTERS, 0);
   SetPuzzle(laidOutText);
   D().ResetFigure(true);
+  HideNewPuzzleButton();
   D().ShowMisses(false, -1);
   D().CloseEnterPuzzleDialog();
 }

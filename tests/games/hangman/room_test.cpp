@@ -211,8 +211,16 @@ TEST_F(HangmanOptionsTest, TheHelpNamesTheControlAndWarnsOfARestart) {
   Type('e');
   OpenOptions();
   help = gHangmanRoom->GetSettingsHelpText();
-  help->ShowEntry(5);
-  EXPECT_NE(std::string(help->GetText()).find(restart), std::string::npos);
+  // The pointer over the box, as the window reports it.
+  gexCheckBox* box = dialog->GetCheckBox(OptionControlId(kOptSameLetter, -1));
+  gexEvent move;
+  move.type = GEX_EVENT_MOVE;
+  move.x = dialog->GetX() + box->GetX() + 4;
+  move.y = dialog->GetY() + box->GetY() + 4;
+  move.plane = shell->pMainPlane;
+  shellUnderTest.HandleEvent(&move);
+  EXPECT_EQ(std::string(help->GetText()),
+            GetShellString("SID_HANGMAN_HELP5") + restart);
   help->ShowEntry(7);
   EXPECT_EQ(std::string(help->GetText()),
             "Play hangman with proverbs, like \"People in glass houses shouldn't throw "

@@ -7,9 +7,9 @@ namespace {
 void Make(PictureMaker& maker) {
   for (int cel = 0; cel < 5; ++cel)
     maker.AddCel(130, 116, [&](cairo_t* cr) {
-      canvas::RoundedRect(cr, 3, 3, 124, 110, 10);
-      hangart::Stroke(cr, style::kCoral, cel == 4 ? 6 : 3, 0.9);
       if (cel == 4) {
+        canvas::RoundedRect(cr, 3, 3, 124, 110, 10);
+        hangart::Stroke(cr, style::kCoral, 6, 0.9);
         canvas::RoundedRect(cr, 3, 3, 124, 110, 10);
         hangart::Fill(cr, style::kCoral, 0.35);
         hangart::OutlinedText(cr, "WIPED!", 65, 58, style::kTitleFont, 20, style::kWhite,

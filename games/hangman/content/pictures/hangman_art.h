@@ -456,27 +456,29 @@ inline void Plaque(PictureMaker& maker, int look, int w, int h) {
         canvas::RoundedRect(cr, 12, 4, w - 24, h - 8, 3);
         Fill(cr, kDust, 0.55);
         break;
-      case kWinter:
-        canvas::RoundedRect(cr, 2, 6, w - 4, h - 8, 12);
-        Gradient(cr, 0, h, style::kWhite, kIce);
+      case kWinter: {
+        // The panel starts below the face's chin; snow lies on its top edge.
+        const double top = 20;
+        canvas::RoundedRect(cr, 2, top, w - 4, h - top - 2, 12);
+        Gradient(cr, top, h, style::kWhite, kIce);
         cairo_fill_preserve(cr);
         Stroke(cr, kIceDeep, 2);
-        // Snow lying on the top edge.
-        cairo_move_to(cr, 4, 10);
+        cairo_move_to(cr, 4, top + 4);
         for (int k = 0; k <= 8; ++k)
-          cairo_curve_to(cr, 4 + (w - 8) * (k - 0.5) / 8, 0, 4 + (w - 8) * (k - 0.2) / 8, 2,
-                         4 + (w - 8) * k / 8.0, 9);
-        cairo_line_to(cr, w - 4, 14);
-        cairo_line_to(cr, 4, 14);
+          cairo_curve_to(cr, 4 + (w - 8) * (k - 0.5) / 8, top - 6, 4 + (w - 8) * (k - 0.2) / 8,
+                         top - 4, 4 + (w - 8) * k / 8.0, top + 3);
+        cairo_line_to(cr, w - 4, top + 8);
+        cairo_line_to(cr, 4, top + 8);
         cairo_close_path(cr);
         Fill(cr, kSnow);
         break;
+      }
       case kMedieval:
-        cairo_move_to(cr, 6, 6);
-        cairo_line_to(cr, w - 6, 6);
-        cairo_line_to(cr, w - 6, h - 16);
-        cairo_line_to(cr, w / 2.0, h - 2);
-        cairo_line_to(cr, 6, h - 16);
+        cairo_move_to(cr, 4, 6);
+        cairo_line_to(cr, w - 4, 6);
+        cairo_line_to(cr, w - 4, h - 8);
+        cairo_line_to(cr, w / 2.0, h - 1);
+        cairo_line_to(cr, 4, h - 8);
         cairo_close_path(cr);
         Gradient(cr, 0, h, kParchment, kParchmentShade);
         cairo_fill_preserve(cr);
