@@ -256,7 +256,7 @@ void HangmanScreen::ShowRoundTitle() {
       continue;
     }
     prop->Show();
-    prop->SetCycleSpeed(1);
+    prop->SetCycleSpeed(4);
     // Held a moment, then faded out 10 alpha steps at a time.
     prop->SetCycle(new gexCycleFade(nullptr, 10, true, gexCycleFade::GEX_FADE_OUT));
   }
@@ -265,7 +265,7 @@ void HangmanScreen::ShowRoundTitle() {
 void HangmanScreen::PlayShowdownIntro() {
   if (!plane_ || !AnimationsOn() || intro_) return;
   intro_ = plane_->AddProp(nullptr, -1, HM_PICTURE_SHOWDOWN_INTRO, 0, 0, 1010);
-  intro_->SetCycleSpeed(2);
+  intro_->SetCycleSpeed(4);
   intro_->SetCycle(new gexCycleFade(nullptr, 15, true, gexCycleFade::GEX_FADE_OUT));
   if (shell) shell->PlayWav(kIntroSound, nullptr, false, 5, 1, 1.0f, 0.5f, nullptr);
 }
