@@ -396,6 +396,8 @@ bool HangmanGame::NewChallengePuzzle(bool newGame) {
   std::fill(s_.guessed, s_.guessed + HM_NUM_LETTERS, 0);
   ++s_.challengeCounter;
   SetPuzzle(text);
+  // The next puzzle of a run is under way before the keyboard opens for it.
+  s_.puzzleFinished = 0;
   D().ResetFigure(newGame);
   HideNewPuzzleButton();
   return true;

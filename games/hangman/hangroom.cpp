@@ -219,6 +219,9 @@ void HangmanRoom::Init() {
   plane->Show();
   plane->InvalidateAll();
   shell->SetWindowTitle(GetGameName().c_str());
+  // As every game does when it starts: the dialog comes unless the player switched it off (a
+  // restored game goes straight on). Showdown's opening waits for its Play button.
+  if (!gPendingRestoreSet) gettingStartedShown_ = ShowGettingStarted(false, true);
 }
 
 void HangmanRoom::BeginGame() {
@@ -228,7 +231,7 @@ void HangmanRoom::BeginGame() {
     RestoreState(gPendingRestore);
     return;
   }
-  if (!ShowGettingStarted(false, true) && variation_ == HM_SHOW) game_->PlayShowdownIntro();
+  if (!gettingStartedShown_ && variation_ == HM_SHOW) game_->PlayShowdownIntro();
 }
 
 void HangmanRoom::Doit() {

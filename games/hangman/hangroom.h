@@ -147,6 +147,8 @@ class HangmanRoom : public PuzzleRoom {
 
  private:
   std::map<int32_t, bool> commandStates_;
+  // The getting-started dialog came when the room opened.
+  bool gettingStartedShown_ = false;
   bool charactersShown_ = false;
   // The game bar with the game's own menu after the Options menu.
   gexRoom::MenuBarEntry menuBar_[8] = {};

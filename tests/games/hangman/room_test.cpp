@@ -48,6 +48,29 @@ TEST_F(HangmanRoomTest, TypedAndClickedLettersSolveAClassicPuzzle) {
   EXPECT_EQ(Game().GetNumLettersMissed(), 0);
 }
 
+// A Challenge run's next puzzle hands the player a fresh keyboard and keeps the run's misses.
+TEST_F(HangmanRoomTest, AChallengeRunsNextPuzzleOpensEveryLetterAgain) {
+  ASSERT_NE(Enter(HM_CHALLENGE), nullptr);
+  SetPuzzle("pear");
+  Type('z');
+  for (char letter : std::string("pear")) Type(letter);
+  Cycles(2);
+  ASSERT_TRUE(Game().IsPuzzleSolved());
+  ASSERT_FALSE(Game().IsGameOver());
+  NewPuzzleButton* next = Screen().Controller().GetNewPuzzleButton();
+  ASSERT_NE(next, nullptr);
+  Click(next->GetX() + next->GetWidth() / 2, next->GetY() + next->GetHeight() / 2);
+  Cycles(2);
+  EXPECT_FALSE(Game().IsPuzzleFinished());
+  EXPECT_EQ(Game().GetNumLettersMissed(), 1);
+  for (int letter = 0; letter < HM_NUM_LETTERS; ++letter) {
+    HangButton* button = Screen().Controller().GetLetterButton(letter);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->IsEnabled()) << char('a' + letter);
+    EXPECT_NE(button->GetState(), GEX_BUTTON_DISABLED) << char('a' + letter);
+  }
+}
+
 TEST_F(HangmanRoomTest, ThirteenMissesDrawEveryStageOfTheFigureInOrder) {
   struct Case {
     int environment;
@@ -219,8 +242,7 @@ TEST_F(HangmanOptionsTest, TheHelpNamesTheControlAndWarnsOfARestart) {
   move.y = dialog->GetY() + box->GetY() + 4;
   move.plane = shell->pMainPlane;
   shellUnderTest.HandleEvent(&move);
-  EXPECT_EQ(std::string(help->GetText()),
-            GetShellString("SID_HANGMAN_HELP5") + restart);
+  EXPECT_EQ(std::string(help->GetText()), GetShellString("SID_HANGMAN_HELP5") + restart);
   help->ShowEntry(7);
   EXPECT_EQ(std::string(help->GetText()),
             "Play hangman with proverbs, like \"People in glass houses shouldn't throw "
