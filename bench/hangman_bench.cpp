@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "games/hangman/hangai.h"
 #include "games/hangman/hangcontrol.h"
-#include "games/hangman/hangheadless.h"
+#include "games/hangman/model/hangai.h"
+#include "games/hangman/model/hangheadless.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexshell.h"
 #include "gexlib/platform/null_application.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "games/hangman/hangdata.h"
+#include "games/hangman/model/hangdata.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint8_t block[HANGMAN_PLAYER_DATA_SIZE] = {};

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "games/hangman/hangdata.h"
-#include "games/hangman/hangheadless.h"
+#include "games/hangman/model/hangdata.h"
+#include "games/hangman/model/hangheadless.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HangmanSaveState state;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "games/hangman/hanggame.h"
+#include "games/hangman/model/hanggame.h"
 #include "gexlib/gexbutton.h"
 #include "gexlib/gexcycle.h"
 #include "gexlib/gexscript.h"

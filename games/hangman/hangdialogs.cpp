@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "games/hangman/hangcontrol.h"
-#include "games/hangman/hanggame.h"
+#include "games/hangman/model/hanggame.h"
 #include "gexlib/gexbutton.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/gexradiobutton.h"

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "games/hangman/hangcontrol.h"
-#include "games/hangman/hanggame.h"
 #include "games/hangman/hangsources.h"
+#include "games/hangman/model/hanggame.h"
 #include "gexlib/gexscript.h"
 #include "gexlib/gextext.h"
 #include "shell/room.h"

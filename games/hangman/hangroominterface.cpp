@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "games/hangman/hangdata.h"
 #include "games/hangman/hangdialogs.h"
 #include "games/hangman/hangroom.h"
+#include "games/hangman/model/hangdata.h"
 #include "gexlib/gexeditbox.h"
 #include "gexlib/gexgroupbox.h"
 #include "gexlib/gextext.h"

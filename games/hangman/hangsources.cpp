@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "games/words/kzdict.h"
+#include "games/words/model/kzdict.h"
 #include "games/words/wordservices.h"
 
 WordListPuzzleSource::WordListPuzzleSource() = default;

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "games/hangman/hangservices.h"
-#include "games/words/proverbsfile.h"
+#include "games/hangman/model/hangservices.h"
+#include "games/words/model/proverbsfile.h"
 #include "games/words/wordlist.h"
 
 // The puzzle source of the room: one loaded word list of the catalogue, the proverbs the product

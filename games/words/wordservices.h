@@ -1,7 +1,7 @@
 // The narrow interface by which the word games reach the word data the product shell owns.
 #pragma once
 
-#include "games/words/proverbsfile.h"
+#include "games/words/model/proverbsfile.h"
 
 class WordDictionary;
 

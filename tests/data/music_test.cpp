@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -176,8 +177,10 @@ INSTANTIATE_TEST_SUITE_P(ProductMusic, MusicTrackTest, testing::ValuesIn(MusicLi
                            return std::string(info.param.name);
                          });
 
+// A sound effect by its label and the wave the data build rendered for it.
 struct Effect {
-  const char* name;
+  std::string name;
+  std::string wave;
 };
 
 void PrintTo(const Effect& effect, std::ostream* out) {
@@ -187,7 +190,7 @@ void PrintTo(const Effect& effect, std::ostream* out) {
 class EffectTest : public testing::TestWithParam<Effect> {};
 
 TEST_P(EffectTest, PeaksAtMinusThreeAndStartsAndEndsAtRest) {
-  const std::string path = std::string(VARARU_GAME_DIR) + "/../sounds/" + GetParam().name + ".wav";
+  const std::string& path = GetParam().wave;
   Pcm pcm;
   ASSERT_TRUE(ParseWave(testsupport::ReadFile(path), pcm)) << path;
   EXPECT_EQ(pcm.rate, 44100);
@@ -200,26 +203,37 @@ TEST_P(EffectTest, PeaksAtMinusThreeAndStartsAndEndsAtRest) {
   EXPECT_LT(pcm.Seconds(), 2.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(RecipeExamples, EffectTest,
-                         testing::Values(Effect{"success"}, Effect{"click"}, Effect{"failure"},
-                                         Effect{"chime"}),
-                         [](const testing::TestParamInfo<Effect>& info) {
-                           return std::string(info.param.name);
-                         });
+std::string EffectName(const testing::TestParamInfo<Effect>& info) {
+  return info.param.name;
+}
 
-// Hangman's effects, rendered beside the product's own.
-INSTANTIATE_TEST_SUITE_P(
-    HangmanEffects, EffectTest,
-    testing::Values(Effect{"hangman_3304000"}, Effect{"hangman_3304003"}, Effect{"hangman_3304004"},
-                    Effect{"hangman_3304005"}, Effect{"hangman_3304006"}, Effect{"hangman_3304007"},
-                    Effect{"hangman_3304008"}, Effect{"hangman_3304009"}, Effect{"hangman_3304010"},
-                    Effect{"hangman_3304011"}, Effect{"hangman_3304012"}, Effect{"hangman_3304013"},
-                    Effect{"hangman_3304014"}, Effect{"hangman_3304015"}, Effect{"hangman_3304016"},
-                    Effect{"hangman_3304017"}, Effect{"hangman_3304018"}, Effect{"hangman_3304019"},
-                    Effect{"hangman_3304020"}, Effect{"hangman_3304021"}, Effect{"hangman_3304022"},
-                    Effect{"hangman_3304023"}, Effect{"hangman_3304024"}, Effect{"hangman_3304025"},
-                    Effect{"hangman_3304026"}, Effect{"hangman_3304027"}, Effect{"hangman_3304028"},
-                    Effect{"hangman_3304029"}, Effect{"hangman_3304030"}),
-    [](const testing::TestParamInfo<Effect>& info) { return std::string(info.param.name); });
+std::vector<Effect> RecipeExamples() {
+  std::vector<Effect> effects;
+  for (const char* name : {"success", "click", "failure", "chime"})
+    effects.push_back({name, std::string(VARARU_GAME_DIR) + "/../sounds/" + name + ".wav"});
+  return effects;
+}
+
+INSTANTIATE_TEST_SUITE_P(RecipeExamples, EffectTest, testing::ValuesIn(RecipeExamples()),
+                         EffectName);
+
+// Hangman's effects: one wave for every recipe of its sounds folder.
+std::vector<Effect> HangmanEffects() {
+  std::vector<Effect> effects;
+  const std::filesystem::path recipes =
+      std::filesystem::path(VARARU_SOURCE_DIR) / "games/hangman/content/sounds";
+  for (const auto& entry : std::filesystem::directory_iterator(recipes)) {
+    if (entry.path().extension() != ".sfx") continue;
+    const std::string number = entry.path().stem().string();
+    effects.push_back({"hangman_" + number,
+                       std::string(VARARU_GAME_DIR) + "/../data/games/hangman/" + number + ".wav"});
+  }
+  std::sort(effects.begin(), effects.end(),
+            [](const Effect& a, const Effect& b) { return a.name < b.name; });
+  return effects;
+}
+
+INSTANTIATE_TEST_SUITE_P(HangmanEffects, EffectTest, testing::ValuesIn(HangmanEffects()),
+                         EffectName);
 
 }  // namespace

@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "games/hangman/hangai.h"
-#include "games/hangman/hangheadless.h"
-#include "games/words/kzdict.h"
-#include "games/words/proverbsfile.h"
-#include "games/words/wordlistfiles.h"
+#include "games/hangman/model/hangai.h"
+#include "games/hangman/model/hangheadless.h"
+#include "games/words/model/kzdict.h"
+#include "games/words/model/proverbsfile.h"
+#include "games/words/model/wordlistfiles.h"
 #include "gexlib/platform/null_application.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/prf.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "games/hangman/hangai.h"
-#include "games/hangman/hanggame.h"
+#include "games/hangman/model/hangai.h"
+#include "games/hangman/model/hanggame.h"
 #include "tests/games/hangman/hangman_fixture.h"
 
 namespace {

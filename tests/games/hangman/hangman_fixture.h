@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "games/hangman/hangheadless.h"
+#include "games/hangman/model/hangheadless.h"
 
 namespace hangmantest {
 

@@ -11,8 +11,8 @@
 
 #include "games/hangman/hangroom.h"
 #include "games/hangman/hangroominterface.h"
-#include "games/words/kzdict.h"
-#include "games/words/proverbsfile.h"
+#include "games/words/model/kzdict.h"
+#include "games/words/model/proverbsfile.h"
 #include "games/words/wordservices.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/platform/path.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "games/hangman/hangcontrol.h"
-#include "games/hangman/hangheadless.h"
+#include "games/hangman/model/hangheadless.h"
 #include "gexlib/gexbutton.h"
 #include "gexlib/gexeditbox.h"
 #include "gexlib/gexradiobutton.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "games/hangman/hanggame.h"
+#include "games/hangman/model/hanggame.h"
 #include "tests/games/hangman/hangman_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "games/hangman/hangai.h"
-#include "games/hangman/hanggame.h"
+#include "games/hangman/model/hangai.h"
+#include "games/hangman/model/hanggame.h"
 #include "tests/games/hangman/hangman_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "games/hangman/hangdata.h"
-#include "games/hangman/hanggame.h"
+#include "games/hangman/model/hangdata.h"
+#include "games/hangman/model/hanggame.h"
 #include "tests/games/hangman/hangman_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "games/puzzleshell/standingames.h"
-#include "games/words/kzdict.h"
+#include "games/words/model/kzdict.h"
 #include "gexlib/gexmenu.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexradiobutton.h"
@@ -115,6 +115,24 @@ TEST_F(PuzzleShellTest, EachGamesMenuEntryStartsItsGame) {
       EXPECT_FALSE(registration->OnMenuCommand(entry[0].command + 1, 100029)) << game;
     }
     EXPECT_EQ(product.started, (std::vector<std::pair<int32_t, int32_t>>{{game, -1}})) << game;
+  }
+}
+
+// The shut-down deletes the registrations and leaves the rows empty, not pointing at them; a
+// product shell made afterwards in the same process builds the table again.
+TEST(GameTableTest, AShutDownEmptiesTheTableAndTheNextShellRefillsIt) {
+  shelltest::TestApplication app;
+  {
+    PuzzleShell first;
+    testing::internal::CaptureStderr();
+    first.Shutdown();
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(IsGameTableEmpty());
+  }
+  PuzzleShell second;
+  for (int32_t game = 0; game < PUZZLE_NUM_GAMES; ++game) {
+    ASSERT_NE(second.GetRoomInterface(game), nullptr) << game;
+    EXPECT_STREQ(second.GetRoomInterface(game)->GetShortName(), kGameRows[game].shortName);
   }
 }
 
@@ -456,8 +474,9 @@ TEST_F(StartedProductTest, MainScreenMenusCarryTheProductsOwnItems) {
   EXPECT_EQ(std::find(help.begin(), help.end(), CMD_SETUPWIZARD), help.end());
 }
 
-// Every registered game opens its room under the null platform, a stand-in on the game rooms'
-// table and a built game on its own picture, and no two games share a number or a short name.
+// Every registered game opens its room under the null platform, a game not built yet on the game
+// rooms' table and a built one on its own picture, and no two games share a number or a short
+// name.
 TEST_F(StartedProductTest, EveryGameOpensAGameRoomAndNoneRepeatsAnother) {
   std::set<int32_t> numbers;
   std::set<std::string> shortNames;
