@@ -1,4 +1,4 @@
-// Hangman's Medieval knight and dragon, and the pieces of Showdown's stage.
+// Hangman's knight and dragon, Beach's and Winter's miss marks, and Showdown's stage pieces.
 #pragma once
 
 #include "games/hangman/content/pictures/hangman_scenes.h"
@@ -243,6 +243,76 @@ inline void ShowdownCover(cairo_t* cr, double open) {
   cairo_fill_preserve(cr);
   Stroke(cr, kGold, 1.2);
   if (w > 8) Sparkle(cr, 11, 17, 6 * w / 22, kGold, 0.95);
+}
+
+// ---- Miss marks and Showdown's bonus markers
+
+// Beach's miss mark `index` (0 to 12): a seashell in the row that fills, of three kinds in turn.
+inline void BeachMissMark(PictureMaker& maker, int index) {
+  const int x = 179 + 34 * index, y = 296;
+  for (int cel = 0; cel < 4; ++cel)
+    hangart::AddPlacedCel(maker, 81, 4, [&](cairo_t* cr) {
+      const double grow = cel / 3.0, cx = x + 15, cy = y + 12;
+      canvas::EllipsePath(cr, cx, cy, 13, 11);
+      hangart::Stroke(cr, hangart::kSandShade, 1.5, 0.8);
+      if (cel == 0) return;
+      const int kind = index % 3;
+      if (kind == 0) {
+        for (int k = 0; k < 5; ++k) {
+          const double a = -M_PI / 2 + k * 2 * M_PI / 5;
+          cairo_move_to(cr, cx, cy);
+          cairo_line_to(cr, cx + 10 * grow * std::cos(a), cy + 10 * grow * std::sin(a));
+        }
+        hangart::Stroke(cr, style::kCoral, 5 * grow);
+      } else {
+        cairo_move_to(cr, cx - 11 * grow, cy + 6 * grow);
+        cairo_curve_to(cr, cx - 10 * grow, cy - 10 * grow, cx + 10 * grow, cy - 10 * grow,
+                       cx + 11 * grow, cy + 6 * grow);
+        cairo_close_path(cr);
+        hangart::FillLine(cr, kind == 1 ? style::kSaffron : style::kWhite, hangart::kDriftwoodDark,
+                          1.2);
+        for (int k = -2; k <= 2; ++k) {
+          cairo_move_to(cr, cx, cy + 6 * grow);
+          cairo_line_to(cr, cx + k * 4 * grow, cy - 6 * grow);
+        }
+        hangart::Stroke(cr, hangart::kDriftwoodDark, 0.8);
+      }
+    });
+}
+
+// Winter's miss mark `index` (0 to 12): a frost flake in the row along the eave.
+inline void WinterMissMark(PictureMaker& maker, int index) {
+  const double x = 262 + 40 * index, y = 78;
+  for (int cel = 0; cel < 4; ++cel)
+    hangart::AddPlacedCel(maker, 80, 60, [&](cairo_t* cr) {
+      hangart::Circle(cr, x, y, 12);
+      hangart::Stroke(cr, style::kWhite, 1.5, 0.7);
+      if (cel == 0) return;
+      const double r = 4 + 7 * cel / 3.0;
+      for (int k = 0; k < 3; ++k) {
+        const double a = k * M_PI / 3;
+        cairo_move_to(cr, x - r * std::cos(a), y - r * std::sin(a));
+        cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
+      }
+      hangart::Stroke(cr, hangart::kIceDeep, 3);
+      hangart::Circle(cr, x, y, 2.5);
+      hangart::Fill(cr, style::kWhite);
+    });
+}
+
+// A Showdown bonus marker over its letter button: a disc of `colour` that grows, `mark` on it.
+inline void ShowdownBonusMarker(PictureMaker& maker, style::Rgb colour, const char* mark) {
+  for (int cel = 0; cel < 4; ++cel)
+    maker.AddCel(
+        150, 30,
+        [&](cairo_t* cr) {
+          const double grow = (cel + 1) / 4.0, cx = 38 + hangart::kShowdownKeyShift + 11, cy = 22;
+          hangart::Circle(cr, cx, cy, 8 * grow);
+          hangart::FillLine(cr, colour, style::kInk, 1.2);
+          if (cel == 3)
+            hangart::CentredText(cr, mark, cx, cy, style::kTextBoldFont, 11, style::kWhite);
+        },
+        CelOptions{true, true});
 }
 
 }  // namespace hangart
