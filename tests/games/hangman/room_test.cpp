@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/hangman/hangcontrol.h"
+#include "games/hangman/hangdialogs.h"
 #include "games/hangman/model/hangheadless.h"
 #include "gexlib/gexbutton.h"
 #include "gexlib/gexeditbox.h"
@@ -69,6 +70,32 @@ TEST_F(HangmanRoomTest, AChallengeRunsNextPuzzleOpensEveryLetterAgain) {
     EXPECT_TRUE(button->IsEnabled()) << char('a' + letter);
     EXPECT_NE(button->GetState(), GEX_BUTTON_DISABLED) << char('a' + letter);
   }
+}
+
+// The puzzle entry takes only the board's characters as they are typed, and refuses a puzzle that
+// does not fit with its message, the dialog staying up until one does.
+TEST_F(HangmanRoomTest, ThePuzzleEntryFiltersWhatIsTypedAndRefusesWhatDoesNotFit) {
+  shellUnderTest.SeatHuman(1, "Ben");
+  ASSERT_NE(Enter(HM_HEADTOHEAD), nullptr);
+  Game().OnNewPuzzleButton(true);
+  Cycles(30);
+  EnterPuzzleDialog* entry = Screen().GetEnterPuzzleDialog();
+  ASSERT_NE(entry, nullptr);
+  for (char key : std::string("pe4a_r!")) Type(key);
+  const char* typed = entry->GetEditBoxText(EnterPuzzleDialog::EDIT_PUZZLE);
+  ASSERT_NE(typed, nullptr);
+  EXPECT_STREQ(typed, "pear!");
+  log.clear();
+  EXPECT_FALSE(entry->Submit("extraordinarily"));
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find(GetShellString("SID_HANGMAN_ENTER_TOOLONG")), std::string::npos) << log[0];
+  Cycles(2);
+  EXPECT_EQ(Screen().GetEnterPuzzleDialog(), entry);
+  EXPECT_EQ(Game().GetPuzzle()[0], 0);
+  EXPECT_TRUE(entry->Submit("pear!"));
+  Cycles(2);
+  EXPECT_EQ(Screen().GetEnterPuzzleDialog(), nullptr);
+  EXPECT_EQ(std::string(Game().GetPuzzle()).substr(0, 5), "pear!");
 }
 
 TEST_F(HangmanRoomTest, ThirteenMissesDrawEveryStageOfTheFigureInOrder) {
@@ -148,6 +175,32 @@ TEST_F(HangmanRoomTest, ShowdownRoundsChangeTheStage) {
   EXPECT_EQ(Game().GetState().round, 2);
   EXPECT_EQ(gHangmanRoom->GetPicture(), 5229);
   EXPECT_EQ(shell->pMainPlane->GetBackgroundView()->GetView(), 5229);
+}
+
+// Showdown's final score waits as a modal plane, without a loop of its own: OK lets the game go on
+// to its new-game button, and the window's close request while it is up ends the program.
+TEST_F(HangmanRoomTest, TheFinalScoreWaitsForItsOkAndTheWindowCanStillClose) {
+  for (bool closeWindow : {false, true}) {
+    Enter(HM_SHOW);
+    Game().ChangeState(HM_STATE_FINAL_SCORE);
+    Cycles(3);
+    HangmanFinalScoreDialog* finalScore = Screen().GetFinalScoreDialog();
+    ASSERT_NE(finalScore, nullptr) << closeWindow;
+    Cycles(30);
+    EXPECT_EQ(Screen().GetFinalScoreDialog(), finalScore) << "no tick closes it";
+    if (closeWindow) {
+      boxes.answers = {kIdYes};
+      shellUnderTest.GetWindowEvents()->RequestQuit();
+      EXPECT_TRUE(shellUnderTest.IsLeaving());
+      Cycles(3);
+    } else {
+      finalScore->OnButton(HangmanFinalScoreDialog::BUTTON_OK);
+      Cycles(3);
+      EXPECT_EQ(Screen().GetFinalScoreDialog(), nullptr);
+      EXPECT_TRUE(Game().IsNewGameShown());
+      EXPECT_TRUE(Game().IsPuzzleOver());
+    }
+  }
 }
 
 }  // namespace
