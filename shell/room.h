@@ -1,6 +1,7 @@
 // The shell's room, the base of every screen and game room: menus, seats, dialogs and tutorial.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -206,6 +207,9 @@ class Room : public gexRoom {
   virtual int32_t GetSaveStateSize();
   virtual void SaveState(uint8_t* /*buffer*/) {}
   virtual void RestoreState(const uint8_t* /*buffer*/) {}
+  // Whether a saved game's room state is one the room can restore; a refused state leaves the game
+  // in progress as it is and the player is told the save cannot be restored.
+  virtual bool AcceptsSavedState(const uint8_t* /*state*/, std::size_t /*size*/) { return true; }
   virtual bool CanListSavedGame(const void* /*save*/) { return true; }
   virtual void ReservedHook38() {}
   virtual void UpdateMusic() {}
