@@ -64,9 +64,10 @@ HangmanRoomInterface* Registration() {
 
 gexSpinBox* AddSpin(SettingsDialog* dialog, gexTab* page, int32_t option, int32_t x, int32_t y,
                     int32_t minimum, int32_t maximum, int32_t step, int32_t value) {
-  gexSpinBox* spin = dialog->AddSpinBox(
-      nullptr, OptionControlId(option, -1), kSpinBackground, x, y, 2, kSpinDown, 42, 3, kSpinUp, 58,
-      3, "", 31, 66, 36, 16, 3, 3, minimum, maximum, step, TEXT_ALIGN_MIDDLE | TEXT_ALIGN_CENTER);
+  gexSpinBox* spin =
+      dialog->AddSpinBox(nullptr, OptionControlId(option, -1), kSpinBackground, x, y, 2, kSpinDown,
+                         44, 19, kSpinUp, 44, 1, "", 31, 66, 40, 36, 0, 0, minimum, maximum, step,
+                         TEXT_ALIGN_MIDDLE | TEXT_ALIGN_CENTER);
   if (spin) {
     spin->SetValue(value);
     if (page) page->AddPageFeature(spin);

@@ -188,7 +188,7 @@ bool HangmanRoomInterface::FillStatisticsPage(StatisticsDialog* dialog, Player* 
   AddGroup(dialog, 2, "SID_HANGMAN_STAT_HEADTOHEAD", 260, 120);
   AddLabel(dialog, 23, "SID_HANGMAN_STAT_NUMPUZZLES", 130, 292, 273, 21);
   if (gexSpinBox* spin = dialog->AddSpinBox(nullptr, kStatisticsSpin, 3300231, 425, 266, 2, 3300203,
-                                            42, 3, 3300204, 58, 3, "", 31, 66, 36, 16, 3, 3, 2, 20,
+                                            44, 19, 3300204, 44, 1, "", 31, 66, 40, 36, 0, 0, 2, 20,
                                             2, TEXT_ALIGN_MIDDLE | TEXT_ALIGN_CENTER))
     spin->SetValue(statsPuzzles_);
   AddLabel(dialog, 9, "SID_HANGMAN_STAT_GAMESPLAYED", 130, 292, 300);
