@@ -446,7 +446,7 @@ void HangmanRoom::CreateSettingsControls(gexTab* gamePage, gexTab* /*playersPage
                                        12, y, 244, 2, kMisses, -1);
     dialog->SetOptionRadio(kOptMisses, data.autoMisses ? 0 : 1);
     gexSpinBox* spin =
-        AddSpin(dialog, gamePage, kOptMissesSpin, 160, y + 40, 1, HM_MAX_MISSES, 1, data.numMisses);
+        AddSpin(dialog, gamePage, kOptMissesSpin, 160, y + 28, 1, HM_MAX_MISSES, 1, data.numMisses);
     if (spin && data.autoMisses) spin->Disable();
   }
   if (variation_ == HM_CLASSIC) {
