@@ -117,6 +117,21 @@ void SetGameOver(bool over) {
   if (anagramsRoom) anagramsRoom->SetGameOver(over);
 }
 
+// A text of the string tables whose "\n" marks a line break.
+std::string TextWithBreaks(const char* key) {
+  const std::string text = GetShellString(key);
+  std::string broken;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+      broken += '\n';
+      ++i;
+    } else {
+      broken += text[i];
+    }
+  }
+  return broken;
+}
+
 }  // namespace
 
 void AnagramsDigits::Show(int32_t value) {
@@ -236,7 +251,7 @@ void AnagramsDisplay::NewGame(bool confirmed) {
   if (scene_.introPlaying) scene_.introStep = 0;
   if (!round_.gameOver) {
     if (!confirmed &&
-        ShellMessageBox(GetShellString("SID_ANAGRAMS_NEWGAME").c_str(),
+        ShellMessageBox(TextWithBreaks("SID_ANAGRAMS_NEWGAME").c_str(),
                         GetShellString("SID_ANAGRAMS_GAMEINPROGRESS").c_str(), kMbYesNo) != kIdYes)
       return;
     if (scene_.introPlaying) {
