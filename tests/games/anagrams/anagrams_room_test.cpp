@@ -12,10 +12,12 @@
 #include "games/anagrams/anagramsroominterface.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
+#include "gexlib/gexradiobutton.h"
 #include "gexlib/platform/window.h"
 #include "gexlib/platform/window_events.h"
 #include "shell/player.h"
 #include "shell/shelldialogs.h"
+#include "shell/statisticsdialog.h"
 #include "tests/games/anagrams/anagrams_test_host.h"
 #include "tests/shell/room_fixture.h"
 #include "tests/support/program_folder.h"
@@ -293,6 +295,62 @@ TEST_F(AnagramsRoomTest, AMissingWordFileRefusesToDeal) {
   EXPECT_TRUE(room->IsGameOver());
   ASSERT_FALSE(Boxes().empty());
   EXPECT_NE(Boxes().back().find("cannot be read"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnagramsRoomTest, PausingHoldsAFoundWordsFlash) {
+  EnterAndStart();
+  for (char c : std::string("plan")) PostKeyEvent(Canvas(), uint8_t(c), false, false);
+  PostKeyEvent(Canvas(), 13, false, false);
+  const int32_t slot = Round().bar.Find("plan");
+  EXPECT_EQ(anagramsDisplay->GetFlashStep(slot), 0);
+  room->OnMenuCommand(ANAGRAMS_COMMAND_PAUSE, ANAGRAMS_MENU);
+  RunTicks(20);
+  EXPECT_EQ(anagramsDisplay->GetFlashStep(slot), 0);
+  room->OnMenuCommand(ANAGRAMS_COMMAND_RESUME, ANAGRAMS_MENU);
+  RunTicks(20);
+  EXPECT_EQ(anagramsDisplay->GetFlashStep(slot), 3);
+}
+
+// The page shows the difficulty of the player's option first; a difficulty never won shows no
+// banana time, not a time of zero, and a cleared page reads 0 with the time empty.
+TEST_F(AnagramsRoomTest, TheStatisticsPageShowsOneDifficultyAtATime) {
+  AnagramsRoomInterface& anagrams = shellUnderTest.anagrams;
+  AnagramsPlayerData data = ReadAnagramsPlayerData(Block());
+  data.options.winFraction = ANAGRAMS_MEDIUM_FRACTION;
+  data.statistics[1] = {7, 3, 754, 2};
+  data.statistics[2] = {1, 0, 0, 0};
+  WriteAnagramsPlayerData(data, Block());
+  Player* ada = shellUnderTest.players[0];
+  StatisticsDialog page;
+  ASSERT_TRUE(anagrams.FillStatisticsPage(&page, ada));
+  EXPECT_STREQ(page.GetText(1)->GetText(), "Games Played:");
+  EXPECT_STREQ(page.GetText(2)->GetText(), "7");
+  EXPECT_STREQ(page.GetText(4)->GetText(), "3");
+  EXPECT_STREQ(page.GetText(6)->GetText(), "12.56 secs");
+  EXPECT_STREQ(page.GetText(8)->GetText(), "2");
+  ASSERT_NE(page.GetRadioButtonGroup(0), nullptr);
+  EXPECT_EQ(page.GetRadioButtonGroup(0)->GetSelectedId(), 5);
+  // Another difficulty's button shows its figures.
+  // The dialog shows its own copy of the player, read from the player's file.
+  ASSERT_TRUE(ada->Save());
+  ASSERT_TRUE(page.GetShownPlayer()->Load("user80.log"));
+  StatisticsDialog* previous = gStatisticsDialog;
+  gStatisticsDialog = &page;
+  page.GetRadioButton(6, 0)->Check();
+  EXPECT_TRUE(anagrams.OnStatisticsCheckBox(6));
+  gStatisticsDialog = previous;
+  EXPECT_STREQ(page.GetText(2)->GetText(), "1");
+  EXPECT_STREQ(page.GetText(6)->GetText(), "");
+  anagrams.ClearStatisticsPage(&page);
+  EXPECT_STREQ(page.GetText(2)->GetText(), "0");
+  EXPECT_STREQ(page.GetText(6)->GetText(), "");
+  EXPECT_FALSE(anagrams.FillStatisticsPage(nullptr, ada));
+  EXPECT_EQ(anagrams.GetGameDataSize(), 60);
+  EXPECT_STREQ(anagrams.GetShortName(), "anag");
 }
 
 }  // namespace
