@@ -16,6 +16,7 @@
 #include "gexlib/platform/window.h"
 #include "gexlib/platform/window_events.h"
 #include "shell/player.h"
+#include "shell/settingsdialog.h"
 #include "shell/shelldialogs.h"
 #include "shell/statisticsdialog.h"
 #include "tests/games/anagrams/anagrams_test_host.h"
@@ -351,6 +352,44 @@ TEST_F(AnagramsRoomTest, TheStatisticsPageShowsOneDifficultyAtATime) {
   EXPECT_FALSE(anagrams.FillStatisticsPage(nullptr, ada));
   EXPECT_EQ(anagrams.GetGameDataSize(), 60);
   EXPECT_STREQ(anagrams.GetShortName(), "anag");
+}
+
+}  // namespace
+
+namespace {
+
+// The options page: the boxes as the block holds them; during a round only a change of the
+// skulls goes without a new game, and the round obeys it at once.
+TEST_F(AnagramsRoomTest, OnlyTheSkullsChangeWithoutANewGame) {
+  AnagramsPlayerData data = ReadAnagramsPlayerData(Block());
+  data.options.talkingSkulls = 0;
+  WriteAnagramsPlayerData(data, Block());
+  EnterAndStart();
+  room->OnMenuCommand(CMD_GAMESETTINGS, MENU_OPTIONS_GAME);
+  SettingsDialog* settings = dialogs.GetSettings();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_TRUE(settings->IsOptionChecked(ANAGRAMS_OPTION_AUTO_SOLVE));
+  EXPECT_FALSE(settings->IsOptionChecked(ANAGRAMS_OPTION_OBSCURE));
+  EXPECT_FALSE(settings->IsOptionChecked(ANAGRAMS_OPTION_SKULLS));
+  EXPECT_EQ(settings->GetOptionRadio(ANAGRAMS_OPTION_DIFFICULTY), 0);
+  EXPECT_FALSE(room->SettingsNeedNewGame(settings, SETTINGS_OPTION_BASE_ID));
+  settings->CheckOption(ANAGRAMS_OPTION_SKULLS);
+  EXPECT_FALSE(room->SettingsNeedNewGame(settings, SETTINGS_OPTION_BASE_ID));
+  const AnagramsBar bar = Round().bar;
+  settings->OnButton(SettingsDialog::BUTTON_OK);
+  RunTicks(2);
+  EXPECT_EQ(ReadAnagramsPlayerData(Block()).options.talkingSkulls, 1);
+  EXPECT_EQ(Round().options.talkingSkulls, 1);
+  EXPECT_STREQ(Round().bar.slots[0].text, bar.slots[0].text);
+  EXPECT_FALSE(room->IsGameOver());
+
+  room->OnMenuCommand(CMD_GAMESETTINGS, MENU_OPTIONS_GAME);
+  settings = dialogs.GetSettings();
+  ASSERT_NE(settings, nullptr);
+  settings->SetOptionRadio(ANAGRAMS_OPTION_DIFFICULTY, 2);
+  EXPECT_TRUE(room->SettingsNeedNewGame(settings, SETTINGS_OPTION_BASE_ID));
+  settings->OnButton(SettingsDialog::BUTTON_CANCEL);
+  RunTicks(2);
 }
 
 }  // namespace
