@@ -444,6 +444,15 @@ class PuzzleRoom : public Room {
  public:
   PuzzleRoom();
   void FillGettingStarted(GettingStartedDialog* dialog) override;
+
+ protected:
+  // The shell's menu bar with the game's own menu (when its registration has one) after the
+  // Options menu; a game room's GetMenuBar answers it.
+  bool GetMenuBarWithGameMenu(int32_t gameMenu, int32_t* x, int32_t* y,
+                              const gexRoom::MenuBarEntry** entries);
+
+ private:
+  gexRoom::MenuBarEntry m_gameMenuBar[8] = {};
 };
 
 // The getting-started and legend slots are shared by every room.

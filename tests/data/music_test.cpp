@@ -141,6 +141,7 @@ const std::vector<Track>& MusicList() {
       {"PianoSolo", 2405500, {2405501, 2405502, 2405503}},
       {"ElectroMusic", 2405540, {2405541, 2405542, 2405543}},
       {"Theme", 2405011, {2405011}},
+      {"Anagrams", 3000, {3000}},
   };
   return kTracks;
 }
