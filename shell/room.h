@@ -148,6 +148,10 @@ class SharedDialogs {
   // Whether the dialog a shell menu command opens is there to open; the room greys out the
   // commands of the dialogs a build does not have.
   virtual bool Offers(int32_t /*command*/) { return true; }
+  // Whether a dialog that leaves the room's cycle running is open over it (settings, statistics,
+  // environment, cards, backgrounds, the high-score board): a game against the clock holds its
+  // clock meanwhile, as it does under the dialogs that run modally.
+  virtual bool HoldsTheGame() { return false; }
 };
 extern SharedDialogs* sharedDialogs;
 

@@ -179,7 +179,8 @@ void AnagramsRoom::HandleEvent(gexEvent* event) {
 
 void AnagramsRoom::Doit() {
   Room::Doit();
-  if (anagramsDisplay) anagramsDisplay->Tick();
+  const bool held = sharedDialogs && sharedDialogs->HoldsTheGame();
+  if (anagramsDisplay && !held) anagramsDisplay->Tick();
 }
 
 void AnagramsRoom::OnButton(int32_t id) {

@@ -243,6 +243,17 @@ TEST_F(AnagramsRoomTest, PausingHidesTheWordsAndHoldsTheClock) {
   EXPECT_LT(Round().clockTicks, ticks);
 }
 
+TEST_F(AnagramsRoomTest, AShellDialogOverTheRoomHoldsTheClock) {
+  EnterAndStart();
+  const int32_t ticks = Round().clockTicks;
+  dialogs.ShowStatistics();
+  RunTicks(30);
+  EXPECT_EQ(Round().clockTicks, ticks);
+  dialogs.CloseStatistics();
+  RunTicks(30);
+  EXPECT_LT(Round().clockTicks, ticks);
+}
+
 TEST_F(AnagramsRoomTest, SaveThenRestoreBringsThePausedRoundBack) {
   EnterAndStart();
   Enter("plan");
