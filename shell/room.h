@@ -204,6 +204,12 @@ class Room : public gexRoom {
   virtual void SaveState(uint8_t* /*buffer*/) {}
   virtual void RestoreState(const uint8_t* /*buffer*/) {}
   virtual bool CanListSavedGame(const void* /*save*/) { return true; }
+  // Whether a saved game's block of the player file and room state, read from outside, describe a
+  // game the room can restore; a refused one leaves the game and the player's file as they are.
+  virtual bool AcceptsSavedState(const uint8_t* /*block*/, int32_t /*blockSize*/,
+                                 const uint8_t* /*state*/, int32_t /*stateSize*/) {
+    return true;
+  }
   virtual void ReservedHook38() {}
   virtual void UpdateMusic() {}
   virtual bool ShowsCharacters() { return true; }

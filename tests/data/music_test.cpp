@@ -200,9 +200,29 @@ TEST_P(EffectTest, PeaksAtMinusThreeAndStartsAndEndsAtRest) {
   EXPECT_LT(pcm.Seconds(), 2.0);
 }
 
+// The arcade clock's hurry sound ticks through the last nine seconds of a round: as clean and as
+// loud as the other effects, with a tick in every half second.
+TEST(HurryTickingTest, TicksTwiceASecondForNineSeconds) {
+  Pcm pcm;
+  const std::string path = std::string(VARARU_GAME_DIR) + "/../sounds/7001.wav";
+  ASSERT_TRUE(ParseWave(testsupport::ReadFile(path), pcm)) << path;
+  EXPECT_NEAR(pcm.Seconds(), 9.0, 0.05);
+  EXPECT_NEAR(Dbfs(Measure(pcm).peak), -3.0, 0.1);
+  EXPECT_LT(std::fabs(pcm.samples.front()), 0.001f);
+  const size_t half = size_t(pcm.rate) / 2;
+  for (size_t start = 0; start + half <= pcm.samples.size(); start += half) {
+    float loudest = 0;
+    for (size_t i = start; i < start + half; ++i)
+      loudest = std::max(loudest, std::fabs(pcm.samples[i]));
+    EXPECT_GT(loudest, 0.2f) << "no tick at " << double(start) / pcm.rate << " s";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(RecipeExamples, EffectTest,
                          testing::Values(Effect{"success"}, Effect{"click"}, Effect{"failure"},
-                                         Effect{"chime"}),
+                                         Effect{"chime"}, Effect{"4002"}, Effect{"4017"},
+                                         Effect{"4020"}, Effect{"7002"}, Effect{"7007"},
+                                         Effect{"8302"}),
                          [](const testing::TestParamInfo<Effect>& info) {
                            return std::string(info.param.name);
                          });
