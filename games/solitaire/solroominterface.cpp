@@ -11,6 +11,7 @@
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/startup.h"
+#include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "shell/statisticsdialog.h"
 #include "shell/util.h"
@@ -208,8 +209,9 @@ std::string SolitaireRoomInterface::GetRewardTriggerText(int32_t rewardId, bool*
 
 bool SolitaireRoomInterface::FillStatisticsPage(StatisticsDialog* dialog, Player* /*player*/) {
   if (!dialog) return false;
+  // As wide as the games label below, so that "Game types:" reads whole in font 72.
   dialog->AddText(nullptr, kPageGroupLabel, GetShellString("SID_SOLITAIRE_GAMETYPES_COLON").c_str(),
-                  72, 120, 20, 17, 167, 1, TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
+                  72, 200, 20, 17, 167, 1, TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
   gexDropListButton* groups =
       dialog->AddDropListButton(nullptr, kPageGroupList, 3300209, 15, 190, 1,
                                 SOL_MENU_STATISTICS_GROUPS, true, "", 31, 69, 66, -1);
@@ -291,4 +293,8 @@ void ShowSolitaireGameStatistics(int32_t type, StatisticsDialog* dialog) {
   if (IsArcadeType(type))
     dialog->AddNumberLine(2, GetShellString("SID_SOLITAIRE_ARCADEBEST_COLON").c_str(),
                           GetArcadeBestIn(block, type));
+}
+
+VARARU_GAME_FAMILY(solitaire) {
+  registry.Add<SolitaireRoomInterface>("SolitaireRoomInterface");
 }

@@ -134,7 +134,7 @@ SolSearchResult RunWinnableDealSearch(const SolSearchLimits& limits) {
     if (VWindow* window = Window()) window->FlushAndPresentAll();
     // The found count stays up a moment; the window goes on answering meanwhile.
     const Clock::time_point found = Clock::now();
-    while (MillisecondsSince(found) < SOL_SEARCH_FOUND_PAUSE_MS &&
+    while (MillisecondsSince(found) < limits.foundPauseMilliseconds &&
            !(shell && shell->IsQuitting())) {
       Pump();
       SleepMs(SOL_SEARCH_PAUSE_SLICE_MS);

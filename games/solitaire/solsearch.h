@@ -15,14 +15,15 @@ class SolitaireSearchState : public gexObject {
   virtual bool TryDeal() = 0;
 };
 
-// How long a search may go on before the player gets an ordinary deal.
+// How long a search may go on before the player gets an ordinary deal, and how long the count
+// stays up before a found deal is dealt.
 struct SolSearchLimits {
   int32_t maxTries;
   int32_t maxMilliseconds;
+  int32_t foundPauseMilliseconds;
 };
-constexpr SolSearchLimits kSolSearchLimits = {50000, 45000};
-// The pause that shows the count before a found deal is dealt, and the slices it is pumped in.
-constexpr int32_t SOL_SEARCH_FOUND_PAUSE_MS = 2000;
+constexpr SolSearchLimits kSolSearchLimits = {50000, 45000, 2000};
+// The found pause is spent in slices, the window's messages handled between them.
 constexpr int32_t SOL_SEARCH_PAUSE_SLICE_MS = 20;
 
 enum SolSearchResult : int32_t {

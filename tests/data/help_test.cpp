@@ -44,6 +44,8 @@ namespace {
 class HelpRecordingShell : public PuzzleShell {
  public:
   void ShowHelpTopic(int32_t topic) override { topics.insert(topic); }
+  // One game cycle, as a frame runs them: a room's script may greet the player in its first.
+  void Cycle() { RunGameCycle(); }
   std::set<int32_t> topics;
 };
 
@@ -84,6 +86,7 @@ TEST(HelpDocumentTest, EveryLinkTheProgramOpensIsInTheDocument) {
   editor->Dispose();
   for (int32_t game = 0; game < product.GetNumberOfGames(); ++game) {
     product.ChangeRoom(game);
+    product.Cycle();
     room->OnMenuCommand(CMD_GAMERULESANDHELP, MENU_HELP_GAME);
     ASSERT_NE(gGettingStartedDialog, nullptr);
     gGettingStartedDialog->OnButton(5);

@@ -125,6 +125,7 @@ class SolitaireTest : public testing::Test {
       AddPicture(outline, cardtest::SolidCels(7, kCardWidth + 10, kCardHeight + 10));
     AddPicture(SOL_HINT_MARKER_PICTURE, cardtest::SolidCels(2, kCardWidth, kCardHeight));
     AddPicture(SOL_DIGITS_PICTURE, cardtest::SolidCels(12, 14, 20));
+    AddPicture(SOL_ROUND_PICTURE, cardtest::SolidCels(4, 150, 34));
     for (int32_t button : {SOL_NEW_GAME_PICTURE, SOL_ARCADE_NEW_GAME_PICTURE, SOL_UNDO_PICTURE})
       AddPicture(button, cardtest::SolidCels(4, 90, 30));
     RegisterSolitaireGameClass(SOL_KLONDIKE, {&MakeTestKlondike, kSaveBytes});
@@ -266,6 +267,13 @@ class SolitaireTest : public testing::Test {
       Send(GEX_EVENT_MOVE, fromX + (toX - fromX) * step / 4, fromY + (toY - fromY) * step / 4,
            GEX_FLAG_LEFT);
     Send(GEX_EVENT_RELEASE, toX, toY, GEX_FLAG_LEFT);
+  }
+  // Whether a message box with this caption was asked.
+  bool Asked(const char* captionId) {
+    const std::string prefix = "box " + GetShellString(captionId) + ":";
+    for (const std::string& line : log)
+      if (line.rfind(prefix, 0) == 0) return true;
+    return false;
   }
   // Runs cycles until the table waits for the player again.
   void Settle() {

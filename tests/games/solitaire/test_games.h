@@ -177,6 +177,12 @@ class TestArcade : public Solitaire_Game {
     round = round + 1 > 4 ? 1 : round + 1;
     ResetArcadeClock();
   }
+  // As the arcade games that lay their table out themselves: nothing is dealt card by card.
+  void BeginDeal() override {
+    gexScript* deal = roomSol && roomSol->GetScript() ? roomSol->GetScript()->GetScript() : nullptr;
+    if (deal) deal->SetNextState(3);
+  }
+  void EndDeal() override { dealing = false; }
   void EndArcadeRound(bool endNow) override {
     ++roundsEnded;
     total += GetArcadeRoundScore() + ArcadeTimeBonus();
