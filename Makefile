@@ -6,7 +6,7 @@ GAME_DIR   := $(abspath $(BUILD))/game
 FUZZ_SECONDS ?= 10
 JOBS       ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench fuzz format clean
+.PHONY: deps configure build run test test-shuffled bench fuzz format clean
 
 deps:
 	@tools/install-deps.sh debian-packages.txt
@@ -31,6 +31,19 @@ test: deps build $(TEST_BUILD)/build.ninja
 	cd $(TEST_BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest -j $(JOBS) --output-on-failure --timeout 300
+
+# Every test program run whole, in one process, in shuffled orders: no test may lean on what
+# another left behind.
+SHUFFLE_SEEDS ?= 1 2 3
+test-shuffled: test
+	@cd $(TEST_BUILD)/tests && failed=0; for seed in $(SHUFFLE_SEEDS); do \
+	  for program in $$(find . -maxdepth 1 -type f -perm -u+x -name 'test_*' | sort); do \
+	    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 \
+	      $$program --gtest_shuffle --gtest_random_seed=$$seed > $$program.seed$$seed.log 2>&1 \
+	      || { echo "$$program fails with seed $$seed (see $(TEST_BUILD)/tests/$$program.seed$$seed.log)"; \
+	           failed=1; }; \
+	  done; \
+	done; exit $$failed
 
 bench: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target vararu_bench

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "games/words/kzdict.h"
+#include "games/words/model/kzdict.h"
 #include "gexlib/platform/null_application.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/random.h"

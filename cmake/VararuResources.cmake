@@ -69,6 +69,25 @@ function(vararu_add_resource)
   set_property(GLOBAL APPEND PROPERTY VARARU_ARCHIVE_${archive_id}_TARGETS ${target})
 endfunction()
 
+# Sound effects: every <number>.sfx recipe of a folder, rendered by soundtool, is the 'WAV '
+# resource <number> of the archive:
+#
+#   vararu_add_effects(<recipe folder> ARCHIVE <file name>)
+function(vararu_add_effects folder)
+  cmake_parse_arguments(E "" "ARCHIVE" "" ${ARGN})
+  file(GLOB recipes CONFIGURE_DEPENDS ${folder}/[1-9]*.sfx)
+  foreach(recipe ${recipes})
+    get_filename_component(number ${recipe} NAME_WE)
+    set(wave ${CMAKE_CURRENT_BINARY_DIR}/${number}.wav)
+    add_custom_command(OUTPUT ${wave}
+      COMMAND soundtool effect ${recipe} ${wave}
+      DEPENDS ${recipe} soundtool
+      COMMENT "Effect ${number}"
+      VERBATIM)
+    vararu_add_resource(ARCHIVE ${E_ARCHIVE} TYPE WAV NUMBER ${number} FILE ${wave})
+  endforeach()
+endfunction()
+
 # A set of pictures that one drawing tool makes in one run ("<tool> make <folder>" writes
 # <folder>/<number>.TEX for each number), every one added to the archive:
 #

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "fuzz/scratch_folder.h"
-#include "games/words/dictfile.h"
-#include "games/words/kzdict.h"
+#include "games/words/model/dictfile.h"
+#include "games/words/model/kzdict.h"
 #include "gexlib/platform/null_application.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/random.h"

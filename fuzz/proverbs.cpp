@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "games/words/proverbsfile.h"
-#include "games/words/puzzlefit.h"
+#include "games/words/model/proverbsfile.h"
+#include "games/words/model/puzzlefit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto info = std::make_unique<ProverbsInfo>();

@@ -73,3 +73,10 @@ bool RemoveGameFile(const std::string& path) {
 bool GameFileNameTaken(const std::string& path) {
   return StoredNameTaken(ResolvePath(path));
 }
+
+bool GetGameFileTime(const std::string& path, std::time_t* modified) {
+  struct stat info;
+  if (!modified || ::stat(ResolvePath(path).c_str(), &info) != 0) return false;
+  *modified = info.st_mtime;
+  return true;
+}

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -28,3 +29,5 @@ bool MakeGameFolder(const std::string& path);
 bool RemoveGameFile(const std::string& path);
 // Whether anything (a file, a folder, a pipe, a dangling link) has that name.
 bool GameFileNameTaken(const std::string& path);
+// The time the file was last written; false when there is no such file to ask.
+bool GetGameFileTime(const std::string& path, std::time_t* modified);

@@ -34,6 +34,7 @@ void HighScoresAttractModeScript::ChangeState() {
       SetNextStateAndWait(GetState() + 1, STEP_TICKS);
       break;
     case 4:
+      if (sharedDialogs->IsHighScoresOpen()) room->ShowHighScores(true, 4);
       SetNextStateAndWait(5, SHOWN_TICKS);
       break;
     case 5:

@@ -10,6 +10,7 @@
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/messagebox.h"
+#include "gexlib/platform/startup.h"
 #include "gexlib/platform/timer.h"
 #include "shell/aboutdialog.h"
 #include "shell/character.h"
@@ -20,9 +21,12 @@
 #include "shell/messagebox.h"
 #include "shell/plaque.h"
 #include "shell/player.h"
+#include "shell/preferences.h"
+#include "shell/rewardtag.h"
 #include "shell/seatcharacter.h"
 #include "shell/shell.h"
 #include "shell/util.h"
+#include "shell/winanimation.h"
 
 SharedDialogs* sharedDialogs = nullptr;
 GettingStartedDialog* gGettingStartedDialog = nullptr;
@@ -83,6 +87,12 @@ void Room::Init() {
   UpdateFullScreenItem();
   UpdateMenuItems();
   if (shell && IsGameRoom()) shell->FillSeats();
+  if (shell && IsGameRoom() && shell->HasRewards() && !m_rewardTag) {
+    auto* tag = new RewardTagDisplay();
+    tag->Setup();
+    tag->Show();
+    m_rewardTag = tag;
+  }
 }
 
 void Room::Doit() {
@@ -110,7 +120,7 @@ void Room::HandleEvent(gexEvent* event) {
   if (!event) return;
   if (event->type != GEX_EVENT_MOVE) m_idleSince = SystemMilliseconds();
   if (event->type == GEX_EVENT_PRESS) {
-    StopWinAnimation(true);
+    if (m_winAnimation && m_winAnimation->IsActive()) StopWinAnimation(true);
     if (sharedDialogs && sharedDialogs->IsHighScoresOpen()) sharedDialogs->OnHighScoresClick(event);
     if (m_highScoreAttract) SetHighScoreAttractMode(false, 0);
   }
@@ -544,17 +554,37 @@ int32_t Room::GetCommentButtonY(int32_t seat) {
 
 // Win celebration and high scores.
 
-void Room::PlayWinAnimation(gexScript* cue, int32_t /*seat*/, int32_t /*animation*/) {
+void Room::PlayWinAnimation(gexScript* cue, int32_t seat, int32_t animation) {
   CloseAllMenus();
-  // The celebration is the second share's; until it joins, the caller goes on as if it had ended.
-  if (cue) cue->Wait(0);
+  Player* signedIn = shell ? shell->GetSignedInPlayer() : nullptr;
+  const GameSettings* settings = signedIn ? signedIn->GetGameSettings() : nullptr;
+  if (settings && !AreAnimationsOn(*settings, gLowMemory)) {
+    // As if the celebration had ended.
+    if (cue) cue->Wait(0);
+    return;
+  }
+  // A celebration still running ends first, so that its caller is cued and its song plays on.
+  if (m_winAnimation && m_winAnimation->IsActive()) StopWinAnimation(false);
+  int32_t paused = -1;
+  if (settings && IsMusicOn(*settings) && GEXshell && GEXshell->IsAnySongPlaying()) {
+    paused = GEXshell->GetPlayingSong();
+    GEXshell->PauseSong(paused);
+  }
+  if (!m_winAnimation) m_winAnimation = new WinAnimation();
+  m_winAnimation->SetPausedSong(paused);
+  m_winAnimation->Start(cue, seat, animation);
 }
 
 void Room::StopWinAnimation(bool destroy) {
-  if (destroy) {
-    delete m_winAnimation;
-    m_winAnimation = nullptr;
+  if (!m_winAnimation) return;
+  if (!destroy) {
+    m_winAnimation->Stop();
+    return;
   }
+  // Deleting a running celebration stops it and silences its sounds.
+  WinAnimation* animation = m_winAnimation;
+  m_winAnimation = nullptr;
+  delete animation;
 }
 
 void Room::SetHighScoreAttractMode(bool on, int32_t delay) {

@@ -18,6 +18,7 @@ class LegendDialog;
 class Player;
 class Plaque;
 class SettingsDialog;
+class WinAnimation;
 class gexEvent;
 class gexMenu;
 class gexMessageBox;
@@ -42,6 +43,8 @@ enum ShellCommand : int32_t {
   CMD_NEW = 100009,
   CMD_PRINT = 100010,
   CMD_SYNCVIEWER = 100011,
+  // The developers' submenu of the celebrations (menu 100013).
+  CMD_WIN_ANIMATIONS = 100012,
   CMD_FIRST_WIN_ANIMATION = 100014,
   CMD_LAST_WIN_ANIMATION = 100027,
   CMD_INTERNETGAMES = 100030,
@@ -362,8 +365,12 @@ class Room : public gexRoom {
   void EnableSaveCommand(bool on);
   bool IsScriptBusy() const;
   void OnGameStepDone(bool /*flag*/) {}
+  // Plays celebration 0 to 13 (-1 a random one) for the seat, then cues the script; with the
+  // signed-in player's animations off, cues it at once.
   void PlayWinAnimation(gexScript* script, int32_t seat, int32_t animation);
+  // Ends a running celebration; with destroy also deletes it.
   void StopWinAnimation(bool destroy);
+  WinAnimation* GetWinAnimation() const { return m_winAnimation; }
   // With on and a current game that keeps high scores, the board shows itself at intervals (the
   // room script's sub-script) until a press; delay 0 is the default delay.
   void SetHighScoreAttractMode(bool on, int32_t delay);
@@ -411,7 +418,7 @@ class Room : public gexRoom {
 
  protected:
   AboutDialog* m_aboutDialog = nullptr;
-  gexObject* m_winAnimation = nullptr;
+  WinAnimation* m_winAnimation = nullptr;
   Player* m_seatBeingChanged = nullptr;
   uint8_t m_changingSeat = 0;
   uint8_t m_quietMode = 0;

@@ -151,6 +151,27 @@ const MenuItemDefinition kShellItems[] = {
 };
 static_assert(sizeof(kShellItems) / sizeof(kShellItems[0]) == 96, "95 items and the end");
 
+// The developers' items: with the developer toggle on, a game room's Help menu plays each
+// celebration.
+const MenuItemDefinition kDeveloperItems[] = {
+    {CMD_WIN_ANIMATIONS, "SID_SHELL_MENU_WINANIMATIONS", MENU_WIN_ANIMATIONS, 0},
+    {100014, "SID_SHELL_MENU_WINANIMATION_GIFT", -1, 0},
+    {100015, "SID_SHELL_MENU_WINANIMATION_MEDAL", -1, 0},
+    {100016, "SID_SHELL_MENU_WINANIMATION_TROPHY", -1, 0},
+    {100017, "SID_SHELL_MENU_WINANIMATION_PARTY", -1, 0},
+    {100018, "SID_SHELL_MENU_WINANIMATION_PLANE", -1, 0},
+    {100019, "SID_SHELL_MENU_WINANIMATION_MARQUEE", -1, 0},
+    {100020, "SID_SHELL_MENU_WINANIMATION_GALLERY", -1, 0},
+    {100021, "SID_SHELL_MENU_WINANIMATION_KICKLINE", -1, 0},
+    {100022, "SID_SHELL_MENU_WINANIMATION_ACROBAT", -1, 0},
+    {100023, "SID_SHELL_MENU_WINANIMATION_FIREWORKS", -1, 0},
+    {100024, "SID_SHELL_MENU_WINANIMATION_AWARDS", -1, 0},
+    {100025, "SID_SHELL_MENU_WINANIMATION_RAINBOW", -1, 0},
+    {100026, "SID_SHELL_MENU_WINANIMATION_HIGHSTRIKER", -1, 0},
+    {100027, "SID_SHELL_MENU_WINANIMATION_BALLOONS", -1, 0},
+    {kEnd, nullptr, -1, 0},
+};
+
 // Built once, with the widths the shell gives.
 gexRoom::MenuBarEntry gGameBar[5];
 gexRoom::MenuBarEntry gScreenBar[5];
@@ -304,6 +325,7 @@ bool Room::GetMenuItemDefinition(int32_t itemId, MenuItemDefinition* def) {
   });
   if (!found && shell) found = FindItemRow(shell->GetProductMenuItems(), itemId);
   if (!found) found = FindItemRow(kShellItems, itemId);
+  if (!found) found = FindItemRow(kDeveloperItems, itemId);
   if (!found) {
     DebugPrint("Menu item not defined.\n");
     VASSERT(false);
@@ -366,6 +388,12 @@ std::vector<MenuFillItem> Room::GetMenuFillItems(int32_t menuId) {
         if (registration && registration->HasHighScores() &&
             GetMenuItemDefinition(CMD_HIGHSCORES, &def))
           items.push_back({def, CMD_STATISTICS});
+      }
+      break;
+    case MENU_HELP_GAME:
+      if (IsGameRoom() && shell->IsDeveloperToggleOn()) {
+        MenuItemDefinition def = {};
+        if (GetMenuItemDefinition(CMD_WIN_ANIMATIONS, &def)) items.push_back({def, -1});
       }
       break;
     case MENU_GAMES_SCREEN:

@@ -761,7 +761,14 @@ __attribute__((no_sanitize_address)) std::size_t ExpandSse2(const char* p, char*
   VARARU_EXPAND_BLOCKS(16, ScanSse2)
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer the 16-byte scan serves: the 32-byte one, compiled for AVX2 and left
+// uninstrumented, leaves stale poison in the sanitizer's stack records with GCC 12, which a later,
+// unrelated test then reports as a use after scope. The two scans share every step but the width.
+const bool kHasAvx2 = false;
+#else
 const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
 #else
 // One character at a time: a "block" of one, always inside its page.
 std::size_t ExpandBytes(const char* p, char* out) {

@@ -16,6 +16,7 @@
 #include "shell/savegame.h"
 
 class Character;
+struct GameSettings;
 class Player;
 class gexText;
 class gexScript;
@@ -443,14 +444,31 @@ class Shell : public gexShell, public PlayerShell {
   int32_t GetMusicTrackAt(int32_t /*index*/) override { return 0; }
   int32_t GetDefaultCardBack() override { return 0; }
   int32_t GetDefaultCardFront() override { return 0; }
-  // The picture of the jokers of card fronts that are not card sheets (shell/shellcards.cpp).
+  // The picture of the jokers of card fronts that are not card sheets.
   virtual int32_t GetJokerPictureBase() { return 0; }
-  // The card back the current room forces, else the signed-in player's.
-  int32_t GetCardBack();
-  // The signed-in player's card-front set.
-  int32_t GetCardFront();
-  // The card-front set the current game forces, else the signed-in player's.
+  // The card-front set the current game forces, else the signed-in player's (GetCardFront).
   int32_t GetGameCardFront();
+
+  // The presentation dialogs' questions (shell/presentation.cpp): the speed slider, whether some
+  // games play music of their own, the music names, the card-front choice, the backgrounds offered
+  // and whether the shell holds several games.
+  virtual bool HasSpeedSetting() { return true; }
+  virtual bool IsMusicChoiceForSomeGames() { return false; }
+  virtual std::string GetMusicTrackName(int32_t track);
+  virtual bool HasCardFrontChoice() { return true; }
+  virtual int32_t GetNumBackgrounds();
+  virtual bool IsCollection() { return true; }
+  // The signed-in player's settings; null while no player is signed in.
+  GameSettings* GetSignedInSettings();
+  // The signed-in player's sound-effects switch (sounds play while no player is signed in).
+  bool IsSoundOn() override;
+  // The card back in use: the current room's own when it forces one, else the player's choice.
+  int32_t GetCardBack();
+  void SetCardBack(int32_t picture);
+  int32_t GetCardFront();
+  void SetCardFront(int32_t picture);
+  // The intro movies' switch of this run, which the environment dialog changes with the setting.
+  void SetPlayMovies(bool on) { playMovies = on ? 1 : 0; }
 
   // Other defaults.
   virtual int32_t GetComputerCommentButtonView(bool alternate) {

@@ -1,5 +1,7 @@
 #include "shell/shelldialogs.h"
 
+#include "shell/choicedialogs.h"
+#include "shell/environmentdialog.h"
 #include "shell/facechoicedialog.h"
 #include "shell/highscoresdialog.h"
 #include "shell/logindialog.h"
@@ -7,6 +9,7 @@
 #include "shell/mienwrightresource.h"
 #include "shell/seatdialogs.h"
 #include "shell/settingsdialog.h"
+#include "shell/saverestoredialog.h"
 #include "shell/setupwizard.h"
 #include "shell/shell.h"
 #include "shell/statisticsdialog.h"
@@ -14,6 +17,69 @@
 void ShellDialogs::Forget(const gexPlane* dialog) {
   if (login == dialog) login = nullptr;
   if (wizard == dialog) wizard = nullptr;
+  if (environment == dialog) environment = nullptr;
+  if (saveRestore == dialog) saveRestore = nullptr;
+  if (cards == dialog) cards = nullptr;
+  if (backgrounds == dialog) backgrounds = nullptr;
+}
+
+template <typename Dialog>
+void ShellDialogs::CloseSlot(Dialog*& slot) {
+  if (!slot) return;
+  slot->Dispose();
+  slot = nullptr;
+}
+
+void ShellDialogs::ShowEnvironment() {
+  if (!environment) {
+    environment = new EnvironmentDialog();
+    environment->CreateControls();
+    environment->Center(0, 0);
+  }
+  environment->Show();
+}
+
+void ShellDialogs::CloseEnvironment() {
+  CloseSlot(environment);
+}
+
+int32_t ShellDialogs::RunSaveRestore(bool save) {
+  if (!saveRestore) {
+    saveRestore = new SaveRestoreDialog(save);
+    saveRestore->CreateControls();
+    saveRestore->Center(0, 0);
+  }
+  return saveRestore->Run();
+}
+
+void ShellDialogs::CloseSaveRestore() {
+  CloseSlot(saveRestore);
+}
+
+void ShellDialogs::ShowCards() {
+  if (!cards) {
+    cards = new CardsDialog();
+    cards->CreateControls();
+    cards->Center(0, 0);
+  }
+  cards->Show();
+}
+
+void ShellDialogs::CloseCards() {
+  CloseSlot(cards);
+}
+
+void ShellDialogs::ShowBackgrounds() {
+  if (!backgrounds) {
+    backgrounds = new BackgroundsDialog();
+    backgrounds->CreateControls();
+    backgrounds->Center(0, 0);
+  }
+  backgrounds->Show();
+}
+
+void ShellDialogs::CloseBackgrounds() {
+  CloseSlot(backgrounds);
 }
 
 int32_t ShellDialogs::RunLogin(bool atStart, bool signIn, int32_t game, int32_t variation,
@@ -132,19 +198,6 @@ void ShellDialogs::CloseHighScores() {
 void ShellDialogs::OnHighScoresClick(gexEvent* event) {
   if (highScores) highScores->OnClick(event);
   CloseHighScores();
-}
-
-bool ShellDialogs::Offers(int32_t command) {
-  switch (command) {
-    case CMD_SAVE:
-    case CMD_RESTORE:
-    case CMD_ENVIRONMENT:
-    case CMD_BACKGROUNDS:
-    case CMD_CARDS:
-      return false;
-    default:
-      return true;
-  }
 }
 
 void ForgetShellDialog(const gexPlane* dialog) {

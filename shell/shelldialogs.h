@@ -3,16 +3,20 @@
 
 #include "shell/room.h"
 
+class BackgroundsDialog;
+class CardsDialog;
+class EnvironmentDialog;
 class HighScoresDialog;
 class LoginDialog;
+class SaveRestoreDialog;
 class SettingsDialog;
 class gexPlane;
 class SetupWizardDialog;
 
-// The dialogs of the shell's second share that this product has: the sign-in, settings and
-// statistics dialogs and the high-score board, each in its one shared slot. The others answer as
-// absent. The open settings dialog's seats are what the sign-in fills, and its face dialog is the
-// one the face editor updates.
+// The dialogs of the shell's second share that this product has: the sign-in, settings,
+// statistics, environment, save and restore, card and background dialogs and the high-score board,
+// each in its one shared slot. The open settings dialog's seats are what the sign-in fills, and its
+// face dialog is the one the face editor updates.
 // The slots live in a static that outlasts the shell: each empties itself as its dialog goes, so
 // nothing is ended twice at exit.
 class ShellDialogs : public SharedDialogs {
@@ -21,8 +25,8 @@ class ShellDialogs : public SharedDialogs {
                    bool forSeat) override;
   bool IsLoginOpen() override { return login != nullptr; }
   void CloseLogin() override;
-  void ShowEnvironment() override {}
-  void CloseEnvironment() override {}
+  void ShowEnvironment() override;
+  void CloseEnvironment() override;
   // Only a game room has settings to show.
   void ShowSettings(int32_t page) override;
   bool IsSettingsOpen() override { return settings != nullptr || settingsSeats != nullptr; }
@@ -35,12 +39,12 @@ class ShellDialogs : public SharedDialogs {
   // Only a shell with wizard pages opens the wizard.
   int32_t RunSetupWizard(Player* player) override;
   void CloseSetupWizard() override;
-  void ShowBackgrounds() override {}
-  void CloseBackgrounds() override {}
-  void ShowCards() override {}
-  void CloseCards() override {}
-  int32_t RunSaveRestore(bool /*save*/) override { return 0; }
-  void CloseSaveRestore() override {}
+  void ShowBackgrounds() override;
+  void CloseBackgrounds() override;
+  void ShowCards() override;
+  void CloseCards() override;
+  int32_t RunSaveRestore(bool save) override;
+  void CloseSaveRestore() override;
   // Makes the board on the main plane once (when its table can be read), then shows it as the
   // animated flag and step say.
   void ShowHighScores(bool animated, int32_t step) override;
@@ -48,9 +52,6 @@ class ShellDialogs : public SharedDialogs {
   void CloseHighScores() override;
   void OnHighScoresClick(gexEvent* event) override;
 
-  // The save and restore, environment, background and card dialogs are not part of this build
-  // yet.
-  bool Offers(int32_t command) override;
   SettingsSeats* GetSettingsSeats() override { return settingsSeats; }
   FaceChoiceDialog* GetHumanSettings() override;
   // Stands another seats' door in for the settings dialog's (the sign-in's tests).
@@ -63,9 +64,21 @@ class ShellDialogs : public SharedDialogs {
   SettingsDialog* GetSettings() const { return settings; }
   SetupWizardDialog* GetWizard() const { return wizard; }
   HighScoresDialog* GetHighScores() const { return highScores; }
+  EnvironmentDialog* GetEnvironment() const { return environment; }
+  SaveRestoreDialog* GetSaveRestore() const { return saveRestore; }
+  CardsDialog* GetCards() const { return cards; }
+  BackgroundsDialog* GetBackgrounds() const { return backgrounds; }
 
  private:
+  // Disposes of the dialog in the slot and empties it.
+  template <typename Dialog>
+  static void CloseSlot(Dialog*& slot);
+
   LoginDialog* login = nullptr;
+  EnvironmentDialog* environment = nullptr;
+  SaveRestoreDialog* saveRestore = nullptr;
+  CardsDialog* cards = nullptr;
+  BackgroundsDialog* backgrounds = nullptr;
   SetupWizardDialog* wizard = nullptr;
   HighScoresDialog* highScores = nullptr;
   SettingsDialog* settings = nullptr;

@@ -216,13 +216,24 @@ bool IsNamedByARow(const std::string& className) {
   return false;
 }
 
+}  // namespace
+
 bool BuildGameTable() {
   GameRegistry registry;
   RegisterGameFamilies(registry);
   return FillGameTable(registry, gGameTable);
 }
 
-}  // namespace
+void EmptyGameTable() {
+  for (GameTableEntry& entry : gGameTable) entry.registration = nullptr;
+}
+
+bool IsGameTableEmpty() {
+  for (const GameTableEntry& entry : gGameTable) {
+    if (entry.registration) return false;
+  }
+  return true;
+}
 
 bool FillGameTable(const GameRegistry& registry, GameTableEntry* table) {
   bool named = true;

@@ -55,6 +55,12 @@ struct GameTableEntry {
 // The product's game table, filled before the program's entry point.
 extern GameTableEntry gGameTable[PUZZLE_NUM_GAMES];
 
+// Fills the product's table from the families' registrations; start-up does it before the
+// program's entry point, and a product shell made after an earlier one shut down does it again.
+bool BuildGameTable();
+// The shell's shut-down deletes the registrations: the rows then hold none, rather than freed ones.
+void EmptyGameTable();
+bool IsGameTableEmpty();
 // Fills a table from the rows: each row's registration from the registry, else a stand-in. A
 // registered class that no row names is a mistake of its family: asserted, and false.
 bool FillGameTable(const GameRegistry& registry, GameTableEntry* table);

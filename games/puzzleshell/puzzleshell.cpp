@@ -5,7 +5,7 @@
 #include <new>
 #include <vector>
 
-#include "games/words/kzdict.h"
+#include "games/words/model/kzdict.h"
 #include "gexlib/gexmenu.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"
@@ -89,11 +89,19 @@ Shell* CreateShell() {
 }
 
 PuzzleShell::PuzzleShell() : Shell(800, 600) {
+  // A product shell made after another shut down in this process finds the table empty.
+  if (IsGameTableEmpty()) BuildGameTable();
   // A missing registration would leave a game without its values: say which row at once.
   CheckGameTable();
   SetScreenShell(&screens);
   // It holds nothing until a word game loads it.
   wordDictionary = new (std::nothrow) WordDictionary();
+}
+
+bool PuzzleShell::Shutdown() {
+  bool done = Shell::Shutdown();
+  EmptyGameTable();
+  return done;
 }
 
 PuzzleShell::~PuzzleShell() {

@@ -5,7 +5,7 @@
 
 #include "games/puzzleshell/gametable.h"
 #include "games/puzzleshell/puzzlescreens.h"
-#include "games/words/proverbsfile.h"
+#include "games/words/model/proverbsfile.h"
 #include "shell/shell.h"
 
 class WordDictionary;
@@ -28,6 +28,8 @@ class PuzzleShell : public Shell {
   void LoadQuotes(ProverbsInfo* info);
 
   bool OnMenuBarBuilt() override { return true; }
+  // The shell deletes the game table's registrations; the table is left empty, not dangling.
+  bool Shutdown() override;
   int32_t GetMenuView(int32_t index) override;
   int32_t GetMenuViewAlt(int32_t index) override;
   int32_t GetMenuFont() override { return 31; }
@@ -58,18 +60,18 @@ class PuzzleShell : public Shell {
   int32_t GetFlashInterval() override { return 500; }
   int32_t GetLoadingPicture() override { return 3600000; }
 
-  bool IsMusicChoiceForSomeGames() { return true; }
+  bool IsMusicChoiceForSomeGames() override { return true; }
   int32_t GetNumMusicTracks() override { return PUZZLE_NUM_MUSIC_TRACKS; }
   int32_t GetMusicTrackAt(int32_t index) override;
   static int32_t GetCreditsMusic() { return 2405011; }
   static int32_t GetMainScreenMusic() { return 2405011; }
   // The product's theme; every other track is named by the shell's music names.
-  std::string GetMusicTrackName(int32_t track);
+  std::string GetMusicTrackName(int32_t track) override;
   int32_t GetDefaultCardBack() override { return 3150659; }
   int32_t GetJokerPictureBase() override { return 27300; }
   int32_t GetDefaultCardFront() override { return 3150140; }
-  bool HasCardFrontChoice() { return false; }
-  int32_t GetNumBackgrounds() { return 0; }
+  bool HasCardFrontChoice() override { return false; }
+  int32_t GetNumBackgrounds() override { return 0; }
 
   const char* const* GetLooseFileFolders() override;
   const char* const* GetArchiveFolders() override;

@@ -61,6 +61,8 @@ class StandInGameRoom : public PuzzleRoom {
   int32_t GetCharacterX(int32_t seat) override { return 24 + 116 * seat; }
   int32_t GetCharacterY(int32_t /*seat*/) override { return 440; }
   int32_t GetPlaqueView(bool lit) override { return lit ? 2300101 : 2300100; }
+  // No game runs yet, so a saved game keeps no state of the room.
+  int32_t GetSaveStateSize() override { return 0; }
 
  private:
   std::string name_;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "games/words/wordlistfiles.h"
+#include "games/words/model/wordlistfiles.h"
 #include "gexlib/gexlib.h"
 
 // A handle on the one catalogue of the program: the first handle loads it, the last frees it. Its

@@ -194,8 +194,11 @@ const uint8_t* gAlphaTable = nullptr;
 
 const uint8_t* SelectAlphaTable(int alpha) {
   alpha = std::clamp(alpha, 0, 255);
-  for (AlphaSlot& slot : gAlphaSlots) {
-    if (slot.alpha == alpha) return gAlphaTable = slot.table;
+  for (int i = 0; i < 2; ++i) {
+    if (gAlphaSlots[i].alpha != alpha) continue;
+    // The slot just used is the newer one: the next miss replaces the other.
+    gNextAlphaSlot = i ^ 1;
+    return gAlphaTable = gAlphaSlots[i].table;
   }
   AlphaSlot& slot = gAlphaSlots[gNextAlphaSlot];
   gNextAlphaSlot ^= 1;

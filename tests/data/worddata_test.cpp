@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "games/words/kzdict.h"
-#include "games/words/proverbsfile.h"
-#include "games/words/puzzlefit.h"
+#include "games/words/model/kzdict.h"
+#include "games/words/model/proverbsfile.h"
+#include "games/words/model/puzzlefit.h"
 #include "games/words/wordlist.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/resman.h"

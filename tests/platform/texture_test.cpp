@@ -187,6 +187,14 @@ TEST(TexAlphaTable, HoldsTheLastTwoAlphas) {
   const uint8_t* third = SelectAlphaTable(85);  // replaces the older slot
   EXPECT_EQ(third[255], 85);
   EXPECT_EQ(SelectAlphaTable(64)[255], 64);
+
+  // A table used again is the newer one, whichever slot it sits in: a new alpha replaces the other.
+  const uint8_t* ten = SelectAlphaTable(10);
+  SelectAlphaTable(20);
+  EXPECT_EQ(SelectAlphaTable(10), ten);
+  SelectAlphaTable(30);
+  EXPECT_EQ(SelectAlphaTable(10), ten);
+  EXPECT_EQ(SelectAlphaTable(30)[255], 30);
 }
 
 TEST(TexRowEncoder, ChoosesRunsByLengthAndAlpha) {

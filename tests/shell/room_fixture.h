@@ -204,6 +204,10 @@ class TestShell : public Shell {
   }
   void ShowHelpTopic(int32_t topic) override { log_->push_back("help " + std::to_string(topic)); }
   int32_t GetHighScoresView() override { return highScoresView; }
+  int32_t GetNumMusicTracks() override { return int32_t(musicTracks.size()); }
+  int32_t GetMusicTrackAt(int32_t i) override {
+    return i >= 0 && i < GetNumMusicTracks() ? musicTracks[size_t(i)] : 0;
+  }
 
   // Seats a human of that name.
   void SeatHuman(int32_t seat, const char* name) {
@@ -225,6 +229,8 @@ class TestShell : public Shell {
   int32_t productCommand = -1;
   // The shell's own face frame of the high-score board unless a test takes the product's.
   int32_t highScoresView = 3300232;
+  // The product's music list; none unless a test gives one.
+  std::vector<int32_t> musicTracks;
 
  private:
   Log* log_;

@@ -421,17 +421,17 @@ TEST_F(RoomTest, HelpMenuGainsTheLegendAndLosesTheMissingTutorial) {
   }
 }
 
-// The product's dialog slot offers only the dialogs it has; the room greys out the rest.
-TEST_F(RoomTest, CommandsOfDialogsMissingFromTheBuildAreGreyedOut) {
+// The product's dialog slot has every dialog of the shell: no dialog command is greyed out for
+// want of one.
+TEST_F(RoomTest, TheProductOffersEveryDialogCommand) {
   Enter(SHELL_MAIN_SCREEN_ROOM);
   EXPECT_TRUE(room->IsCommandEnabled(CMD_STATISTICS, true));  // the recorded slot has them all
   ShellDialogs product;
   SharedDialogs* previous = sharedDialogs;
   sharedDialogs = &product;
-  for (int32_t command : {CMD_SAVE, CMD_RESTORE, CMD_ENVIRONMENT, CMD_BACKGROUNDS, CMD_CARDS})
-    EXPECT_FALSE(room->IsCommandEnabled(command, true)) << command;
-  for (int32_t command : {CMD_SIGNIN, CMD_MIENWRIGHT, CMD_STATISTICS, CMD_EXIT, CMD_NEW,
-                          CMD_HIGHSCORES, CMD_GAMEPLAYERS, CMD_GAMESETTINGS})
+  for (int32_t command :
+       {CMD_SIGNIN, CMD_MIENWRIGHT, CMD_STATISTICS, CMD_EXIT, CMD_NEW, CMD_HIGHSCORES, CMD_SAVE,
+        CMD_RESTORE, CMD_ENVIRONMENT, CMD_BACKGROUNDS, CMD_CARDS, CMD_GAMEPLAYERS, CMD_GAMESETTINGS})
     EXPECT_TRUE(room->IsCommandEnabled(command, true)) << command;
   EXPECT_FALSE(room->IsCommandEnabled(CMD_SIGNIN, false));
   sharedDialogs = previous;

@@ -18,7 +18,15 @@ std::string& FolderStorage() {
 }
 }  // namespace
 
+void RemoveProgramFolder() {
+  if (FolderStorage().empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(FolderStorage(), ignored);
+  FolderStorage().clear();
+}
+
 void MakeProgramFolder() {
+  RemoveProgramFolder();
   std::string pattern = (std::filesystem::temp_directory_path() / "vararu-test-XXXXXX").string();
   char* made = ::mkdtemp(pattern.data());
   if (!made) std::abort();
@@ -27,12 +35,6 @@ void MakeProgramFolder() {
   // What the program writes lands here too, unless a test sets a user folder of its own.
   SetUserFolder(FolderStorage());
   if (::chdir(made) != 0) std::abort();
-}
-
-void RemoveProgramFolder() {
-  if (FolderStorage().empty()) return;
-  std::error_code ignored;
-  std::filesystem::remove_all(FolderStorage(), ignored);
 }
 
 const std::string& ProgramFolder() {

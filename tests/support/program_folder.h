@@ -3,9 +3,9 @@
 
 #include <string>
 
-// Every test process runs in a program folder of its own, so ctest can run tests in parallel and
-// nothing a test writes survives it. The test main makes it, makes it current and the user's
-// folder as well (so the program's writes land in it), and removes it.
+// Every test runs in a program folder of its own, so tests can run in parallel and in any order,
+// and nothing a test writes survives it. The test main makes a fresh one before each test, makes it
+// current and the user's folder as well (so the program's writes land in it), and removes it after.
 namespace testsupport {
 
 // The temporary program folder of this test process, with a trailing '/'.

@@ -7,11 +7,25 @@ void MakeProgramFolder();
 void RemoveProgramFolder();
 }  // namespace testsupport
 
+namespace {
+
+// Every test starts in an empty program folder of its own, so that no test sees what another left
+// there, whatever order they run in and however many share one process.
+class FreshProgramFolder : public testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const testing::TestInfo&) override { testsupport::MakeProgramFolder(); }
+  void OnTestEnd(const testing::TestInfo&) override { testsupport::RemoveProgramFolder(); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   // Tests read the debug output from stderr.
   SetDebugOutputToTerminal(true);
+  // Suite set-ups run before their first test's start, in a folder of their own.
   testsupport::MakeProgramFolder();
+  testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramFolder);
   int result = RUN_ALL_TESTS();
   testsupport::RemoveProgramFolder();
   return result;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "gexlib/platform/tex.h"
 #include "gexlib/platform/texture.h"
@@ -31,6 +32,37 @@ bool PictureMaker::Finish(std::vector<uint8_t>& bytes) {
   if (!builder.EncodeCels(TEX_MODE_INDEXED)) return false;
   bytes = builder.WriteToVector();
   return true;
+}
+
+void PictureMaker::SnapColours(const std::vector<style::Rgb>& colours) {
+  if (colours.empty()) return;
+  std::unordered_map<uint32_t, style::Rgb> nearest;
+  for (Cel& cel : cels_) {
+    for (size_t i = 0; i + 3 < cel.pixels.size(); i += 4) {
+      uint8_t* pixel = &cel.pixels[i];
+      if (pixel[3] == 0) continue;
+      const uint32_t key = uint32_t(pixel[0]) << 16 | uint32_t(pixel[1]) << 8 | pixel[2];
+      auto found = nearest.find(key);
+      if (found == nearest.end()) {
+        // Weighted as the eye sees the channels.
+        long best = -1;
+        style::Rgb chosen = colours.front();
+        for (const style::Rgb& c : colours) {
+          const long dr = long(pixel[0]) - c.red, dg = long(pixel[1]) - c.green,
+                     db = long(pixel[2]) - c.blue;
+          const long distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+          if (best < 0 || distance < best) {
+            best = distance;
+            chosen = c;
+          }
+        }
+        found = nearest.emplace(key, chosen).first;
+      }
+      pixel[0] = found->second.red;
+      pixel[1] = found->second.green;
+      pixel[2] = found->second.blue;
+    }
+  }
 }
 
 std::vector<uint8_t> PictureMaker::SurfacePixels(cairo_surface_t* surface) {

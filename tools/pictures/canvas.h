@@ -23,6 +23,9 @@ class PictureMaker {
               CelOptions options = {});
   // The coded TEX picture of every cel added; false when coding failed.
   bool Finish(std::vector<uint8_t>& bytes);
+  // Gives every pixel of the cels added so far (not its alpha) the nearest of these colours, so
+  // that a picture of many drawn cels keeps one exact palette and its runs stay flat.
+  void SnapColours(const std::vector<style::Rgb>& colours);
 
   // The straight (not premultiplied) red, green, blue, alpha bytes of a cairo image surface.
   static std::vector<uint8_t> SurfacePixels(cairo_surface_t* surface);

@@ -23,6 +23,11 @@ constexpr Rgb kCoral{0xE4, 0x57, 0x2E};       // warnings, the red of cards and 
 constexpr Rgb kFeltCentre{0x1E, 0x6B, 0x45}, kFeltEdge{0x14, 0x53, 0x2F};
 constexpr Rgb kWoodLight{0x8A, 0x5A, 0x36}, kWoodDark{0x5E, 0x3B, 0x22};
 constexpr Rgb kNightTop{0x14, 0x21, 0x3D}, kNightBottom{0x0B, 0x12, 0x26};
+constexpr Rgb kIvory{0xFB, 0xF5, 0xE6}, kIvoryShade{0xEE, 0xE2, 0xC6};       // mahjong tile faces
+constexpr Rgb kTileSide{0xD8, 0xC4, 0x9C}, kTileSideDark{0xB9, 0x9E, 0x72};  // their depth
+constexpr Rgb kSandstone{0xF0, 0xE0, 0xBD}, kSandstoneShade{0xE0, 0xCA, 0x9C};  // Egyptian tiles
+constexpr Rgb kJade{0x2E, 0x85, 0x4F};   // the green of bamboo and dragons on tiles
+constexpr Rgb kLapis{0x23, 0x4E, 0x8C};  // the blue of the Egyptian tiles' motifs
 constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
 constexpr Rgb kBlack{0x00, 0x00, 0x00};
 
@@ -38,10 +43,12 @@ struct Shadow {
 constexpr Shadow kButtonShadow{0, 2, 3, 0.35};
 constexpr Shadow kTitleShadow{0, 4, 8, 0.40};
 
-// Fonts (Debian fonts-comfortaa and fonts-dejavu-core).
+// Fonts (Debian fonts-comfortaa, fonts-dejavu-core, and fonts-arphic-ukai for the characters on
+// mahjong tiles).
 constexpr const char* kTitleFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 constexpr const char* kTextFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kTextBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kDigitsFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
+constexpr const char* kCjkFont = "/usr/share/fonts/truetype/arphic/ukai.ttc";
 
 }  // namespace style

@@ -11,10 +11,10 @@
 #include <map>
 #include <memory>
 
-#include "games/words/kzdict.h"
-#include "games/words/proverbsfile.h"
-#include "games/words/puzzlefit.h"
-#include "games/words/wordlistfiles.h"
+#include "games/words/model/kzdict.h"
+#include "games/words/model/proverbsfile.h"
+#include "games/words/model/puzzlefit.h"
+#include "games/words/model/wordlistfiles.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/storedfile.h"
 

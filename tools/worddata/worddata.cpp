@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "games/words/dictfile.h"
-#include "games/words/proverbsfile.h"
-#include "games/words/puzzlefit.h"
-#include "games/words/wordlistfiles.h"
+#include "games/words/model/dictfile.h"
+#include "games/words/model/proverbsfile.h"
+#include "games/words/model/puzzlefit.h"
+#include "games/words/model/wordlistfiles.h"
 #include "gexlib/platform/null_application.h"
 #include "gexlib/platform/random.h"
 #include "gexlib/platform/util.h"

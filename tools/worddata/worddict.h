@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "games/words/dictfile.h"
+#include "games/words/model/dictfile.h"
 #include "tools/worddata/wordnet.h"
 #include "tools/worddata/wordsources.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <functional>
 
-#include "games/words/dictfile.h"
+#include "games/words/model/dictfile.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "games/puzzleshell/standingames.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solroom.h"
-#include "games/words/kzdict.h"
+#include "games/words/model/kzdict.h"
 #include "gexlib/gexmenu.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexradiobutton.h"
@@ -139,6 +139,24 @@ TEST_F(PuzzleShellTest, TheArcadeMenuStartsTheTimedGames) {
   const std::vector<std::pair<int32_t, int32_t>> expected = {
       {12, 45}, {12, 46}, {12, 47}, {12, 48}, {12, 49}};
   EXPECT_EQ(product.started, expected);
+}
+
+// The shut-down deletes the registrations and leaves the rows empty, not pointing at them; a product
+// shell made afterwards in the same process builds the table again.
+TEST(GameTableTest, AShutDownEmptiesTheTableAndTheNextShellRefillsIt) {
+  shelltest::TestApplication app;
+  {
+    PuzzleShell first;
+    testing::internal::CaptureStderr();
+    first.Shutdown();
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(IsGameTableEmpty());
+  }
+  PuzzleShell second;
+  for (int32_t game = 0; game < PUZZLE_NUM_GAMES; ++game) {
+    ASSERT_NE(second.GetRoomInterface(game), nullptr) << game;
+    EXPECT_STREQ(second.GetRoomInterface(game)->GetShortName(), kGameRows[game].shortName);
+  }
 }
 
 TEST_F(PuzzleShellTest, RowWithoutARegistrationIsReportedByName) {

@@ -118,6 +118,8 @@ class SolitaireTest : public testing::Test {
     std::snprintf(solShell->player.GetGameSettings()->name, PLAYER_NAME_SIZE, "Ada");
     // The speed of 0 lays every card down at once.
     solShell->player.GetGameSettings()->speed = 0;
+    // Without the win celebration a won game reaches its end in the same cycles.
+    solShell->player.GetGameSettings()->animationsOn = 0;
     solShell->player.GetGameSettings()->showGettingStarted[SOL_GAME_INDEX] = 0;
     AddPicture(kFront, cardtest::SolidCels(54, kCardWidth, kCardHeight));
     AddPicture(kBack, cardtest::SolidCels(3, kCardWidth, kCardHeight));

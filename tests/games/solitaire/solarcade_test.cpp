@@ -26,7 +26,9 @@ TEST_F(SolArcadeTest, TheScoreDigitsOfANegativeScoreAndOfZero) {
   const int32_t cels[4] = {0, 5, 2, 1};
   for (int32_t k = 0; k < 6; ++k) {
     EXPECT_EQ(solGame->scoreDigits[k]->IsVisible(), k < 4) << k;
-    if (k < 4) EXPECT_EQ(solGame->scoreDigits[k]->GetCel(), cels[k]) << k;
+    if (k < 4) {
+      EXPECT_EQ(solGame->scoreDigits[k]->GetCel(), cels[k]) << k;
+    }
   }
   EXPECT_TRUE(solGame->minusSign->IsVisible());
   EXPECT_EQ(solGame->minusSign->GetX(), 620);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "games/words/dictfile.h"
-#include "games/words/kzdict.h"
+#include "games/words/model/dictfile.h"
+#include "games/words/model/kzdict.h"
 #include "gexlib/platform/littleendian.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/program_folder.h"

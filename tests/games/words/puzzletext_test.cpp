@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "games/words/proverbsfile.h"
-#include "games/words/puzzlefit.h"
+#include "games/words/model/proverbsfile.h"
+#include "games/words/model/puzzlefit.h"
 
 namespace {
 

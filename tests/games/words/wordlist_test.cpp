@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "games/words/wordlistfiles.h"
+#include "games/words/model/wordlistfiles.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/resman.h"
 #include "tests/shell/shell_fixture.h"

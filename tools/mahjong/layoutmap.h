@@ -1,0 +1,28 @@
+// The readable layer maps of the built-in mahjong layouts and the data build's checks of a layout:
+// no overlap within a layer, every upper tile resting on tiles below, whole groups of four, and a
+// removal order that empties it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "games/mahjong/model/mahjonglayoutfile.h"
+#include "games/mahjong/model/mahjongtiles.h"
+#include "gexlib/platform/random.h"
+
+// Reads a map: a "name <text>" line, then for each layer from the ground up a "layer <n>" line
+// (1 the ground, 7 the top) and up to 19 rows of up to 32 half-tile cells, where a tile is drawn
+// as the box "┌┐" over "└┘" and '.' or a blank is an empty cell. '#' starts a comment line. False
+// with a message naming the line for anything else.
+bool ParseLayoutMap(const std::string& text, MahjongLayout& out, std::string& error);
+
+// A table holding the layout's tiles in its order, each with face 1.
+MahjongTileTable TableOfLayout(const MahjongLayout& layout);
+
+// The checks of the data build; an empty result for a sound layout, else what is wrong.
+std::vector<std::string> CheckLayout(const MahjongLayout& layout, int32_t tries);
+
+// Removes pairs of free tiles, chosen at random, until none is left or no two are free; true when
+// the table emptied.
+bool EmptiesByRandomPairs(MahjongTileTable tiles, Random& random);
