@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "games/solitaire/model/solplayerdata.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solhand.h"
-#include "games/solitaire/solplayerdata.h"
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/solsearch.h"
 #include "games/solitaire/solstock.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "games/solitaire/model/solrules.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solroom.h"
-#include "games/solitaire/solrules.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gextext.h"
 #include "gexlib/platform/application.h"

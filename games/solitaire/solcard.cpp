@@ -1,9 +1,9 @@
 #include "games/solitaire/solcard.h"
 
+#include "games/solitaire/model/solrules.h"
+#include "games/solitaire/model/solsavedata.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solhand.h"
-#include "games/solitaire/solrules.h"
-#include "games/solitaire/solsavedata.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexshell.h"

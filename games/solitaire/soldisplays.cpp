@@ -3,10 +3,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "games/solitaire/model/solrules.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/solroom.h"
-#include "games/solitaire/solrules.h"
 #include "games/solitaire/solstock.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gextext.h"

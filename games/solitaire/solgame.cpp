@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "games/solitaire/model/solrules.h"
 #include "games/solitaire/solarcade.h"
 #include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/solroom.h"
-#include "games/solitaire/solrules.h"
 #include "games/solitaire/solstock.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexrect.h"

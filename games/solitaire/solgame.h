@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/solcard.h"
-#include "games/solitaire/soltypes.h"
 #include "gexlib/gexscript.h"
 
 class SolArcadeStandingsDialog;

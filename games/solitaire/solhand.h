@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "games/cards/tavrincard.h"
-#include "games/solitaire/solrules.h"
+#include "games/solitaire/model/solrules.h"
 
 class SolCard;
 class gexView;

@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "games/solitaire/model/solsettings.h"
 #include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solroom.h"
-#include "games/solitaire/solsettings.h"
 #include "gexlib/gexevent.h"
 #include "shell/settingsdialog.h"
 #include "shell/util.h"

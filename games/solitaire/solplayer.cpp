@@ -1,7 +1,7 @@
 // The signed-in player's solitaire block, through the shell.
 
+#include "games/solitaire/model/solplayerdata.h"
 #include "games/solitaire/solgame.h"
-#include "games/solitaire/solplayerdata.h"
 #include "games/solitaire/solroom.h"
 #include "gexlib/platform/debug.h"
 #include "shell/player.h"

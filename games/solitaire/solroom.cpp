@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "games/solitaire/model/solplayerdata.h"
+#include "games/solitaire/model/solrules.h"
+#include "games/solitaire/model/solsavedata.h"
 #include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solhand.h"
-#include "games/solitaire/solplayerdata.h"
-#include "games/solitaire/solrules.h"
-#include "games/solitaire/solsavedata.h"
 #include "games/solitaire/solstock.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"

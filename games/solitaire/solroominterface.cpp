@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "games/solitaire/model/solplayerdata.h"
+#include "games/solitaire/model/solrules.h"
 #include "games/solitaire/solgame.h"
-#include "games/solitaire/solplayerdata.h"
 #include "games/solitaire/solroom.h"
-#include "games/solitaire/solrules.h"
 #include "gexlib/gexmenu.h"
 #include "gexlib/gextext.h"
 #include "gexlib/platform/debug.h"

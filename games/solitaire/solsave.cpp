@@ -1,11 +1,11 @@
 // Saved games: the common block every type writes after its own part, and the rebuilding of an
 // empty table that a restore fills again.
 
+#include "games/solitaire/model/solsavedata.h"
 #include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/solroom.h"
-#include "games/solitaire/solsavedata.h"
 #include "games/solitaire/solstock.h"
 #include "gexlib/platform/debug.h"
 

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <string>
 
+#include "games/solitaire/model/solrules.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solhand.h"
-#include "games/solitaire/solrules.h"
 #include "games/solitaire/solstock.h"
 #include "gexlib/gexbutton.h"
 #include "gexlib/gexplane.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "games/cards/card.h"
+#include "games/solitaire/model/solplayerdata.h"
 #include "games/solitaire/solgame.h"
-#include "games/solitaire/solplayerdata.h"
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/solroominterface.h"
 #include "gexlib/gexevent.h"

@@ -1,4 +1,4 @@
-#include "games/solitaire/solrules.h"
+#include "games/solitaire/model/solrules.h"
 
 #include <gtest/gtest.h>
 

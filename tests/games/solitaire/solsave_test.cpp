@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "games/solitaire/solsavedata.h"
+#include "games/solitaire/model/solsavedata.h"
 #include "gexlib/platform/littleendian.h"
 #include "shell/savegame.h"
 #include "tests/games/solitaire/sol_fixture.h"

@@ -1,11 +1,11 @@
-#include "games/solitaire/solsettings.h"
+#include "games/solitaire/model/solsettings.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 
-#include "games/solitaire/soltypes.h"
+#include "games/solitaire/model/soltypes.h"
 
 namespace {
 

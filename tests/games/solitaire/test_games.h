@@ -6,12 +6,12 @@
 #include <cstring>
 #include <vector>
 
+#include "games/solitaire/model/solsavedata.h"
 #include "games/solitaire/solarcade.h"
 #include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/solroom.h"
-#include "games/solitaire/solsavedata.h"
 #include "games/solitaire/solstock.h"
 #include "gexlib/platform/littleendian.h"
 

@@ -1,8 +1,8 @@
-#include "games/solitaire/solsettings.h"
+#include "games/solitaire/model/solsettings.h"
 
 #include <initializer_list>
 
-#include "games/solitaire/soltypes.h"
+#include "games/solitaire/model/soltypes.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "games/solitaire/solrules.h"
+#include "games/solitaire/model/solrules.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "games/solitaire/soltypes.h"
+#include "games/solitaire/model/soltypes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "games/solitaire/soltypes.h"
+#include "games/solitaire/model/soltypes.h"
 
 constexpr int32_t SOL_COMMON_BLOCK_BYTES = 1364;
 

@@ -1,4 +1,4 @@
-#include "games/solitaire/soltypes.h"
+#include "games/solitaire/model/soltypes.h"
 
 #include <initializer_list>
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "games/solitaire/soltypes.h"
+#include "games/solitaire/model/soltypes.h"
 
 // The block: one option byte per type, two bytes of padding, one statistics word per type (games
 // played in the upper 16 bits; games won, or a scored type's average, in the lower), the best

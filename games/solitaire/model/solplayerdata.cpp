@@ -1,4 +1,4 @@
-#include "games/solitaire/solplayerdata.h"
+#include "games/solitaire/model/solplayerdata.h"
 
 #include <algorithm>
 #include <cstring>

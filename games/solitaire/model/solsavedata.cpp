@@ -1,4 +1,4 @@
-#include "games/solitaire/solsavedata.h"
+#include "games/solitaire/model/solsavedata.h"
 
 #include <algorithm>
 
