@@ -176,9 +176,18 @@ INSTANTIATE_TEST_SUITE_P(ProductMusic, MusicTrackTest, testing::ValuesIn(MusicLi
                            return std::string(info.param.name);
                          });
 
+// An effect of the data build: its name and the folder of the build it renders to.
 struct Effect {
   const char* name;
+  const char* folder = "sounds";
 };
+
+std::string EffectPath(const Effect& effect) {
+  return std::string(VARARU_GAME_DIR) + "/../" + effect.folder + "/" + effect.name + ".wav";
+}
+
+// A game family's effects render beside its other content.
+constexpr const char* kSolitaireSounds = "data/games/solitaire";
 
 void PrintTo(const Effect& effect, std::ostream* out) {
   *out << effect.name;
@@ -187,7 +196,7 @@ void PrintTo(const Effect& effect, std::ostream* out) {
 class EffectTest : public testing::TestWithParam<Effect> {};
 
 TEST_P(EffectTest, PeaksAtMinusThreeAndStartsAndEndsAtRest) {
-  const std::string path = std::string(VARARU_GAME_DIR) + "/../sounds/" + GetParam().name + ".wav";
+  const std::string path = EffectPath(GetParam());
   Pcm pcm;
   ASSERT_TRUE(ParseWave(testsupport::ReadFile(path), pcm)) << path;
   EXPECT_EQ(pcm.rate, 44100);
@@ -204,7 +213,7 @@ TEST_P(EffectTest, PeaksAtMinusThreeAndStartsAndEndsAtRest) {
 // loud as the other effects, with a tick in every half second.
 TEST(HurryTickingTest, TicksTwiceASecondForNineSeconds) {
   Pcm pcm;
-  const std::string path = std::string(VARARU_GAME_DIR) + "/../sounds/7001.wav";
+  const std::string path = EffectPath({"7001", kSolitaireSounds});
   ASSERT_TRUE(ParseWave(testsupport::ReadFile(path), pcm)) << path;
   EXPECT_NEAR(pcm.Seconds(), 9.0, 0.05);
   EXPECT_NEAR(Dbfs(Measure(pcm).peak), -3.0, 0.1);
@@ -218,13 +227,12 @@ TEST(HurryTickingTest, TicksTwiceASecondForNineSeconds) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(RecipeExamples, EffectTest,
-                         testing::Values(Effect{"success"}, Effect{"click"}, Effect{"failure"},
-                                         Effect{"chime"}, Effect{"4002"}, Effect{"4017"},
-                                         Effect{"4020"}, Effect{"7002"}, Effect{"7007"},
-                                         Effect{"8302"}),
-                         [](const testing::TestParamInfo<Effect>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    RecipeExamples, EffectTest,
+    testing::Values(Effect{"success"}, Effect{"click"}, Effect{"failure"}, Effect{"chime"},
+                    Effect{"4002", kSolitaireSounds}, Effect{"4017", kSolitaireSounds},
+                    Effect{"4020", kSolitaireSounds}, Effect{"7002", kSolitaireSounds},
+                    Effect{"7007", kSolitaireSounds}, Effect{"8302", kSolitaireSounds}),
+    [](const testing::TestParamInfo<Effect>& info) { return std::string(info.param.name); });
 
 }  // namespace
