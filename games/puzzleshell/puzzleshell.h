@@ -78,7 +78,6 @@ class PuzzleShell : public Shell {
   const char* const* GetProductArchives() override;
   const char* const* GetSongFolders() override;
   int32_t GetHighScoresView() override { return 3600010; }
-  int32_t GetGameMenuTitleView() { return 3300003; }
   void GetMenuBarPosition(int32_t* x, int32_t* y) {
     *x = 0;
     *y = 575;

@@ -44,7 +44,6 @@ namespace {
 class HelpRecordingShell : public PuzzleShell {
  public:
   void ShowHelpTopic(int32_t topic) override { topics.insert(topic); }
-  // One game cycle, as a frame runs them: a room's script may greet the player in its first.
   void Cycle() { RunGameCycle(); }
   std::set<int32_t> topics;
 };
@@ -86,9 +85,10 @@ TEST(HelpDocumentTest, EveryLinkTheProgramOpensIsInTheDocument) {
   editor->Dispose();
   for (int32_t game = 0; game < product.GetNumberOfGames(); ++game) {
     product.ChangeRoom(game);
-    product.Cycle();
     room->OnMenuCommand(CMD_GAMERULESANDHELP, MENU_HELP_GAME);
-    ASSERT_NE(gGettingStartedDialog, nullptr);
+    // A room whose table comes in first greets once it stands.
+    for (int32_t cycle = 0; cycle < 400 && !gGettingStartedDialog; ++cycle) product.Cycle();
+    ASSERT_NE(gGettingStartedDialog, nullptr) << "game " << game;
     gGettingStartedDialog->OnButton(5);
   }
   product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);

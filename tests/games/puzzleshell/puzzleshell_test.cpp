@@ -141,8 +141,8 @@ TEST_F(PuzzleShellTest, TheArcadeMenuStartsTheTimedGames) {
   EXPECT_EQ(product.started, expected);
 }
 
-// The shut-down deletes the registrations and leaves the rows empty, not pointing at them; a product
-// shell made afterwards in the same process builds the table again.
+// The shut-down deletes the registrations and leaves the rows empty, not pointing at them; a
+// product shell made afterwards in the same process builds the table again.
 TEST(GameTableTest, AShutDownEmptiesTheTableAndTheNextShellRefillsIt) {
   shelltest::TestApplication app;
   {
