@@ -1,6 +1,7 @@
 // The shell's room, the base of every screen and game room: menus, seats, dialogs and tutorial.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -206,13 +207,14 @@ class Room : public gexRoom {
   virtual int32_t GetSaveStateSize();
   virtual void SaveState(uint8_t* /*buffer*/) {}
   virtual void RestoreState(const uint8_t* /*buffer*/) {}
-  virtual bool CanListSavedGame(const void* /*save*/) { return true; }
   // Whether a saved game's block of the player file and room state, read from outside, describe a
-  // game the room can restore; a refused one leaves the game and the player's file as they are.
-  virtual bool AcceptsSavedState(const uint8_t* /*block*/, int32_t /*blockSize*/,
-                                 const uint8_t* /*state*/, int32_t /*stateSize*/) {
+  // game the room can restore; a refused save leaves the game in progress and the player's file as
+  // they are, and the player is told the save cannot be restored.
+  virtual bool AcceptsSavedState(const uint8_t* /*block*/, std::size_t /*blockSize*/,
+                                 const uint8_t* /*state*/, std::size_t /*stateSize*/) {
     return true;
   }
+  virtual bool CanListSavedGame(const void* /*save*/) { return true; }
   virtual void ReservedHook38() {}
   virtual void UpdateMusic() {}
   virtual bool ShowsCharacters() { return true; }

@@ -20,8 +20,6 @@ constexpr GameHints kGameHints[] = {
       {"SID_MJSIDES_GETTINGSTARTED2", 3},
       {"SID_MJSIDES_GETTINGSTARTED3", 3}}},
     {3019000, {{"SID_GRAVITY_GETTINGSTARTED5", 6}, {"SID_GRAVITY_GETTINGSTARTED6", 4}}},
-    // The first game of Hangman is a Classic one.
-    {3304000, {{"SID_HANGMAN_TIP1", 0}}},
     {3005000,
      {{"SID_MAHJONG_GETTINGSTARTED1", 3},
       {"SID_MAHJONG_GETTINGSTARTED2", 3},

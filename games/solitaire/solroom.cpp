@@ -275,12 +275,13 @@ void RoomSol::SaveState(uint8_t* buffer) {
   if (solGame && buffer) solGame->SaveGame(buffer);
 }
 
-bool RoomSol::AcceptsSavedState(const uint8_t* block, int32_t blockSize, const uint8_t* state,
-                                int32_t stateSize) {
-  if (!block || blockSize != SOL_PLAYER_DATA_BYTES || !state) return false;
+bool RoomSol::AcceptsSavedState(const uint8_t* block, std::size_t blockSize, const uint8_t* state,
+                                std::size_t stateSize) {
+  if (!block || blockSize != std::size_t(SOL_PLAYER_DATA_BYTES) || !state) return false;
   const int32_t type = GetStoredGameType(block);
   const SolGameClass* gameClass = FindSolitaireGameClass(type);
-  if (!gameClass || stateSize != gameClass->saveSize || stateSize < SOL_COMMON_BLOCK_BYTES)
+  if (!gameClass || gameClass->saveSize < SOL_COMMON_BLOCK_BYTES ||
+      stateSize != std::size_t(gameClass->saveSize))
     return false;
   SolCommonState common;
   ReadCommonState(state + stateSize - SOL_COMMON_BLOCK_BYTES, common);

@@ -63,8 +63,8 @@ class RoomSol : public PuzzleRoom {
   bool HasFixedSaveSize() override { return false; }
   int32_t GetSaveStateSize() override;
   void SaveState(uint8_t* buffer) override;
-  bool AcceptsSavedState(const uint8_t* block, int32_t blockSize, const uint8_t* state,
-                         int32_t stateSize) override;
+  bool AcceptsSavedState(const uint8_t* block, std::size_t blockSize, const uint8_t* state,
+                         std::size_t stateSize) override;
   void RestoreState(const uint8_t* buffer) override;
   bool ShowsCharacters() override;
   void CreateSettingsControls(gexTab* gamePage, gexTab* playersPage, SettingsDialog* dialog,

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -176,18 +177,11 @@ INSTANTIATE_TEST_SUITE_P(ProductMusic, MusicTrackTest, testing::ValuesIn(MusicLi
                            return std::string(info.param.name);
                          });
 
-// An effect of the data build: its name and the folder of the build it renders to.
+// A sound effect by its label and the wave the data build rendered for it.
 struct Effect {
-  const char* name;
-  const char* folder = "sounds";
+  std::string name;
+  std::string wave;
 };
-
-std::string EffectPath(const Effect& effect) {
-  return std::string(VARARU_GAME_DIR) + "/../" + effect.folder + "/" + effect.name + ".wav";
-}
-
-// A game family's effects render beside its other content.
-constexpr const char* kSolitaireSounds = "data/games/solitaire";
 
 void PrintTo(const Effect& effect, std::ostream* out) {
   *out << effect.name;
@@ -196,7 +190,7 @@ void PrintTo(const Effect& effect, std::ostream* out) {
 class EffectTest : public testing::TestWithParam<Effect> {};
 
 TEST_P(EffectTest, PeaksAtMinusThreeAndStartsAndEndsAtRest) {
-  const std::string path = EffectPath(GetParam());
+  const std::string& path = GetParam().wave;
   Pcm pcm;
   ASSERT_TRUE(ParseWave(testsupport::ReadFile(path), pcm)) << path;
   EXPECT_EQ(pcm.rate, 44100);
@@ -209,11 +203,59 @@ TEST_P(EffectTest, PeaksAtMinusThreeAndStartsAndEndsAtRest) {
   EXPECT_LT(pcm.Seconds(), 2.0);
 }
 
+std::string EffectName(const testing::TestParamInfo<Effect>& info) {
+  return info.param.name;
+}
+
+std::vector<Effect> RecipeExamples() {
+  std::vector<Effect> effects;
+  for (const char* name : {"success", "click", "failure", "chime"})
+    effects.push_back({name, std::string(VARARU_GAME_DIR) + "/../sounds/" + name + ".wav"});
+  return effects;
+}
+
+INSTANTIATE_TEST_SUITE_P(RecipeExamples, EffectTest, testing::ValuesIn(RecipeExamples()),
+                         EffectName);
+
+// Hangman's effects: one wave for every recipe of its sounds folder.
+std::vector<Effect> HangmanEffects() {
+  std::vector<Effect> effects;
+  const std::filesystem::path recipes =
+      std::filesystem::path(VARARU_SOURCE_DIR) / "games/hangman/content/sounds";
+  for (const auto& entry : std::filesystem::directory_iterator(recipes)) {
+    if (entry.path().extension() != ".sfx") continue;
+    const std::string number = entry.path().stem().string();
+    effects.push_back({"hangman_" + number,
+                       std::string(VARARU_GAME_DIR) + "/../data/games/hangman/" + number + ".wav"});
+  }
+  std::sort(effects.begin(), effects.end(),
+            [](const Effect& a, const Effect& b) { return a.name < b.name; });
+  return effects;
+}
+
+INSTANTIATE_TEST_SUITE_P(HangmanEffects, EffectTest, testing::ValuesIn(HangmanEffects()),
+                         EffectName);
+
+std::string SolitaireWave(const std::string& number) {
+  return std::string(VARARU_GAME_DIR) + "/../data/games/solitaire/" + number + ".wav";
+}
+
+// Solitaire's short effects; the hurry ticking, nine seconds long, has a test of its own.
+std::vector<Effect> SolitaireEffects() {
+  std::vector<Effect> effects;
+  for (const char* number : {"4002", "4017", "4020", "7002", "7007", "8302"})
+    effects.push_back({std::string("solitaire_") + number, SolitaireWave(number)});
+  return effects;
+}
+
+INSTANTIATE_TEST_SUITE_P(SolitaireEffects, EffectTest, testing::ValuesIn(SolitaireEffects()),
+                         EffectName);
+
 // The arcade clock's hurry sound ticks through the last nine seconds of a round: as clean and as
 // loud as the other effects, with a tick in every half second.
 TEST(HurryTickingTest, TicksTwiceASecondForNineSeconds) {
   Pcm pcm;
-  const std::string path = EffectPath({"7001", kSolitaireSounds});
+  const std::string path = SolitaireWave("7001");
   ASSERT_TRUE(ParseWave(testsupport::ReadFile(path), pcm)) << path;
   EXPECT_NEAR(pcm.Seconds(), 9.0, 0.05);
   EXPECT_NEAR(Dbfs(Measure(pcm).peak), -3.0, 0.1);
@@ -226,13 +268,5 @@ TEST(HurryTickingTest, TicksTwiceASecondForNineSeconds) {
     EXPECT_GT(loudest, 0.2f) << "no tick at " << double(start) / pcm.rate << " s";
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    RecipeExamples, EffectTest,
-    testing::Values(Effect{"success"}, Effect{"click"}, Effect{"failure"}, Effect{"chime"},
-                    Effect{"4002", kSolitaireSounds}, Effect{"4017", kSolitaireSounds},
-                    Effect{"4020", kSolitaireSounds}, Effect{"7002", kSolitaireSounds},
-                    Effect{"7007", kSolitaireSounds}, Effect{"8302", kSolitaireSounds}),
-    [](const testing::TestParamInfo<Effect>& info) { return std::string(info.param.name); });
 
 }  // namespace

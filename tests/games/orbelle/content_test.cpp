@@ -104,7 +104,7 @@ TEST_F(OrbelleContentTest, IdleTracksStayWithinTheirTiles) {
 
 // The effects peak at -3 dBFS; the sounds under the music lie lower. All start and end at rest.
 TEST(OrbelleSoundsTest, EffectsAreLevelledAndEndCleanly) {
-  const std::string folder = std::string(VARARU_GAME_DIR) + "/../data/games/orbelle/effects/";
+  const std::string folder = std::string(VARARU_GAME_DIR) + "/../data/games/orbelle/";
   const int32_t effects[] = {3603000, 3603002, 3603003, 3603006, 3603007, 3603008, 3603009,
                              3603010, 3603011, 3603100, 3603101, 3603102, 3603103};
   const int32_t ambient[] = {3603201, 3603210, 3603211, 3603212, 3603213, 3603220,

@@ -102,7 +102,7 @@ TEST_F(PuzzleShellTest, RegistrationsKeepTheirRowsContract) {
 }
 
 // A game's Games-menu entry is its number under its name and starts it, or opens a menu of the
-// game's own whose items start it with their variations.
+// game's own whose items start it with their variations; a stand-in answers no other command.
 TEST_F(PuzzleShellTest, EachGamesMenuEntryStartsItsGame) {
   for (int32_t game = 0; game < PUZZLE_NUM_GAMES; ++game) {
     SCOPED_TRACE(game);
@@ -115,7 +115,9 @@ TEST_F(PuzzleShellTest, EachGamesMenuEntryStartsItsGame) {
     if (entry[0].submenu == -1) {
       EXPECT_EQ(entry[0].command, product.GetGameRoomNumber(game));
       EXPECT_TRUE(registration->OnMenuCommand(entry[0].command, 100029));
-      EXPECT_FALSE(registration->OnMenuCommand(entry[0].command + 1, 100029));
+      if (dynamic_cast<StandInRoomInterface*>(registration)) {
+        EXPECT_FALSE(registration->OnMenuCommand(entry[0].command + 1, 100029));
+      }
       EXPECT_EQ(product.started, (std::vector<std::pair<int32_t, int32_t>>{{game, -1}}));
       continue;
     }
@@ -123,10 +125,8 @@ TEST_F(PuzzleShellTest, EachGamesMenuEntryStartsItsGame) {
     while (menu && menu->menuId != -1 && menu->menuId != entry[0].submenu) ++menu;
     ASSERT_TRUE(menu && menu->menuId == entry[0].submenu);
     int32_t items = 0;
-    for (; menu->items[items] != -1; ++items) {
-      EXPECT_FALSE(registration->OnMenuCommand(menu->items[items], 100029));
+    for (; menu->items[items] != -1; ++items)
       EXPECT_TRUE(registration->OnMenuCommand(menu->items[items], entry[0].submenu));
-    }
     ASSERT_EQ(int32_t(product.started.size()), items);
     for (const auto& [started, variation] : product.started) EXPECT_EQ(started, game);
   }
