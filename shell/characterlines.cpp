@@ -6,6 +6,7 @@
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/asciicase.h"
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/resource.h"
 
@@ -75,8 +76,7 @@ int32_t GetLineCount(int32_t voice, int32_t situation) {
   int32_t count = 0;
   if (resource->GetData() && resource->GetSize() >= 4) {
     const uint8_t* b = resource->GetData();
-    count =
-        int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+    count = LoadLEInt32(b);
   }
   resources->Release(resource);
   // A count beyond the line numbers would mark bits past the situation's row.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gexlib/platform/object.h"
+#include "gexlib/platform/resource.h"
 #include "gexlib/platform/sound_decoder.h"
 #include "gexlib/platform/sound_device.h"
 #include "gexlib/platform/sound_mixer.h"
@@ -15,16 +16,9 @@
 class Resource;
 class ResourceManager;
 
-// A resource type of four characters, the first in the lowest byte.
-constexpr uint32_t SoundResourceType(const char (&text)[5]) {
-  return static_cast<uint32_t>(static_cast<uint8_t>(text[0])) |
-         static_cast<uint32_t>(static_cast<uint8_t>(text[1])) << 8 |
-         static_cast<uint32_t>(static_cast<uint8_t>(text[2])) << 16 |
-         static_cast<uint32_t>(static_cast<uint8_t>(text[3])) << 24;
-}
-inline constexpr uint32_t kSoundTypeWav = SoundResourceType("WAV ");
-inline constexpr uint32_t kSoundTypeWaz = SoundResourceType("WAZ ");
-inline constexpr uint32_t kSoundTypeMp3 = SoundResourceType("MP3 ");
+inline constexpr uint32_t kSoundTypeWav = MakeResourceType("WAV ");
+inline constexpr uint32_t kSoundTypeWaz = MakeResourceType("WAZ ");
+inline constexpr uint32_t kSoundTypeMp3 = MakeResourceType("MP3 ");
 
 // What the sound manager needs of the resource cache: sounds are acquired whole, held by the
 // channel that plays them and released when the channel stops.

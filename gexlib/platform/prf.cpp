@@ -9,6 +9,7 @@
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/resource.h"
 #include "gexlib/platform/storedfile.h"
 
 namespace {
@@ -106,10 +107,7 @@ bool ParseMemberName(const std::string& name, uint32_t* type, int32_t* number) {
   if (value == 0 || extension.size() < 3) return false;
   char chars[4] = {' ', ' ', ' ', ' '};
   for (std::size_t i = 0; i < 4 && i < extension.size(); ++i) chars[i] = AsciiToUpper(extension[i]);
-  *type = static_cast<uint32_t>(static_cast<uint8_t>(chars[0])) |
-          (static_cast<uint32_t>(static_cast<uint8_t>(chars[1])) << 8) |
-          (static_cast<uint32_t>(static_cast<uint8_t>(chars[2])) << 16) |
-          (static_cast<uint32_t>(static_cast<uint8_t>(chars[3])) << 24);
+  *type = MakeResourceType(chars);
   *number = static_cast<int32_t>(value);
   return true;
 }
@@ -601,12 +599,7 @@ int32_t PRF::ExportEntries() {
     uint32_t type;
     const char* extension;
   };
-  auto pack = [](const char* t) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(t[0])) |
-           (static_cast<uint32_t>(static_cast<uint8_t>(t[1])) << 8) |
-           (static_cast<uint32_t>(static_cast<uint8_t>(t[2])) << 16) |
-           (static_cast<uint32_t>(static_cast<uint8_t>(t[3])) << 24);
-  };
+  auto pack = [](const char* t) { return MakeResourceType(t); };
   const ExportType table[] = {{pack("WAVE"), "WAV"}, {pack("PAL "), "PAL"}, {pack("SYNC"), "RLS"},
                               {pack("FONT"), "FNT"}, {pack("PLYR"), "PLY"}, {pack("WAZ "), "WAZ"},
                               {pack("SONG"), "SNG"}, {pack("TEX "), "TEX"}, {pack("CPLY"), "CPL"}};

@@ -18,6 +18,11 @@ constexpr uint32_t MakeResourceType(char a, char b, char c, char d) {
          (static_cast<uint32_t>(static_cast<uint8_t>(d)) << 24);
 }
 
+// The same for a type spelled as a text of four characters ("WAV ").
+constexpr uint32_t MakeResourceType(const char* text) {
+  return MakeResourceType(text[0], text[1], text[2], text[3]);
+}
+
 constexpr uint32_t RESOURCE_TYPE_TEX = MakeResourceType('T', 'E', 'X', ' ');
 constexpr uint32_t RESOURCE_TYPE_WAV = MakeResourceType('W', 'A', 'V', ' ');
 constexpr uint32_t RESOURCE_TYPE_WAZ = MakeResourceType('W', 'A', 'Z', ' ');

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "gexlib/platform/littleendian.h"
 #include "shell/linetables.h"
 
 namespace {
@@ -249,8 +250,8 @@ bool MakeLines(const std::vector<LineSpec>& lines, const std::string& folder, st
       return false;
   }
   for (const auto& [base, count] : counts) {
-    uint8_t bytes[4] = {uint8_t(count), uint8_t(count >> 8), uint8_t(count >> 16),
-                        uint8_t(count >> 24)};
+    uint8_t bytes[4];
+    StoreLEInt32(bytes, int32_t(count));
     if (!WriteBytes(folder + "/" + std::to_string(base) + ".CLC", bytes, 4, error)) return false;
   }
   espeak_Terminate();

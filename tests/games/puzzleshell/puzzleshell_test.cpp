@@ -471,8 +471,9 @@ TEST_F(StartedProductTest, MainScreenMenusCarryTheProductsOwnItems) {
   EXPECT_EQ(std::find(help.begin(), help.end(), CMD_SETUPWIZARD), help.end());
 }
 
-// Every registered game opens its room under the null platform, on the game rooms' table, and no
-// two games share a number or a short name.
+// Every registered game opens its room under the null platform, a game not built yet on the game
+// rooms' table and a built one on its own picture, and no two games share a number or a short
+// name.
 TEST_F(StartedProductTest, EveryGameOpensAGameRoomAndNoneRepeatsAnother) {
   std::set<int32_t> numbers;
   std::set<std::string> shortNames;
@@ -483,7 +484,11 @@ TEST_F(StartedProductTest, EveryGameOpensAGameRoomAndNoneRepeatsAnother) {
     product.ChangeRoom(game);
     ASSERT_NE(room, nullptr);
     EXPECT_TRUE(room->IsGameRoom());
-    EXPECT_EQ(room->GetPicture(), 2300099);
+    if (dynamic_cast<StandInGameRoom*>(room)) {
+      EXPECT_EQ(room->GetPicture(), 2300099);
+    } else {
+      EXPECT_NE(room->GetPicture(), 0);
+    }
   }
   product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);
 }

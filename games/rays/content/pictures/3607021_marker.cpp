@@ -1,0 +1,19 @@
+// A square with the player's marker, breathing.
+
+#include "games/rays/content/pictures/rays_squares.h"
+
+namespace {
+
+using namespace raysart;
+
+void Make(PictureMaker& maker) {
+  for (int cel = 0; cel < kMarkerCels; ++cel)
+    maker.AddCel(kSquare, kSquare, [cel](cairo_t* cr) {
+      SquareTile(cr);
+      Marker(cr, double(cel) / kMarkerCels);
+    });
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(3607021, "Rays square with a marker", Make);
