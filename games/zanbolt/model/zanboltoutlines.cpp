@@ -1,5 +1,7 @@
 // The block outlines, in picture pixels from the picture's top-left corner. The block pictures are
 // drawn from these outlines, so what a player sees is what a ball meets.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "games/zanbolt/model/zanboltblock.h"
@@ -56,12 +58,6 @@ constexpr int32_t k1104[] = {10, 41, 33, 53, 35, 62, 39, 63, 45, 54, 49,
 // 1105..1110: a cracked rock that splits along its seam
 constexpr int32_t k1105[] = {12, 24, 42, 28, 37, 33, 32, 42, 31, 51, 33, 57, 37,
                              60, 42, 58, 49, 52, 53, 42, 54, 33, 53, 28, 48, 0};
-// the upper halves of the cracked rocks (1111, 1113, ..., 1121)
-constexpr int32_t k1105Top[] = {10, 24, 42, 28, 37, 33, 32, 42, 31, 51, 33,
-                                57, 37, 60, 42, 52, 44, 42, 42, 34, 44, 0};
-// the lower halves (1112, 1114, ..., 1122)
-constexpr int32_t k1105Bottom[] = {10, 60, 42, 58, 49, 52, 53, 42, 54, 33, 53,
-                                   28, 48, 24, 42, 34, 44, 42, 42, 52, 44, 0};
 // 1200: a cut gem
 constexpr int32_t k1200[] = {8, 34, 32, 42, 32, 50, 32, 56, 38, 56, 51, 42, 54, 28, 51, 28, 38, 0};
 // 1201: a pentagonal gem
@@ -74,12 +70,6 @@ constexpr int32_t k1203[] = {8, 28, 36, 36, 32, 48, 32, 56, 36, 56, 48, 48, 54, 
 constexpr int32_t k1204[] = {8, 28, 42, 34, 32, 42, 32, 50, 32, 58, 42, 50, 52, 42, 52, 34, 52, 0};
 // 1205..1210: a twin gem that splits along its girdle
 constexpr int32_t k1205[] = {8, 24, 42, 30, 32, 42, 32, 54, 32, 60, 42, 54, 54, 42, 54, 30, 54, 0};
-// their upper halves (1211, 1213, ..., 1221)
-constexpr int32_t k1205Top[] = {8,  24, 42, 30, 32, 42, 32, 54, 32,
-                                60, 42, 52, 42, 42, 42, 34, 42, 0};
-// their lower halves (1212, 1214, ..., 1222)
-constexpr int32_t k1205Bottom[] = {8,  60, 42, 54, 54, 42, 54, 30, 54,
-                                   24, 42, 34, 42, 42, 42, 52, 42, 0};
 // 1300: a hard stone
 constexpr int32_t k1300[] = {12, 42, 32, 51, 34, 57, 37, 61, 43, 57, 48, 50, 52,
                              43, 53, 34, 51, 26, 47, 25, 44, 27, 38, 32, 32, 0};
@@ -98,12 +88,6 @@ constexpr int32_t k1304[] = {11, 42, 32, 53, 33, 57, 39, 59, 43, 56, 50, 48,
 // 1305..1310: a hard stone with a seam
 constexpr int32_t k1305[] = {12, 24, 42, 26, 37, 33, 33, 42, 31, 52, 32, 60, 36,
                              62, 42, 58, 48, 51, 52, 42, 54, 33, 53, 25, 49, 0};
-// their upper halves (1311, 1313, ..., 1321)
-constexpr int32_t k1305Top[] = {10, 24, 42, 26, 37, 33, 33, 42, 31, 52, 32,
-                                60, 36, 62, 42, 52, 42, 42, 44, 33, 42, 0};
-// their lower halves (1312, 1314, ..., 1322)
-constexpr int32_t k1305Bottom[] = {10, 62, 42, 58, 48, 51, 52, 42, 54, 33, 53,
-                                   25, 49, 24, 42, 33, 42, 42, 44, 52, 42, 0};
 // 1400: an armour plate
 constexpr int32_t k1400[] = {8, 28, 32, 56, 32, 60, 36, 60, 50, 56, 54, 28, 54, 24, 50, 24, 36, 0};
 // 1401: a short armour plate
@@ -309,14 +293,89 @@ constexpr int32_t k4125[] = {10, 52, 34, 59, 36, 66, 44, 66, 57, 62, 64,
 constexpr int32_t k4126[] = {10, 51, 37, 62, 39, 68, 46, 68, 56, 62, 61,
                              50, 65, 39, 60, 33, 54, 34, 45, 41, 38, 0};
 
+// The halves of the splitting rocks, gems and stones: the pair of parent F05 + k (F = 11, 12, 13)
+// is its parent's outline cut along seam k, which runs from the outline's left end (its first
+// point) to its right end; the points listed are the seam's inner ones, left to right. Each pair
+// tiles its parent exactly, and each pair parts along a seam of its own.
+struct Seam {
+  int32_t count;
+  ZanboltPoint points[5];
+};
+constexpr int32_t kSeamsPerFamily = 6;
+// wavy; climbing to the right; dipping in the middle; peaking in the middle; zig-zag; falling to
+// the right
+constexpr Seam kSeams[3][kSeamsPerFamily] = {
+    {{3, {{34, 44}, {42, 42}, {52, 44}}},
+     {2, {{36, 46}, {48, 38}}},
+     {3, {{33, 38}, {42, 47}, {51, 38}}},
+     {3, {{33, 46}, {42, 38}, {51, 46}}},
+     {5, {{30, 42}, {36, 46}, {42, 39}, {48, 46}, {54, 40}}},
+     {2, {{36, 38}, {48, 47}}}},
+    {{3, {{34, 42}, {42, 42}, {52, 42}}},
+     {2, {{36, 46}, {48, 38}}},
+     {3, {{33, 38}, {42, 48}, {51, 38}}},
+     {3, {{33, 46}, {42, 37}, {51, 46}}},
+     {5, {{30, 42}, {36, 46}, {42, 38}, {48, 46}, {54, 40}}},
+     {2, {{36, 38}, {48, 47}}}},
+    {{3, {{33, 42}, {42, 44}, {52, 42}}},
+     {2, {{36, 46}, {50, 38}}},
+     {3, {{33, 38}, {43, 47}, {53, 38}}},
+     {3, {{33, 46}, {43, 38}, {53, 46}}},
+     {5, {{30, 42}, {37, 46}, {43, 39}, {49, 46}, {55, 40}}},
+     {2, {{36, 38}, {50, 47}}}},
+};
+// The parents' outlines and the index of their right end.
+constexpr const int32_t* kSplitParents[3] = {k1105, k1205, k1305};
+constexpr int32_t kSplitParentRightEnd[3] = {6, 4, 6};
+
+// A table as FindBlockOutlineCoords gives it: the count, the pairs, a 0.
+using CoordTable = std::array<int32_t, 2 * ZANBOLT_MAX_POLYGON_POINTS + 2>;
+using std::size_t;
+
+CoordTable MakeHalf(int32_t family, int32_t k, bool upper) {
+  const int32_t* parent = kSplitParents[family];
+  const int32_t n = parent[0], rightEnd = kSplitParentRightEnd[family];
+  const Seam& seam = kSeams[family][k];
+  CoordTable table{};
+  int32_t count = 0;
+  const auto add = [&](double x, double y) {
+    table[size_t(1 + 2 * count)] = int32_t(x);
+    table[size_t(2 + 2 * count)] = int32_t(y);
+    ++count;
+  };
+  // The upper half: over the top from the left end to the right end, back along the seam. The
+  // lower one: under the bottom from the right end to the left end, then along the seam.
+  const int32_t from = upper ? 0 : rightEnd, to = upper ? rightEnd : n;
+  for (int32_t i = from; i <= to; ++i) add(parent[1 + 2 * (i % n)], parent[2 + 2 * (i % n)]);
+  for (int32_t j = 0; j < seam.count; ++j) {
+    const ZanboltPoint& p = seam.points[upper ? seam.count - 1 - j : j];
+    add(p.x, p.y);
+  }
+  table[0] = count;
+  return table;
+}
+
+const int32_t* FindHalf(int32_t type) {
+  static const auto halves = [] {
+    std::array<CoordTable, 3 * kSeamsPerFamily * 2> all{};
+    for (int32_t family = 0; family < 3; ++family)
+      for (int32_t k = 0; k < kSeamsPerFamily; ++k)
+        for (int32_t half = 0; half < 2; ++half)
+          all[size_t((family * kSeamsPerFamily + k) * 2 + half)] = MakeHalf(family, k, half == 0);
+    return all;
+  }();
+  const int32_t family = type / 100 - 11, number = type % 100;
+  if (family < 0 || family > 2 || number < 11 || number > 22) return nullptr;
+  return halves[size_t(family * kSeamsPerFamily * 2 + number - 11)].data();
+}
+
 struct OutlineEntry {
   int32_t first, last;  // types
   int32_t variant;
   const int32_t* coords;
 };
 
-// Types that share an outline share a range; the halves of the splitting blocks are found by
-// their pair below.
+// Types that share an outline share a range.
 constexpr OutlineEntry kOutlines[] = {
     {1100, 1100, 0, k1100},         {1101, 1101, 0, k1101},       {1102, 1102, 0, k1102},
     {1103, 1103, 0, k1103},         {1104, 1104, 0, k1104},       {1105, 1110, 0, k1105},
@@ -366,15 +425,8 @@ constexpr OutlineEntry kOutlines[] = {
 }  // namespace
 
 const int32_t* FindBlockOutlineCoords(int32_t type, int32_t variant) {
-  // The halves of sector 0's splitting rocks, gems and stones: the first of each pair the upper
-  // part of its parent, the second the lower.
-  const int32_t family = type / 100, number = type % 100;
-  if (variant == 0 && number >= 11 && number <= 22) {
-    const bool upper = number % 2 == 1;
-    if (family == 11) return upper ? k1105Top : k1105Bottom;
-    if (family == 12) return upper ? k1205Top : k1205Bottom;
-    if (family == 13) return upper ? k1305Top : k1305Bottom;
-  }
+  if (variant == 0)
+    if (const int32_t* half = FindHalf(type)) return half;
   for (const OutlineEntry& entry : kOutlines)
     if (type >= entry.first && type <= entry.last && variant == entry.variant) return entry.coords;
   return nullptr;
