@@ -1,0 +1,310 @@
+#include "games/zanbolt/zanboltroom.h"
+
+#include <cstring>
+#include <string>
+
+#include "games/zanbolt/zanboltdisplay.h"
+#include "gexlib/gexevent.h"
+#include "gexlib/gexshell.h"
+#include "gexlib/gextext.h"
+#include "gexlib/platform/debug.h"
+#include "gexlib/platform/messagebox.h"
+#include "shell/gettingstarted.h"
+#include "shell/player.h"
+#include "shell/settingsdialog.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+namespace {
+
+constexpr int32_t kRoomPicture = 3601161;
+
+constexpr SettingsRolloverRow kRolloverRows[] = {
+    {ZANBOLT_OPTION_CONTROLLER, 0, 'R', "SID_ZANBOLT_ROLLOVER_MOUSE_SMOOTH"},
+    {ZANBOLT_OPTION_CONTROLLER, 1, 'R', "SID_ZANBOLT_ROLLOVER_MOUSE_QUICK"},
+    {ZANBOLT_OPTION_CONTROLLER, 2, 'R', "SID_ZANBOLT_ROLLOVER_KEYBOARD"},
+    {ZANBOLT_OPTION_SENSITIVITY, 0, 'R', "SID_ZANBOLT_ROLLOVER_NORMAL"},
+    {ZANBOLT_OPTION_SENSITIVITY, 1, 'R', "SID_ZANBOLT_ROLLOVER_HIGH"},
+    {ZANBOLT_OPTION_SENSITIVITY, 2, 'R', "SID_ZANBOLT_ROLLOVER_VERYHIGH"},
+    {ZANBOLT_OPTION_SKILL, 0, 'R', "SID_ZANBOLT_ROLLOVER_BEGINNER"},
+    {ZANBOLT_OPTION_SKILL, 1, 'R', "SID_ZANBOLT_ROLLOVER_INTERMEDIATE"},
+    {ZANBOLT_OPTION_SKILL, 2, 'R', "SID_ZANBOLT_ROLLOVER_EXPERT"},
+};
+constexpr int32_t kRolloverCount = int32_t(sizeof kRolloverRows / sizeof kRolloverRows[0]);
+
+// The looping obstacle sounds: the drifters' hum and the two space effects.
+constexpr int32_t kLoopSounds[] = {ZANBOLT_SOUND_HUM, ZANBOLT_SOUND_SPACE_EIGHT,
+                                   ZANBOLT_SOUND_SPACE_SEVEN};
+
+}  // namespace
+
+void ZanboltRoomScript::ChangeState() {
+  if (state == 1) {
+    if (zanboltGame) zanboltGame->Step();
+  } else {
+    VASSERT(false);
+  }
+}
+
+ZanboltRoom::ZanboltRoom() {
+  zanboltRoom = this;
+  zanboltState = nullptr;
+  zanboltGame = nullptr;
+  zanboltDisplay = nullptr;
+  picture = kRoomPicture;
+}
+
+ZanboltRoom::~ZanboltRoom() {
+  if (script) script->SetScript(nullptr);
+  StopLoopSounds();
+  delete zanboltState;
+  zanboltState = nullptr;
+  delete zanboltGame;
+  zanboltGame = nullptr;
+  delete zanboltDisplay;
+  zanboltDisplay = nullptr;
+  if (zanboltRoom == this) zanboltRoom = nullptr;
+}
+
+void ZanboltRoom::Init() {
+  PuzzleRoom::Init();
+  zanboltState = new ZanboltState(host_);
+  zanboltState->Init();
+  zanboltGame = new ZanboltGame();
+  zanboltDisplay = new ZanboltDisplay();
+  zanboltDisplay->Build();
+  SetScript(new ZanboltRoomScript());
+  if (script) script->CancelWait();
+  UpdateMenuItems();
+  ShowGettingStarted(false, true);
+  zanboltGame->StartNewGame();
+}
+
+void ZanboltRoom::HandleEvent(gexEvent* event) {
+  // The paddle sees the events first, as the game's input.
+  if (event && zanboltGame && !(GEXshell && GEXshell->GetModalPlane()))
+    zanboltGame->Paddle().HandleEvent(event);
+  Room::HandleEvent(event);
+}
+
+void ZanboltRoom::OnButton(int32_t id) {
+  if (zanboltDisplay && id >= ZANBOLT_BUTTON_SECTOR && id <= ZANBOLT_BUTTON_CONTINUE) {
+    zanboltDisplay->OnButton(id);
+    return;
+  }
+  Room::OnButton(id);
+}
+
+bool ZanboltRoom::GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry** entries) {
+  const gexRoom::MenuBarEntry* shellBar = nullptr;
+  if (!Room::GetMenuBar(x, y, &shellBar) || !shellBar || !entries) return false;
+  ::MenuBarEntry own = {};
+  const bool hasOwn = GetMenuBarEntry(ZANBOLT_MENU, &own);
+  constexpr int32_t kSlots = int32_t(sizeof bar_ / sizeof bar_[0]);
+  int32_t n = 0;
+  for (const gexRoom::MenuBarEntry* entry = shellBar; entry->menuId != -1 && n < kSlots - 2;
+       ++entry) {
+    bar_[n++] = *entry;
+    // The game's menu follows the Options menu.
+    if (hasOwn && entry->menuId == MENU_OPTIONS_GAME)
+      bar_[n++] = {own.menuId, own.titleView, own.titleWidth};
+  }
+  bar_[n] = {-1, 0, 0};
+  *entries = bar_;
+  return true;
+}
+
+void ZanboltRoom::OnMenuCommand(int32_t command, int32_t menu) {
+  if (command == ZANBOLT_COMMAND_PAUSE) {
+    TogglePause();
+    return;
+  }
+  Room::OnMenuCommand(command, menu);
+}
+
+void ZanboltRoom::UpdateMenuItems() {
+  DisableCommand(ZANBOLT_GAME_NUMBER);
+}
+
+void ZanboltRoom::RefreshDisplay() {
+  if (zanboltDisplay) zanboltDisplay->Refresh();
+}
+
+bool ZanboltRoom::IsGameOver() {
+  return !zanboltState || zanboltState->CanChangeSkill();
+}
+
+void ZanboltRoom::StartNewGame(bool confirmed) {
+  // A finished game holds nothing to lose, so only a game in progress asks first.
+  if (!confirmed && !IsGameOver() &&
+      ShellMessageBox(GetShellString("SID_GENERIC_CONFIRMRESTART").c_str(),
+                      GetShellString("SID_ZANBOLT_ZANBOLT").c_str(), kMbYesNo) != kIdYes)
+    return;
+  PuzzleRoom::StartNewGame(confirmed);
+  StopLoopSounds();
+  if (zanboltDisplay) zanboltDisplay->ClearDynamicViews();
+  if (zanboltGame) zanboltGame->StartNewGame();
+}
+
+int32_t ZanboltRoom::GetSaveStateSize() {
+  return int32_t(ZANBOLT_RECORD_BYTES);
+}
+
+void ZanboltRoom::SaveState(uint8_t* buffer) {
+  if (!buffer || !zanboltState) return;
+  const std::vector<uint8_t> record = zanboltState->SaveState();
+  std::memcpy(buffer, record.data(), record.size());
+}
+
+void ZanboltRoom::RestoreState(const uint8_t* buffer) {
+  if (!zanboltState || !buffer) return;
+  StopLoopSounds();
+  if (zanboltDisplay) zanboltDisplay->ClearDynamicViews();
+  // A damaged or hostile record leaves the game as it was.
+  if (!zanboltState->RestoreState(buffer, ZANBOLT_RECORD_BYTES)) return;
+  if (zanboltGame) zanboltGame->Sounds().Clear();
+  ResumeLoopSounds();
+  if (zanboltDisplay) zanboltDisplay->PlaceFace();
+  RearmScript(0);
+}
+
+bool ZanboltRoom::TogglePause() {
+  if (!zanboltGame || !zanboltState) return false;
+  ZanboltState& state = *zanboltState;
+  const int32_t phase = state.gameState.worldState.phase;
+  switch (phase) {
+    case ZANBOLT_PHASE_PAUSED_INTRO:
+      state.EnterLevelIntro(-1);
+      return true;
+    case ZANBOLT_PHASE_PAUSED_PLAY:
+      state.EnterPlay(-1);
+      ResumeLoopSounds();
+      return true;
+    case ZANBOLT_PHASE_PAUSED_WIND_DOWN:
+      state.EnterWindDown(-1);
+      return true;
+    case ZANBOLT_PHASE_LEVEL_INTRO:
+      StopLoopSounds();
+      state.PauseIntro();
+      return true;
+    case ZANBOLT_PHASE_PLAY:
+      StopLoopSounds();
+      state.PausePlay();
+      return true;
+    case ZANBOLT_PHASE_WIND_DOWN:
+      StopLoopSounds();
+      state.PauseWindDown();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ZanboltRoom::StopLoopSounds() {
+  for (int32_t sound : kLoopSounds) host_.StopLoopSound(sound);
+}
+
+void ZanboltRoom::ResumeLoopSounds() {
+  if (!zanboltState) return;
+  if (zanboltState->CountObstacles(1) > 0) host_.StartLoopSound(ZANBOLT_SOUND_HUM);
+  if (zanboltState->CountObstaclesOfKind(8) > 0) host_.StartLoopSound(ZANBOLT_SOUND_SPACE_EIGHT);
+  if (zanboltState->CountObstaclesOfKind(7) > 0) host_.StartLoopSound(ZANBOLT_SOUND_SPACE_SEVEN);
+}
+
+void ZanboltRoom::RearmScript(int32_t ticks) {
+  if (script) script->SetNextStateAndWait(1, ticks);
+}
+
+void ZanboltRoom::CreateSettingsControls(gexTab* /*gamePage*/, gexTab* /*playersPage*/,
+                                         SettingsDialog* dialog, int32_t /*baseId*/) {
+  if (!dialog) return;
+  settings_ = dialog;
+  const ZanboltOptions options = ReadZanboltPlayerData(GetSignedInZanboltBlock()).options;
+  static const char* const kControllers[] = {"SID_ZANBOLT_MOUSE_SMOOTH", "SID_ZANBOLT_MOUSE_QUICK",
+                                             "SID_ZANBOLT_KEYBOARD"};
+  static const char* const kSensitivities[] = {"SID_ZANBOLT_NORMAL", "SID_ZANBOLT_HIGH",
+                                               "SID_ZANBOLT_VERYHIGH"};
+  static const char* const kSkills[] = {"SID_GENERIC_SKILLBEGINNER",
+                                        "SID_GENERIC_SKILLINTERMEDIATE", "SID_GENERIC_SKILLEXPERT"};
+  dialog->AddOptionRadioGroupFromIds(ZANBOLT_OPTION_CONTROLLER,
+                                     GetShellString("SID_ZANBOLT_CONTROLLER").c_str(), 12, 78, 243,
+                                     3, kControllers, -1);
+  dialog->AddOptionRadioGroupFromIds(ZANBOLT_OPTION_SENSITIVITY,
+                                     GetShellString("SID_ZANBOLT_SENSITIVITY").c_str(), 12, 181,
+                                     243, 3, kSensitivities, -1);
+  dialog->AddOptionRadioGroupFromIds(ZANBOLT_OPTION_SKILL,
+                                     GetShellString("SID_ZANBOLT_SKILL_LEVEL").c_str(), 267, 78,
+                                     243, 3, kSkills, -1);
+  settingsHelp_ = dialog->AddOptionHelpBox(ZANBOLT_OPTION_HELP, 12, 294, 497, 3, nullptr);
+  dialog->SetOptionRadio(ZANBOLT_OPTION_CONTROLLER, options.controller);
+  dialog->SetOptionRadio(ZANBOLT_OPTION_SENSITIVITY, options.sensitivity);
+  dialog->SetOptionRadio(ZANBOLT_OPTION_SKILL, options.skill);
+}
+
+void ZanboltRoom::ApplySettings(SettingsDialog* dialog, int32_t /*baseId*/) {
+  uint8_t* block = GetSignedInZanboltBlock();
+  if (!dialog || !block) return;
+  ZanboltPlayerData data = ReadZanboltPlayerData(block);
+  ZanboltOptions chosen;
+  chosen.controller = dialog->GetOptionRadio(ZANBOLT_OPTION_CONTROLLER);
+  chosen.sensitivity = dialog->GetOptionRadio(ZANBOLT_OPTION_SENSITIVITY);
+  chosen.skill = dialog->GetOptionRadio(ZANBOLT_OPTION_SKILL);
+  chosen = ClampZanboltOptions(chosen);
+  const bool skillChanged = chosen.skill != data.options.skill;
+  const bool controllerChanged = chosen.controller != data.options.controller;
+  data.options = chosen;
+  WriteZanboltPlayerData(data, block);
+  if (shell && shell->GetSignedInPlayer()) shell->SavePlayer(shell->GetSignedInPlayer());
+  if (zanboltState) {
+    ZanboltGameState& game = zanboltState->gameState;
+    // A new skill takes effect at once only before the game has scored.
+    if (skillChanged && zanboltState->CanChangeSkill() && game.score == 0)
+      zanboltState->ReadSkill();
+    game.controller = chosen.controller;
+    game.sensitivity = chosen.sensitivity;
+    if (controllerChanged && zanboltGame && zanboltGame->Paddle().GetControlMode() != -1)
+      zanboltGame->Paddle().SetController(chosen.controller);
+  }
+  RefreshDisplay();
+  if (zanboltDisplay) zanboltDisplay->PlaceFace();
+}
+
+bool ZanboltRoom::SettingsNeedNewGame(SettingsDialog* dialog, int32_t /*baseId*/) {
+  if (!dialog || IsGameOver()) return false;
+  return dialog->GetOptionRadio(ZANBOLT_OPTION_SKILL) !=
+         ReadZanboltPlayerData(GetSignedInZanboltBlock()).options.skill;
+}
+
+void ZanboltRoom::UpdateSettingsRollover(gexEvent* event, gexText* /*helpText*/) {
+  if (!settings_ || !settingsHelp_) return;
+  const int32_t row =
+      settings_->UpdateOptionRollover(settingsHelp_, event, kRolloverRows, kRolloverCount, true);
+  if (row < 0) return;
+  std::string text = GetShellString(kRolloverRows[row].help);
+  if (kRolloverRows[row].option == ZANBOLT_OPTION_SKILL && !IsGameOver()) {
+    text += " " + GetShellString("SID_GENERIC_OPTIONWILLRESTART");
+    settingsHelp_->SetFont(65);
+  } else {
+    settingsHelp_->SetFont(35);
+  }
+  settingsHelp_->SetText(text.c_str());
+}
+
+void ZanboltRoom::CloseSettingsDialog(int32_t result) {
+  settings_ = nullptr;
+  settingsHelp_ = nullptr;
+  PuzzleRoom::CloseSettingsDialog(result);
+}
+
+void ZanboltRoom::OnPlayersChanged(bool newGame, int32_t /*characterId*/) {
+  if (newGame) StartNewGame(true);
+  if (zanboltDisplay) zanboltDisplay->PlaceFace();
+}
+
+void ZanboltRoom::FillGettingStarted(GettingStartedDialog* dialog) {
+  if (!dialog) return;
+  dialog->AddBulletItem(GetShellString("SID_ZANBOLT_GETTINGSTARTED1").c_str(), 0, 5);
+  dialog->AddBulletItem(GetShellString("SID_ZANBOLT_GETTINGSTARTED2").c_str(), 1, 5);
+  dialog->AddBulletItem(GetShellString("SID_ZANBOLT_GETTINGSTARTED3").c_str(), 2, 4);
+  PuzzleRoom::FillGettingStarted(dialog);
+}

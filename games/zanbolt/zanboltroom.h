@@ -1,0 +1,69 @@
+// Zanbolt's room: it builds the game's objects, runs one game tick per engine tick through its
+// script, turns the pause command into the world's pause, saves and restores the game, and builds
+// the game's page of the settings dialog.
+#pragma once
+
+#include <cstdint>
+
+#include "games/zanbolt/zanboltgame.h"
+#include "gexlib/gexscript.h"
+#include "shell/room.h"
+
+class SettingsDialog;
+
+// The options of the settings dialog's game page.
+enum ZanboltOption : int32_t {
+  ZANBOLT_OPTION_CONTROLLER = 1,
+  ZANBOLT_OPTION_SENSITIVITY = 2,
+  ZANBOLT_OPTION_SKILL = 3,
+  ZANBOLT_OPTION_HELP = 100,
+};
+
+// State 1 runs one game tick; every tick arms it again.
+class ZanboltRoomScript : public gexScript {
+ public:
+  void ChangeState() override;
+};
+
+class ZanboltRoom : public PuzzleRoom {
+ public:
+  ZanboltRoom();
+  ~ZanboltRoom() override;
+
+  void Init() override;
+  void HandleEvent(gexEvent* event) override;
+  void OnButton(int32_t id) override;
+  bool GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry** entries) override;
+  void OnMenuCommand(int32_t command, int32_t menu) override;
+  void UpdateMenuItems() override;
+  bool SaveNeedsIdleScript() override { return true; }
+  void RefreshDisplay() override;
+  bool IsGameOver() override;
+  void StartNewGame(bool confirmed) override;
+  int32_t GetSaveStateSize() override;
+  void SaveState(uint8_t* buffer) override;
+  void RestoreState(const uint8_t* buffer) override;
+  void CreateSettingsControls(gexTab* gamePage, gexTab* playersPage, SettingsDialog* dialog,
+                              int32_t baseId) override;
+  void ApplySettings(SettingsDialog* dialog, int32_t baseId) override;
+  bool SettingsNeedNewGame(SettingsDialog* dialog, int32_t baseId) override;
+  void UpdateSettingsRollover(gexEvent* event, gexText* helpText) override;
+  void CloseSettingsDialog(int32_t result) override;
+  void OnPlayersChanged(bool newGame, int32_t characterId) override;
+  void FillGettingStarted(GettingStartedDialog* dialog) override;
+  int32_t GetPlaqueView(bool /*lit*/) override { return 0; }
+
+  // Pauses or resumes the world; false when its phase has no pause.
+  bool TogglePause();
+  void RearmScript(int32_t ticks);
+  ZanboltShellHost& GetHost() { return host_; }
+
+ private:
+  void StopLoopSounds();
+  void ResumeLoopSounds();
+
+  ZanboltShellHost host_;
+  gexRoom::MenuBarEntry bar_[8] = {};
+  SettingsDialog* settings_ = nullptr;
+  gexText* settingsHelp_ = nullptr;
+};
