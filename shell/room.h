@@ -178,6 +178,11 @@ class Room : public gexRoom {
   using gexRoom::GetMenuBar;
   bool GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry** entries) override;
   virtual bool GetMenuBarEntry(int32_t menuId, ::MenuBarEntry* entry);
+  // The shell's menu bar with the game's own menu after the Options menu, built in `bar` of
+  // `slots` entries: GetMenuBar of a game that has a menu of its own.
+  bool GetMenuBarWithGameMenu(int32_t menuId, int32_t* x, int32_t* y,
+                              const gexRoom::MenuBarEntry** entries, gexRoom::MenuBarEntry* bar,
+                              int32_t slots);
   // The shell's forms of the definitions (string keys), and the engine's (label ids).
   virtual bool GetMenuDefinition(int32_t menuId, MenuDefinition* def);
   virtual bool GetMenuItemDefinition(int32_t itemId, MenuItemDefinition* def);

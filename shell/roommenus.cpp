@@ -275,6 +275,27 @@ bool Room::GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry** entr
   return true;
 }
 
+bool Room::GetMenuBarWithGameMenu(int32_t menuId, int32_t* x, int32_t* y,
+                                  const gexRoom::MenuBarEntry** entries, gexRoom::MenuBarEntry* bar,
+                                  int32_t slots) {
+  const gexRoom::MenuBarEntry* shellBar = nullptr;
+  if (!Room::GetMenuBar(x, y, &shellBar) || !shellBar || !entries || !bar || slots < 3)
+    return false;
+  ::MenuBarEntry own = {};
+  const bool hasOwn = GetMenuBarEntry(menuId, &own);
+  int32_t n = 0;
+  for (const gexRoom::MenuBarEntry* entry = shellBar; entry->menuId != -1 && n < slots - 2;
+       ++entry) {
+    bar[n++] = *entry;
+    // The game's menu follows the Options menu.
+    if (hasOwn && entry->menuId == MENU_OPTIONS_GAME)
+      bar[n++] = {own.menuId, own.titleView, own.titleWidth};
+  }
+  bar[n] = {-1, 0, 0};
+  *entries = bar;
+  return true;
+}
+
 bool Room::GetMenuBarEntry(int32_t menuId, ::MenuBarEntry* entry) {
   bool found = false;
   ForEachRegistration([&](RoomInterface* registration) {
