@@ -17,6 +17,7 @@
 #include "games/zanbolt/zanboltroominterface.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
+#include "gexlib/gexshell.h"
 #include "gexlib/platform/window.h"
 #include "shell/player.h"
 #include "shell/shelldialogs.h"
@@ -172,6 +173,38 @@ TEST_F(ZanboltRoomTest, EscapePausesAndResumesEachRunningPhase) {
   }
   // The sector screen has no pause.
   EXPECT_FALSE(zanboltRoom->TogglePause() && Phase() == ZANBOLT_PHASE_SECTOR_CHOICE);
+}
+
+TEST_F(ZanboltRoomTest, TheArrowKeysMoveTheKeyboardPaddleTwelvePixelsATick) {
+  ZanboltPlayerData data = ReadZanboltPlayerData(Block());
+  data.options.controller = 2;
+  WriteZanboltPlayerData(data, Block());
+  ASSERT_NE(Enter(), nullptr);
+  ChooseFirstSector();
+  ASSERT_TRUE(RunUntilPhase(ZANBOLT_PHASE_PLAY, 400));
+  const ZanboltPaddle& paddle = zanboltState->gameState.worldState.paddle;
+  PostSpecialKeyEvent(Canvas(), 37, false, false);
+  RunTicks(1);
+  const double x = paddle.x;
+  RunTicks(1);
+  EXPECT_DOUBLE_EQ(paddle.targetX, x - 12);
+  // The other arrow's key-up does not stop it; its own does.
+  PostSpecialKeyEvent(Canvas(), 39, false, true);
+  double before = paddle.x;
+  RunTicks(1);
+  EXPECT_DOUBLE_EQ(paddle.x, before - 12);
+  PostSpecialKeyEvent(Canvas(), 37, false, true);
+  RunTicks(1);
+  before = paddle.x;
+  RunTicks(1);
+  EXPECT_DOUBLE_EQ(paddle.x, before);
+}
+
+TEST_F(ZanboltRoomTest, DoubleClicksAreOffOnlyWhileTheRoomRuns) {
+  ASSERT_NE(Enter(), nullptr);
+  EXPECT_FALSE(GEXshell->GetDoubleClicks());
+  shellUnderTest.SwitchRoom(-1);
+  EXPECT_TRUE(GEXshell->GetDoubleClicks());
 }
 
 TEST_F(ZanboltRoomTest, ARestoreMidPlayGoesOnFromTheSavedWorld) {
