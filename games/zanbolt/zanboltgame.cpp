@@ -94,8 +94,12 @@ void ZanboltShellHost::SetPaddleController(int32_t controller) {
   if (zanboltGame) zanboltGame->Paddle().SetController(controller);
 }
 
-void ZanboltShellHost::SetPauseCommand(bool enabled, PauseLabel /*label*/) {
-  if (zanboltRoom) zanboltRoom->EnableCommand(ZANBOLT_COMMAND_PAUSE, enabled);
+void ZanboltShellHost::SetPauseCommand(bool enabled, PauseLabel label) {
+  if (!zanboltRoom) return;
+  if (label == PauseLabel::kUnchanged)
+    zanboltRoom->EnableCommand(ZANBOLT_COMMAND_PAUSE, enabled);
+  else
+    zanboltRoom->SetPauseCommand(enabled, label == PauseLabel::kResume);
 }
 
 void ZanboltShellHost::ClearDynamicViews() {

@@ -5,6 +5,7 @@
 
 #include "games/zanbolt/zanboltdisplay.h"
 #include "gexlib/gexevent.h"
+#include "gexlib/gexmenu.h"
 #include "gexlib/gexshell.h"
 #include "gexlib/gextext.h"
 #include "gexlib/platform/debug.h"
@@ -110,6 +111,20 @@ void ZanboltRoom::OnMenuCommand(int32_t command, int32_t menu) {
 
 void ZanboltRoom::UpdateMenuItems() {
   DisableCommand(ZANBOLT_GAME_NUMBER);
+}
+
+bool ZanboltRoom::GetMenuItemDefinition(int32_t itemId, MenuItemDefinition* def) {
+  if (!Room::GetMenuItemDefinition(itemId, def)) return false;
+  if (itemId == ZANBOLT_COMMAND_PAUSE) def->key = pauseText_;
+  return true;
+}
+
+void ZanboltRoom::SetPauseCommand(bool enabled, bool resume) {
+  pauseText_ = resume ? "SID_FLINDO_RESUME" : "SID_FLINDO_PAUSE";
+  // Menus already built change their item; the others take the text when they are built.
+  for (int32_t n = 0; gexMenuItem* item = FindMenuItem(ZANBOLT_COMMAND_PAUSE, n); ++n)
+    item->SetLabelText(GetShellString(pauseText_).c_str());
+  EnableCommand(ZANBOLT_COMMAND_PAUSE, enabled);
 }
 
 void ZanboltRoom::RefreshDisplay() {

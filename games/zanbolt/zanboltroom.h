@@ -10,6 +10,7 @@
 #include "shell/room.h"
 
 class SettingsDialog;
+struct MenuItemDefinition;
 
 // The options of the settings dialog's game page.
 enum ZanboltOption : int32_t {
@@ -36,6 +37,7 @@ class ZanboltRoom : public PuzzleRoom {
   bool GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry** entries) override;
   void OnMenuCommand(int32_t command, int32_t menu) override;
   void UpdateMenuItems() override;
+  bool GetMenuItemDefinition(int32_t itemId, MenuItemDefinition* def) override;
   bool SaveNeedsIdleScript() override { return true; }
   void RefreshDisplay() override;
   bool IsGameOver() override;
@@ -56,6 +58,8 @@ class ZanboltRoom : public PuzzleRoom {
   // Pauses or resumes the world; false when its phase has no pause.
   bool TogglePause();
   void RearmScript(int32_t ticks);
+  // The pause command is offered, or not, and says Pause or Resume.
+  void SetPauseCommand(bool enabled, bool resume);
   ZanboltShellHost& GetHost() { return host_; }
 
  private:
@@ -66,4 +70,5 @@ class ZanboltRoom : public PuzzleRoom {
   gexRoom::MenuBarEntry bar_[8] = {};
   SettingsDialog* settings_ = nullptr;
   gexText* settingsHelp_ = nullptr;
+  const char* pauseText_ = "SID_FLINDO_PAUSE";
 };

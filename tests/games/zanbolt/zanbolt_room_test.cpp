@@ -164,12 +164,18 @@ TEST_F(ZanboltRoomTest, EscapePausesAndResumesEachRunningPhase) {
     Key(27);
     RunTicks(1);
     EXPECT_EQ(Phase(), p.paused);
+    MenuItemDefinition item = {};
+    ASSERT_TRUE(zanboltRoom->GetMenuItemDefinition(ZANBOLT_COMMAND_PAUSE, &item));
+    EXPECT_STREQ(item.key, "SID_FLINDO_RESUME");
     const int32_t timer = zanboltState->gameState.worldState.timer;
     RunTicks(30);
     EXPECT_EQ(zanboltState->gameState.worldState.timer, timer) << "the world stands still";
     Key('p');
     RunTicks(1);
     EXPECT_EQ(Phase(), p.running);
+    // The intro offers no pause command; play does, as Pause again.
+    ASSERT_TRUE(zanboltRoom->GetMenuItemDefinition(ZANBOLT_COMMAND_PAUSE, &item));
+    if (p.running == ZANBOLT_PHASE_PLAY) EXPECT_STREQ(item.key, "SID_FLINDO_PAUSE");
   }
   // The sector screen has no pause.
   EXPECT_FALSE(zanboltRoom->TogglePause() && Phase() == ZANBOLT_PHASE_SECTOR_CHOICE);
