@@ -28,9 +28,8 @@ constexpr int32_t kFacePriority = 1308;
 constexpr int32_t kScreenPriority = 5000;
 constexpr int32_t kFaceX = 660, kFaceY = 9;
 constexpr int32_t kFaceFrame = 3600010;
-// The sector screen's buttons, two by two in the field.
-constexpr int32_t kSectorButtonX[ZANBOLT_SECTORS] = {96, 336, 96, 336};
-constexpr int32_t kSectorButtonY[ZANBOLT_SECTORS] = {150, 150, 320, 320};
+constexpr int32_t kLightPriority = 10;
+constexpr int32_t kLaunchArrowPriority = 1005;
 
 int32_t Round(double v) {
   return int32_t(v + 0.5);
@@ -110,9 +109,13 @@ void ZanboltDisplay::Build() {
   title_ = MakeView(ZANBOLT_PICTURE_SECTOR_TITLE, 0, 0, kScreenPriority);
   newGame_ = MakeButton(ZANBOLT_PICTURE_NEW_GAME, 240, 330, ZANBOLT_BUTTON_NEW_GAME);
   continue_ = MakeButton(ZANBOLT_PICTURE_CONTINUE, 240, 390, ZANBOLT_BUTTON_CONTINUE);
+  launchArrow_ = MakeView(ZANBOLT_PICTURE_LAUNCH_ARROW, 0, 0, kLaunchArrowPriority);
   for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i)
-    sectorButtons_[size_t(i)] = MakeButton(ZANBOLT_PICTURE_SECTOR_BUTTON + i, kSectorButtonX[i],
-                                           kSectorButtonY[i], ZANBOLT_BUTTON_SECTOR + i);
+    lights_[size_t(i)] = MakeView(ZANBOLT_PICTURE_LIGHT + i, 0, 0, kLightPriority + i);
+  for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i)
+    sectorButtons_[size_t(i)] =
+        MakeButton(ZANBOLT_PICTURE_SECTOR_BUTTON + i, ZANBOLT_SECTOR_BUTTON_X[i],
+                   ZANBOLT_SECTOR_BUTTON_Y[i], ZANBOLT_BUTTON_SECTOR + i);
 }
 
 void ZanboltDisplay::PlaceFace() {
@@ -167,6 +170,8 @@ void ZanboltDisplay::Refresh() {
   }
   ShowPanel(game);
   ShowScreens(game);
+  ShowLights(w);
+  ShowLaunchArrow(w);
   const bool animationsOn = !zanboltRoom || zanboltRoom->GetHost().AreAnimationsOn();
   ShowPaddle(w);
   ShowBalls(w);
@@ -228,6 +233,35 @@ void ZanboltDisplay::ShowScreens(const ZanboltGameState& game) {
   else
     title_->Hide();
   SetShown(*gameOver_, phase == ZANBOLT_PHASE_GAME_OVER);
+}
+
+void ZanboltDisplay::ShowLights(const ZanboltWorldState& w) {
+  for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i) {
+    gexView& light = *lights_[size_t(i)];
+    if (w.lights[i] < 1) {
+      light.Hide();
+      continue;
+    }
+    light.SetAlpha(uint8_t(std::min(w.lights[i], 255)));
+    light.Show();
+  }
+}
+
+// Where the ball will set off, while the serve waits and as it goes.
+void ZanboltDisplay::ShowLaunchArrow(const ZanboltWorldState& w) {
+  if ((w.phase != ZANBOLT_PHASE_PLAY && w.phase != ZANBOLT_PHASE_PAUSED_PLAY) || w.timer < -11) {
+    launchArrow_->Hide();
+    return;
+  }
+  const double middle = w.top + (w.bottom - w.top) / 2;
+  const double below = zanboltState->GetLowestBlockBottomNearCentre() + 23;
+  const double v = below >= middle ? below : middle;
+  const int32_t cel = w.timer >= 108  ? (131 - w.timer) / 6
+                      : w.timer >= 12 ? ((107 - w.timer) / 6) % 8 + 4
+                                      : (12 - w.timer) / 6 + 12;
+  Show(*launchArrow_, ZANBOLT_PICTURE_LAUNCH_ARROW,
+       std::clamp(cel, 0, ZANBOLT_LAUNCH_ARROW_CELS - 1),
+       Round(w.left + (w.right - w.left) / 2) - 43, Round(v) - 41);
 }
 
 void ZanboltDisplay::ShowPaddle(const ZanboltWorldState& w) {

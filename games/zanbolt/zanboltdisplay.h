@@ -35,6 +35,8 @@ class ZanboltDisplay {
   void ShowTheme(int32_t sector);
   void ShowPanel(const ZanboltGameState& game);
   void ShowScreens(const ZanboltGameState& game);
+  void ShowLights(const ZanboltWorldState& w);
+  void ShowLaunchArrow(const ZanboltWorldState& w);
   void ShowPaddle(const ZanboltWorldState& w);
   void ShowBalls(const ZanboltWorldState& w);
   void ShowBlocks(const ZanboltWorldState& w, bool animationsOn);
@@ -50,7 +52,8 @@ class ZanboltDisplay {
   std::array<std::unique_ptr<gexView>, ZANBOLT_MAX_BALLS> balls_;
   std::array<std::unique_ptr<gexView>, ZANBOLT_MAX_BLOCKS> blocks_;
   std::array<std::unique_ptr<gexView>, ZANBOLT_MAX_POWERPILLS> pills_;
-  std::unique_ptr<gexView> laser_;
+  std::unique_ptr<gexView> laser_, launchArrow_;
+  std::array<std::unique_ptr<gexView>, ZANBOLT_SECTORS> lights_;
   std::array<std::unique_ptr<gexView>, ZANBOLT_MAX_OBSTACLES> obstacles_;
   int32_t theme_ = -1;
 };

@@ -10,8 +10,10 @@
 #include "gexlib/gextext.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/messagebox.h"
+#include "gexlib/platform/random.h"
 #include "shell/gettingstarted.h"
 #include "shell/player.h"
+#include "shell/preferences.h"
 #include "shell/settingsdialog.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -38,6 +40,85 @@ constexpr int32_t kLoopSounds[] = {ZANBOLT_SOUND_HUM, ZANBOLT_SOUND_SPACE_EIGHT,
                                    ZANBOLT_SOUND_SPACE_SEVEN};
 
 }  // namespace
+
+namespace {
+
+constexpr int32_t kMelodyFirst = 3601050;  // to 3601059
+constexpr int32_t kChordFirst = 3601060;   // to 3601070
+constexpr int32_t kStingFirst = 3601080;   // to 3601094
+constexpr int32_t kStings = 15;
+constexpr int32_t kMusicPriority = 11;
+constexpr int32_t kStingPriority = 5;
+constexpr int32_t kBarTicks = 240;
+// The timer waits a little longer than a bar, so that the end of the bar's own segment, not the
+// timer, moves the music on while it plays.
+constexpr int32_t kBarGraceTicks = 10;
+// The music sits below the effects, which the sound tool makes at the same peak level.
+constexpr float kMusicVolume = 0.45f;
+
+int32_t PlayMusic(int32_t sound, gexScript* cue, int32_t priority, Resource** kept) {
+  if (!shell) return 0;
+  return shell->PlayWav(sound, cue, false, priority, 1, kMusicVolume, 0.5f, kept);
+}
+
+void PlaySting() {
+  PlayMusic(kStingFirst + RandomInt(kStings), nullptr, kStingPriority, nullptr);
+}
+
+bool MusicWanted() {
+  Player* player = shell ? shell->GetSignedInPlayer() : nullptr;
+  return player && IsMusicOn(*player->GetGameSettings());
+}
+
+}  // namespace
+
+ZanboltMusicScript::~ZanboltMusicScript() {
+  Stop();
+}
+
+void ZanboltMusicScript::Stop() {
+  for (Resource** layer : {&melody_, &chord_}) {
+    if (*layer && GEXshell) GEXshell->StopSoundResource(*layer, false);
+    *layer = nullptr;
+  }
+}
+
+void ZanboltMusicScript::ChangeState() {
+  switch (state) {
+    case 1:
+      PlayMusic(kMelodyFirst, this, kMusicPriority, &melody_);
+      PlayMusic(kChordFirst, nullptr, kMusicPriority, nullptr);
+      SetNextState(2);
+      break;
+    case 2: {
+      const int32_t bar = RandomInt(13) - 2;  // -2..10: a melody bar, or a sting over a chord
+      if (bar > 0) {
+        PlayMusic(kMelodyFirst - 1 + bar, this, kMusicPriority, &melody_);
+        const int32_t chord = RandomInt(12);
+        if (chord > 0) PlayMusic(kChordFirst - 1 + chord, nullptr, kMusicPriority, &chord_);
+      } else {
+        PlaySting();
+        PlayMusic(kChordFirst + RandomInt(11), this, kMusicPriority, &chord_);
+      }
+      if (--stingCountdownA_ == 0) {
+        PlaySting();
+        stingCountdownA_ = 2;
+      }
+      if (--stingCountdownB_ == 0) {
+        PlaySting();
+        stingCountdownB_ = 4;
+      }
+      SetNextStateAndWait(2, kBarTicks + kBarGraceTicks);
+      break;
+    }
+    case 3:
+      Stop();
+      SetNextStateAndWait(0, 0);
+      break;
+    default:
+      break;
+  }
+}
 
 void ZanboltRoomScript::ChangeState() {
   if (state == 1) {
@@ -74,11 +155,27 @@ void ZanboltRoom::Init() {
   zanboltGame = new ZanboltGame();
   zanboltDisplay = new ZanboltDisplay();
   zanboltDisplay->Build();
+  UpdateMusic();
   SetScript(new ZanboltRoomScript());
   if (script) script->CancelWait();
   UpdateMenuItems();
   ShowGettingStarted(false, true);
   zanboltGame->StartNewGame();
+  UpdateMusic();
+}
+
+void ZanboltRoom::Doit() {
+  music_.Doit();
+  Room::Doit();
+}
+
+void ZanboltRoom::UpdateMusic() {
+  if (shell) shell->StopAllSongs();
+  const bool wanted = MusicWanted();
+  if (wanted && music_.GetState() <= 0)
+    music_.SetNextStateAndWait(1, 0);
+  else if (!wanted && music_.GetState() > 0)
+    music_.SetNextStateAndWait(3, 0);
 }
 
 void ZanboltRoom::HandleEvent(gexEvent* event) {

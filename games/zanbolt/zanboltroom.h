@@ -9,6 +9,7 @@
 #include "gexlib/gexscript.h"
 #include "shell/room.h"
 
+class Resource;
 class SettingsDialog;
 struct MenuItemDefinition;
 
@@ -26,12 +27,30 @@ class ZanboltRoomScript : public gexScript {
   void ChangeState() override;
 };
 
+// The background music: one-bar melody and chord segments stacked at random, all in one key and
+// tempo, with a sting now and then. The segment that cues it ends each bar; a timer of one bar
+// stands in when none does.
+class ZanboltMusicScript : public gexScript {
+ public:
+  ~ZanboltMusicScript() override;
+  void ChangeState() override;
+  // Both layers stop at once.
+  void Stop();
+
+ private:
+  Resource* melody_ = nullptr;
+  Resource* chord_ = nullptr;
+  int32_t stingCountdownA_ = 2;
+  int32_t stingCountdownB_ = 3;
+};
+
 class ZanboltRoom : public PuzzleRoom {
  public:
   ZanboltRoom();
   ~ZanboltRoom() override;
 
   void Init() override;
+  void Doit() override;
   void HandleEvent(gexEvent* event) override;
   void OnButton(int32_t id) override;
   bool GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry** entries) override;
@@ -45,6 +64,8 @@ class ZanboltRoom : public PuzzleRoom {
   int32_t GetSaveStateSize() override;
   void SaveState(uint8_t* buffer) override;
   void RestoreState(const uint8_t* buffer) override;
+  void UpdateMusic() override;
+  bool PlaysOwnMusic() override { return true; }
   void CreateSettingsControls(gexTab* gamePage, gexTab* playersPage, SettingsDialog* dialog,
                               int32_t baseId) override;
   void ApplySettings(SettingsDialog* dialog, int32_t baseId) override;
@@ -67,6 +88,7 @@ class ZanboltRoom : public PuzzleRoom {
   void ResumeLoopSounds();
 
   ZanboltShellHost host_;
+  ZanboltMusicScript music_;
   gexRoom::MenuBarEntry bar_[8] = {};
   SettingsDialog* settings_ = nullptr;
   gexText* settingsHelp_ = nullptr;

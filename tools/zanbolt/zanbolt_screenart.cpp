@@ -319,6 +319,33 @@ void ScreenButton(cairo_t* cr, int width, int height, int state, const char* lab
                 disabled ? ink : style::kSaffron);
 }
 
+// Where the ball sets off: a ring that grows in, pulses, and opens as the ball goes, with a
+// chevron pointing the way it will travel.
+void LaunchArrow(cairo_t* cr, int cel) {
+  const double cx = 43, cy = 41;
+  double grow = 1, glow = 0.8, open = 0;
+  if (cel < 4)
+    grow = (cel + 1) / 4.0;
+  else if (cel < 12)
+    glow = 0.55 + 0.35 * std::sin((cel - 4) * kPi / 4);
+  else
+    open = (cel - 11) / 4.0;
+  const double alpha = 1 - 0.8 * open;
+  cairo_arc(cr, cx, cy, 14 * grow + 10 * open, 0, 2 * kPi);
+  canvas::SetColor(cr, style::kSaffron, glow * alpha);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  for (int k = 0; k < 2; ++k) {
+    const double y = cy + 20 * grow + 8 * k + 10 * open;
+    cairo_move_to(cr, cx - 8 * grow, y);
+    cairo_line_to(cr, cx, y + 7 * grow);
+    cairo_line_to(cr, cx + 8 * grow, y);
+  }
+  canvas::SetColor(cr, style::kWhite, glow * alpha);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+}
+
 void Sign(cairo_t* cr, const char* text, double y, double size) {
   canvas::RoundedRect(cr, kLeft + 90, y - 32, kRight - kLeft - 180, 64, 14);
   canvas::SetColor(cr, style::kNightBottom, 0.85);
@@ -356,6 +383,14 @@ std::vector<ScreenPicture> ScreenPictures() {
         [half, mode](cairo_t* cr, int cel) { Paddle(cr, half, mode, cel); });
   }
   add(ZANBOLT_PICTURE_PADDLE_BREAK, 150, 50, 8, PaddleBreak);
+  add(ZANBOLT_PICTURE_LAUNCH_ARROW, 86, 82, ZANBOLT_LAUNCH_ARROW_CELS, LaunchArrow);
+  // The sector screen's lights: a glow in the sector's colour behind its button.
+  for (int sector = 0; sector < 4; ++sector)
+    add(ZANBOLT_PICTURE_LIGHT + sector, kWidth, kHeight, 1, [sector](cairo_t* cr, int) {
+      Glow(cr, ZANBOLT_SECTOR_BUTTON_X[sector] + ZANBOLT_SECTOR_BUTTON_WIDTH / 2.0,
+           ZANBOLT_SECTOR_BUTTON_Y[sector] + ZANBOLT_SECTOR_BUTTON_HEIGHT / 2.0, 170,
+           kSectorGlow[sector], 0.85);
+    });
   for (int kind = 1; kind <= 5; ++kind)
     add(GetZanboltBallPicture(kind), 85, 85, ZANBOLT_BALL_CELS,
         [kind](cairo_t* cr, int cel) { Ball(cr, kind, cel); });
@@ -372,10 +407,11 @@ std::vector<ScreenPicture> ScreenPictures() {
         [kind, hw, hh](cairo_t* cr, int cel) { Obstacle(cr, kind, hw, hh, cel); });
   }
   for (int sector = 0; sector < 4; ++sector)
-    add(ZANBOLT_PICTURE_SECTOR_BUTTON + sector, 200, 120, 4, [sector](cairo_t* cr, int state) {
-      ScreenButton(cr, 200, 120, state, kSectorNames[sector],
-                   state == 2 ? "cleared" : "choose this sector");
-    });
+    add(ZANBOLT_PICTURE_SECTOR_BUTTON + sector, ZANBOLT_SECTOR_BUTTON_WIDTH,
+        ZANBOLT_SECTOR_BUTTON_HEIGHT, 4, [sector](cairo_t* cr, int state) {
+          ScreenButton(cr, ZANBOLT_SECTOR_BUTTON_WIDTH, ZANBOLT_SECTOR_BUTTON_HEIGHT, state,
+                       kSectorNames[sector], state == 2 ? "cleared" : "choose this sector");
+        });
   add(ZANBOLT_PICTURE_SECTOR_TITLE, kWidth, kHeight, 1,
       [](cairo_t* cr, int) { Sign(cr, "Choose a sector", 90, 26); });
   add(ZANBOLT_PICTURE_GAME_WON, kWidth, kHeight, 1,

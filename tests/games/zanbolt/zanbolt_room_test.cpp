@@ -42,8 +42,24 @@ class ZanboltTestShell : public roomtest::TestShell {
     return index == ZANBOLT_GAME_INDEX ? ZANBOLT_GAME_NUMBER : TestShell::GetGameRoomNumber(game);
   }
 
+  // A product with music, so that the player's music switch counts.
+  int32_t GetNumMusicTracks() override { return 1; }
+  int32_t GetMusicTrackAt(int32_t /*index*/) override { return 2405001; }
+  // The sounds asked for, with the script each cues when it ends; none really plays.
+  int32_t PlayWav(int32_t sound, gexScript* cue, bool /*compressed*/, int32_t /*priority*/,
+                  int32_t /*loops*/, float /*volume*/, float /*pan*/, Resource** kept) override {
+    if (kept) *kept = nullptr;
+    played.push_back({sound, cue});
+    return 240;
+  }
+
   ZanboltRoomInterface zanbolt;
+  std::vector<std::pair<int32_t, gexScript*>> played;
 };
+
+bool IsMusic(int32_t sound) {
+  return sound >= 3601050 && sound <= 3601094;
+}
 
 using testsupport::TableTexts;
 
@@ -211,6 +227,47 @@ TEST_F(ZanboltRoomTest, DoubleClicksAreOffOnlyWhileTheRoomRuns) {
   EXPECT_FALSE(GEXshell->GetDoubleClicks());
   shellUnderTest.SwitchRoom(-1);
   EXPECT_TRUE(GEXshell->GetDoubleClicks());
+}
+
+TEST_F(ZanboltRoomTest, TheMusicStacksOneBarOnTheLastAndStopsWhenSwitchedOff) {
+  shellUnderTest.players[0]->GetGameSettings()->musicOn = 1;
+  ZanboltRoom* zroom = Enter();
+  ASSERT_NE(zroom, nullptr);
+  RunTicks(2);
+  const auto music = [this]() {
+    std::vector<std::pair<int32_t, gexScript*>> bars;
+    for (const auto& sound : shellUnderTest.played)
+      if (IsMusic(sound.first)) bars.push_back(sound);
+    shellUnderTest.played.clear();
+    return bars;
+  };
+  auto bar = music();
+  ASSERT_EQ(bar.size(), 2u);
+  EXPECT_EQ(bar[0].first, 3601050);
+  EXPECT_EQ(bar[1].first, 3601060);
+  ASSERT_NE(bar[0].second, nullptr) << "the first melody bar moves the music on";
+  for (int32_t n = 0; n < 8; ++n) {
+    gexScript* cue = nullptr;
+    for (const auto& sound : bar)
+      if (sound.second) cue = sound.second;
+    ASSERT_NE(cue, nullptr) << "bar " << n;
+    // Nothing new until the bar's segment ends; then the next bar at once.
+    RunTicks(100);
+    EXPECT_TRUE(music().empty());
+    cue->Wait(0);
+    RunTicks(1);
+    bar = music();
+    int32_t cueing = 0;
+    for (const auto& sound : bar) {
+      cueing += sound.second != nullptr;
+      EXPECT_TRUE(IsMusic(sound.first)) << sound.first;
+    }
+    EXPECT_EQ(cueing, 1) << "exactly one segment of each bar moves the music on";
+  }
+  shellUnderTest.players[0]->GetGameSettings()->musicOn = 0;
+  zroom->UpdateMusic();
+  RunTicks(600);
+  EXPECT_TRUE(music().empty());
 }
 
 TEST_F(ZanboltRoomTest, ARestoreMidPlayGoesOnFromTheSavedWorld) {
