@@ -170,12 +170,18 @@ TEST_F(ZanboltRoomTest, AFirstLevelIsPlayedToItsEndWithThePointer) {
 
 TEST_F(ZanboltRoomTest, EscapePausesAndResumesEachRunningPhase) {
   ASSERT_NE(Enter(), nullptr);
+  // The sector screen has no pause.
+  ASSERT_TRUE(RunUntilPhase(ZANBOLT_PHASE_SECTOR_CHOICE, 60));
+  EXPECT_FALSE(zanboltRoom->TogglePause());
+  EXPECT_EQ(Phase(), ZANBOLT_PHASE_SECTOR_CHOICE);
   ChooseFirstSector();
   const struct {
     int32_t running, paused;
   } phases[] = {{ZANBOLT_PHASE_LEVEL_INTRO, ZANBOLT_PHASE_PAUSED_INTRO},
-                {ZANBOLT_PHASE_PLAY, ZANBOLT_PHASE_PAUSED_PLAY}};
+                {ZANBOLT_PHASE_PLAY, ZANBOLT_PHASE_PAUSED_PLAY},
+                {ZANBOLT_PHASE_WIND_DOWN, ZANBOLT_PHASE_PAUSED_WIND_DOWN}};
   for (const auto& p : phases) {
+    if (p.running == ZANBOLT_PHASE_WIND_DOWN) zanboltState->EnterWindDown(ZANBOLT_WIND_DOWN_TICKS);
     ASSERT_TRUE(RunUntilPhase(p.running, 400));
     Key(27);
     RunTicks(1);
@@ -186,15 +192,28 @@ TEST_F(ZanboltRoomTest, EscapePausesAndResumesEachRunningPhase) {
     const int32_t timer = zanboltState->gameState.worldState.timer;
     RunTicks(30);
     EXPECT_EQ(zanboltState->gameState.worldState.timer, timer) << "the world stands still";
+    // A drifter that came while play was paused hums again as play resumes.
+    ZanboltObstacle& drifter = zanboltState->gameState.worldState.obstacles[0];
+    if (p.running == ZANBOLT_PHASE_PLAY) {
+      drifter = ZanboltObstacle();
+      drifter.kind = 1;
+      drifter.state = ZANBOLT_OBSTACLESTATE_MOVING;
+      drifter.x = 300;
+      drifter.y = 400;
+      drifter.ComputeBounds();
+    }
+    shellUnderTest.played.clear();
     Key('p');
     RunTicks(1);
     EXPECT_EQ(Phase(), p.running);
-    // The intro offers no pause command; play does, as Pause again.
+    const bool hums = std::any_of(shellUnderTest.played.begin(), shellUnderTest.played.end(),
+                                  [](const auto& sound) { return sound.first == 3601022; });
+    EXPECT_EQ(hums, p.running == ZANBOLT_PHASE_PLAY);
+    if (p.running == ZANBOLT_PHASE_PLAY) drifter = ZanboltObstacle();
+    // The intro and the wind-down offer no pause command; play does, as Pause again.
     ASSERT_TRUE(zanboltRoom->GetMenuItemDefinition(ZANBOLT_COMMAND_PAUSE, &item));
     if (p.running == ZANBOLT_PHASE_PLAY) EXPECT_STREQ(item.key, "SID_FLINDO_PAUSE");
   }
-  // The sector screen has no pause.
-  EXPECT_FALSE(zanboltRoom->TogglePause() && Phase() == ZANBOLT_PHASE_SECTOR_CHOICE);
 }
 
 TEST_F(ZanboltRoomTest, TheArrowKeysMoveTheKeyboardPaddleTwelvePixelsATick) {
