@@ -212,7 +212,9 @@ TEST_F(ZanboltRoomTest, EscapePausesAndResumesEachRunningPhase) {
     if (p.running == ZANBOLT_PHASE_PLAY) drifter = ZanboltObstacle();
     // The intro and the wind-down offer no pause command; play does, as Pause again.
     ASSERT_TRUE(zanboltRoom->GetMenuItemDefinition(ZANBOLT_COMMAND_PAUSE, &item));
-    if (p.running == ZANBOLT_PHASE_PLAY) EXPECT_STREQ(item.key, "SID_FLINDO_PAUSE");
+    if (p.running == ZANBOLT_PHASE_PLAY) {
+      EXPECT_STREQ(item.key, "SID_FLINDO_PAUSE");
+    }
   }
 }
 
