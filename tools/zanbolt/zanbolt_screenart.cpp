@@ -92,19 +92,19 @@ void Panel(cairo_t* cr) {
       cairo_fill(cr);
     }
   // The side panel's plaques: the face at the top, then lives and score.
-  canvas::RoundedRect(cr, 645, 150, 130, 70, 10);
+  canvas::RoundedRect(cr, 645, 148, 130, 80, 10);
   canvas::SetColor(cr, style::kNightBottom, 0.8);
   cairo_fill_preserve(cr);
   canvas::SetColor(cr, style::kTeal);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  canvas::RoundedRect(cr, 645, 232, 130, 52, 10);
+  canvas::RoundedRect(cr, 645, 234, 130, 50, 10);
   canvas::SetColor(cr, style::kNightBottom, 0.8);
   cairo_fill_preserve(cr);
   canvas::SetColor(cr, style::kSaffron);
   cairo_stroke(cr);
-  CentredText(cr, "LIVES", style::kTextBoldFont, 10, 710, 162, style::kTealLight);
-  CentredText(cr, "SCORE", style::kTextBoldFont, 10, 710, 242, style::kSaffron);
+  CentredText(cr, "LIVES", style::kTextBoldFont, 10, 710, 160, style::kTealLight);
+  CentredText(cr, "SCORE", style::kTextBoldFont, 10, 710, 243, style::kSaffron);
   CentredText(cr, "Zanbolt", style::kTitleFont, 26, 710, 560, style::kSaffron);
 }
 
