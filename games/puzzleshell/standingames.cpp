@@ -22,10 +22,6 @@ constexpr GameHints kGameHints[] = {
     {3019000, {{"SID_GRAVITY_GETTINGSTARTED5", 6}, {"SID_GRAVITY_GETTINGSTARTED6", 4}}},
     // The first game of Hangman is a Classic one.
     {3304000, {{"SID_HANGMAN_TIP1", 0}}},
-    {3005000,
-     {{"SID_MAHJONG_GETTINGSTARTED1", 3},
-      {"SID_MAHJONG_GETTINGSTARTED2", 3},
-      {"SID_MAHJONG_GETTINGSTARTED3", 3}}},
     {3602000,
      {{"SID_MAZE_GETTINGSTARTED1", 2},
       {"SID_MAZE_GETTINGSTARTED2", 2},

@@ -115,8 +115,8 @@ TEST_F(PuzzleShellTest, EachGamesMenuEntryStartsItsGame) {
   }
 }
 
-// The shut-down deletes the registrations and leaves the rows empty, not pointing at them; a product
-// shell made afterwards in the same process builds the table again.
+// The shut-down deletes the registrations and leaves the rows empty, not pointing at them; a
+// product shell made afterwards in the same process builds the table again.
 TEST(GameTableTest, AShutDownEmptiesTheTableAndTheNextShellRefillsIt) {
   shelltest::TestApplication app;
   {
@@ -203,9 +203,9 @@ TEST_F(PuzzleShellTest, MainScreenButtonsComeFromTheRows) {
 TEST_F(PuzzleShellTest, SelectGameMapsTheArcadeButtons) {
   for (int32_t id = 3012; id <= 3016; ++id) product.SelectGame(id);
   product.SelectGame(12);
-  product.SelectGame(5);
+  product.SelectGame(4);
   const std::vector<std::pair<int32_t, int32_t>> expected = {{12, 45}, {12, 46}, {12, 47}, {12, 48},
-                                                             {12, 49}, {12, -1}, {5, -1}};
+                                                             {12, 49}, {12, -1}, {4, -1}};
   EXPECT_EQ(product.started, expected);
 }
 
@@ -308,7 +308,7 @@ TEST_F(PuzzleShellTest, OwnsTheWordDictionaryWhichHoldsNothingUntilAGameLoadsIt)
 }
 
 TEST_F(PuzzleShellTest, GameRoomsMustBePuzzleRooms) {
-  Room* made = product.CreateRoom(5);
+  Room* made = product.CreateRoom(4);
   EXPECT_NE(dynamic_cast<StandInGameRoom*>(made), nullptr);
   delete made;
   Room* screen = product.CreateRoom(SHELL_MAIN_SCREEN_ROOM);
