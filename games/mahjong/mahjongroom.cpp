@@ -103,7 +103,6 @@ int32_t PlayMahjongSound(int32_t sound) {
 void MahjongRoomScript::ChangeState() {
   switch (state) {
     case 0:
-      if (mahjongRoom) mahjongRoom->ShowGettingStarted(false, true);
       SetNextStateAndWait(1, kGreetingTicks);
       break;
     case 1: {
@@ -136,6 +135,8 @@ void MahjongRoom::Init() {
   PuzzleRoom::Init();
   SetScript(new MahjongRoomScript());
   CreateGameObjects();
+  // As every game room does: the dialog greets the player as the room opens, unless switched off.
+  ShowGettingStarted(false, true);
 }
 
 MahjongLayoutFiles MahjongRoom::GetLayoutFiles() const {

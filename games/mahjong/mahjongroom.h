@@ -44,8 +44,8 @@ std::string FormatMahjongText(const char* key, std::initializer_list<std::string
 // Plays a sound as the game plays its sounds: priority 5, once, full volume, centred.
 int32_t PlayMahjongSound(int32_t sound);
 
-// State 0 greets the player; state 1 runs the game's step, which the game cues again whenever it
-// should go on.
+// State 0 waits while the room opens; state 1 runs the game's step, which the game cues again
+// whenever it should go on.
 class MahjongRoomScript : public gexScript {
  public:
   void ChangeState() override;
