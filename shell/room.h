@@ -411,6 +411,10 @@ class Room : public gexRoom {
   void SetRestoredGame(bool on) { m_restoredGame = on ? 1 : 0; }
 
  protected:
+  // A game room's bar: the shell's game bar with the game's own menu after the Options menu.
+  bool GetMenuBarWithOwnMenu(int32_t ownMenuId, int32_t* x, int32_t* y,
+                             const gexRoom::MenuBarEntry** entries);
+
   AboutDialog* m_aboutDialog = nullptr;
   WinAnimation* m_winAnimation = nullptr;
   Player* m_seatBeingChanged = nullptr;
@@ -425,6 +429,7 @@ class Room : public gexRoom {
   gexObject* m_rewardTag = nullptr;
   gexObject* m_further1 = nullptr;
   gexObject* m_further2 = nullptr;
+  gexRoom::MenuBarEntry m_ownMenuBar[8] = {};
 };
 
 // Moves the occupied players of the seats forward over the empty ones, keeping their order; each

@@ -46,14 +46,14 @@ gexButton* AddDialogButton(gexPlane* plane, int32_t id, int32_t picture, int32_t
 std::string FormatMahjongTime(bool timer, int32_t secondsSpent, int32_t ticksElapsed) {
   if (timer) {
     const int32_t minutes = secondsSpent / 60, seconds = secondsSpent % 60;
-    return FormatMahjongText(
+    return FormatShellText(
         "SID_MAHJONG_TIME_FORMAT",
         {std::to_string(minutes), Plural(minutes, "SID_MAHJONG_MIN", "SID_MAHJONG_MINS"),
          std::to_string(seconds), Plural(seconds, "SID_MAHJONG_SEC", "SID_MAHJONG_SECS")});
   }
   const int32_t ticks = std::max(0, ticksElapsed);
   const int32_t hours = ticks / kTicksPerHour, minutes = (ticks / kTicksPerMinute) % 60;
-  return FormatMahjongText(
+  return FormatShellText(
       "SID_MAHJONG_TIME_FORMAT",
       {std::to_string(hours), Plural(hours, "SID_MAHJONG_HR", "SID_MAHJONG_HRS"),
        std::to_string(minutes), Plural(minutes, "SID_MAHJONG_MIN", "SID_MAHJONG_MINS")});
@@ -72,8 +72,8 @@ void MJMahjongScoreDialog::CreateControls() {
   if (NumPlayers() > 1) {
     const int32_t winner = State().GetWinner(NumPlayers());
     title = winner < 0 ? GetShellString("SID_MAHJONG_TIE")
-                       : FormatMahjongText("SID_MAHJONG_WINS_FORMAT",
-                                           {shell ? shell->GetPlayerName(winner) : ""});
+                       : FormatShellText("SID_MAHJONG_WINS_FORMAT",
+                                         {shell ? shell->GetPlayerName(winner) : ""});
   }
   AddTitleText(0, title.c_str(), kTitleFont, 1);
   const char* const kHeads[] = {"SID_MAHJONG_MATCHESFOUND", "SID_MAHJONG_MATCHESLEFT",
@@ -309,7 +309,7 @@ void LoadLayoutDialog::DeleteSelected() {
   const int32_t row = GetSelectedRow();
   if (row < 0 || row >= int32_t(entries_.size()) || !entries_[size_t(row)].user) return;
   const MahjongLayoutEntry entry = entries_[size_t(row)];
-  const std::string question = FormatMahjongText("SID_MAHJONG_CONFIRMDELETE", {entry.name});
+  const std::string question = FormatShellText("SID_MAHJONG_CONFIRMDELETE", {entry.name});
   if (ShellMessageBox(question.c_str(), GetShellString("SID_GENERIC_WARNING").c_str(), kMbYesNo) !=
       kIdYes)
     return;

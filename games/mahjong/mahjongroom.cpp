@@ -71,30 +71,6 @@ void WriteSignedInMahjongBlock(const MJMahjongBlock& value) {
   if (shell && shell->GetSignedInPlayer()) shell->SavePlayer(shell->GetSignedInPlayer());
 }
 
-std::string FormatMahjongText(const char* key, std::initializer_list<std::string> values) {
-  const std::string format = GetShellString(key);
-  std::string out;
-  auto next = values.begin();
-  for (size_t i = 0; i < format.size(); ++i) {
-    const char c = format[i];
-    if (c == '%' && i + 1 < format.size()) {
-      const char kind = format[i + 1];
-      if (kind == '%') {
-        out.push_back('%');
-        ++i;
-        continue;
-      }
-      if (kind == 'd' || kind == 'i' || kind == 's') {
-        if (next != values.end()) out += *next++;
-        ++i;
-        continue;
-      }
-    }
-    out.push_back(c);
-  }
-  return out;
-}
-
 int32_t PlayMahjongSound(int32_t sound) {
   if (!shell || sound <= 0) return 0;
   return shell->PlayWav(sound, nullptr, false, 5, 1, 1.0f, 0.5f, nullptr);
@@ -230,22 +206,7 @@ void MahjongRoom::DisposeHiddenDialogs() {
 }
 
 bool MahjongRoom::GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry** entries) {
-  const gexRoom::MenuBarEntry* shellBar = nullptr;
-  if (!Room::GetMenuBar(x, y, &shellBar) || !shellBar || !entries) return false;
-  ::MenuBarEntry own = {};
-  const bool hasOwn = GetMenuBarEntry(MJMENU_GAME, &own);
-  constexpr int32_t kSlots = int32_t(sizeof bar_ / sizeof bar_[0]);
-  int32_t n = 0;
-  for (const gexRoom::MenuBarEntry* entry = shellBar; entry->menuId != -1 && n < kSlots - 2;
-       ++entry) {
-    bar_[n++] = *entry;
-    // The game's menu follows the Options menu.
-    if (hasOwn && entry->menuId == MENU_OPTIONS_GAME)
-      bar_[n++] = {own.menuId, own.titleView, own.titleWidth};
-  }
-  bar_[n] = {-1, 0, 0};
-  *entries = bar_;
-  return true;
+  return GetMenuBarWithOwnMenu(MJMENU_GAME, x, y, entries);
 }
 
 void MahjongRoom::OnMenuCommand(int32_t command, int32_t menu) {
@@ -410,7 +371,7 @@ void MahjongRoom::CreateSettingsControls(gexTab* /*gamePage*/, gexTab* /*players
   const char* labels[4];
   for (int32_t i = 0; i < 4; ++i) {
     seconds[i] =
-        FormatMahjongText("SID_MAHJONG_SECONDS_FORMAT", {std::to_string(MJ_SECONDS_CHOICES[i])});
+        FormatShellText("SID_MAHJONG_SECONDS_FORMAT", {std::to_string(MJ_SECONDS_CHOICES[i])});
     labels[i] = seconds[i].c_str();
   }
   dialog->AddOptionRadioGroup(MJOPTION_SECONDS, nullptr, 38, 113, 100, 4, labels, 150);

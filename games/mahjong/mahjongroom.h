@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 #include "games/mahjong/model/mahjonggame.h"
@@ -39,8 +38,6 @@ extern MJMahjongDisplay* mjMahjongDisplay;
 uint8_t* GetSignedInMahjongBlock();
 MJMahjongBlock ReadSignedInMahjongBlock();
 void WriteSignedInMahjongBlock(const MJMahjongBlock& block);
-// A text of the string tables with its %d, %i and %s placeholders filled in order.
-std::string FormatMahjongText(const char* key, std::initializer_list<std::string> values);
 // Plays a sound as the game plays its sounds: priority 5, once, full volume, centred.
 int32_t PlayMahjongSound(int32_t sound);
 
@@ -135,7 +132,6 @@ class MahjongRoom : public PuzzleRoom, public MJMahjongHost {
   LoadLayoutDialog* chooser_ = nullptr;
   // The blocks of the seats' players while their statistics are counted.
   MJMahjongBlock seatBlocks_[MAHJONG_MAXPLAYERS];
-  gexRoom::MenuBarEntry bar_[8] = {};
   SettingsDialog* settings_ = nullptr;
   gexText* settingsHelp_ = nullptr;
 };

@@ -12,10 +12,8 @@
 
 namespace roomart {
 
-inline style::Rgb Mix(style::Rgb a, style::Rgb b, double t) {
-  auto channel = [t](uint8_t x, uint8_t y) { return uint8_t(std::lround(x + (y - x) * t)); };
-  return {channel(a.red, b.red), channel(a.green, b.green), channel(a.blue, b.blue)};
-}
+using canvas::Glow;
+using canvas::Mix;
 
 // A deterministic sequence for grain and scatter, so that every build draws the same picture.
 struct Scatter {
@@ -25,18 +23,6 @@ struct Scatter {
     return double((seed >> 8) & 0xFFFF) / 65535.0;
   }
 };
-
-inline void Glow(cairo_t* cr, double x, double y, double r, style::Rgb color, double alpha) {
-  if (r <= 0 || alpha <= 0) return;
-  cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, r);
-  canvas::AddStop(glow, 0.0, color, alpha);
-  canvas::AddStop(glow, 0.5, color, alpha * 0.4);
-  canvas::AddStop(glow, 1.0, color, 0.0);
-  cairo_set_source(cr, glow);
-  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_pattern_destroy(glow);
-}
 
 // The room: a warm wood table with long grain, a lighter play area where the layouts lie, an
 // inlaid border in the tile set's accent, and a darker foot for the menu bar.
