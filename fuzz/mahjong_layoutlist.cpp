@@ -1,10 +1,11 @@
 // The layout chooser lists whatever files lie in the layout slots: any bytes in them must be left
 // out or listed as a layout that reads whole, in the list's order, and the chooser's Delete must
-// never remove a file but the user layout it names.
+// never remove a file but the user layout it names, and never a layout of the built-in slots.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> pieces = Pieces(data, size);
   const std::string paths[3] = {files.GetUserLayoutPath(0), files.GetUserLayoutPath(1),
                                 files.GetBuiltInLayoutPath(0)};
-  for (int i = 0; i < 3; ++i) {
-    const std::string native = ResolveWritePath(paths[i]);
-    fuzzsupport::WriteScratch(folder, native.substr(folder.size() + 1).c_str(),
-                              reinterpret_cast<const uint8_t*>(pieces[size_t(i)].data()),
-                              pieces[size_t(i)].size());
-  }
+  for (int i = 0; i < 3; ++i)
+    std::ofstream(ResolveWritePath(paths[i]), std::ios::binary | std::ios::trunc)
+        << pieces[size_t(i)];
 
   const std::vector<MahjongLayoutEntry> entries = ListLayouts(files);
   if (entries.size() > 3) std::abort();
@@ -68,6 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (DeleteUserLayout(files, hostile) && !listedPath) std::abort();
   if (!std::filesystem::exists(ResolvePath(paths[2]))) std::abort();
   for (const MahjongLayoutEntry& entry : entries)
-    if (!entry.user && DeleteUserLayout(files, entry)) std::abort();
+    if (entry.index < MAHJONG_BUILTIN_LAYOUTS && DeleteUserLayout(files, entry)) std::abort();
   return 0;
 }

@@ -411,8 +411,9 @@ class Room : public gexRoom {
   void SetRestoredGame(bool on) { m_restoredGame = on ? 1 : 0; }
 
  protected:
-  // A game room's bar: the shell's game bar with the game's own menu after the Options menu.
-  bool GetMenuBarWithOwnMenu(int32_t ownMenuId, int32_t* x, int32_t* y,
+  // A game room's bar: the shell's game bar with the game's own menu after the menu `after`, in
+  // its place when `replace` is set.
+  bool GetMenuBarWithOwnMenu(int32_t ownMenuId, int32_t after, bool replace, int32_t* x, int32_t* y,
                              const gexRoom::MenuBarEntry** entries);
 
   AboutDialog* m_aboutDialog = nullptr;

@@ -275,8 +275,8 @@ bool Room::GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry** entr
   return true;
 }
 
-bool Room::GetMenuBarWithOwnMenu(int32_t ownMenuId, int32_t* x, int32_t* y,
-                                 const gexRoom::MenuBarEntry** entries) {
+bool Room::GetMenuBarWithOwnMenu(int32_t ownMenuId, int32_t after, bool replace, int32_t* x,
+                                 int32_t* y, const gexRoom::MenuBarEntry** entries) {
   const gexRoom::MenuBarEntry* shellBar = nullptr;
   if (!Room::GetMenuBar(x, y, &shellBar) || !shellBar || !entries) return false;
   ::MenuBarEntry own = {};
@@ -285,9 +285,9 @@ bool Room::GetMenuBarWithOwnMenu(int32_t ownMenuId, int32_t* x, int32_t* y,
   int32_t n = 0;
   for (const gexRoom::MenuBarEntry* entry = shellBar; entry->menuId != -1 && n < kSlots - 2;
        ++entry) {
-    m_ownMenuBar[n++] = *entry;
-    if (hasOwn && entry->menuId == MENU_OPTIONS_GAME)
-      m_ownMenuBar[n++] = {own.menuId, own.titleView, own.titleWidth};
+    const bool here = hasOwn && entry->menuId == after;
+    if (!here || !replace) m_ownMenuBar[n++] = *entry;
+    if (here) m_ownMenuBar[n++] = {own.menuId, own.titleView, own.titleWidth};
   }
   m_ownMenuBar[n] = {-1, 0, 0};
   *entries = m_ownMenuBar;

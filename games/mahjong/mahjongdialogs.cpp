@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "games/mahjong/mahjongmaker.h"
 #include "games/mahjong/mahjongroom.h"
 #include "gexlib/gexbutton.h"
+#include "gexlib/gexevent.h"
 #include "gexlib/gexlistbox.h"
 #include "gexlib/gexradiobutton.h"
 #include "gexlib/gextext.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/messagebox.h"
+#include "shell/rolloverhelp.h"
 #include "shell/shell.h"
 #include "shell/util.h"
 
@@ -20,6 +23,10 @@ constexpr int32_t kLabelFont = 72;
 constexpr int32_t kOkButton = 3300229;
 constexpr int32_t kButton = 3300222;
 constexpr int32_t kRadioButton = 3300202;
+// The chooser's rows: the player's layouts in the ink of text, the built-in ones in green.
+constexpr int32_t kUserLayoutFont = 31;
+constexpr int32_t kBuiltInLayoutFont = 76;
+constexpr int32_t kHelpFont = 35;
 constexpr int32_t kTicksPerHour = 216000;
 constexpr int32_t kTicksPerMinute = 3600;
 
@@ -29,6 +36,12 @@ MJMahjongState& State() {
 
 int32_t NumPlayers() {
   return mahjongRoom ? mahjongRoom->GetNumPlayersInGame() : 1;
+}
+
+// The game the chooser works for: the layout maker's rules in the maker, else the game's.
+MahjongLayoutCommon* LayoutOwner() {
+  if (mjLayoutMaker) return &mjLayoutMaker->Rules();
+  return mjMahjongGame;
 }
 
 std::string Plural(int32_t n, const char* one, const char* many) {
@@ -176,6 +189,15 @@ void MJMahjongReplayDialog::OnButton(int32_t id) {
 
 // The layout chooser.
 
+void LoadLayoutListBox::DrawItem(int32_t item, int32_t row) {
+  gexListBox::DrawItem(item, row);
+  gexListBoxText* text = GetRowText(row);
+  if (!text || !entries_ || item < 0 || item >= int32_t(entries_->size()) ||
+      IsItemSelected(item))
+    return;
+  text->SetFont((*entries_)[size_t(item)].user ? kUserLayoutFont : kBuiltInLayoutFont);
+}
+
 LoadLayoutDialog::LoadLayoutDialog() : gexDialogBox(true, nullptr) {
   SetBackground(BACKGROUND, 0);
 }
@@ -187,10 +209,13 @@ LoadLayoutDialog::~LoadLayoutDialog() {
 void LoadLayoutDialog::CreateControls() {
   if (mjMahjongState) savedTiles_ = State().Tiles();
   SetTitleBarHeight(20);
-  AddTitleText(2, GetShellString("SID_MAHJONG_SELECTLAYOUT").c_str(), kTitleFont, 1);
+  AddTitleText(
+      2,
+      GetShellString(mjLayoutMaker ? "SID_MAHJONG_LOADLAYOUT" : "SID_MAHJONG_SELECTLAYOUT").c_str(),
+      kTitleFont, 1);
   AddText(nullptr, 2, GetShellString("SID_MAHJONG_LAYOUTNAMES_COLON").c_str(), kLabelFont, 275, 20,
           14, 38, 2, TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
-  list_ = AddListBox(nullptr, LIST, 3300236, 8, 58, 1, 0, 3300203, 285, 120, 3300204, 285, 20,
+  list_ = AddListBox(new LoadLayoutListBox(&entries_), LIST, 3300236, 8, 58, 1, 0, 3300203, 285, 120, 3300204, 285, 20,
                      3300207, 285, 36, 102, 285, 36, 16, 84, 7, 24, 275, 16, 6, kTextFont, 69, 66,
                      0, 0, 0, 3300238);
   AddText(nullptr, TEXT_NAME, "", kLabelFont, 150, 20, 332, 41, 2,
@@ -201,12 +226,29 @@ void LoadLayoutDialog::CreateControls() {
   AddDialogButton(this, BUTTON_OK, kOkButton, 374, 352, "SID_GENERIC_OK", 13);
   AddDialogButton(this, BUTTON_CANCEL, kButton, 464, 352, "SID_GENERIC_CANCEL", 27);
   AddDialogButton(this, BUTTON_DELETE, kButton, 395, 240, "SID_GENERIC_DELETE", 0);
+  helpBox_ = new RolloverHelpBox();
+  helpBox_->Create(this, 9, 254, 1, 303, 82, 191, 157, 139, 255, 255, 255,
+                   GetShellString("SID_GENERIC_HELP").c_str(), kLabelFont, 5, 10, 291, 70, kHelpFont,
+                   false, 0);
+  const bool maker = mjLayoutMaker != nullptr;
+  helpBox_->SetRows({{GetButton(BUTTON_OK), maker ? "SID_MAHJONG_LOAD_ROLLOVER5"
+                                                  : "SID_MAHJONG_LOAD_ROLLOVER1"},
+                     {GetButton(BUTTON_CANCEL), maker ? "SID_MAHJONG_LOAD_ROLLOVER6"
+                                                      : "SID_MAHJONG_LOAD_ROLLOVER2"},
+                     {list_, maker ? "SID_MAHJONG_LOAD_ROLLOVER7" : "SID_MAHJONG_LOAD_ROLLOVER3"},
+                     {GetButton(BUTTON_DELETE), maker ? "SID_MAHJONG_LOAD_ROLLOVER8"
+                                                      : "SID_MAHJONG_LOAD_ROLLOVER4"}});
   for (size_t i = 0; i < preview_.size(); ++i) {
     preview_[i] = std::make_unique<MahjongTileDisplay>();
     preview_[i]->InitTile(int32_t(i), this);
   }
   FillList();
-  // The player's layout, or the classic one when the player's is gone.
+  // The maker starts from the first layout; the game from the player's, or the classic one when
+  // the player's is gone.
+  if (mjLayoutMaker) {
+    SelectRow(entries_.empty() ? -1 : 0);
+    return;
+  }
   const std::string stored = mahjongRoom ? mahjongRoom->GetOptions().layoutName : "";
   const std::string classic = GetShellString("SID_MAHJONG_CLASSIC");
   int32_t row = -1;
@@ -242,6 +284,11 @@ void LoadLayoutDialog::SelectRow(int32_t row) {
   ShowPreview(row);
 }
 
+void LoadLayoutDialog::HandleEvent(gexEvent* event) {
+  if (helpBox_ && event && event->type != GEX_EVENT_KEY) helpBox_->Follow(event);
+  gexDialogBox::HandleEvent(event);
+}
+
 void LoadLayoutDialog::OnListBoxSelect(int32_t id) {
   if (id == LIST) ShowPreview(GetSelectedRow());
 }
@@ -249,7 +296,8 @@ void LoadLayoutDialog::OnListBoxSelect(int32_t id) {
 void LoadLayoutDialog::ShowPreview(int32_t row) {
   gexButton* remove = GetButton(BUTTON_DELETE);
   for (auto& tile : preview_) tile->Hide();
-  if (row < 0 || row >= int32_t(entries_.size()) || !mjMahjongGame || !mahjongRoom) {
+  MahjongLayoutCommon* owner = LayoutOwner();
+  if (row < 0 || row >= int32_t(entries_.size()) || !owner || !mahjongRoom) {
     SetTextById(TEXT_NAME, "");
     if (remove) remove->Disable();
     return;
@@ -263,7 +311,7 @@ void LoadLayoutDialog::ShowPreview(int32_t row) {
   MahjongLayout layout;
   if (mahjongRoom->GetLayoutFiles().ReadLayoutFile(entry.path, layout) != MahjongLayoutFault::kNone)
     return;
-  mjMahjongGame->PlaceLayoutTiles(layout, true);
+  owner->PlaceLayoutTiles(layout, true);
   for (int32_t i = 0; i < MAHJONG_MAXTILES; ++i) {
     const MahjongTileRecord& record = State().GetTile(i);
     if (record.face == 0 || record.status != MAHJONG_STATUS_ON_BOARD) continue;
@@ -273,7 +321,7 @@ void LoadLayoutDialog::ShowPreview(int32_t row) {
 }
 
 void LoadLayoutDialog::OnButton(int32_t id) {
-  if (!mjMahjongGame || !mjMahjongState || !mahjongRoom) return;
+  if (!LayoutOwner() || !mjMahjongState || !mahjongRoom) return;
   const int32_t row = GetSelectedRow();
   switch (id) {
     case BUTTON_OK: {
@@ -282,12 +330,21 @@ void LoadLayoutDialog::OnButton(int32_t id) {
       MJMahjongBlock block = ReadSignedInMahjongBlock();
       block.options.layoutName = entries_[size_t(row)].name;
       WriteSignedInMahjongBlock(block);
-      State().SetGamePhase(MJPHASE_DEAL);
+      if (mjLayoutMaker)
+        State().SetMakerPhase(MJMAKER_LAYOUT_CHOSEN);
+      else
+        State().SetGamePhase(MJPHASE_DEAL);
       mahjongRoom->CueGameStep(0);
       break;
     }
     case BUTTON_CANCEL:
       Hide();
+      if (mjLayoutMaker) {
+        State().Tiles() = savedTiles_;
+        State().SetMakerPhase(MJMAKER_CHOOSER_CANCELLED);
+        mahjongRoom->CueGameStep(0);
+        return;
+      }
       // Before any game of this visit there is nothing to go back to but the main screen.
       if (!mjMahjongGame->IsStarted() && !mjMahjongGame->HasDealt()) {
         mahjongRoom->LeaveGame();

@@ -11,8 +11,19 @@
 #include "games/mahjong/mahjongdisplay.h"
 #include "games/mahjong/model/mahjonglayoutlist.h"
 #include "gexlib/gexdialogbox.h"
+#include "gexlib/gexlistbox.h"
 
-class gexListBox;
+class RolloverHelpBox;
+
+// The chooser's list: the built-in layouts in one colour, the player's own in the ink of text.
+class LoadLayoutListBox : public gexListBox {
+ public:
+  explicit LoadLayoutListBox(const std::vector<MahjongLayoutEntry>* entries) : entries_(entries) {}
+  void DrawItem(int32_t item, int32_t row) override;
+
+ private:
+  const std::vector<MahjongLayoutEntry>* entries_;
+};
 
 // The time text of a seat's row: the seconds a timed game's player used, or the hours and minutes
 // an untimed game has lasted.
@@ -57,6 +68,7 @@ class LoadLayoutDialog : public gexDialogBox {
   void CreateControls() override;
   void OnButton(int32_t id) override;
   void OnListBoxSelect(int32_t id) override;
+  void HandleEvent(gexEvent* event) override;
 
   // The layouts the list shows, in its order.
   const std::vector<MahjongLayoutEntry>& GetEntries() const { return entries_; }
@@ -70,6 +82,7 @@ class LoadLayoutDialog : public gexDialogBox {
 
   std::vector<MahjongLayoutEntry> entries_;
   gexListBox* list_ = nullptr;
+  RolloverHelpBox* helpBox_ = nullptr;
   MahjongTileTable savedTiles_{};
   std::array<std::unique_ptr<MahjongTileDisplay>, MAHJONG_MAXTILES> preview_;
 };

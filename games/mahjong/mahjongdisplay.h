@@ -71,9 +71,10 @@ class MahjongTileDisplay : public gexActor {
   void OnRightDown(gexEvent* event) override;
   void OnMouseMove(gexEvent* event) override;
 
- private:
+ protected:
   void PlaceTile(int32_t x, int32_t y, int32_t z, bool small);
 
+ private:
   int32_t index_ = -1;
   bool preview_ = false;
 };

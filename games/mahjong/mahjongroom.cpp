@@ -5,6 +5,7 @@
 
 #include "games/mahjong/mahjongdialogs.h"
 #include "games/mahjong/mahjongdisplay.h"
+#include "games/mahjong/mahjongmaker.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/gexshell.h"
 #include "gexlib/gextext.h"
@@ -27,6 +28,7 @@ MJMahjongDisplay* mjMahjongDisplay = nullptr;
 namespace {
 
 constexpr int32_t kRoomPicture = 3005200;  // plus the tile set
+constexpr int32_t kMakerRoomPicture = 3005202;
 constexpr int32_t kGreetingTicks = 10;
 constexpr char kCtrlZ = 26;
 constexpr char kEnter = 13;
@@ -82,6 +84,10 @@ void MahjongRoomScript::ChangeState() {
       SetNextStateAndWait(1, kGreetingTicks);
       break;
     case 1: {
+      if (mjLayoutMaker) {
+        mjLayoutMaker->MakerStep();
+        break;
+      }
       if (!mjMahjongGame || !mjMahjongState) break;
       const bool pairRemoved = mjMahjongState->GetGamePhase() == MJPHASE_PAIR_REMOVED;
       mjMahjongGame->GameStep();
@@ -112,7 +118,7 @@ void MahjongRoom::Init() {
   SetScript(new MahjongRoomScript());
   CreateGameObjects();
   // As every game room does: the dialog greets the player as the room opens, unless switched off.
-  ShowGettingStarted(false, true);
+  if (!IsMaker()) ShowGettingStarted(false, true);
 }
 
 MahjongLayoutFiles MahjongRoom::GetLayoutFiles() const {
@@ -125,6 +131,14 @@ void MahjongRoom::CreateGameObjects() {
   UpdateMenuItems();
   if (!mjMahjongState) mjMahjongState = new MJMahjongState();
   mjMahjongState->Reset();
+  if (IsMaker()) {
+    if (!mjLayoutMaker)
+      mjLayoutMaker = new MJLayoutMakerGame(*mjMahjongState, GetLayoutFiles(),
+                                            GetShellString("SID_MAHJONG_CLASSIC"));
+    if (!mjLayoutMakerDisplay) mjLayoutMakerDisplay = new MJLayoutMakerDisplay();
+    mjLayoutMakerDisplay->Refresh();
+    return;
+  }
   if (!mjMahjongGame)
     mjMahjongGame = new MJMahjongGame(*mjMahjongState, *this, GetLayoutFiles(),
                                       GetShellString("SID_MAHJONG_CLASSIC"));
@@ -140,14 +154,22 @@ void MahjongRoom::DestroyGameObjects() {
   }
   delete mjMahjongDisplay;
   mjMahjongDisplay = nullptr;
+  delete mjLayoutMakerDisplay;
+  mjLayoutMakerDisplay = nullptr;
+  delete mjLayoutMaker;
+  mjLayoutMaker = nullptr;
   delete mjMahjongGame;
   mjMahjongGame = nullptr;
   delete mjMahjongState;
   mjMahjongState = nullptr;
 }
 
+int32_t MahjongRoom::GetGameType() {
+  return ReadSignedInMahjongBlock().gameType;
+}
+
 void MahjongRoom::UpdateRoomPicture() {
-  SetPicture(kRoomPicture + (GetOptions().tileSet == 1 ? 1 : 0));
+  SetPicture(IsMaker() ? kMakerRoomPicture : kRoomPicture + (GetOptions().tileSet == 1 ? 1 : 0));
 }
 
 bool MahjongRoom::IsSolo() {
@@ -206,10 +228,13 @@ void MahjongRoom::DisposeHiddenDialogs() {
 }
 
 bool MahjongRoom::GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry** entries) {
-  return GetMenuBarWithOwnMenu(MJMENU_GAME, x, y, entries);
+  // The maker's own menu stands in for the File menu.
+  if (IsMaker()) return GetMenuBarWithOwnMenu(MJMENU_MAKER, MENU_FILE_GAME, true, x, y, entries);
+  return GetMenuBarWithOwnMenu(MJMENU_GAME, MENU_OPTIONS_GAME, false, x, y, entries);
 }
 
 void MahjongRoom::OnMenuCommand(int32_t command, int32_t menu) {
+  if (mjLayoutMaker) OnMakerCommand(command);
   if (mjMahjongGame && mjMahjongState && mjMahjongState->GetGamePhase() == MJPHASE_PLAY) {
     if (command == MJCMD_FIND_MATCH) {
       mjMahjongGame->ShowHint();
@@ -226,8 +251,32 @@ void MahjongRoom::UpdateMenuItems() {
   Player* player = shell ? shell->GetSignedInPlayer() : nullptr;
   if (!VASSERT(player && !player->IsEmpty())) return;
   const bool twoPlayers = player->GetGameSettings()->playersPerGame[MJ_GAME_INDEX] == 2;
-  Room::EnableCommand(MJCMD_ONE_PLAYER, twoPlayers);
-  Room::EnableCommand(MJCMD_TWO_PLAYERS, !twoPlayers);
+  const bool maker = IsMaker();
+  Room::EnableCommand(MJCMD_ONE_PLAYER, twoPlayers || maker);
+  Room::EnableCommand(MJCMD_TWO_PLAYERS, !twoPlayers || maker);
+  Room::EnableCommand(MJCMD_LAYOUT_MAKER, !maker);
+}
+
+void MahjongRoom::OnMakerCommand(int32_t command) {
+  if (command == MJCMD_NEW_LAYOUT) {
+    if (mjLayoutMaker->Rules().CountTiles() > 0 &&
+        ShellMessageBox(GetShellString("SID_MAHJONG_LEAVINGWARNING").c_str(),
+                        GetShellString("SID_MAHJONG_LAYOUTMAKER").c_str(), kMbYesNo) != kIdYes)
+      return;
+    mjLayoutMaker->ClearLayout();
+  } else if (command == MJCMD_LOAD_LAYOUT) {
+    OpenLayoutChooser();
+  } else if (command == MJCMD_SAVE_LAYOUT) {
+    mjLayoutMaker->SaveLayout();
+  }
+}
+
+bool MahjongRoom::ConfirmLeave() {
+  // Until a layout was named in this visit, leaving would lose the work.
+  if (!mjLayoutMaker || !mjMahjongState || mjMahjongState->IsNoMoveYet())
+    return PuzzleRoom::ConfirmLeave();
+  return ShellMessageBox(GetShellString("SID_MAHJONG_LEAVINGWARNING").c_str(),
+                         GetShellString("SID_MAHJONG_LEAVING").c_str(), kMbYesNo) == kIdYes;
 }
 
 bool MahjongRoom::IsGameOver() {
@@ -253,7 +302,10 @@ void MahjongRoom::SaveState(uint8_t* buffer) {
 
 void MahjongRoom::RestoreState(const uint8_t* buffer) {
   UpdateMenuItems();
-  if (!mjMahjongGame) CreateGameObjects();
+  if (!mjMahjongGame) {
+    DestroyGameObjects();
+    CreateGameObjects();
+  }
   DisposeHiddenDialogs();
   if (buffer && mjMahjongGame && !mjMahjongGame->RestoreGame(buffer, MJ_STATE_BYTES)) {
     // A saved game this game cannot play on (a damaged or hostile file) starts a new one.
@@ -316,6 +368,7 @@ void MahjongRoom::OpenLayoutChooser() {
   if (chooser_) return;
   chooser_ = new LoadLayoutDialog();
   chooser_->CreateControls();
+  chooser_->Center(0, 0);
   chooser_->Show();
 }
 

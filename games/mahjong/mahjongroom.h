@@ -73,7 +73,10 @@ class MahjongRoom : public PuzzleRoom, public MJMahjongHost {
   int32_t GetSaveStateSize() override;
   void SaveState(uint8_t* buffer) override;
   void RestoreState(const uint8_t* buffer) override;
-  bool ShowsCharacters() override { return true; }
+  bool ShowsCharacters() override { return !IsMaker(); }
+  bool HasNoGameSettings() override { return IsMaker(); }
+  bool HasNoPlayerSettings() override { return IsMaker(); }
+  bool ConfirmLeave() override;
   void CreateSettingsControls(gexTab* gamePage, gexTab* playersPage, SettingsDialog* dialog,
                               int32_t baseId) override;
   void OnSettingsCheckBox(SettingsDialog* dialog, int32_t baseId, int32_t id) override;
@@ -89,7 +92,10 @@ class MahjongRoom : public PuzzleRoom, public MJMahjongHost {
   int32_t GetCharacterX(int32_t seat) override;
   int32_t GetCharacterY(int32_t seat) override;
 
-  // The room picture of the tile set.
+  // Redived Izivi (MJGAME_TILES) or its layout maker, as the signed-in player's block says.
+  int32_t GetGameType();
+  bool IsMaker() { return GetGameType() == MJGAME_LAYOUT_MAKER; }
+  // The room picture of the tile set, or the maker's.
   void UpdateRoomPicture();
   // The dialogs the game opened, once they are closed.
   void DisposeHiddenDialogs();
@@ -124,6 +130,7 @@ class MahjongRoom : public PuzzleRoom, public MJMahjongHost {
   void DestroyGameObjects();
   bool IsSolo();
   MJMahjongOptions ReadSettingsControls(SettingsDialog* dialog) const;
+  void OnMakerCommand(int32_t command);
 
   bool autoPlay_ = false;
   int32_t ticks_ = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "games/mahjong/mahjongmaker.h"
 #include "games/mahjong/mahjongroom.h"
 #include "games/mahjong/model/mahjongsettings.h"
 #include "gexlib/platform/debug.h"
@@ -14,6 +15,9 @@ namespace {
 
 // The menu bar's title of a game's own menu.
 constexpr int32_t kGameMenuTitleView = 3300003;
+// The title of the layout maker's menu, which stands where the File menu does.
+constexpr int32_t kMakerMenuTitleView = 3300000;
+constexpr int32_t kSeparator = -2;
 constexpr int32_t kStatisticsRowWidth = 170;
 
 const MenuItemDefinition kGamesMenuEntry[] = {
@@ -28,17 +32,24 @@ const MenuItemDefinition kMenuItems[] = {
     {MJCMD_FIND_MATCH, "SID_MAHJONG_MENU_FINDMATCH", -1, 'M'},
     {MJCMD_REMOVE_PAIR, "SID_MAHJONG_MENU_REMOVEPAIR", -1, 13},
     {MJCMD_UNDO, "SID_SHELL_MENU_UNDO", -1, 0},
+    {MJCMD_LAYOUT_MAKER, "SID_MAHJONG_LAYOUTMAKER", -1, 0},
+    {MJCMD_NEW_LAYOUT, "SID_MAHJONG_MENU_NEWLAYOUT", -1, 0},
+    {MJCMD_LOAD_LAYOUT, "SID_MAHJONG_MENU_LOADLAYOUT", -1, 0},
+    {MJCMD_SAVE_LAYOUT, "SID_MAHJONG_MENU_SAVELAYOUT", -1, 0},
     {-1, "SID_GENERIC_EMPTY", -1, 0},
 };
 
 const MenuDefinition kMenus[] = {
     {MJMENU_GAME, {MJCMD_FIND_MATCH, MJCMD_REMOVE_PAIR, MJCMD_UNDO, -1}},
-    {MJMENU_SUBMENU, {MJCMD_ONE_PLAYER, MJCMD_TWO_PLAYERS, -1}},
+    {MJMENU_SUBMENU, {MJCMD_ONE_PLAYER, MJCMD_TWO_PLAYERS, kSeparator, MJCMD_LAYOUT_MAKER, -1}},
+    {MJMENU_MAKER,
+     {MJCMD_NEW_LAYOUT, MJCMD_LOAD_LAYOUT, MJCMD_SAVE_LAYOUT, kSeparator, CMD_EXIT, -1}},
     {-1, {-1}},
 };
 
-void StartMahjong(int32_t players) {
-  if (shell) shell->StartGame(MJ_GAME_INDEX, players == 2 ? 2 : 1);
+// Variation 1 alone, 2 two players, 3 the layout maker.
+void StartMahjong(int32_t variation) {
+  if (shell) shell->StartGame(MJ_GAME_INDEX, variation == 2 || variation == 3 ? variation : 1);
 }
 
 }  // namespace
@@ -52,7 +63,7 @@ std::string FormatMahjongStreak(int32_t streak) {
 }
 
 void MahjongGameSelectDialog::CreateControls() {
-  CreateTwoChoices("Redived Izivi", "1 Player", "2 Players");
+  CreateThreeChoices("Redived Izivi", "1 Player", "2 Players", "Layout Maker");
 }
 
 void MahjongGameSelectDialog::OnButton(int32_t id) {
@@ -78,10 +89,13 @@ bool MJMahjongRoomInterface::GetPlayerLimits(PlayerCounts* counts, int32_t varia
   if (variation == -1) {
     Player* player = shell ? shell->GetSignedInPlayer() : nullptr;
     VASSERT(player && !player->IsEmpty());
-    players = player && player->GetGameSettings()->playersPerGame[MJ_GAME_INDEX] == 2 ? 2 : 1;
+    players = player && player->GetGameSettings()->playersPerGame[MJ_GAME_INDEX] == 2 &&
+                      ReadSignedInMahjongBlock().gameType != MJGAME_LAYOUT_MAKER
+                  ? 2
+                  : 1;
   } else if (variation == 2) {
     players = 2;
-  } else if (!VASSERT(variation == 1)) {
+  } else if (!VASSERT(variation == 1 || variation == 3)) {
     return false;
   }
   *counts = {players, players, players, players, players, 0, 0};
@@ -160,10 +174,12 @@ const MenuItemDefinition* MJMahjongRoomInterface::GetGamesMenuEntry() {
 }
 
 const MenuBarEntry* MJMahjongRoomInterface::GetMenuBarEntry(int32_t menu) {
-  if (menu != MJMENU_GAME) return nullptr;
-  if (menuBarEntry_.menuId == -1 && shell)
-    menuBarEntry_ = {MJMENU_GAME, kGameMenuTitleView, shell->GetMenuTitleWidth(kGameMenuTitleView)};
-  return menuBarEntry_.menuId == -1 ? nullptr : &menuBarEntry_;
+  MenuBarEntry& entry = menu == MJMENU_GAME ? menuBarEntry_ : makerBarEntry_;
+  if (menu != MJMENU_GAME && menu != MJMENU_MAKER) return nullptr;
+  if (entry.menuId == -1 && shell)
+    entry = {menu, menu == MJMENU_GAME ? kGameMenuTitleView : kMakerMenuTitleView,
+             shell->GetMenuTitleWidth(kGameMenuTitleView)};
+  return entry.menuId == -1 ? nullptr : &entry;
 }
 
 const MenuDefinition* MJMahjongRoomInterface::GetMenuDefinitions() {
@@ -175,8 +191,9 @@ const MenuItemDefinition* MJMahjongRoomInterface::GetMenuItemDefinitions() {
 }
 
 bool MJMahjongRoomInterface::OnMenuCommand(int32_t command, int32_t menu) {
-  if (command == MJCMD_ONE_PLAYER || command == MJCMD_TWO_PLAYERS) {
-    StartMahjong(command == MJCMD_ONE_PLAYER ? 1 : 2);
+  if (command == MJCMD_ONE_PLAYER || command == MJCMD_TWO_PLAYERS ||
+      command == MJCMD_LAYOUT_MAKER) {
+    StartMahjong(command == MJCMD_ONE_PLAYER ? 1 : command == MJCMD_TWO_PLAYERS ? 2 : 3);
     return true;
   }
   return RoomInterface::OnMenuCommand(command, menu);
@@ -185,11 +202,13 @@ bool MJMahjongRoomInterface::OnMenuCommand(int32_t command, int32_t menu) {
 bool MJMahjongRoomInterface::StartGame(int32_t /*game*/, int32_t variation) {
   Player* player = shell ? shell->GetSignedInPlayer() : nullptr;
   if (!player) return true;
-  player->GetGameSettings()->playersPerGame[MJ_GAME_INDEX] = int8_t(variation == 2 ? 2 : 1);
+  // The maker is played alone; the player's choice of one or two players stays for the game.
+  if (variation != 3)
+    player->GetGameSettings()->playersPerGame[MJ_GAME_INDEX] = int8_t(variation == 2 ? 2 : 1);
   uint8_t* block = player->GetGameData(MJ_GAME_INDEX);
   if (block) {
     MJMahjongBlock value = ReadMahjongBlock(block);
-    value.gameType = MJGAME_TILES;
+    value.gameType = variation == 3 ? MJGAME_LAYOUT_MAKER : MJGAME_TILES;
     WriteMahjongBlock(value, block);
   }
   if (shell) shell->SavePlayer(player);

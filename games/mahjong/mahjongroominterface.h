@@ -11,7 +11,7 @@
 
 class MJMahjongRoomInterface;
 
-// Asks whether one player plays alone or two against each other.
+// Asks whether one player plays alone, two against each other, or the player makes a layout.
 class MahjongGameSelectDialog : public GameSelectDialog {
  public:
   explicit MahjongGameSelectDialog(MJMahjongRoomInterface* owner) : owner_(owner) {}
@@ -55,6 +55,7 @@ class MJMahjongRoomInterface : public RoomInterface {
  private:
   MahjongGameSelectDialog* selectDialog_ = nullptr;
   MenuBarEntry menuBarEntry_ = {-1, 0, 0};
+  MenuBarEntry makerBarEntry_ = {-1, 0, 0};
 };
 
 // The streak's text on the statistics page: its length and the word for wins or losses.

@@ -154,7 +154,7 @@ void RaysRoom::OnButton(int32_t id) {
 }
 
 bool RaysRoom::GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry** entries) {
-  return GetMenuBarWithOwnMenu(kRaysMenu, x, y, entries);
+  return GetMenuBarWithOwnMenu(kRaysMenu, MENU_OPTIONS_GAME, false, x, y, entries);
 }
 
 void RaysRoom::OnMenuCommand(int32_t command, int32_t menu) {

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "games/mahjong/mahjongmaker.h"
+#include "gexlib/gexeditbox.h"
 #include "gexlib/gexradiobutton.h"
 #include "gexlib/platform/messagebox.h"
 #include "tests/games/mahjong/mahjong_room_fixture.h"
@@ -231,3 +234,137 @@ TEST_F(MahjongRoomTest, ADamagedSavedGameIsToldAndANewGameBegins) {
 }
 
 }  // namespace
+
+// The layout maker, entered as the Games menu enters it.
+class MakerRoomTest : public MahjongRoomTest {
+ protected:
+  void EnterMaker() {
+    ASSERT_TRUE(shellUnderTest.registration.StartGame(MJ_GAME_INDEX, 3));
+    shellUnderTest.NewRoom(MJ_GAME_INDEX);
+    RunTicks(20);
+    ASSERT_NE(mjLayoutMaker, nullptr);
+    ASSERT_NE(mjLayoutMakerDisplay, nullptr);
+  }
+  // A click on the board where a tile held by its centre covers column x and row y.
+  void ClickCell(int32_t x, int32_t y, bool right = false) {
+    ClickAt(shell->pMainPlane, 163 + 16 * x, 162 + 21 * y, right);
+    shellUnderTest.Cycle();
+  }
+  // The pointer pressed at one cell and released at another.
+  void DragCell(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+    const int32_t x0 = 163 + 16 * fromX, y0 = 162 + 21 * fromY;
+    const int32_t x1 = 163 + 16 * toX, y1 = 162 + 21 * toY;
+    PostMouseMoveEvent(x0, y0);
+    PostMouseButtonEvent(Canvas(), x0, y0, false, true);
+    shellUnderTest.Cycle();
+    PostMouseMoveEvent(x1, y1);
+    shellUnderTest.Cycle();
+    PostMouseButtonEvent(Canvas(), x1, y1, false, false);
+    ResetEventBuilders();
+    shellUnderTest.Cycle();
+  }
+  void ClickMakerTile(int32_t tile, bool right) {
+    Click(mjLayoutMakerDisplay->GetTile(tile), right);
+    shellUnderTest.Cycle();
+  }
+  // Save, a name typed, OK: the messages asked on the way.
+  std::vector<std::string> Save(const std::string& name) {
+    const size_t before = Boxes().size();
+    mahjongRoom->OnMenuCommand(MJCMD_SAVE_LAYOUT, MJMENU_MAKER);
+    if (LayoutNameDialog* dialog = mjLayoutMaker->GetNameDialog()) {
+      dialog->GetEditBox(LayoutNameDialog::EDIT_NAME)->SetText(name.c_str());
+      Click(dialog->GetButton(LayoutNameDialog::BUTTON_OK));
+      RunTicks(3);
+    }
+    const std::vector<std::string> asked = Boxes();
+    return {asked.begin() + std::ptrdiff_t(before), asked.end()};
+  }
+  static bool Says(const std::vector<std::string>& asked, const char* key) {
+    // The text up to its first placeholder.
+    const std::string text = mahjongtest::MahjongText(key).substr(0, 15);
+    for (const std::string& line : asked)
+      if (line.find(text.substr(0, text.find('%'))) != std::string::npos) return true;
+    return false;
+  }
+};
+
+// Tiles clicked onto the board stack where they overlap; a saved layout becomes the player's and
+// the chooser lists it after the built-in ones.
+TEST_F(MakerRoomTest, ALayoutClickedTogetherIsSavedAndListed) {
+  EnterMaker();
+  for (int32_t x : {0, 2, 4, 6}) ClickCell(x, 0);
+  DragCell(10, 5, 1, 0);  // a new tile half over the first two: it rests on them
+  ASSERT_EQ(mjLayoutMaker->Rules().CountTiles(), 5);
+  EXPECT_EQ(mjMahjongState->GetTile(4).z, MAHJONG_GROUND_LAYER - 1);
+  // A tile that carries another cannot be dragged, but a right-click takes it away.
+  ClickMakerTile(0, true);
+  EXPECT_EQ(mjLayoutMaker->Rules().CountTiles(), 4);
+  EXPECT_EQ(mjMahjongState->GetTile(4).status, MAHJONG_STATUS_ON_BOARD);
+  ClickMakerTile(4, true);
+  ClickCell(0, 0);
+  ASSERT_EQ(mjLayoutMaker->Rules().CountTiles(), 4);
+
+  EXPECT_TRUE(Save("Four In Line").empty());
+  const std::string path = mahjongtest::GameLayoutFiles().GetUserLayoutPath(0);
+  MahjongLayout written;
+  ASSERT_EQ(mahjongtest::GameLayoutFiles().ReadLayoutFile(path, written),
+            MahjongLayoutFault::kNone);
+  EXPECT_EQ(written.name, "Four In Line");
+  EXPECT_TRUE(written.user);
+  EXPECT_EQ(written.places.size(), 4u);
+  EXPECT_EQ(StoredBlock().options.layoutName, "Four In Line");
+
+  mahjongRoom->OnMenuCommand(MJCMD_LOAD_LAYOUT, MJMENU_MAKER);
+  LoadLayoutDialog* chooser = RunUntilChooser();
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(chooser->GetSelectedRow(), 0) << "the maker starts from the first layout";
+  ASSERT_FALSE(chooser->GetEntries().empty());
+  EXPECT_EQ(chooser->GetEntries().back().name, "Four In Line");
+  EXPECT_TRUE(chooser->GetEntries().back().user);
+}
+
+// Layouts that cannot be played, and names that cannot be taken, are refused with their reason;
+// the name of one's own layout is taken after a question.
+TEST_F(MakerRoomTest, SavingRefusesWhatCannotBePlayedOrNamed) {
+  WriteUserLayout(3, "Mine");
+  EnterMaker();
+  EXPECT_TRUE(Says(Save("Empty"), "SID_MAHJONG_NOEMPTYLAYER"));
+  for (int32_t x : {0, 2, 4}) ClickCell(x, 0);
+  EXPECT_TRUE(Says(Save("Three"), "SID_MAHJONG_NOTMULTIPLEOF4_FORMAT"));
+  ClickCell(6, 0);
+  EXPECT_TRUE(Says(Save(""), "SID_MAHJONG_EMPTYNAME"));
+  Click(mjLayoutMaker->GetNameDialog()->GetButton(LayoutNameDialog::BUTTON_CANCEL));
+  RunTicks(2);
+  EXPECT_TRUE(Says(Save("cLASSIC"), "SID_MAHJONG_LAYOUTEXISTS"));
+  Click(mjLayoutMaker->GetNameDialog()->GetButton(LayoutNameDialog::BUTTON_CANCEL));
+  RunTicks(2);
+  boxes.answers = {kIdYes};
+  EXPECT_TRUE(Says(Save("mine"), "SID_MAHJONG_LAYOUTEXISTS_UPDATE"));
+  MahjongLayout written;
+  ASSERT_EQ(mahjongtest::GameLayoutFiles().ReadLayoutFile(
+                mahjongtest::GameLayoutFiles().GetUserLayoutPath(3), written),
+            MahjongLayoutFault::kNone);
+  EXPECT_EQ(written.name, "mine");
+  EXPECT_FALSE(std::filesystem::exists(
+      mahjongtest::InProgramFolder(mahjongtest::GameLayoutFiles().GetUserLayoutPath(0))));
+}
+
+// Leaving asks until a layout was named in this visit; Cancel in the name dialog names none.
+TEST_F(MakerRoomTest, LeavingAsksUntilALayoutWasNamed) {
+  EnterMaker();
+  EXPECT_FALSE(mahjongRoom->IsGameOver());
+  boxes.answers = {kIdNo};
+  EXPECT_FALSE(mahjongRoom->ConfirmLeave());
+  for (int32_t x : {0, 2, 4, 6}) ClickCell(x, 0);
+  mahjongRoom->OnMenuCommand(MJCMD_SAVE_LAYOUT, MJMENU_MAKER);
+  ASSERT_NE(mjLayoutMaker->GetNameDialog(), nullptr);
+  Click(mjLayoutMaker->GetNameDialog()->GetButton(LayoutNameDialog::BUTTON_CANCEL));
+  RunTicks(3);
+  EXPECT_EQ(StoredBlock().options.layoutName, mahjongtest::MahjongText("SID_MAHJONG_CLASSIC"));
+  boxes.answers = {kIdNo};
+  EXPECT_FALSE(mahjongRoom->ConfirmLeave());
+  EXPECT_TRUE(Save("Line").empty());
+  const size_t asked = Boxes().size();
+  EXPECT_TRUE(mahjongRoom->ConfirmLeave());
+  EXPECT_EQ(Boxes().size(), asked);
+}

@@ -62,13 +62,17 @@ inline void WoodTable(cairo_t* cr, style::Rgb accent, uint32_t seed) {
 
 // The timed game's panel: paper with the frame, two wells for the match count and the clock.
 constexpr int kPanelWidth = 275, kPanelHeight = 52;
-inline void Panel(cairo_t* cr) {
+// The layout maker's panel is the same paper without the wells.
+inline void PanelBody(cairo_t* cr) {
   canvas::RoundedRect(cr, 1, 1, kPanelWidth - 2, kPanelHeight - 2, 10);
   canvas::SetVerticalGradient(cr, kPanelHeight, style::kPaper, style::kPaperShade);
   cairo_fill_preserve(cr);
   canvas::SetColor(cr, style::kFrame);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
+}
+inline void Panel(cairo_t* cr) {
+  PanelBody(cr);
   for (const double x : {24.0, 211.0}) {
     const double w = x < 100 ? 33 : 52;
     canvas::RoundedRect(cr, x, 25, w, 22, 4);
@@ -102,6 +106,36 @@ inline void Digit(cairo_t* cr, int digit, int incoming, double shift) {
   const double base = 15;
   show(digit, base + shift * kDigitHeight);
   if (shift > 0) show(incoming, base + (shift - 1) * kDigitHeight);
+}
+
+// The layout maker's board: a lighter inlay on the table with the half-tile grid the tiles snap
+// to, every tile's width and height drawn a little stronger. The cells start at (58, 65).
+constexpr int kGridWidth = 628, kGridHeight = 458;
+constexpr int kGridLeft = 58, kGridTop = 65, kGridColumns = 32, kGridRows = 18;
+inline void MakerGrid(cairo_t* cr) {
+  canvas::RoundedRect(cr, 1, 1, kGridWidth - 2, kGridHeight - 2, 12);
+  canvas::SetVerticalGradient(cr, kGridHeight, Mix(style::kWoodLight, style::kPaper, 0.35),
+                              Mix(style::kWoodLight, style::kPaperShade, 0.2));
+  cairo_fill_preserve(cr);
+  canvas::SetColor(cr, style::kFrame);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  const double right = kGridLeft + 16 * kGridColumns, bottom = kGridTop + 21 * kGridRows;
+  const auto line = [cr](double x0, double y0, double x1, double y1, bool tileEdge) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    canvas::SetColor(cr, style::kWoodDark, tileEdge ? 0.45 : 0.18);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  };
+  for (int i = 0; i <= kGridColumns; ++i) {
+    const double x = kGridLeft + 16 * i + 0.5;
+    line(x, kGridTop, x, bottom, i % 2 == 0);
+  }
+  for (int j = 0; j <= kGridRows; ++j) {
+    const double y = kGridTop + 21 * j + 0.5;
+    line(kGridLeft, y, right, y, j % 2 == 0);
+  }
 }
 
 // The chooser's preview frame: a small wood table in a paper mount.
