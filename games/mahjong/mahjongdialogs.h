@@ -74,6 +74,8 @@ class LoadLayoutDialog : public gexDialogBox {
   const std::vector<MahjongLayoutEntry>& GetEntries() const { return entries_; }
   int32_t GetSelectedRow() const;
   void SelectRow(int32_t row);
+  RolloverHelpBox* GetHelpBox() const { return helpBox_; }
+  gexListBox* GetList() const { return list_; }
 
  private:
   void FillList();

@@ -6,13 +6,16 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "games/mahjong/mahjongmaker.h"
 #include "gexlib/gexeditbox.h"
+#include "gexlib/gexlistbox.h"
 #include "gexlib/gexradiobutton.h"
 #include "gexlib/platform/messagebox.h"
+#include "shell/rolloverhelp.h"
 #include "tests/games/mahjong/mahjong_room_fixture.h"
 
 namespace {
@@ -149,6 +152,43 @@ TEST_F(MahjongRoomTest, DeleteRemovesOnlyTheListedUserLayout) {
   EXPECT_EQ(RowOf(chooser, "Mine"), -1);
   EXPECT_TRUE(std::filesystem::exists(
       mahjongtest::InProgramFolder(mahjongtest::GameLayoutFiles().GetBuiltInLayoutPath(0))));
+}
+
+// The chooser's help follows the pointer over its controls, and the player's own layouts are
+// written apart from the built-in ones.
+TEST_F(MahjongRoomTest, TheChooserExplainsItsControlsAndSetsThePlayersLayoutsApart) {
+  WriteUserLayout(0, "Mine");
+  LoadLayoutDialog* chooser = EnterUntilChooser();
+  ASSERT_NE(chooser, nullptr);
+  RolloverHelpBox* help = chooser->GetHelpBox();
+  ASSERT_NE(help, nullptr);
+  const struct {
+    int32_t button;
+    const char* help;
+  } cases[] = {{LoadLayoutDialog::BUTTON_OK, "SID_MAHJONG_LOAD_ROLLOVER1"},
+               {LoadLayoutDialog::BUTTON_CANCEL, "SID_MAHJONG_LOAD_ROLLOVER2"}};
+  for (const auto& c : cases) {
+    gexButton* button = chooser->GetButton(c.button);
+    PostMouseMoveEvent(chooser->GetX() + button->GetX() + 4, chooser->GetY() + button->GetY() + 4);
+    shellUnderTest.Cycle();
+    EXPECT_EQ(help->GetHelpId(), c.help);
+  }
+  PostMouseMoveEvent(chooser->GetX() + 200, chooser->GetY() + 5);
+  shellUnderTest.Cycle();
+  EXPECT_EQ(help->GetHelpId(), "");
+
+  // The last built-in layout picked: the player's own below it and the built-in one above it.
+  gexListBox* list = chooser->GetList();
+  const int32_t mine = RowOf(chooser, "Mine");
+  ASSERT_EQ(mine, int32_t(chooser->GetEntries().size()) - 1);
+  chooser->SelectRow(mine - 1);
+  shellUnderTest.Cycle();
+  std::map<std::string, int32_t> fonts;
+  for (int32_t row = 0; row < list->GetNumVisibleRows(); ++row)
+    if (gexListBoxText* text = list->GetRowText(row); text && !text->IsHidden())
+      fonts[text->GetText()] = text->GetFont();
+  EXPECT_EQ(fonts["Mine"], 31);
+  EXPECT_EQ(fonts[chooser->GetEntries()[size_t(mine - 2)].name], 76);
 }
 
 // Cancel in the first chooser of a visit leaves for the main screen; once a game was dealt it
