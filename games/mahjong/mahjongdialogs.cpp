@@ -192,8 +192,7 @@ void MJMahjongReplayDialog::OnButton(int32_t id) {
 void LoadLayoutListBox::DrawItem(int32_t item, int32_t row) {
   gexListBox::DrawItem(item, row);
   gexListBoxText* text = GetRowText(row);
-  if (!text || !entries_ || item < 0 || item >= int32_t(entries_->size()) ||
-      IsItemSelected(item))
+  if (!text || !entries_ || item < 0 || item >= int32_t(entries_->size()) || IsItemSelected(item))
     return;
   text->SetFont((*entries_)[size_t(item)].user ? kUserLayoutFont : kBuiltInLayoutFont);
 }
@@ -215,9 +214,9 @@ void LoadLayoutDialog::CreateControls() {
       kTitleFont, 1);
   AddText(nullptr, 2, GetShellString("SID_MAHJONG_LAYOUTNAMES_COLON").c_str(), kLabelFont, 275, 20,
           14, 38, 2, TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
-  list_ = AddListBox(new LoadLayoutListBox(&entries_), LIST, 3300236, 8, 58, 1, 0, 3300203, 285, 120, 3300204, 285, 20,
-                     3300207, 285, 36, 102, 285, 36, 16, 84, 7, 24, 275, 16, 6, kTextFont, 69, 66,
-                     0, 0, 0, 3300238);
+  list_ = AddListBox(new LoadLayoutListBox(&entries_), LIST, 3300236, 8, 58, 1, 0, 3300203, 285,
+                     120, 3300204, 285, 20, 3300207, 285, 36, 102, 285, 36, 16, 84, 7, 24, 275, 16,
+                     6, kTextFont, 69, 66, 0, 0, 0, 3300238);
   AddText(nullptr, TEXT_NAME, "", kLabelFont, 150, 20, 332, 41, 2,
           TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
   AddView(nullptr, 0, PREVIEW_FRAME, 327, 68, 1);
@@ -228,16 +227,16 @@ void LoadLayoutDialog::CreateControls() {
   AddDialogButton(this, BUTTON_DELETE, kButton, 395, 240, "SID_GENERIC_DELETE", 0);
   helpBox_ = new RolloverHelpBox();
   helpBox_->Create(this, 9, 254, 1, 303, 82, 191, 157, 139, 255, 255, 255,
-                   GetShellString("SID_GENERIC_HELP").c_str(), kLabelFont, 5, 10, 291, 70, kHelpFont,
-                   false, 0);
+                   GetShellString("SID_GENERIC_HELP").c_str(), kLabelFont, 5, 10, 291, 70,
+                   kHelpFont, false, 0);
   const bool maker = mjLayoutMaker != nullptr;
-  helpBox_->SetRows({{GetButton(BUTTON_OK), maker ? "SID_MAHJONG_LOAD_ROLLOVER5"
-                                                  : "SID_MAHJONG_LOAD_ROLLOVER1"},
-                     {GetButton(BUTTON_CANCEL), maker ? "SID_MAHJONG_LOAD_ROLLOVER6"
-                                                      : "SID_MAHJONG_LOAD_ROLLOVER2"},
-                     {list_, maker ? "SID_MAHJONG_LOAD_ROLLOVER7" : "SID_MAHJONG_LOAD_ROLLOVER3"},
-                     {GetButton(BUTTON_DELETE), maker ? "SID_MAHJONG_LOAD_ROLLOVER8"
-                                                      : "SID_MAHJONG_LOAD_ROLLOVER4"}});
+  helpBox_->SetRows(
+      {{GetButton(BUTTON_OK), maker ? "SID_MAHJONG_LOAD_ROLLOVER5" : "SID_MAHJONG_LOAD_ROLLOVER1"},
+       {GetButton(BUTTON_CANCEL),
+        maker ? "SID_MAHJONG_LOAD_ROLLOVER6" : "SID_MAHJONG_LOAD_ROLLOVER2"},
+       {list_, maker ? "SID_MAHJONG_LOAD_ROLLOVER7" : "SID_MAHJONG_LOAD_ROLLOVER3"},
+       {GetButton(BUTTON_DELETE),
+        maker ? "SID_MAHJONG_LOAD_ROLLOVER8" : "SID_MAHJONG_LOAD_ROLLOVER4"}});
   for (size_t i = 0; i < preview_.size(); ++i) {
     preview_[i] = std::make_unique<MahjongTileDisplay>();
     preview_[i]->InitTile(int32_t(i), this);

@@ -26,7 +26,8 @@ constexpr int32_t kNamePriority = 1015;
 constexpr int32_t kPanelPriority = 9;
 constexpr int32_t kDigitPriority = 10;
 constexpr int32_t kNameFont = 72;
-constexpr int32_t kLabelFont = 4;
+// The small text on paper of the product's font table.
+constexpr int32_t kLabelFont = 77;
 // A pixel of a tile takes the pointer where it is at least half opaque, so the rounded corners
 // pass clicks to the tile below.
 constexpr uint8_t kTileHitAlpha = 128;

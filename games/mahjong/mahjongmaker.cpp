@@ -23,8 +23,8 @@ constexpr int32_t kMakerPanelCel = 1;
 constexpr MahjongPoint kGridPlace = {81, 66};
 constexpr MahjongPoint kPanelPlace = {262, 60};
 constexpr int32_t kPanelPriority = 9;
-// The small help font: the panel's one line of instructions reads whole in it.
-constexpr int32_t kInstructionsFont = 35;
+// The small text on paper: the panel's one line of instructions reads whole in it.
+constexpr int32_t kInstructionsFont = 77;
 // A tile is held by its centre: its top-left corner is this far up and left of the pointer.
 constexpr int32_t kHoldX = 16, kHoldY = 21;
 // The ground layer's placement: the corners of the board the grid cells cover.

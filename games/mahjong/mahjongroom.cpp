@@ -418,7 +418,7 @@ void MahjongRoom::CreateSettingsControls(gexTab* /*gamePage*/, gexTab* /*players
   const MJMahjongOptions options = GetOptions();
   const bool twoPlayers = !IsSolo();
   dialog->AddOptionGroupBox(MJOPTION_TIMER, GetShellString("SID_MAHJONG_TIMER").c_str(), 12, 78,
-                            243, 90);
+                            243, 100);
   dialog->AddOptionCheckBox(MJOPTION_TIMER, GetShellString("SID_MAHJONG_USETIMER").c_str(), 22, 93);
   std::string seconds[4];
   const char* labels[4];
@@ -427,7 +427,9 @@ void MahjongRoom::CreateSettingsControls(gexTab* /*gamePage*/, gexTab* /*players
         FormatShellText("SID_MAHJONG_SECONDS_FORMAT", {std::to_string(MJ_SECONDS_CHOICES[i])});
     labels[i] = seconds[i].c_str();
   }
-  dialog->AddOptionRadioGroup(MJOPTION_SECONDS, nullptr, 38, 113, 100, 4, labels, 150);
+  // The seconds' frame shares the timer box's sides and foot: its top line parts the clock's
+  // length from the switch.
+  dialog->AddOptionRadioGroup(MJOPTION_SECONDS, nullptr, 12, 110, 243, 4, labels, 150);
   dialog->AddOptionGroupBox(MJOPTION_GENERAL, GetShellString("SID_MAHJONG_GENERAL").c_str(), 12,
                             188, 243, 50);
   dialog->AddOptionCheckBox(MJOPTION_GENERAL, GetShellString("SID_MAHJONG_TILESFACEDOWN").c_str(),
