@@ -202,9 +202,9 @@ bool MJMahjongRoomInterface::OnMenuCommand(int32_t command, int32_t menu) {
 bool MJMahjongRoomInterface::StartGame(int32_t /*game*/, int32_t variation) {
   Player* player = shell ? shell->GetSignedInPlayer() : nullptr;
   if (!player) return true;
-  // The maker is played alone; the player's choice of one or two players stays for the game.
-  if (variation != 3)
-    player->GetGameSettings()->playersPerGame[MJ_GAME_INDEX] = int8_t(variation == 2 ? 2 : 1);
+  // The maker seats one player: a stored count of two would ask the shell for a seat the maker
+  // does not have.
+  player->GetGameSettings()->playersPerGame[MJ_GAME_INDEX] = int8_t(variation == 2 ? 2 : 1);
   uint8_t* block = player->GetGameData(MJ_GAME_INDEX);
   if (block) {
     MJMahjongBlock value = ReadMahjongBlock(block);

@@ -279,8 +279,7 @@ TEST_F(MahjongRoomTest, ADamagedSavedGameIsToldAndANewGameBegins) {
 class MakerRoomTest : public MahjongRoomTest {
  protected:
   void EnterMaker() {
-    ASSERT_TRUE(shellUnderTest.registration.StartGame(MJ_GAME_INDEX, 3));
-    shellUnderTest.NewRoom(MJ_GAME_INDEX);
+    ASSERT_TRUE(shellUnderTest.StartGame(MJ_GAME_INDEX, 3));
     RunTicks(20);
     ASSERT_NE(mjLayoutMaker, nullptr);
     ASSERT_NE(mjLayoutMakerDisplay, nullptr);
