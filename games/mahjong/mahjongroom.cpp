@@ -16,6 +16,7 @@
 #include "gexlib/platform/random.h"
 #include "shell/gettingstarted.h"
 #include "shell/player.h"
+#include "shell/roommenus.h"
 #include "shell/settingsdialog.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -231,6 +232,22 @@ bool MahjongRoom::GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry
   // The maker's own menu stands in for the File menu.
   if (IsMaker()) return GetMenuBarWithOwnMenu(MJMENU_MAKER, MENU_FILE_GAME, true, x, y, entries);
   return GetMenuBarWithOwnMenu(MJMENU_GAME, MENU_OPTIONS_GAME, false, x, y, entries);
+}
+
+bool MahjongRoom::GetMenuDefinition(int32_t menuId, MenuDefinition* def) {
+  if (!Room::GetMenuDefinition(menuId, def)) return false;
+  if (menuId != MENU_OPTIONS_GAME || !IsMaker()) return true;
+  // The maker has neither players nor game settings: the menu ends with the window's mode.
+  constexpr int32_t kSeparator = -2, kEnd = -1;
+  int32_t kept = 0, separators = 0;
+  for (int32_t i = 0; i < MENU_DEFINITION_ITEMS && def->items[i] != kEnd; ++i) {
+    const int32_t item = def->items[i];
+    if (item == CMD_GAMEPLAYERS || item == CMD_GAMESETTINGS) continue;
+    if (item == kSeparator && ++separators == 2) continue;
+    def->items[kept++] = item;
+  }
+  def->items[kept] = kEnd;
+  return true;
 }
 
 void MahjongRoom::OnMenuCommand(int32_t command, int32_t menu) {

@@ -66,6 +66,8 @@ class MahjongRoom : public PuzzleRoom, public MJMahjongHost {
   void HandleEvent(gexEvent* event) override;
   void Doit() override;
   bool GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry** entries) override;
+  using Room::GetMenuDefinition;
+  bool GetMenuDefinition(int32_t menuId, MenuDefinition* def) override;
   void OnMenuCommand(int32_t command, int32_t menu) override;
   void UpdateMenuItems() override;
   bool IsGameOver() override;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <map>
@@ -406,4 +407,20 @@ TEST_F(MakerRoomTest, LeavingAsksUntilALayoutWasNamed) {
   const size_t asked = Boxes().size();
   EXPECT_TRUE(mahjongRoom->ConfirmLeave());
   EXPECT_EQ(Boxes().size(), asked);
+}
+
+// The maker's own menu stands for the File menu and ends with the exit; its Options menu has
+// neither players nor game settings.
+TEST_F(MakerRoomTest, TheMakersMenusHoldOnlyWhatTheMakerDoes) {
+  EnterMaker();
+  EXPECT_EQ(
+      mahjongRoom->GetMenuCommands(MJMENU_MAKER),
+      (std::vector<int32_t>{MJCMD_NEW_LAYOUT, MJCMD_LOAD_LAYOUT, MJCMD_SAVE_LAYOUT, -2, CMD_EXIT}));
+  const std::vector<int32_t> options = mahjongRoom->GetMenuCommands(MENU_OPTIONS_GAME);
+  EXPECT_EQ(std::count(options.begin(), options.end(), CMD_GAMEPLAYERS), 0);
+  EXPECT_EQ(std::count(options.begin(), options.end(), CMD_GAMESETTINGS), 0);
+  EXPECT_EQ(std::count(options.begin(), options.end(), -2), 1);
+  const gexRoom::MenuBarEntry* bar = nullptr;
+  ASSERT_TRUE(mahjongRoom->GetMenuBar(nullptr, nullptr, &bar));
+  EXPECT_EQ(bar[0].menuId, MJMENU_MAKER);
 }
