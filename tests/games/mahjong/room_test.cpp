@@ -276,6 +276,23 @@ TEST_F(MahjongRoomTest, ADamagedSavedGameIsToldAndANewGameBegins) {
 
 }  // namespace
 
+// The statistics page's streak: its length with the singular or plural of wins or losses.
+TEST_F(MahjongRoomTest, TheStreakReadsInWinsOrLosses) {
+  const struct {
+    int32_t streak;
+    const char* word;
+    int32_t shown;
+  } cases[] = {{1, "SID_MAHJONG_WIN_STREAK", 1},
+               {2, "SID_MAHJONG_WINS_STREAK", 2},
+               {0, "SID_MAHJONG_WINS_STREAK", 0},
+               {-1, "SID_MAHJONG_LOSS_STREAK", 1},
+               {-4, "SID_MAHJONG_LOSSES_STREAK", 4}};
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatMahjongStreak(c.streak),
+              std::to_string(c.shown) + " " + mahjongtest::MahjongText(c.word))
+        << c.streak;
+}
+
 // The layout maker, entered as the Games menu enters it.
 class MakerRoomTest : public MahjongRoomTest {
  protected:
