@@ -423,6 +423,11 @@ class Room : public gexRoom {
   void SetRestoredGame(bool on) { m_restoredGame = on ? 1 : 0; }
 
  protected:
+  // A game room's bar: the shell's game bar with the game's own menu after the menu `after`, in
+  // its place when `replace` is set.
+  bool GetMenuBarWithOwnMenu(int32_t ownMenuId, int32_t after, bool replace, int32_t* x, int32_t* y,
+                             const gexRoom::MenuBarEntry** entries);
+
   AboutDialog* m_aboutDialog = nullptr;
   WinAnimation* m_winAnimation = nullptr;
   Player* m_seatBeingChanged = nullptr;
@@ -437,6 +442,7 @@ class Room : public gexRoom {
   gexObject* m_rewardTag = nullptr;
   gexObject* m_further1 = nullptr;
   gexObject* m_further2 = nullptr;
+  gexRoom::MenuBarEntry m_ownMenuBar[8] = {};
 };
 
 // Moves the occupied players of the seats forward over the empty ones, keeping their order; each
@@ -457,10 +463,9 @@ class PuzzleRoom : public Room {
   // The shell's menu bar with the game's own menu (when its registration has one) after the
   // Options menu; a game room's GetMenuBar answers it.
   bool GetMenuBarWithGameMenu(int32_t gameMenu, int32_t* x, int32_t* y,
-                              const gexRoom::MenuBarEntry** entries);
-
- private:
-  gexRoom::MenuBarEntry m_gameMenuBar[8] = {};
+                              const gexRoom::MenuBarEntry** entries) {
+    return GetMenuBarWithOwnMenu(gameMenu, MENU_OPTIONS_GAME, false, x, y, entries);
+  }
 };
 
 // The getting-started and legend slots are shared by every room.

@@ -275,6 +275,25 @@ bool Room::GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry** entr
   return true;
 }
 
+bool Room::GetMenuBarWithOwnMenu(int32_t ownMenuId, int32_t after, bool replace, int32_t* x,
+                                 int32_t* y, const gexRoom::MenuBarEntry** entries) {
+  const gexRoom::MenuBarEntry* shellBar = nullptr;
+  if (!Room::GetMenuBar(x, y, &shellBar) || !shellBar || !entries) return false;
+  ::MenuBarEntry own = {};
+  const bool hasOwn = GetMenuBarEntry(ownMenuId, &own);
+  constexpr int32_t kSlots = int32_t(sizeof m_ownMenuBar / sizeof m_ownMenuBar[0]);
+  int32_t n = 0;
+  for (const gexRoom::MenuBarEntry* entry = shellBar; entry->menuId != -1 && n < kSlots - 2;
+       ++entry) {
+    const bool here = hasOwn && entry->menuId == after;
+    if (!here || !replace) m_ownMenuBar[n++] = *entry;
+    if (here) m_ownMenuBar[n++] = {own.menuId, own.titleView, own.titleWidth};
+  }
+  m_ownMenuBar[n] = {-1, 0, 0};
+  *entries = m_ownMenuBar;
+  return true;
+}
+
 bool Room::GetMenuBarEntry(int32_t menuId, ::MenuBarEntry* entry) {
   bool found = false;
   ForEachRegistration([&](RoomInterface* registration) {

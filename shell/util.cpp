@@ -111,6 +111,30 @@ std::string GetShellStringNumbered(const char* prefix, int32_t n) {
   return GetShellString(key);
 }
 
+std::string FormatShellText(const char* key, const std::vector<std::string>& values) {
+  const std::string format = GetShellString(key);
+  std::string out;
+  size_t next = 0;
+  for (size_t i = 0; i < format.size(); ++i) {
+    const char c = format[i];
+    if (c == '%' && i + 1 < format.size()) {
+      const char kind = format[i + 1];
+      if (kind == '%') {
+        out.push_back('%');
+        ++i;
+        continue;
+      }
+      if (kind == 'd' || kind == 'i' || kind == 's') {
+        if (next < values.size()) out += values[next++];
+        ++i;
+        continue;
+      }
+    }
+    out.push_back(c);
+  }
+  return out;
+}
+
 void ShowAlreadyInGame(const char* characterName) {
   const std::string text =
       FormatWithText(GetShellString("SID_SHELL_ALREADYINGAME_FORMAT"), characterName);

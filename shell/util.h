@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // 2 for this platform; 3 selects the texts of the other one.
 extern int32_t gPlatformCode;
@@ -29,6 +30,9 @@ bool IsModalPlaneUp();
 // Strings: the shell's look-up with its placeholders expanded.
 std::string GetShellString(const char* key);
 std::string GetShellStringNumbered(const char* prefix, int32_t n);
+// The text of a key with its %d, %i and %s placeholders filled by the values in order (a
+// placeholder past the last value stays empty); %% is a percent sign.
+std::string FormatShellText(const char* key, const std::vector<std::string>& values);
 // Tells the player that the named character already plays in this game (and may not twice).
 void ShowAlreadyInGame(const char* characterName);
 // The key followed by "_WIN" on this platform.

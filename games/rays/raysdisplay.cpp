@@ -13,6 +13,7 @@
 #include "gexlib/platform/debug.h"
 #include "shell/seatcharacter.h"
 #include "shell/shell.h"
+#include "shell/util.h"
 
 namespace {
 
@@ -551,8 +552,8 @@ void RaysPlayerDisplay::Update(bool panelOnly) {
   foundText_->SetPriority(priority + 5);
   foundText_->MoveTo(GetNamePosition().x, GetNamePosition().y + 14);
   const int32_t found = state.PreGame() ? 0 : state.GetNumCorrectGuesses(player_);
-  foundText_->SetText(FormatRaysText("SID_RAYS_MATCHES_FORMAT",
-                                     {std::to_string(found), std::to_string(state.GetNumNodes())})
+  foundText_->SetText(FormatShellText("SID_RAYS_MATCHES_FORMAT",
+                                      {std::to_string(found), std::to_string(state.GetNumNodes())})
                           .c_str());
   foundText_->SetVisible(state.GetGuessType() == RAYS_GT_ONEATATIME);
   if (panelOnly) return;
@@ -715,18 +716,18 @@ void RaysDisplay::UpdateStatus() {
   const std::string nodes = std::to_string(state.GetNumNodes());
   switch (state.GetGameStage()) {
     case RAYS_GS_SHOOT:
-      text = state.IsRayLimitOn() ? FormatRaysText("SID_RAYS_SHOOTRAYLIMITED",
-                                                   {turn, std::to_string(state.GetRayLimit())})
-                                  : FormatRaysText("SID_RAYS_SHOOTRAY", {turn});
+      text = state.IsRayLimitOn() ? FormatShellText("SID_RAYS_SHOOTRAYLIMITED",
+                                                    {turn, std::to_string(state.GetRayLimit())})
+                                  : FormatShellText("SID_RAYS_SHOOTRAY", {turn});
       break;
     case RAYS_GS_GUESS:
       text = state.GetGuessType() == RAYS_GT_ONEATATIME
-                 ? FormatRaysText("SID_RAYS_PLACEONEMARKER", {})
-                 : FormatRaysText("SID_RAYS_PLACEMARKERS", {nodes});
+                 ? FormatShellText("SID_RAYS_PLACEONEMARKER", {})
+                 : FormatShellText("SID_RAYS_PLACEMARKERS", {nodes});
       break;
     case RAYS_GS_SETUP:
       if (state.GetNumPlayersInGame() == 2)
-        text = FormatRaysText("SID_RAYS_SETUPBOARD_FMT", {nodes});
+        text = FormatShellText("SID_RAYS_SETUPBOARD_FMT", {nodes});
       break;
     default:
       break;

@@ -46,30 +46,6 @@ RaysPlayerData ReadSignedInRaysData() {
   return ReadRaysPlayerData(GetSignedInRaysBlock());
 }
 
-std::string FormatRaysText(const char* key, const std::vector<std::string>& values) {
-  const std::string format = GetShellString(key);
-  std::string out;
-  size_t next = 0;
-  for (size_t i = 0; i < format.size(); ++i) {
-    const char c = format[i];
-    if (c == '%' && i + 1 < format.size()) {
-      const char kind = format[i + 1];
-      if (kind == '%') {
-        out.push_back('%');
-        ++i;
-        continue;
-      }
-      if (kind == 'd' || kind == 's') {
-        if (next < values.size()) out += values[next++];
-        ++i;
-        continue;
-      }
-    }
-    out.push_back(c);
-  }
-  return out;
-}
-
 int32_t PlayRaysSound(int32_t sound, gexScript* cue) {
   if (!shell || sound <= 0) {
     if (cue) cue->Wait(0);

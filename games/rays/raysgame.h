@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "games/rays/model/raysrecord.h"
 #include "games/rays/model/raysstate.h"
@@ -40,8 +39,6 @@ class RaysShellHost : public RaysHost {
 // The signed-in player's Rays block (null without one) and what it holds.
 uint8_t* GetSignedInRaysBlock();
 RaysPlayerData ReadSignedInRaysData();
-// A text of the string tables with its %d and %s placeholders filled in order.
-std::string FormatRaysText(const char* key, const std::vector<std::string>& values);
 // Plays a sound as the game plays its sounds: priority 5, once, full volume, centred.
 int32_t PlayRaysSound(int32_t sound, gexScript* cue = nullptr);
 

@@ -27,11 +27,11 @@ std::string RaysScoreDialog::GetMessage() {
   const int32_t winner = state.GetWinner();
   if (state.GetNumPlayersInGame() == 1) {
     if (winner == 0)
-      return FormatRaysText("SID_RAYS_WIN1PLAYER", {std::to_string(state.GetTurn())});
-    return FormatRaysText("SID_RAYS_LOSE", {});
+      return FormatShellText("SID_RAYS_WIN1PLAYER", {std::to_string(state.GetTurn())});
+    return FormatShellText("SID_RAYS_LOSE", {});
   }
-  if (winner == -1) return FormatRaysText("SID_RAYS_TIE", {});
-  return FormatRaysText("SID_RAYS_WIN2PLAYERS", {shell ? shell->GetPlayerName(winner) : ""});
+  if (winner == -1) return FormatShellText("SID_RAYS_TIE", {});
+  return FormatShellText("SID_RAYS_WIN2PLAYERS", {shell ? shell->GetPlayerName(winner) : ""});
 }
 
 void RaysScoreDialog::CreateControls() {

@@ -4,6 +4,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -252,6 +253,25 @@ void SoftShadow(cairo_t* cr, int width, int height, style::Shadow shadow,
   cairo_paint(cr);
   cairo_restore(cr);
   cairo_surface_destroy(layer);
+}
+
+style::Rgb Mix(style::Rgb a, style::Rgb b, double t) {
+  auto channel = [t](uint8_t x, uint8_t y) {
+    return uint8_t(std::lround(x + (double(y) - double(x)) * std::clamp(t, 0.0, 1.0)));
+  };
+  return {channel(a.red, b.red), channel(a.green, b.green), channel(a.blue, b.blue)};
+}
+
+void Glow(cairo_t* cr, double x, double y, double r, style::Rgb color, double alpha) {
+  if (r <= 0 || alpha <= 0) return;
+  cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, r);
+  AddStop(glow, 0.0, color, alpha);
+  AddStop(glow, 0.45, color, alpha * 0.45);
+  AddStop(glow, 1.0, color, 0.0);
+  cairo_set_source(cr, glow);
+  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(glow);
 }
 
 }  // namespace canvas

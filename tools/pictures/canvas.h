@@ -43,6 +43,8 @@ class PictureMaker {
 namespace canvas {
 
 void SetColor(cairo_t* cr, style::Rgb color, double alpha = 1.0);
+// A colour between two (t = 0 the first, 1 the second).
+style::Rgb Mix(style::Rgb a, style::Rgb b, double t);
 cairo_pattern_t* AddStop(cairo_pattern_t* pattern, double offset, style::Rgb color,
                          double alpha = 1.0);
 // Makes the source a vertical gradient from top (at y = 0) to bottom (at y = height).
@@ -59,6 +61,9 @@ void SelectFont(cairo_t* cr, const char* fontFile, double pixelSize);
 double SpacedTextWidth(cairo_t* cr, const char* text, double spacing);
 // Adds the text's outline to the path, its baseline starting at (x, y).
 void SpacedTextPath(cairo_t* cr, const char* text, double spacing, double x, double y);
+
+// A soft round light: the colour at (x, y) fading to nothing at radius r.
+void Glow(cairo_t* cr, double x, double y, double r, style::Rgb color, double alpha);
 
 // Paints what `shape` fills as a soft shadow: offset, blurred, in translucent black.
 void SoftShadow(cairo_t* cr, int width, int height, style::Shadow shadow,

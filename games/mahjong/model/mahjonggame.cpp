@@ -99,6 +99,7 @@ bool MJMahjongGame::NewGame(bool sameDeal) {
     return false;
   }
   state.NewGame(sameDeal, NumPlayers());
+  dealt_ = true;
   if (!HasAvailableMatch()) {
     host_.PlayWav(MJSOUND_STUCK[TileSet()]);
     state.SetGamePhase(MJPHASE_SCORE);
@@ -439,6 +440,7 @@ void MJMahjongGame::SaveGame(uint8_t* block) {
 bool MJMahjongGame::RestoreGame(const uint8_t* block, std::size_t size) {
   MJMahjongState& state = State();
   if (!state.Restore(block, size, NumPlayers())) return false;
+  dealt_ = true;
   StopAnimations();
   host_.Refresh();
   host_.CueGameStep(0);

@@ -94,6 +94,9 @@ class MJMahjongGame : public MahjongLayoutCommon {
   void RequestNewGame();
   bool IsStarted() const { return started_; }
   void ClearStarted() { started_ = false; }
+  // A game was dealt (or restored) since the room opened: the layout chooser's Cancel then has a
+  // game to go back to.
+  bool HasDealt() const { return dealt_; }
   void SetSameDeal(bool sameDeal) { sameDeal_ = sameDeal; }
 
   // The player's layout, dealt; false when not even the classic layout could be read.
@@ -155,6 +158,7 @@ class MJMahjongGame : public MahjongLayoutCommon {
   std::string classicName_;
   bool sameDeal_ = false;
   bool started_ = false;
+  bool dealt_ = false;
   int32_t startTick_ = 0;
   bool busy_ = false;
   std::array<int32_t, 2> removing_{-1, -1};

@@ -21,6 +21,7 @@
 #include "shell/statisticsdialog.h"
 #include "tests/games/anagrams/anagrams_test_host.h"
 #include "tests/shell/room_fixture.h"
+#include "tests/support/string_sources.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -44,19 +45,7 @@ class AnagramsTestShell : public roomtest::TestShell {
   AnagramsRoomInterface anagrams;
 };
 
-// The English texts of a string table's source, as the data build compiles them.
-std::vector<std::pair<std::string, std::string>> TableTexts(const std::string& source) {
-  std::vector<std::pair<std::string, std::string>> texts;
-  std::ifstream in(std::string(VARARU_SOURCE_DIR) + "/" + source);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::size_t blank = line.find(' ');
-    if (blank != std::string::npos)
-      texts.emplace_back(line.substr(0, blank), line.substr(blank + 1));
-  }
-  return texts;
-}
+using testsupport::TableTexts;
 
 // The one puzzle of the test's word file: "planet" and nine words it spells, 28 points in all.
 const std::vector<std::string> kPuzzleWords = {"ant", "tan",  "nap",   "pan",   "pet",

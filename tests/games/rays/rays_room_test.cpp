@@ -447,7 +447,7 @@ TEST_F(RaysPlayTest, TheSettingsPageHoldsTheOptions) {
 // The registration answers its row, keeps its block and its statistics page, and its menus start
 // the game with one or two players.
 TEST_F(RaysRoomTest, TheRegistrationKeepsItsBlockPageAndMenus) {
-  RaysRoomInterface& rays = shellUnderTest.rays;
+  RaysRoomInterface& rays = shellUnderTest.registration;
   EXPECT_STREQ(rays.GetShortName(), "ray");
   EXPECT_EQ(rays.GetStringTable(), 3607000);
   EXPECT_EQ(rays.GetGameDataSize(), 36);

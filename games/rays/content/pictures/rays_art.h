@@ -11,19 +11,15 @@
 
 namespace raysart {
 
+using canvas::Glow;
+using canvas::Mix;
+
 // The board is 396 pixels square: the spots' ring from 20 to 380, the grid from 50 to 350.
 constexpr int kBoard = 396;
 constexpr int kGridStart = 50;
 constexpr int kGridEnd = 350;
 constexpr int kSquare = 30;
 constexpr int kNodeCel = 100;
-
-inline style::Rgb Mix(style::Rgb a, style::Rgb b, double t) {
-  auto channel = [t](uint8_t x, uint8_t y) {
-    return uint8_t(std::lround(x + (double(y) - double(x)) * t));
-  };
-  return {channel(a.red, b.red), channel(a.green, b.green), channel(a.blue, b.blue)};
-}
 
 // The colours of the game, all drawn from the product's palette.
 inline const style::Rgb kGlassDeep = Mix(style::kNightBottom, style::kTeal, 0.16);
@@ -32,19 +28,6 @@ inline const style::Rgb kGlassLight = Mix(style::kNightTop, style::kTealLight, 0
 inline const style::Rgb kBeam = Mix(style::kTealLight, style::kWhite, 0.45);
 inline const style::Rgb kGold = Mix(style::kSaffron, style::kWhite, 0.25);
 inline const style::Rgb kEmber = Mix(style::kCoral, style::kSaffron, 0.25);
-
-// A soft round light: the colour at the centre fading to nothing at radius r.
-inline void Glow(cairo_t* cr, double x, double y, double r, style::Rgb color, double alpha) {
-  if (r <= 0 || alpha <= 0) return;
-  cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, r);
-  canvas::AddStop(glow, 0.0, color, alpha);
-  canvas::AddStop(glow, 0.45, color, alpha * 0.45);
-  canvas::AddStop(glow, 1.0, color, 0.0);
-  cairo_set_source(cr, glow);
-  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_pattern_destroy(glow);
-}
 
 inline void Circle(cairo_t* cr, double x, double y, double r) {
   cairo_new_sub_path(cr);

@@ -1,0 +1,13 @@
+// The ground behind a seated player's face at the mahjong tables, with a jade rim.
+
+#include "tools/pictures/recipes/face_frame.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  faceframe::Make(maker, style::kJade);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(3600014, "face ground with a jade rim", Make);

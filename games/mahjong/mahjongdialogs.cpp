@@ -1,0 +1,376 @@
+#include "games/mahjong/mahjongdialogs.h"
+
+#include <algorithm>
+
+#include "games/mahjong/mahjongmaker.h"
+#include "games/mahjong/mahjongroom.h"
+#include "gexlib/gexbutton.h"
+#include "gexlib/gexevent.h"
+#include "gexlib/gexlistbox.h"
+#include "gexlib/gexradiobutton.h"
+#include "gexlib/gextext.h"
+#include "gexlib/platform/debug.h"
+#include "gexlib/platform/messagebox.h"
+#include "shell/rolloverhelp.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+namespace {
+
+constexpr int32_t kTitleFont = 73;
+constexpr int32_t kTextFont = 31;
+constexpr int32_t kLabelFont = 72;
+constexpr int32_t kOkButton = 3300229;
+constexpr int32_t kButton = 3300222;
+constexpr int32_t kRadioButton = 3300202;
+// The chooser's rows: the player's layouts in the ink of text, the built-in ones in green.
+constexpr int32_t kUserLayoutFont = 31;
+constexpr int32_t kBuiltInLayoutFont = 76;
+constexpr int32_t kHelpFont = 35;
+constexpr int32_t kTicksPerHour = 216000;
+constexpr int32_t kTicksPerMinute = 3600;
+
+MJMahjongState& State() {
+  return *mjMahjongState;
+}
+
+int32_t NumPlayers() {
+  return mahjongRoom ? mahjongRoom->GetNumPlayersInGame() : 1;
+}
+
+// The game the chooser works for: the layout maker's rules in the maker, else the game's.
+MahjongLayoutCommon* LayoutOwner() {
+  if (mjLayoutMaker) return &mjLayoutMaker->Rules();
+  return mjMahjongGame;
+}
+
+std::string Plural(int32_t n, const char* one, const char* many) {
+  return GetShellString(n == 1 ? one : many);
+}
+
+gexButton* AddDialogButton(gexPlane* plane, int32_t id, int32_t picture, int32_t x, int32_t y,
+                           const char* label, char key) {
+  return plane->AddButton(nullptr, id, picture, x, y, 2, GetShellString(label).c_str(), kLabelFont,
+                          75, 74, -1, key);
+}
+
+}  // namespace
+
+std::string FormatMahjongTime(bool timer, int32_t secondsSpent, int32_t ticksElapsed) {
+  if (timer) {
+    const int32_t minutes = secondsSpent / 60, seconds = secondsSpent % 60;
+    return FormatShellText(
+        "SID_MAHJONG_TIME_FORMAT",
+        {std::to_string(minutes), Plural(minutes, "SID_MAHJONG_MIN", "SID_MAHJONG_MINS"),
+         std::to_string(seconds), Plural(seconds, "SID_MAHJONG_SEC", "SID_MAHJONG_SECS")});
+  }
+  const int32_t ticks = std::max(0, ticksElapsed);
+  const int32_t hours = ticks / kTicksPerHour, minutes = (ticks / kTicksPerMinute) % 60;
+  return FormatShellText(
+      "SID_MAHJONG_TIME_FORMAT",
+      {std::to_string(hours), Plural(hours, "SID_MAHJONG_HR", "SID_MAHJONG_HRS"),
+       std::to_string(minutes), Plural(minutes, "SID_MAHJONG_MIN", "SID_MAHJONG_MINS")});
+}
+
+// The score.
+
+MJMahjongScoreDialog::MJMahjongScoreDialog(bool advance)
+    : gexDialogBox(true, nullptr), advance_(advance) {
+  SetBackground(BACKGROUND, 0);
+}
+
+void MJMahjongScoreDialog::CreateControls() {
+  SetTitleBarHeight(30);
+  std::string title = GetShellString("SID_MAHJONG_FINALSCORE");
+  if (NumPlayers() > 1) {
+    const int32_t winner = State().GetWinner(NumPlayers());
+    title = winner < 0 ? GetShellString("SID_MAHJONG_TIE")
+                       : FormatShellText("SID_MAHJONG_WINS_FORMAT",
+                                         {shell ? shell->GetPlayerName(winner) : ""});
+  }
+  AddTitleText(0, title.c_str(), kTitleFont, 1);
+  const char* const kHeads[] = {"SID_MAHJONG_MATCHESFOUND", "SID_MAHJONG_MATCHESLEFT",
+                                "SID_MAHJONG_TOTALTIMESPENT"};
+  constexpr int32_t kHeadX[] = {125, 188, 245};
+  constexpr int32_t kHeadWidth[] = {55, 55, 105};
+  for (int32_t i = 0; i < 3; ++i)
+    AddText(nullptr, 0, GetShellString(kHeads[i]).c_str(), kTextFont, kHeadWidth[i], 40, kHeadX[i],
+            54, 2, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
+  AddSeatRow(0, 104);
+  if (NumPlayers() > 1) {
+    AddSeatRow(1, 139);
+  } else if (State().GetReshufflesUsed() > 0) {
+    const int32_t reshuffles = State().GetReshufflesUsed();
+    const std::string text = "(" + std::to_string(reshuffles) + " " +
+                             Plural(reshuffles, "SID_MAHJONG_RESHUFFLE", "SID_MAHJONG_RESHUFFLES") +
+                             ")";
+    AddText(nullptr, 0, text.c_str(), kTextFont, 110, 20, 10, 139, 2,
+            TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
+  }
+  AddHLine(3, 175, 353);
+  gexButton* ok = AddDialogButton(this, BUTTON_OK, kOkButton, 138, 181, "SID_GENERIC_OK", 13);
+  ok->SetHotKey2(' ');
+}
+
+void MJMahjongScoreDialog::AddSeatRow(int32_t seat, int32_t y) {
+  const MJMahjongPlayerRecord& player = State().Player(seat);
+  gexText* name =
+      AddText(nullptr, 0, "", kTextFont, 120, 20, 10, y, 2, TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
+  name->SetTextToFit(shell ? shell->GetPlayerName(seat).c_str() : "");
+  const bool timer = mjMahjongGame && mjMahjongGame->UseTimer();
+  const std::string values[] = {
+      std::to_string(player.matches), std::to_string(State().CountTilesRemaining() / 2),
+      FormatMahjongTime(timer, player.timeSpent,
+                        mjMahjongGame ? mjMahjongGame->GetElapsedTicks() : 0)};
+  constexpr int32_t kValueX[] = {125, 188, 245};
+  constexpr int32_t kValueWidth[] = {55, 55, 105};
+  for (int32_t i = 0; i < 3; ++i)
+    AddText(nullptr, 0, values[i].c_str(), kTextFont, kValueWidth[i], 20, kValueX[i], y, 2,
+            TEXT_ALIGN_CENTER | TEXT_ALIGN_TOP);
+}
+
+void MJMahjongScoreDialog::OnButton(int32_t id) {
+  if (id != BUTTON_OK) return;
+  Hide();
+  if (advance_ && mjMahjongState && mahjongRoom) {
+    State().SetGamePhase(MJPHASE_REPLAY);
+    mahjongRoom->CueGameStep(0);
+  }
+}
+
+// The replay.
+
+MJMahjongReplayDialog::MJMahjongReplayDialog() : gexDialogBox(true, nullptr) {
+  SetBackground(BACKGROUND, 0);
+}
+
+void MJMahjongReplayDialog::CreateControls() {
+  SetTitleBarHeight(30);
+  AddTitleText(0, GetShellString("SID_MAHJONG_PLAYAGAIN").c_str(), kTitleFont, 1);
+  const char* const kChoices[] = {"SID_MAHJONG_NEWLAYOUT", "SID_MAHJONG_SAMESHUFFLE",
+                                  "SID_MAHJONG_SAMENOSHUFFLE", "SID_MAHJONG_SHUFFLEREMAINING",
+                                  "SID_MAHJONG_UNDOLASTMOVE"};
+  gexRadioButtonGroup* group = nullptr;
+  for (int32_t i = 0; i < 5; ++i)
+    group = AddRadioButton(nullptr, group, FIRST_CHOICE + i, CHOICE_GROUP, kRadioButton, 46,
+                           50 + 30 * i, 2, GetShellString(kChoices[i]).c_str(), kTextFont, 69, 66,
+                           -1, 20, 0);
+  for (int32_t i = 0; i < 5; ++i)
+    if (mjMahjongGame && !mjMahjongGame->IsReplayChoiceEnabled(MJReplayChoice(i)))
+      group->DisableId(FIRST_CHOICE + i);
+  group->SelectId(FIRST_CHOICE + 1);
+  AddHLine(3, 218, 329);
+  gexButton* ok = AddDialogButton(this, BUTTON_OK, kOkButton, 80, 225, "SID_GENERIC_OK", 13);
+  ok->SetHotKey2(' ');
+  AddDialogButton(this, BUTTON_LEAVE, kButton, 170, 225, "SID_MAHJONG_LEAVE", 27);
+}
+
+int32_t MJMahjongReplayDialog::GetChoice() const {
+  gexRadioButtonGroup* group = GetRadioButtonGroup(CHOICE_GROUP);
+  const int32_t id = group ? group->GetSelectedId() : -1;
+  return id >= FIRST_CHOICE ? id - FIRST_CHOICE : -1;
+}
+
+void MJMahjongReplayDialog::OnButton(int32_t id) {
+  if (id >= FIRST_CHOICE && id < FIRST_CHOICE + 5) return;
+  if (!mjMahjongGame) return;
+  if (id == BUTTON_OK) {
+    const int32_t choice = GetChoice();
+    if (choice < 0) return;
+    Hide();
+    mjMahjongGame->ChooseReplay(MJReplayChoice(choice));
+  } else if (id == BUTTON_LEAVE) {
+    Hide();
+    mjMahjongGame->LeaveAfterGame();
+  } else {
+    VASSERT(false);
+  }
+}
+
+// The layout chooser.
+
+void LoadLayoutListBox::DrawItem(int32_t item, int32_t row) {
+  gexListBox::DrawItem(item, row);
+  gexListBoxText* text = GetRowText(row);
+  if (!text || !entries_ || item < 0 || item >= int32_t(entries_->size()) || IsItemSelected(item))
+    return;
+  text->SetFont((*entries_)[size_t(item)].user ? kUserLayoutFont : kBuiltInLayoutFont);
+}
+
+LoadLayoutDialog::LoadLayoutDialog() : gexDialogBox(true, nullptr) {
+  SetBackground(BACKGROUND, 0);
+}
+
+LoadLayoutDialog::~LoadLayoutDialog() {
+  if (mjMahjongGame) mjMahjongGame->ClearStarted();
+}
+
+void LoadLayoutDialog::CreateControls() {
+  if (mjMahjongState) savedTiles_ = State().Tiles();
+  SetTitleBarHeight(20);
+  AddTitleText(
+      2,
+      GetShellString(mjLayoutMaker ? "SID_MAHJONG_LOADLAYOUT" : "SID_MAHJONG_SELECTLAYOUT").c_str(),
+      kTitleFont, 1);
+  AddText(nullptr, 2, GetShellString("SID_MAHJONG_LAYOUTNAMES_COLON").c_str(), kLabelFont, 275, 20,
+          14, 38, 2, TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
+  list_ = AddListBox(new LoadLayoutListBox(&entries_), LIST, 3300236, 8, 58, 1, 0, 3300203, 285,
+                     120, 3300204, 285, 20, 3300207, 285, 36, 102, 285, 36, 16, 84, 7, 24, 275, 16,
+                     6, kTextFont, 69, 66, 0, 0, 0, 3300238);
+  AddText(nullptr, TEXT_NAME, "", kLabelFont, 150, 20, 332, 41, 2,
+          TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
+  AddView(nullptr, 0, PREVIEW_FRAME, 327, 68, 1);
+  AddVLine(320, 35, 302);
+  AddHLine(3, 344, 554);
+  AddDialogButton(this, BUTTON_OK, kOkButton, 374, 352, "SID_GENERIC_OK", 13);
+  AddDialogButton(this, BUTTON_CANCEL, kButton, 464, 352, "SID_GENERIC_CANCEL", 27);
+  AddDialogButton(this, BUTTON_DELETE, kButton, 395, 240, "SID_GENERIC_DELETE", 0);
+  helpBox_ = new RolloverHelpBox();
+  helpBox_->Create(this, 9, 254, 1, 303, 82, 191, 157, 139, 255, 255, 255,
+                   GetShellString("SID_GENERIC_HELP").c_str(), kLabelFont, 5, 10, 291, 70,
+                   kHelpFont, false, 0);
+  const bool maker = mjLayoutMaker != nullptr;
+  helpBox_->SetRows(
+      {{GetButton(BUTTON_OK), maker ? "SID_MAHJONG_LOAD_ROLLOVER5" : "SID_MAHJONG_LOAD_ROLLOVER1"},
+       {GetButton(BUTTON_CANCEL),
+        maker ? "SID_MAHJONG_LOAD_ROLLOVER6" : "SID_MAHJONG_LOAD_ROLLOVER2"},
+       {list_, maker ? "SID_MAHJONG_LOAD_ROLLOVER7" : "SID_MAHJONG_LOAD_ROLLOVER3"},
+       {GetButton(BUTTON_DELETE),
+        maker ? "SID_MAHJONG_LOAD_ROLLOVER8" : "SID_MAHJONG_LOAD_ROLLOVER4"}});
+  for (size_t i = 0; i < preview_.size(); ++i) {
+    preview_[i] = std::make_unique<MahjongTileDisplay>();
+    preview_[i]->InitTile(int32_t(i), this);
+  }
+  FillList();
+  // The maker starts from the first layout; the game from the player's, or the classic one when
+  // the player's is gone.
+  if (mjLayoutMaker) {
+    SelectRow(entries_.empty() ? -1 : 0);
+    return;
+  }
+  const std::string stored = mahjongRoom ? mahjongRoom->GetOptions().layoutName : "";
+  const std::string classic = GetShellString("SID_MAHJONG_CLASSIC");
+  int32_t row = -1;
+  for (const std::string& name : {stored, classic}) {
+    for (size_t i = 0; i < entries_.size() && row < 0 && !name.empty(); ++i)
+      if (CompareLayoutNames(entries_[i].name, name) == 0) row = int32_t(i);
+  }
+  SelectRow(row < 0 && !entries_.empty() ? 0 : row);
+}
+
+void LoadLayoutDialog::FillList() {
+  DebugPrint("Getting Mah Jong Tiles layout names\n");
+  entries_ =
+      mahjongRoom ? ListLayouts(mahjongRoom->GetLayoutFiles()) : std::vector<MahjongLayoutEntry>{};
+  list_->RemoveAllItems();
+  for (const MahjongLayoutEntry& entry : entries_) {
+    DebugPrint("%s:  %s (%s)\n", entry.path.c_str(), entry.name.c_str(),
+               entry.user ? "User-created" : "Valdane-provided");
+    list_->AddItem(nullptr, entry.name.c_str());
+  }
+}
+
+int32_t LoadLayoutDialog::GetSelectedRow() const {
+  return list_ ? list_->GetSelectedIndex() : -1;
+}
+
+void LoadLayoutDialog::SelectRow(int32_t row) {
+  if (!list_ || row < 0 || row >= int32_t(entries_.size())) {
+    ShowPreview(-1);
+    return;
+  }
+  list_->SetSelectedIndex(row, true);
+  ShowPreview(row);
+}
+
+void LoadLayoutDialog::HandleEvent(gexEvent* event) {
+  if (helpBox_ && event && event->type != GEX_EVENT_KEY) helpBox_->Follow(event);
+  gexDialogBox::HandleEvent(event);
+}
+
+void LoadLayoutDialog::OnListBoxSelect(int32_t id) {
+  if (id == LIST) ShowPreview(GetSelectedRow());
+}
+
+void LoadLayoutDialog::ShowPreview(int32_t row) {
+  gexButton* remove = GetButton(BUTTON_DELETE);
+  for (auto& tile : preview_) tile->Hide();
+  MahjongLayoutCommon* owner = LayoutOwner();
+  if (row < 0 || row >= int32_t(entries_.size()) || !owner || !mahjongRoom) {
+    SetTextById(TEXT_NAME, "");
+    if (remove) remove->Disable();
+    return;
+  }
+  const MahjongLayoutEntry& entry = entries_[size_t(row)];
+  if (gexText* name = GetText(TEXT_NAME)) name->SetTextToFit(entry.name.c_str());
+  // A user layout may go, but not the one the player plays.
+  if (remove)
+    remove->SetEnabled(entry.user &&
+                       CompareLayoutNames(entry.name, mahjongRoom->GetOptions().layoutName) != 0);
+  MahjongLayout layout;
+  if (mahjongRoom->GetLayoutFiles().ReadLayoutFile(entry.path, layout) != MahjongLayoutFault::kNone)
+    return;
+  owner->PlaceLayoutTiles(layout, true);
+  for (int32_t i = 0; i < MAHJONG_MAXTILES; ++i) {
+    const MahjongTileRecord& record = State().GetTile(i);
+    if (record.face == 0 || record.status != MAHJONG_STATUS_ON_BOARD) continue;
+    preview_[size_t(i)]->SetTile(i, record, false, true);
+    preview_[size_t(i)]->Show();
+  }
+}
+
+void LoadLayoutDialog::OnButton(int32_t id) {
+  if (!LayoutOwner() || !mjMahjongState || !mahjongRoom) return;
+  const int32_t row = GetSelectedRow();
+  switch (id) {
+    case BUTTON_OK: {
+      if (row < 0 || row >= int32_t(entries_.size())) return;
+      Hide();
+      MJMahjongBlock block = ReadSignedInMahjongBlock();
+      block.options.layoutName = entries_[size_t(row)].name;
+      WriteSignedInMahjongBlock(block);
+      if (mjLayoutMaker)
+        State().SetMakerPhase(MJMAKER_LAYOUT_CHOSEN);
+      else
+        State().SetGamePhase(MJPHASE_DEAL);
+      mahjongRoom->CueGameStep(0);
+      break;
+    }
+    case BUTTON_CANCEL:
+      Hide();
+      if (mjLayoutMaker) {
+        State().Tiles() = savedTiles_;
+        State().SetMakerPhase(MJMAKER_CHOOSER_CANCELLED);
+        mahjongRoom->CueGameStep(0);
+        return;
+      }
+      // Before any game of this visit there is nothing to go back to but the main screen.
+      if (!mjMahjongGame->IsStarted() && !mjMahjongGame->HasDealt()) {
+        mahjongRoom->LeaveGame();
+        return;
+      }
+      State().Tiles() = savedTiles_;
+      State().SetGamePhase(MJPHASE_DEAL);
+      mahjongRoom->CueGameStep(0);
+      break;
+    case BUTTON_DELETE:
+      DeleteSelected();
+      break;
+    default:
+      break;
+  }
+}
+
+void LoadLayoutDialog::DeleteSelected() {
+  const int32_t row = GetSelectedRow();
+  if (row < 0 || row >= int32_t(entries_.size()) || !entries_[size_t(row)].user) return;
+  const MahjongLayoutEntry entry = entries_[size_t(row)];
+  const std::string question = FormatShellText("SID_MAHJONG_CONFIRMDELETE", {entry.name});
+  if (ShellMessageBox(question.c_str(), GetShellString("SID_GENERIC_WARNING").c_str(), kMbYesNo) !=
+      kIdYes)
+    return;
+  // Only a file the list was filled from is ever removed.
+  if (!DeleteUserLayout(mahjongRoom->GetLayoutFiles(), entry)) return;
+  FillList();
+  SelectRow(std::min(row, int32_t(entries_.size()) - 1));
+}
