@@ -35,8 +35,9 @@ TEST(TilePlacementTest, UpperLayersAndLeftOrLowerNeighboursDrawAbove) {
       for (int x = 2; x < MAHJONG_GRID_COLUMNS; ++x) {
         // The tile on the left overlaps this one's side, the tile below its foot.
         EXPECT_GT(MahjongTilePriority(x - 2, y, z), MahjongTilePriority(x, y, z));
-        if (y + 2 < MAHJONG_GRID_ROWS)
+        if (y + 2 < MAHJONG_GRID_ROWS) {
           EXPECT_GT(MahjongTilePriority(x, y + 2, z), MahjongTilePriority(x, y, z));
+        }
       }
 }
 

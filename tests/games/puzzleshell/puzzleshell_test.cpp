@@ -124,9 +124,14 @@ TEST_F(PuzzleShellTest, EachGamesMenuEntryStartsItsGame) {
     const MenuDefinition* menu = registration->GetMenuDefinitions();
     while (menu && menu->menuId != -1 && menu->menuId != entry[0].submenu) ++menu;
     ASSERT_TRUE(menu && menu->menuId == entry[0].submenu);
+    // A menu's -2 is a separator between its items.
+    constexpr int32_t kSeparator = -2;
     int32_t items = 0;
-    for (; menu->items[items] != -1; ++items)
-      EXPECT_TRUE(registration->OnMenuCommand(menu->items[items], entry[0].submenu));
+    for (int32_t i = 0; menu->items[i] != -1; ++i) {
+      if (menu->items[i] == kSeparator) continue;
+      EXPECT_TRUE(registration->OnMenuCommand(menu->items[i], entry[0].submenu));
+      ++items;
+    }
     ASSERT_EQ(int32_t(product.started.size()), items);
     for (const auto& [started, variation] : product.started) EXPECT_EQ(started, game);
   }
@@ -336,7 +341,7 @@ TEST_F(PuzzleShellTest, OwnsTheWordDictionaryWhichHoldsNothingUntilAGameLoadsIt)
 }
 
 TEST_F(PuzzleShellTest, GameRoomsMustBePuzzleRooms) {
-  Room* made = product.CreateRoom(4);
+  Room* made = product.CreateRoom(1);
   EXPECT_NE(dynamic_cast<StandInGameRoom*>(made), nullptr);
   delete made;
   Room* screen = product.CreateRoom(SHELL_MAIN_SCREEN_ROOM);

@@ -1,5 +1,5 @@
 // The Anagrams room: a bright island day, sky and sea behind the scene's window, golden sand,
-// jungle leaves round the edges and the game's carved name under the board.
+// jungle leaves round the edges, the game's carved name under the board and the player's panel.
 
 #include "games/anagrams/content/pictures/anagrams_art.h"
 
@@ -33,6 +33,20 @@ void Make(PictureMaker& maker) {
     // The name, carved under the board.
     WoodPlate(cr, 40, 500, 262, 62, 14);
     CentredText(cr, "Anagrams", 171, 530, 30, kBanana);
+    // The player's panel: a bamboo-framed ground behind the face (its frame is the shell's) and a
+    // name plate under it.
+    cairo_save(cr);
+    cairo_translate(cr, 690, 182);
+    canvas::RoundedRect(cr, 1, 1, 102, 110, 10);
+    canvas::SetVerticalGradient(cr, 112, style::kPaper, style::kPaperShade);
+    cairo_fill(cr);
+    canvas::RoundedRect(cr, 1, 1, 102, 110, 10);
+    canvas::SetColor(cr, style::kFrame);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    WoodPlate(cr, 6, 84, 92, 24, 6);
+    Bamboo(cr, 4, 80, 100, 80, 6);
+    cairo_restore(cr);
   });
 }
 

@@ -1,4 +1,4 @@
-// The ground behind a seated player's face at the mahjong tables, with a jade rim.
+// The ground behind a seated player's face in the game rooms, with a jade rim.
 
 #include "tools/pictures/recipes/face_frame.h"
 
