@@ -16,6 +16,8 @@
 
 #include "games/words/model/archivelists.h"
 #include "games/wordsearch/model/wsheadless.h"
+#include "gexlib/platform/debug.h"
+#include "gexlib/platform/path.h"
 
 namespace {
 
@@ -97,8 +99,7 @@ void PrintPuzzle(const WordSearchPuzzle& puzzle) {
 void PrintFinds(HeadlessWordSearch& ws, std::size_t* printed) {
   for (; *printed < ws.view.lines.size(); ++*printed) {
     const auto& line = ws.view.lines[*printed];
-    std::printf("  player %d: (%d,%d) to (%d,%d) %s\n", line[0], line[1], line[2], line[3], line[4],
-                ws.game.GetPuzzle().GetNumRemaining() == 0 ? "(last)" : "");
+    std::printf("  player %d: (%d,%d) to (%d,%d)\n", line[0], line[1], line[2], line[3], line[4]);
   }
 }
 
@@ -142,6 +143,11 @@ int PlayTwo(HeadlessWordSearch& ws) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, &options)) return Usage();
+  options.gameFolder = std::filesystem::absolute(options.gameFolder).string();
+  SetProgramFolder(options.gameFolder);
+  SetUserFolder(options.gameFolder);
+  // The generator's trace of every word would bury the grid.
+  SetDebugOutputToTerminal(false);
   HeadlessWordSearch ws(options.seed);
   for (ArchiveWordList& list : ReadArchiveWordLists(options.gameFolder + "/WordLists.prf"))
     ws.lists.lists.push_back({std::move(list.title), std::move(list.words)});

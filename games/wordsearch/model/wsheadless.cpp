@@ -92,7 +92,7 @@ void WordSearchHeadlessShell::ShowMessage(const std::string& text, const std::st
 
 bool WordSearchHeadlessShell::AskYesNo(const std::string& text, const std::string&) {
   questions.push_back(text);
-  if (answers.empty()) return true;
+  if (answers.empty()) return false;
   const bool answer = answers.front();
   answers.pop_front();
   return answer;

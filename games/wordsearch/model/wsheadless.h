@@ -72,7 +72,7 @@ class WordSearchHeadlessShell : public WordSearchShellServices {
   int saves[2] = {0, 0};
   std::vector<std::pair<std::string, std::string>> messages;
   std::vector<std::string> questions;
-  // The answers to the next questions; Yes once they run out.
+  // The answers to the next questions; No once they run out.
   std::deque<bool> answers;
   std::vector<int32_t> sounds;
   bool gettingStarted = false;
@@ -95,14 +95,14 @@ class WordSearchMemoryLists : public WordSearchListSource {
   std::mt19937& random_;
 };
 
-// A whole headless game on a seeded random sequence and a clock the driver moves on (each read
-// of the ticks adds ticksPerRead first, which lets a scramble run out of time).
+// A whole headless game on a seeded random sequence and a clock of its own: each read of the ticks
+// adds ticksPerRead first, so that a scramble that keeps failing runs out of time.
 struct HeadlessWordSearch {
   explicit HeadlessWordSearch(uint32_t seed = 1);
 
   std::mt19937 random;
   int64_t ticks = 0;
-  int64_t ticksPerRead = 0;
+  int64_t ticksPerRead = 1;
   WordSearchHeadlessShell shell;
   WordSearchMemoryLists lists{random};
   WordSearchGame game;

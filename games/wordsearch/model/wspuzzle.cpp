@@ -17,6 +17,12 @@ constexpr int kRowSteps[WS_NUM_DIRECTIONS] = {-1, -1, 0, 1, 1, 1, 0, -1};
 constexpr int kColumnSteps[WS_NUM_DIRECTIONS] = {0, -1, -1, -1, 0, 1, 1, 1};
 // A run of this many words in a row that found no place ends the generator's search.
 constexpr int kMaxFailuresInARow = 5;
+// A selection runs from one cell to another, so a hidden word has two letters at least.
+constexpr int kMinWordLetters = 2;
+
+uint32_t LetterBit(char letter) {
+  return letter >= 'A' && letter <= 'Z' ? 1u << (letter - 'A') : 0;
+}
 
 bool IsDirection(int direction) {
   return direction >= 0 && direction < WS_NUM_DIRECTIONS;
@@ -105,7 +111,7 @@ void WordSearchPuzzle::Clear() {
 void WordSearchPuzzle::NewGrid(int width, int height) {
   m_iWidth = width;
   m_iHeight = height;
-  m_grid.assign(height, std::vector<WordSearchPuzzleLetter>(width));
+  m_grid.assign(std::size_t(width) * height, WordSearchPuzzleLetter());
 }
 
 void WordSearchPuzzle::PlaceWords(const WordSearchListWords& list, int limit) {
@@ -144,10 +150,13 @@ void WordSearchPuzzle::PlaceWord(WordSearchPuzzleWord& word, bool takeFirst) {
   const int length = word.GetLength();
   // A word that cannot lie in the grid (or is too short to be selected from one end to the
   // other) is left out without counting as a failure.
-  if ((length > m_iWidth && length > m_iHeight) || length < 2) {
+  if ((length > m_iWidth && length > m_iHeight) || length < kMinWordLetters) {
     DebugPrint(" Oversized %s\r\n", letters.c_str());
     return;
   }
+  // The letters of the word, so that a cell of another letter is passed over at once.
+  uint32_t lettersInWord = 0;
+  for (char letter : letters) lettersInWord |= LetterBit(letter);
   int best = 0, bestRow = 0, bestColumn = 0, bestDirection = 0;
   const int firstRow = m_random(0, m_iHeight - 1);
   const int firstColumn = m_random(0, m_iWidth - 1);
@@ -156,8 +165,8 @@ void WordSearchPuzzle::PlaceWord(WordSearchPuzzleWord& word, bool takeFirst) {
     const int row = (firstRow + rowStep) % m_iHeight;
     for (int columnStep = 0; columnStep < m_iWidth && !done; ++columnStep) {
       const int column = (firstColumn + columnStep) % m_iWidth;
-      const char cell = m_grid[row][column].m_cLetter;
-      if (cell == 0 && best >= 2) continue;
+      const char cell = Cell(row, column).m_cLetter;
+      if (cell == 0 ? best >= 2 : (lettersInWord & LetterBit(cell)) == 0) continue;
       for (int position = 0; position < length && !done; ++position) {
         if (cell == 0 ? position > 0 : letters[position] != cell) continue;
         const int firstDirection = DrawAllowedDirection();
@@ -195,11 +204,14 @@ void WordSearchPuzzle::PlaceWord(WordSearchPuzzleWord& word, bool takeFirst) {
 // over two shared cells in a row, which would hide one word inside the other.
 int WordSearchPuzzle::ScorePlacement(int direction, int row, int column,
                                      const std::string& letters) const {
+  const int last = static_cast<int>(letters.size()) - 1;
+  const int endRow = row + kRowSteps[direction] * last;
+  const int endColumn = column + kColumnSteps[direction] * last;
+  if (endRow < 0 || endRow >= m_iHeight || endColumn < 0 || endColumn >= m_iWidth) return 0;
   int shared = 0;
   bool previousOnAxis = false;
   for (char letter : letters) {
-    if (row < 0 || row >= m_iHeight || column < 0 || column >= m_iWidth) return 0;
-    const WordSearchPuzzleLetter& cell = m_grid[row][column];
+    const WordSearchPuzzleLetter& cell = Cell(row, column);
     if (cell.m_cLetter != 0) {
       if (cell.m_cLetter != letter) return 0;
       ++shared;
@@ -218,18 +230,16 @@ int WordSearchPuzzle::ScorePlacement(int direction, int row, int column,
 
 void WordSearchPuzzle::WriteWord(int direction, int row, int column, const std::string& letters) {
   for (char letter : letters) {
-    m_grid[row][column].m_cLetter = letter;
-    m_grid[row][column].MarkAxis(direction);
+    Cell(row, column).m_cLetter = letter;
+    Cell(row, column).MarkAxis(direction);
     row += kRowSteps[direction];
     column += kColumnSteps[direction];
   }
 }
 
 void WordSearchPuzzle::FillEmptyCells() {
-  for (auto& row : m_grid) {
-    for (WordSearchPuzzleLetter& cell : row) {
-      if (cell.m_cLetter == 0) cell.m_cLetter = static_cast<char>('A' + m_random(0, 25));
-    }
+  for (WordSearchPuzzleLetter& cell : m_grid) {
+    if (cell.m_cLetter == 0) cell.m_cLetter = static_cast<char>('A' + m_random(0, 25));
   }
 }
 
@@ -275,9 +285,9 @@ bool WordSearchPuzzle::ReplaceWords() {
 
 int WordSearchPuzzle::GetLetter(int row, int column) const {
   if (row < 0 || row >= m_iHeight || column < 0 || column >= m_iWidth ||
-      row >= static_cast<int>(m_grid.size()))
+      m_grid.size() != std::size_t(m_iWidth) * m_iHeight)
     return -1;
-  return static_cast<unsigned char>(m_grid[row][column].m_cLetter);
+  return static_cast<unsigned char>(Cell(row, column).m_cLetter);
 }
 
 std::vector<const WordSearchPuzzleWord*> WordSearchPuzzle::GetPlacedWords() const {
@@ -393,9 +403,7 @@ std::vector<uint8_t> WordSearchPuzzle::SaveState() const {
     out.WriteBytes(word.m_text.c_str(), word.m_text.size() + 1);
   }
   out.WriteBytes(m_title.c_str(), m_title.size() + 1);
-  for (const auto& row : m_grid) {
-    for (const WordSearchPuzzleLetter& cell : row) out.WriteUInt8(uint8_t(cell.m_cLetter));
-  }
+  for (const WordSearchPuzzleLetter& cell : m_grid) out.WriteUInt8(uint8_t(cell.m_cLetter));
   VASSERT(block.size() == static_cast<std::size_t>(header.iLettersOffset) + m_iWidth * m_iHeight);
   return block;
 }
@@ -454,12 +462,12 @@ bool WordSearchPuzzle::RestoreState(const uint8_t* block, std::size_t size) {
       !region.Text(header.iTitleOffset, &title) || title.size() > WS_MAX_TITLE_CHARS)
     return false;
 
-  Grid grid(height, std::vector<WordSearchPuzzleLetter>(width));
+  Grid grid(std::size_t(width) * height);
   for (int row = 0; row < height; ++row) {
     for (int column = 0; column < width; ++column) {
       const uint8_t letter = letters[row * width + column];
       if (letter < 'A' || letter > 'Z') return false;
-      grid[row][column].m_cLetter = static_cast<char>(letter);
+      grid[row * width + column].m_cLetter = static_cast<char>(letter);
     }
   }
 
@@ -505,12 +513,12 @@ bool WordSearchPuzzle::RestoreState(const uint8_t* block, std::size_t size) {
       continue;
     }
     if (word.m_iRow >= height || word.m_iColumn >= width || !IsDirection(word.m_iDirection) ||
-        word.GetLength() < 1)
+        word.GetLength() < kMinWordLetters)
       return false;
     int row = word.m_iRow, column = word.m_iColumn;
     for (char letter : word.m_letters) {
       if (row < 0 || row >= height || column < 0 || column >= width ||
-          restored.m_grid[row][column].m_cLetter != letter)
+          restored.Cell(row, column).m_cLetter != letter)
         return false;
       row += kRowSteps[word.m_iDirection];
       column += kColumnSteps[word.m_iDirection];

@@ -172,7 +172,12 @@ class WordSearchPuzzle {
   bool RestoreState(const uint8_t* block, std::size_t size);
 
  private:
-  using Grid = std::vector<std::vector<WordSearchPuzzleLetter>>;
+  // Row after row, m_iWidth cells each.
+  using Grid = std::vector<WordSearchPuzzleLetter>;
+  WordSearchPuzzleLetter& Cell(int row, int column) { return m_grid[row * m_iWidth + column]; }
+  const WordSearchPuzzleLetter& Cell(int row, int column) const {
+    return m_grid[row * m_iWidth + column];
+  }
 
   void NewGrid(int width, int height);
   void PlaceWords(const WordSearchListWords& list, int limit);
