@@ -71,7 +71,8 @@ bool WordSearchGame::IsTwoPlayer() {
 }
 
 bool WordSearchGame::CanChangePuzzle() {
-  return !puzzle_.IsSolved() && !IsTwoPlayer() && !View().GetClock(WS_CLOCK_ONE_PLAYER).IsStopped();
+  return !puzzle_.IsSolved() && !IsTwoPlayer() &&
+         !GetView().GetClock(WS_CLOCK_ONE_PLAYER).IsStopped();
 }
 
 std::string WordSearchGame::GetListTitle() {
@@ -128,7 +129,7 @@ void WordSearchGame::StartPuzzle(int32_t listIndex) {
     puzzle_.ClearFound();
   else
     NewPuzzle(listIndex);
-  View().Refresh(true, false);
+  GetView().Refresh(true, false);
   if (!flags_.started) {
     flags_.started = true;
     flags_.gettingStartedOpen = shell_.ShowGettingStarted();
@@ -147,9 +148,9 @@ void WordSearchGame::Step() {
 }
 
 void WordSearchGame::OnePlayerStep() {
-  View().Refresh(false, false);
+  GetView().Refresh(false, false);
   state_.currentPlayer = 0;
-  WordSearchClock& clock = View().GetClock(WS_CLOCK_ONE_PLAYER);
+  WordSearchClock& clock = GetView().GetClock(WS_CLOCK_ONE_PLAYER);
   if (state_.fresh && !flags_.clockStarted) {
     flags_.clockStarted = true;
     clock.Begin();
@@ -181,12 +182,12 @@ void WordSearchGame::OnePlayerStep() {
 }
 
 void WordSearchGame::TwoPlayerStep() {
-  View().Refresh(false, false);
+  GetView().Refresh(false, false);
   if (state_.fresh && !flags_.clockStarted) {
     flags_.clockStarted = true;
     for (int which : {WS_CLOCK_PLAYER0, WS_CLOCK_PLAYER1}) {
-      View().GetClock(which).Begin();
-      View().GetClock(which).Deactivate();
+      GetView().GetClock(which).Begin();
+      GetView().GetClock(which).Deactivate();
     }
     Step();
     return;
@@ -202,18 +203,18 @@ void WordSearchGame::TwoPlayerStep() {
   }
   flags_.turnAnnounced = true;
   NextTurn();
-  View().HideGrid();
+  GetView().HideGrid();
   SwitchTimers();
   char text[128];
   std::snprintf(text, sizeof text, "It is %s's turn.",
                 shell_.GetPlayerName(state_.currentPlayer).c_str());
   shell_.ShowMessage(text, "Start Turn");
-  View().ShowGrid();
-  View().GetClock(state_.currentPlayer).Activate();
+  GetView().ShowGrid();
+  GetView().GetClock(state_.currentPlayer).Activate();
 }
 
 void WordSearchGame::EndTwoPlayerGame() {
-  for (int which : {WS_CLOCK_PLAYER0, WS_CLOCK_PLAYER1}) View().GetClock(which).Stop();
+  for (int which : {WS_CLOCK_PLAYER0, WS_CLOCK_PLAYER1}) GetView().GetClock(which).Stop();
   RevealRest();
   if (!flags_.twoPlayerDone) {
     flags_.twoPlayerDone = true;
@@ -225,7 +226,7 @@ void WordSearchGame::EndTwoPlayerGame() {
     } else {
       for (int seat : {0, 1}) UpdatePlayer(seat, [](WordSearchPlayerData& d) { ++d.gamesTied; });
     }
-    View().ShowEndDialog(score0, score1);
+    GetView().ShowEndDialog(score0, score1);
   }
   ResetTurnState();
 }
@@ -241,8 +242,8 @@ void WordSearchGame::NextTurn() {
 
 void WordSearchGame::SwitchTimers() {
   const int current = state_.currentPlayer;
-  View().GetClock(1 - current).Deactivate();
-  View().GetClock(current).CountDownFrom(shell_.GetPlayerData(0).timeLimit);
+  GetView().GetClock(1 - current).Deactivate();
+  GetView().GetClock(current).CountDownFrom(shell_.GetPlayerData(0).timeLimit);
 }
 
 // Every word not found yet, revealed as found by the first player without a score.
@@ -265,10 +266,11 @@ bool WordSearchGame::OnSelection(int player, int startRow, int startColumn, int 
     if (player == 0 || player == 1) ++state_.players[player].score;
   }
   SetFresh(false);
+  if (state_.startMarked) GetView().SetStartMark(state_.markRow, state_.markColumn, false);
   state_.startMarked = false;
   state_.dragging = false;
-  View().SelectNextUnfoundWord();
-  View().DrawLine(player, startRow, startColumn, endRow, endColumn);
+  GetView().SelectNextUnfoundWord();
+  GetView().DrawLine(player, startRow, startColumn, endRow, endColumn);
   if (!bySolve) shell_.PlaySound(WS_SOUND_FOUND);
   state_.bySolve = bySolve;
   flags_.turnAnnounced = false;
@@ -288,7 +290,7 @@ void WordSearchGame::OnGettingStartedClosed() {
 
 void WordSearchGame::AdvanceClocks(int64_t milliseconds) {
   for (int which : {WS_CLOCK_PLAYER0, WS_CLOCK_PLAYER1, WS_CLOCK_ONE_PLAYER}) {
-    if (View().GetClock(which).Advance(milliseconds) && which != WS_CLOCK_ONE_PLAYER)
+    if (GetView().GetClock(which).Advance(milliseconds) && which != WS_CLOCK_ONE_PLAYER)
       OnTurnTimeUp();
   }
 }
@@ -297,18 +299,18 @@ void WordSearchGame::ChoosePuzzle() {
   if (!state_.fresh &&
       !shell_.AskYesNo("Are you sure you want to start a new puzzle?", "Choose Vararu"))
     return;
-  View().ShowChooseDialog(state_.listIndex);
+  GetView().ShowChooseDialog(state_.listIndex);
 }
 
 void WordSearchGame::Scramble() {
   while (!puzzle_.Scramble()) {
     if (!shell_.AskYesNo("Couldn't scramble puzzle.\nTry again?", "Scramble Failed")) return;
   }
-  View().Refresh(true, false);
+  GetView().Refresh(true, false);
 }
 
 void WordSearchGame::FindSelectedWord() {
-  const WordSearchPuzzleWord* word = puzzle_.FindWordByText(View().GetSelectedWordText());
+  const WordSearchPuzzleWord* word = puzzle_.FindWordByText(GetView().GetSelectedWordText());
   if (!word || !word->IsPlaced() || word->IsFound()) return;
   int endRow = 0, endColumn = 0;
   puzzle_.GetEnd(*word, &endRow, &endColumn);
@@ -322,13 +324,13 @@ bool WordSearchGame::OnCommand(int32_t command) {
       ChoosePuzzle();
       return true;
     case WS_CMD_CREATE_WORD_LIST:
-      View().ShowCreateListDialog(state_.listIndex);
+      GetView().ShowCreateListDialog(state_.listIndex);
       return true;
     case WS_CMD_DELETE_WORD_LIST:
-      View().ShowDeleteListDialog(state_.listIndex);
+      GetView().ShowDeleteListDialog(state_.listIndex);
       return true;
     case WS_CMD_PRINT:
-      View().Print();
+      GetView().Print();
       return true;
     case WS_CMD_FIND_WORD:
     case WS_CMD_SCRAMBLE:
@@ -344,7 +346,7 @@ bool WordSearchGame::OnCommand(int32_t command) {
           puzzle_.ClearFound();
         else
           RevealRest();
-        View().Refresh(true, false);
+        GetView().Refresh(true, false);
       }
       return true;
     case WS_CMD_PAUSE:
@@ -352,11 +354,11 @@ bool WordSearchGame::OnCommand(int32_t command) {
       if (puzzle_.IsSolved()) return true;
       const int which = IsTwoPlayer() ? std::max(state_.currentPlayer, 0) : WS_CLOCK_ONE_PLAYER;
       if (command == WS_CMD_PAUSE) {
-        View().GetClock(which).Stop();
-        View().ShowResumeItem();
+        GetView().GetClock(which).Stop();
+        GetView().ShowResumeItem();
       } else {
-        View().GetClock(which).Start();
-        View().ShowPauseItem();
+        GetView().GetClock(which).Start();
+        GetView().ShowPauseItem();
       }
       return true;
     }
@@ -372,10 +374,10 @@ void WordSearchGame::SaveTimers() {
     player.clockSeconds = clock.GetSeconds();
   };
   if (IsTwoPlayer()) {
-    take(View().GetClock(WS_CLOCK_PLAYER0), state_.players[0]);
-    take(View().GetClock(WS_CLOCK_PLAYER1), state_.players[1]);
+    take(GetView().GetClock(WS_CLOCK_PLAYER0), state_.players[0]);
+    take(GetView().GetClock(WS_CLOCK_PLAYER1), state_.players[1]);
   } else if (shell_.GetPlayerData(0).useTimer) {
-    take(View().GetClock(WS_CLOCK_ONE_PLAYER), state_.players[0]);
+    take(GetView().GetClock(WS_CLOCK_ONE_PLAYER), state_.players[0]);
   }
 }
 
@@ -396,30 +398,30 @@ void WordSearchGame::RestoreTimers() {
   };
   const bool twoPlayer = IsTwoPlayer();
   if (twoPlayer) {
-    WordSearchClock& first = View().GetClock(WS_CLOCK_PLAYER0);
-    WordSearchClock& second = View().GetClock(WS_CLOCK_PLAYER1);
+    WordSearchClock& first = GetView().GetClock(WS_CLOCK_PLAYER0);
+    WordSearchClock& second = GetView().GetClock(WS_CLOCK_PLAYER1);
     put(first, state_.players[0], true);
     put(second, state_.players[1], true);
     if (!first.IsInactive() && first.IsStopped())
-      View().HideGrid();
+      GetView().HideGrid();
     else if (second.IsInactive())
-      View().ShowGrid();
+      GetView().ShowGrid();
     else if (second.IsStopped())
-      View().HideGrid();
+      GetView().HideGrid();
     else
-      View().ShowGrid();
+      GetView().ShowGrid();
   } else {
-    put(View().GetClock(WS_CLOCK_ONE_PLAYER), state_.players[0], false);
+    put(GetView().GetClock(WS_CLOCK_ONE_PLAYER), state_.players[0], false);
     if (state_.players[0].clockStopped)
-      View().HideGrid();
+      GetView().HideGrid();
     else
-      View().ShowGrid();
+      GetView().ShowGrid();
   }
   if (twoPlayer || shell_.GetPlayerData(0).useTimer) {
     if (state_.players[0].clockStopped)
-      View().ShowResumeItem();
+      GetView().ShowResumeItem();
     else
-      View().ShowPauseItem();
+      GetView().ShowPauseItem();
   }
 }
 
@@ -439,9 +441,12 @@ bool WordSearchGame::Restore(const uint8_t* block, std::size_t size) {
     return false;
   state_ = record;
   flags_ = record.gameFlags;
+  // No dialog is open after a restore: a game saved while Getting Started showed would wait for
+  // its closing for ever.
+  flags_.gettingStartedOpen = false;
   if (lists_.GetTitle(state_.listIndex) != puzzle_.GetTitle())
     state_.listIndex = lists_.FindByTitle(puzzle_.GetTitle());
   RestoreTimers();
-  View().Refresh(true, true);
+  GetView().Refresh(true, true);
   return true;
 }

@@ -142,6 +142,10 @@ class WordSearchView {
   // The text of the word selected in the word list; empty when none.
   virtual std::string GetSelectedWordText() = 0;
   virtual void DrawLine(int player, int startRow, int startColumn, int endRow, int endColumn) = 0;
+  // The grid input's start mark on a cell, and the line of the selection being dragged.
+  virtual void SetStartMark(int row, int column, bool show) = 0;
+  virtual void DrawSelection(int startRow, int startColumn, int endRow, int endColumn,
+                             bool show) = 0;
   // The dialogs; their choices come back through WordSearchGame::StartPuzzle.
   virtual void ShowEndDialog(int32_t score0, int32_t score1) = 0;
   virtual void ShowChooseDialog(int32_t currentList) = 0;
@@ -179,6 +183,7 @@ class WordSearchGame {
   // clock is not paused.
   bool CanChangePuzzle();
 
+  WordSearchView& GetView() { return *view_; }
   WordSearchPuzzle& GetPuzzle() { return puzzle_; }
   const WordSearchPuzzle& GetPuzzle() const { return puzzle_; }
   WordSearchStateRecord& GetState() { return state_; }
@@ -209,7 +214,6 @@ class WordSearchGame {
   void FindSelectedWord();
   void SaveTimers();
   void RestoreTimers();
-  WordSearchView& View() { return *view_; }
   void UpdatePlayer(int seat, void (*change)(WordSearchPlayerData&));
 
   WordSearchShellServices& shell_;

@@ -67,6 +67,22 @@ void WordSearchQuietView::DrawLine(int player, int startRow, int startColumn, in
   lines.push_back({player, startRow, startColumn, endRow, endColumn});
 }
 
+void WordSearchQuietView::SetStartMark(int row, int column, bool show) {
+  if (show)
+    startMark = {row, column};
+  else if (startMark == std::make_pair(row, column))
+    startMark = {-1, -1};
+}
+
+void WordSearchQuietView::DrawSelection(int startRow, int startColumn, int endRow, int endColumn,
+                                        bool show) {
+  const std::vector<int> line = {startRow, startColumn, endRow, endColumn};
+  if (show)
+    selectionLine = line;
+  else if (selectionLine == line)
+    selectionLine.clear();
+}
+
 void WordSearchQuietView::ShowEndDialog(int32_t score0, int32_t score1) {
   endScores = {score0, score1};
 }

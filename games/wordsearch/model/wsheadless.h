@@ -26,6 +26,8 @@ class WordSearchQuietView : public WordSearchView, public WordSearchClockListene
   void SelectNextUnfoundWord() override;
   std::string GetSelectedWordText() override;
   void DrawLine(int player, int startRow, int startColumn, int endRow, int endColumn) override;
+  void SetStartMark(int row, int column, bool show) override;
+  void DrawSelection(int startRow, int startColumn, int endRow, int endColumn, bool show) override;
   void ShowEndDialog(int32_t score0, int32_t score1) override;
   void ShowChooseDialog(int32_t currentList) override { chooseDialogList = currentList; }
   void ShowCreateListDialog(int32_t) override {}
@@ -43,6 +45,9 @@ class WordSearchQuietView : public WordSearchView, public WordSearchClockListene
   int refreshes = 0;
   // Each found line: player, start and end cells.
   std::vector<std::array<int, 5>> lines;
+  // The cell showing the start mark ({-1, -1}: none) and the selection line shown ({} : none).
+  std::pair<int, int> startMark{-1, -1};
+  std::vector<int> selectionLine;
   // The last end dialog's scores; -1 while none was shown.
   std::pair<int32_t, int32_t> endScores{-1, -1};
   int32_t chooseDialogList = -2;

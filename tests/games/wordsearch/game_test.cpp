@@ -237,6 +237,22 @@ TEST(WordSearchSavedGameTest, APausedTwoPlayerTurnComesBackPaused) {
   EXPECT_FALSE(other->view.gridHidden);
 }
 
+TEST(WordSearchSavedGameTest, AGameSavedUnderGettingStartedDoesNotWaitForIt) {
+  HeadlessWordSearch ws(3);
+  wordsearchtest::FillLists(ws.lists);
+  ws.shell.humans[1] = true;
+  ws.shell.gettingStarted = true;
+  ws.game.StartPuzzle(0);
+  EXPECT_TRUE(ws.shell.messages.empty());
+  const std::vector<uint8_t> saved = ws.game.Save();
+  auto other = StartGame(true, 4);
+  other->shell.messages.clear();
+  ASSERT_TRUE(other->game.Restore(saved.data(), saved.size()));
+  other->game.Step();
+  ASSERT_EQ(other->shell.messages.size(), 1u);
+  EXPECT_EQ(other->shell.messages[0].first, "It is Ada's turn.");
+}
+
 TEST(WordSearchDataTest, PlayerBlockDefaultsAndRanges) {
   uint8_t block[WS_PLAYER_DATA_SIZE];
   StoreWordSearchPlayerData(WordSearchPlayerData(), block);
