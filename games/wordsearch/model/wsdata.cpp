@@ -1,6 +1,7 @@
 #include "games/wordsearch/model/wsdata.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "games/wordsearch/model/wspuzzle.h"
 #include "gexlib/platform/littleendian.h"
@@ -64,6 +65,23 @@ void StoreWordSearchPlayerData(const WordSearchPlayerData& data,
         data.gamesPlayed, data.gamesWon, data.gamesTied})
     out.WriteInt32(number);
   std::copy(bytes.begin(), bytes.end(), block);
+}
+
+bool OptionsNeedNewPuzzle(const WordSearchPlayerData& chosen, const WordSearchPlayerData& stored,
+                          bool twoPlayer) {
+  if (chosen.wordAmount != stored.wordAmount || chosen.gridWidth != stored.gridWidth ||
+      chosen.gridHeight != stored.gridHeight || chosen.allowBackwards != stored.allowBackwards ||
+      chosen.allowDiagonals != stored.allowDiagonals)
+    return true;
+  return twoPlayer ? chosen.timeLimit != stored.timeLimit : chosen.useTimer != stored.useTimer;
+}
+
+std::string FormatWordSearchTime(int32_t seconds) {
+  if (seconds <= 0) return "";
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60,
+                seconds % 60);
+  return text;
 }
 
 std::vector<uint8_t> StoreWordSearchState(const WordSearchStateRecord& record) {

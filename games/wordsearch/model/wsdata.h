@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The two-player turn lengths the options page offers, in seconds.
@@ -42,6 +43,14 @@ static_assert(WS_PLAYER_STATISTICS_OFFSET + 8 * sizeof(int32_t) == WS_PLAYER_DAT
 bool ParseWordSearchPlayerData(const uint8_t* block, std::size_t size, WordSearchPlayerData* data);
 void StoreWordSearchPlayerData(const WordSearchPlayerData& data,
                                uint8_t block[WS_PLAYER_DATA_SIZE]);
+
+// Whether options chosen on the options page need a new puzzle: the words, the grid's size and
+// directions always; the clock in one-player play, the turn's length in two-player play. The
+// environment, the word list's and first letter's display and the square grid never do.
+bool OptionsNeedNewPuzzle(const WordSearchPlayerData& chosen, const WordSearchPlayerData& stored,
+                          bool twoPlayer);
+// A statistics time, "hh:mm:ss"; empty for 0 (no timed solve yet).
+std::string FormatWordSearchTime(int32_t seconds);
 
 // The game's seven flags, saved with the state so that a restored game continues where it was.
 struct WordSearchGameFlags {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "gexlib/platform/asciicase.h"
+
 bool IsStraightSelection(int startRow, int startColumn, int endRow, int endColumn) {
   return startRow == endRow || startColumn == endColumn ||
          std::abs(startRow - endRow) == std::abs(startColumn - endColumn);
@@ -103,4 +105,27 @@ void WordSearchGridInput::MoveOutside() {
 void WordSearchGridInput::ReleaseOutside() {
   WordSearchStateRecord& state = game_.GetState();
   state.dragging = false;
+}
+
+int NextWordListRow(const std::vector<std::string>& rows, int selected, int key,
+                    const WordSearchPuzzle& puzzle) {
+  const int count = static_cast<int>(rows.size());
+  if (count == 0) return -1;
+  const bool byLetter = key != WS_KEY_UP && key != WS_KEY_DOWN;
+  const int letter = byLetter ? AsciiToUpper(static_cast<char>(key)) : 0;
+  const int step = key == WS_KEY_UP ? -1 : 1;
+  int row = selected < 0 ? (step > 0 ? -1 : 0) : selected;
+  int firstFound = -1;
+  for (int i = 0; i < count; ++i) {
+    row = (row + step + count) % count;
+    const WordSearchPuzzleWord* word = puzzle.FindWordByText(rows[row]);
+    if (!word) break;
+    if (byLetter && AsciiToUpper(rows[row].empty() ? 0 : rows[row][0]) != letter) continue;
+    if (byLetter && word->IsFound()) {
+      if (firstFound < 0) firstFound = row;
+      continue;
+    }
+    return row;
+  }
+  return firstFound;
 }

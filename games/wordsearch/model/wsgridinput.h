@@ -2,6 +2,7 @@
 // the selection line; and the pieces a line over the grid is drawn with.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "games/wordsearch/model/wsgame.h"
@@ -44,3 +45,11 @@ class WordSearchGridInput {
 
   WordSearchGame& game_;
 };
+
+// The word list's keys: a letter selects the next row after the selected one whose word begins
+// with it and is not found (a found one when every such word is found); Up and Down move one row,
+// found or not, wrapping round. -1 when no row is to be selected.
+constexpr int WS_KEY_UP = 1;
+constexpr int WS_KEY_DOWN = 2;
+int NextWordListRow(const std::vector<std::string>& rows, int selected, int key,
+                    const WordSearchPuzzle& puzzle);

@@ -282,6 +282,35 @@ TEST(WordSearchDataTest, PlayerBlockDefaultsAndRanges) {
   EXPECT_FALSE(ParseWordSearchPlayerData(block, sizeof block - 1, &read));
 }
 
+TEST(WordSearchDataTest, WhichOptionsRestartAndHowTimesRead) {
+  const WordSearchPlayerData stored;
+  struct Case {
+    void (*change)(WordSearchPlayerData&);
+    bool onePlayer, twoPlayers;
+  } const cases[] = {
+      {[](WordSearchPlayerData&) {}, false, false},
+      {[](WordSearchPlayerData& d) { d.wordAmount = 60; }, true, true},
+      {[](WordSearchPlayerData& d) { d.gridWidth = 16; }, true, true},
+      {[](WordSearchPlayerData& d) { d.gridHeight = 9; }, true, true},
+      {[](WordSearchPlayerData& d) { d.allowBackwards = 0; }, true, true},
+      {[](WordSearchPlayerData& d) { d.allowDiagonals = 0; }, true, true},
+      {[](WordSearchPlayerData& d) { d.useTimer = 1; }, true, false},
+      {[](WordSearchPlayerData& d) { d.timeLimit = 60; }, false, true},
+      {[](WordSearchPlayerData& d) { d.environment = 1; }, false, false},
+      {[](WordSearchPlayerData& d) { d.showWordList = 0; }, false, false},
+      {[](WordSearchPlayerData& d) { d.showFirstLetter = 1; }, false, false},
+      {[](WordSearchPlayerData& d) { d.useSquareGrid = 0; }, false, false},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    WordSearchPlayerData chosen = stored;
+    cases[i].change(chosen);
+    EXPECT_EQ(OptionsNeedNewPuzzle(chosen, stored, false), cases[i].onePlayer) << i;
+    EXPECT_EQ(OptionsNeedNewPuzzle(chosen, stored, true), cases[i].twoPlayers) << i;
+  }
+  EXPECT_EQ(FormatWordSearchTime(3725), "01:02:05");
+  EXPECT_EQ(FormatWordSearchTime(0), "");
+}
+
 TEST(WordSearchDataTest, StateRecordRoundTripAndRefusals) {
   WordSearchStateRecord record;
   record.currentPlayer = 1;

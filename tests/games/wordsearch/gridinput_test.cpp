@@ -124,4 +124,29 @@ TEST(WordSearchLinePiecesTest, CapsAndMiddlesByDirection) {
   EXPECT_TRUE(WordSearchLinePieces(0, 0, 1, 2).empty());
 }
 
+TEST(WordSearchWordListKeysTest, LettersSkipFoundWordsAndArrowsWrap) {
+  HeadlessWordSearch ws(2);
+  const std::vector<std::string> rows = {"bear", "bison", "camel", "cobra"};
+  const std::vector<uint8_t> block = wordsearchtest::MakeBlock(
+      {"BEARZ", "BISON", "CAMEL", "COBRA", "ZZZZZ"}, {{"bear", 0, true, 0, 0},
+                                                      {"bison", -1, true, 1, 0},
+                                                      {"camel", -1, true, 2, 0},
+                                                      {"cobra", -1, true, 3, 0}});
+  ASSERT_TRUE(ws.game.GetPuzzle().RestoreState(block.data(), block.size()));
+  const WordSearchPuzzle& puzzle = ws.game.GetPuzzle();
+  struct Case {
+    int selected, key, row;
+  } const cases[] = {
+      {2, 'b', 1},         {1, 'B', 1},          {0, 'c', 2},         {2, 'c', 3},
+      {3, 'c', 2},         {0, 'x', -1},         {3, WS_KEY_DOWN, 0}, {0, WS_KEY_UP, 3},
+      {0, WS_KEY_DOWN, 1}, {-1, WS_KEY_DOWN, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NextWordListRow(rows, c.selected, c.key, puzzle), c.row)
+        << c.selected << " key " << c.key;
+  // Every B word found: the letter still selects one of them.
+  ws.game.GetPuzzle().CheckSelection(0, 1, 0, 1, 4);
+  EXPECT_EQ(NextWordListRow(rows, 2, 'b', puzzle), 0);
+}
+
 }  // namespace
