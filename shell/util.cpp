@@ -181,24 +181,6 @@ const char* GetDialogsText() {
   return gDialogsText;
 }
 
-uint8_t FoldAccent(uint8_t c) {
-  struct Range {
-    uint8_t first, last;
-    char plain;
-  };
-  static constexpr Range kRanges[] = {
-      {192, 197, 'A'}, {224, 229, 'a'}, {200, 203, 'E'}, {232, 235, 'e'}, {204, 207, 'I'},
-      {236, 239, 'i'}, {210, 214, 'O'}, {242, 246, 'o'}, {217, 220, 'U'}, {249, 252, 'u'},
-      {138, 138, 'S'}, {154, 154, 's'}, {142, 142, 'Z'}, {158, 158, 'z'}, {159, 159, 'Y'},
-      {221, 221, 'Y'}, {253, 253, 'y'}, {255, 255, 'y'}, {199, 199, 'C'}, {231, 231, 'c'},
-      {209, 209, 'N'}, {241, 241, 'n'},
-  };
-  for (const Range& range : kRanges) {
-    if (c >= range.first && c <= range.last) return uint8_t(range.plain);
-  }
-  return c;
-}
-
 char* FormatDollars(int64_t value, char* buffer, std::size_t capacity) {
   if (!buffer || capacity == 0) return buffer;
   long long v = value;

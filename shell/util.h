@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "gexlib/platform/cp1252.h"
+
 // 2 for this platform; 3 selects the texts of the other one.
 extern int32_t gPlatformCode;
 
@@ -45,8 +47,6 @@ bool LoadDialogsFile();
 void FreeDialogsFile();
 const char* GetDialogsText();
 
-// The plain letter of an accented Windows-1252 letter; every other byte unchanged.
-uint8_t FoldAccent(uint8_t c);
 // "$1,234"; every group after the first three digits with leading zeros.
 char* FormatDollars(int64_t value, char* buffer, std::size_t capacity);
 void GetSeatDirectionName(char* buffer, std::size_t capacity, int32_t seat);

@@ -471,21 +471,3 @@ const char* WordSearchWordList::GetWord(int32_t index) {
   std::erase_if(*word, [](char c) { return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')); });
   return word->c_str();
 }
-
-std::string WordSearchLettersForm(const std::string& text) {
-  std::string letters;
-  bool inHint = false;
-  for (char raw : text) {
-    if (inHint) {
-      inHint = raw != ')';
-      continue;
-    }
-    if (raw == '(') {
-      inHint = true;
-      continue;
-    }
-    char c = static_cast<char>(FoldAccent(static_cast<uint8_t>(raw)));
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) letters.push_back(AsciiToUpper(c));
-  }
-  return letters;
-}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/words/model/wordlistfiles.h"
+#include "games/words/model/wordsearchletters.h"
 #include "gexlib/gexlib.h"
 
 // A handle on the one catalogue of the program: the first handle loads it, the last frees it. Its
@@ -104,8 +105,3 @@ class WordSearchWordList : public WordList {
   // The stored word keeps only its letters A-Z and a-z, for this and later calls.
   const char* GetWord(int32_t index) override;
 };
-
-// The letters Word Search hides in its grid for a listed text: its letters (accented ones folded to
-// their plain letter) outside any parenthesised hint, upper-cased; "Ice Cream (dessert)" gives
-// "ICECREAM". An unclosed parenthesis hides the rest of the text.
-std::string WordSearchLettersForm(const std::string& text);

@@ -28,3 +28,6 @@ std::string Windows1252ToUtf8(std::string_view text);
 // One byte's UTF-8, written to `out` without allocating (the debug output uses it while the
 // allocator itself reports); answers the number of bytes, 1 to 3.
 int Windows1252ByteToUtf8(uint8_t byte, char out[3]);
+
+// The plain letter of an accented Windows-1252 letter; every other byte unchanged.
+uint8_t FoldAccent(uint8_t c);

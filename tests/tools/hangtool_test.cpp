@@ -1,29 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
+
+#include "tests/tools/developer_tool.h"
 
 namespace {
 
-// Runs the tool on the program's own word data; its printed lines.
 std::string RunHangtool(const std::string& arguments, int* status) {
-  const std::string command = std::string(VARARU_TOOLS_DIR) + "/hangtool --game '" +
-                              VARARU_GAME_DIR + "' " + arguments + " 2>&1";
-  std::string out;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-  *status = pclose(pipe);
-  return out;
+  return toolstest::RunTool("hangtool", arguments, status);
 }
 
 // The developer's driver plays each variation to its end on the program's data, with the computer
 // player at each level, and prints every letter.
 TEST(HangtoolTest, PlaysEveryVariationToItsEnd) {
-  if (std::system(("test -x '" + std::string(VARARU_TOOLS_DIR) + "/hangtool'").c_str()) != 0)
-    GTEST_SKIP() << "hangtool is not built";
+  if (!toolstest::IsToolBuilt("hangtool")) GTEST_SKIP() << "hangtool is not built";
   struct Case {
     const char* arguments;
     const char* end;

@@ -20,6 +20,7 @@
 
 #include "games/hangman/model/hangai.h"
 #include "games/hangman/model/hangheadless.h"
+#include "games/words/model/archivelists.h"
 #include "games/words/model/kzdict.h"
 #include "games/words/model/proverbsfile.h"
 #include "games/words/model/wordlistfiles.h"
@@ -95,29 +96,11 @@ bool ParseOptions(int argc, char** argv, Options* options) {
 
 // The word lists of WordLists.prf, the proverbs of data\kzprovs.quo.
 bool LoadWordData(const std::string& folder, StoredPuzzleSource* source) {
-  PRF archive;
-  if (!archive.Open((folder + "/WordLists.prf").c_str())) {
-    std::fprintf(stderr, "hangtool: no WordLists.prf in %s\n", folder.c_str());
+  for (ArchiveWordList& list : ReadArchiveWordLists(folder + "/WordLists.prf"))
+    source->lists.push_back({std::move(list.title), list.category, std::move(list.words)});
+  if (source->lists.empty()) {
+    std::fprintf(stderr, "hangtool: no word lists in %s/WordLists.prf\n", folder.c_str());
     return false;
-  }
-  constexpr uint32_t kIndexType = MakeResourceType('K', 'I', 'F', ' ');
-  std::unique_ptr<uint8_t[]> bytes;
-  int32_t size = 0;
-  if (!archive.ReadEntry(kIndexType, WORDLIST_FIRST_RESOURCE, &bytes, &size)) return false;
-  for (const WordListIndexRecord& record : ParseIndexRecords(bytes.get(), size)) {
-    int32_t number = 0;
-    std::string type;
-    if (!ParseResourceWordFileName(record.fileName, &number, &type) || type.size() > 4) continue;
-    type.resize(4, ' ');
-    for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    std::unique_ptr<uint8_t[]> words;
-    int32_t wordsSize = 0;
-    if (!archive.ReadEntry(MakeResourceType(type[0], type[1], type[2], type[3]), number, &words,
-                           &wordsSize))
-      continue;
-    source->lists.push_back(
-        {record.title, record.category,
-         ParseResourceWords(words.get(), static_cast<std::size_t>(wordsSize), record.wordCount)});
   }
   std::FILE* file = std::fopen((folder + "/data/kzprovs.quo").c_str(), "rb");
   if (file) {
@@ -131,7 +114,7 @@ bool LoadWordData(const std::string& folder, StoredPuzzleSource* source) {
       if (GetProverbText(*block, i, &text)) source->proverbs.push_back(text);
     }
   }
-  return !source->lists.empty();
+  return true;
 }
 
 // Hangman's English texts: the string table TXT 3304000 of l8n-en.prf, "<key> <text>" a line.
