@@ -9,6 +9,7 @@
 #include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/messagebox.h"
 #include "shell/gettingstarted.h"
+#include "shell/plaque.h"
 #include "shell/player.h"
 #include "shell/preferences.h"
 #include "shell/seatcharacter.h"
@@ -315,6 +316,11 @@ void FlindleRoom::NewGame() {
     for (int32_t seat = 0; seat < 2; ++seat)
       if (Character* character = shell->GetCharacter(seat))
         character->MoveTo(GetCharacterX(seat), GetCharacterY(seat));
+}
+
+void FlindleRoom::PositionPlaqueName(Plaque* plaque, Character* /*character*/) {
+  gexText* name = plaque ? plaque->GetNameText() : nullptr;
+  if (name) name->MoveTo(plaque->GetX() + 5, plaque->GetY() + 5);
 }
 
 int32_t FlindleRoom::GetCharacterX(int32_t seat) {

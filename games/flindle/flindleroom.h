@@ -104,6 +104,7 @@ class FlindleRoom : public PuzzleRoom {
   void CloseSettingsDialog(int32_t result) override;
   void FillGettingStarted(GettingStartedDialog* dialog) override;
   int32_t GetPlaqueView(bool /*lit*/) override { return FLINDLE_VIEW_PLAQUE; }
+  void PositionPlaqueName(Plaque* plaque, Character* character) override;
   int32_t GetCharacterX(int32_t seat) override;
   int32_t GetCharacterY(int32_t seat) override;
 

@@ -38,7 +38,7 @@ inline style::Rgb PieceColour(int kind) {
     case 3:
       return Mix(style::kLapis, style::kWhite, 0.2);
     case 4:
-      return Mix(style::kLapis, style::kCoral, 0.5);
+      return Mix(Mix(style::kLapis, style::kCoral, 0.45), style::kWhite, 0.3);
     case 5:
       return style::kTealLight;
     case 6:
