@@ -29,6 +29,8 @@ constexpr FlindlePoint kSoloBoard{240, 37};
 constexpr FlindlePoint kDuoBoard[2] = {{68, 27}, {411, 27}};
 constexpr FlindlePoint kSoloPauseHint{98, 230};
 constexpr FlindlePoint kDuoPauseHint{367, 267};
+// The seats' stars, over the characters' shoulders under the boards.
+constexpr FlindlePoint kSeatBadge[2] = {{-37, 347}, {651, 347}};
 constexpr int32_t kStartLevels[3] = {0, FLINDLE_MIDDLE_FIRST_LEVEL - 1,
                                      FLINDLE_HIGH_FIRST_LEVEL - 1};
 
@@ -46,46 +48,11 @@ bool MusicOn() {
   return player && IsMusicOn(*player->GetGameSettings());
 }
 
-int32_t Clamp(int32_t value, int32_t low, int32_t high, int32_t otherwise) {
-  return value >= low && value <= high ? value : otherwise;
-}
-
 FlindleRoom& TheRoom() {
   return *flindleRoom;
 }
 
 }  // namespace
-
-FlindlePlayerData ReadFlindlePlayerData(const uint8_t* block) {
-  FlindlePlayerData data;
-  if (!block) return data;
-  auto at = [block](int32_t offset) { return LoadLEInt32(block + offset); };
-  data.twoPlayerGame = Clamp(at(0), 0, 1, 1);
-  data.soloStartLevel = Clamp(at(4), 0, 2, 0);
-  data.reserved = at(8);
-  // The joystick values of other builds play on the keyboard here: this build offers none.
-  for (int32_t seat = 0; seat < 2; ++seat) data.control[seat] = Clamp(at(12 + 4 * seat), 0, 2, -1);
-  if (data.control[0] < 0) data.control[0] = data.control[1] == 0 ? 1 : 0;
-  if (data.control[1] < 0 || data.control[1] == data.control[0])
-    data.control[1] = data.control[0] == 0 ? 1 : 0;
-  data.pieceSet = Clamp(at(20), 0, 1, 0);
-  data.boardStyle = Clamp(at(24), 0, 1, 0);
-  data.soloGames = std::max(0, at(28));
-  data.highestLevel = std::clamp(at(32), 0, FLINDLE_MAX_LEVEL_NUMBER);
-  data.twoPlayerGames = std::max(0, at(36));
-  data.twoPlayerWins = std::clamp(at(40), 0, data.twoPlayerGames);
-  return data;
-}
-
-void WriteFlindlePlayerData(const FlindlePlayerData& data, uint8_t* block) {
-  if (!block) return;
-  const int32_t fields[11] = {data.twoPlayerGame,  data.soloStartLevel, data.reserved,
-                              data.control[0],     data.control[1],     data.pieceSet,
-                              data.boardStyle,     data.soloGames,      data.highestLevel,
-                              data.twoPlayerGames, data.twoPlayerWins};
-  static_assert(sizeof fields == FLINDLE_PLAYER_DATA_BYTES);
-  for (int32_t i = 0; i < 11; ++i) StoreLE32(block + 4 * i, uint32_t(fields[i]));
-}
 
 uint8_t* GetSignedInFlindleBlock() {
   Player* player = shell ? shell->GetSignedInPlayer() : nullptr;
@@ -176,10 +143,12 @@ void FlindleRoomScript::ChangeState() {
         room.UpdateCredits();
         SetNextState(FLINDLE_START_LEVEL);
       } else {
-        if (game->RoundsToWin() == 1)
+        if (game->RoundsToWin() == 1) {
           room.Panel().ShowSuddenDeath();
-        else
+        } else {
+          game->ShowSeatBadges(true);
           room.Panel().ShowRound(game->RoundsWon(0) + game->RoundsWon(1) + 1);
+        }
         SetNextState(FLINDLE_START_ROUND);
       }
       break;
@@ -266,6 +235,7 @@ void FlindleRoomScript::ChangeState() {
       room.StopPlay();
       game->RecordStatistics();
       game->ShowMatchResult();
+      game->ShowSeatBadges(false);
       for (int32_t seat = 0; seat < game->BoardsInPlay(); ++seat) game->GetBoard(seat)->Reset();
       SetNextState(FLINDLE_END);
       break;
@@ -286,6 +256,21 @@ FlindleGame::FlindleGame() {
   if (pApp && pApp->poIniFile) settings_ = ReadFlindleSettings(*pApp->poIniFile);
   pauseHint_ = std::make_unique<gexView>();
   pauseHint_->InitWithView(FLINDLE_VIEW_PAUSE_HINT, kSoloPauseHint.x, kSoloPauseHint.y, 6100, -1);
+  for (int32_t seat = 0; seat < 2; ++seat) {
+    seatBadges_[seat] = std::make_unique<gexView>();
+    seatBadges_[seat]->InitWithView(FLINDLE_VIEW_BADGES, kSeatBadge[seat].x, kSeatBadge[seat].y,
+                                    6503, -1);
+    seatBadges_[seat]->SetCel(seat == 0 ? 5 : 1);
+  }
+}
+
+void FlindleGame::ShowSeatBadges(bool show) {
+  for (int32_t seat = 0; seat < 2; ++seat) {
+    if (show && IsTwoPlayer() && roundsWon_[seat] > 0)
+      seatBadges_[seat]->Show();
+    else
+      seatBadges_[seat]->Hide();
+  }
 }
 
 FlindleGame::~FlindleGame() {
@@ -314,6 +299,7 @@ void FlindleGame::NewGame() {
   if (flindleRoom) flindleRoom->OnGameStepDone(true);
   LoadOptions();
   roundsWon_ = {0, 0};
+  ShowSeatBadges(false);
   boards_[1].reset();
   boards_[0].reset();
   chain_ = FlindleLevelChain();
@@ -495,8 +481,7 @@ void FlindleGame::RecordStatistics() {
     if (!player || !player->GetGameData(FLINDLE_GAME_INDEX)) return;
     uint8_t* block = player->GetGameData(FLINDLE_GAME_INDEX);
     FlindlePlayerData data = ReadFlindlePlayerData(block);
-    ++data.soloGames;
-    data.highestLevel = std::max({data.highestLevel, GetBoard(0)->Board().BoardCount() - 1, 0});
+    CountFlindleSoloGame(data, GetBoard(0)->Board().BoardCount() - 1);
     WriteFlindlePlayerData(data, block);
     shell->SavePlayer(player);
     return;
@@ -506,8 +491,7 @@ void FlindleGame::RecordStatistics() {
     if (!player || !IsHumanSeat(player) || !player->GetGameData(FLINDLE_GAME_INDEX)) continue;
     uint8_t* block = player->GetGameData(FLINDLE_GAME_INDEX);
     FlindlePlayerData data = ReadFlindlePlayerData(block);
-    ++data.twoPlayerGames;
-    if (seat == roundWinner_) ++data.twoPlayerWins;
+    CountFlindleTwoPlayerGame(data, seat == roundWinner_);
     WriteFlindlePlayerData(data, block);
     shell->SavePlayer(player);
   }

@@ -11,6 +11,7 @@
 #include "games/flindle/flindleboardview.h"
 #include "games/flindle/model/flindlehost.h"
 #include "games/flindle/model/flindlelevel.h"
+#include "games/flindle/model/flindleplayerdata.h"
 #include "gexlib/gexscript.h"
 #include "gexlib/gexview.h"
 
@@ -29,24 +30,7 @@ extern FlindleGame* flindleGame;
 // A one-player level is about to be played again after a credit was spent.
 extern bool flindleRestartLevel;
 
-// The signed-in player's Flindle block of the player file: seven options, four statistics.
-struct FlindlePlayerData {
-  int32_t twoPlayerGame = 1;  // 0 sudden death, 1 two of three
-  int32_t soloStartLevel = 0;
-  int32_t reserved = 1;
-  int32_t control[2] = {0, 2};  // 0 keys 1, 1 keys 2, 2 the mouse
-  int32_t pieceSet = 0;
-  int32_t boardStyle = 0;
-  int32_t soloGames = 0;
-  int32_t highestLevel = 0;
-  int32_t twoPlayerGames = 0;
-  int32_t twoPlayerWins = 0;
-};
-constexpr int32_t FLINDLE_PLAYER_DATA_BYTES = 44;
-constexpr int32_t FLINDLE_STATISTICS_OFFSET = 28;
-// A stored block is the user's file: every option is brought back within what the game offers.
-FlindlePlayerData ReadFlindlePlayerData(const uint8_t* block);
-void WriteFlindlePlayerData(const FlindlePlayerData& data, uint8_t* block);
+// The signed-in player's Flindle block (null without one).
 uint8_t* GetSignedInFlindleBlock();
 
 // The rules' host in the program: the program's random numbers and the level files through the
@@ -147,6 +131,9 @@ class FlindleGame : public FlindleBoardEvents {
   const FlindleSettings& Settings() const { return settings_; }
   FlindleShellHost& Host() { return host_; }
   void ShowPauseHint(bool show);
+  // The seats' stars for the rounds they have won in this game, or none.
+  void ShowSeatBadges(bool show);
+  bool IsSeatBadgeShown(int32_t seat) const { return seatBadges_[seat == 1 ? 1 : 0]->IsShown(); }
 
   // Board events.
   void OnDeadZone(int32_t seat) override;
@@ -170,6 +157,8 @@ class FlindleGame : public FlindleBoardEvents {
   FlindleLevelChain chain_;
   std::array<std::unique_ptr<FlindleBoardView>, 2> boards_;
   std::unique_ptr<gexView> pauseHint_;
+  // Each seat's star beside its character for a round won.
+  std::array<std::unique_ptr<gexView>, 2> seatBadges_;
   int32_t roundsToWin_ = 2;
   std::array<int32_t, 2> roundsWon_{};
   int32_t levelStage_ = FLINDLE_LEVEL_ANNOUNCED;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "gexlib/gexevent.h"
+#include "gexlib/gexmenu.h"
+#include "gexlib/gexradiobutton.h"
 #include "gexlib/gexshell.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/littleendian.h"
@@ -24,6 +26,8 @@ constexpr int32_t kCommandTwoPlayers = 3014003;
 constexpr int32_t kFlindleMenu = 3014004;
 constexpr int32_t kKeyEnter = 13;
 constexpr int32_t kKeyEscape = 27;
+// The control drop lists' items: the arrow keys and Space, "A", "D" and "S", the mouse.
+constexpr int32_t kControlItems[3] = {3014008, 3014009, 3014010};
 
 // The panel's parts.
 constexpr int32_t kPanelPriority = 9000;
@@ -634,7 +638,10 @@ void FlindleRoom::CreateSettingsControls(gexTab* /*gamePage*/, gexTab* /*players
   settingsHelp_ = dialog->AddOptionHelpBox(FLINDLE_OPTION_HELP, 12, 294, 497, 3, nullptr);
   dialog->SetOptionRadio(FLINDLE_OPTION_BALLS, data.pieceSet);
   dialog->SetOptionRadio(FLINDLE_OPTION_BOARD, data.boardStyle);
-  LoadControlChoices();
+  if (dialog != controlsDialog_) {
+    LoadControlChoices();
+    controlsDialog_ = dialog;
+  }
 }
 
 void FlindleRoom::LoadControlChoices() {
@@ -671,24 +678,67 @@ bool FlindleRoom::SettingsNeedNewGame(SettingsDialog* dialog, int32_t /*baseId*/
   return dialog->GetOptionRadio(FLINDLE_OPTION_START) != data.soloStartLevel;
 }
 
-void FlindleRoom::AddPlayersPageControls(gexTab* /*playersPage*/, SettingsDialog* /*dialog*/,
-                                         int32_t /*baseId*/) {}
+void FlindleRoom::AddPlayersPageControls(gexTab* playersPage, SettingsDialog* dialog,
+                                         int32_t baseId) {
+  if (!dialog || !playersPage) return;
+  if (dialog != controlsDialog_) {
+    LoadControlChoices();
+    controlsDialog_ = dialog;
+  }
+  playersPage_ = playersPage;
+  for (int32_t seat = 0; seat < 2; ++seat) {
+    const int32_t listId = baseId + 1000 + seat, labelId = baseId + 1002 + seat;
+    gexDropListButton* list = dialog->GetDropListButton(listId);
+    gexText* label = dialog->GetText(labelId);
+    Player* copy = dialog->GetCopy(seat);
+    if (!copy || copy->IsEmpty()) {
+      if (list) {
+        playersPage->RemovePageFeature(list);
+        dialog->DeleteDropListButton(list, listId);
+      }
+      if (label) {
+        playersPage->RemovePageFeature(label);
+        dialog->DeleteText(label, labelId);
+      }
+      continue;
+    }
+    if (!list) {
+      const SeatPoint at = dialog->GetSeatPosition(seat);
+      list = dialog->AddDropListButton(nullptr, listId, 3300209, at.x + 105, at.y + 85, 1,
+                                       3014006 + seat, true, "", 31, 31, 66, -1);
+      playersPage->AddPageFeature(list);
+      label = dialog->AddText(nullptr, labelId, GetShellString("SID_FLINDO_CONTROL_COLON").c_str(),
+                              72, 180, 20, at.x + 107, at.y + 63, 3, 5);
+      playersPage->AddPageFeature(label);
+    }
+    list->SelectItem(kControlItems[std::clamp(controls_[seat], 0, 2)], false);
+  }
+}
 
-void FlindleRoom::OnSettingsDropListSelect(SettingsDialog* /*dialog*/, int32_t baseId, int32_t item,
+void FlindleRoom::OnSettingsDropListSelect(SettingsDialog* dialog, int32_t baseId, int32_t item,
                                            int32_t controlId) {
   const int32_t seat = controlId - (baseId + 1000);
   if (seat < 0 || seat > 1) return;
-  int32_t value = -1;
-  if (item == 3014008) value = 0;
-  if (item == 3014009) value = 1;
-  if (item == 3014010) value = 2;
-  if (value < 0) return;
+  const int32_t* found = std::find(std::begin(kControlItems), std::end(kControlItems), item);
+  if (found == std::end(kControlItems)) return;
+  const int32_t value = int32_t(found - kControlItems);
   // The two seats never share a control: the other seat takes this one's old choice.
   if (controls_[1 - seat] == value) controls_[1 - seat] = controls_[seat];
   controls_[seat] = value;
+  if (dialog && playersPage_) AddPlayersPageControls(playersPage_, dialog, baseId);
 }
 
-void FlindleRoom::UpdateSettingsRollover(gexEvent* event, gexText* /*helpText*/) {
+void FlindleRoom::UpdateSettingsRollover(gexEvent* event, gexText* helpText) {
+  // On the players page the seats' control lists explain themselves.
+  if (controlsDialog_ && helpText && event) {
+    bool onList = false;
+    for (int32_t seat = 0; seat < 2; ++seat) {
+      gexDropListButton* list = controlsDialog_->GetDropListButton(1050 + seat);
+      onList = onList || (list && list->IsShown() && list->ContainsEvent(event));
+    }
+    helpText->SetFont(35);
+    helpText->SetText(onList ? GetShellString("SID_FLINDO_ROLLOVER_CONTROLS").c_str() : "");
+  }
   if (!settings_ || !settingsHelp_) return;
   const int32_t row =
       settings_->UpdateOptionRollover(settingsHelp_, event, kRolloverRows, kRolloverCount, true);
@@ -703,6 +753,8 @@ void FlindleRoom::UpdateSettingsRollover(gexEvent* event, gexText* /*helpText*/)
 
 void FlindleRoom::CloseSettingsDialog(int32_t result) {
   settings_ = nullptr;
+  controlsDialog_ = nullptr;
+  playersPage_ = nullptr;
   settingsHelp_ = nullptr;
   PuzzleRoom::CloseSettingsDialog(result);
 }

@@ -156,6 +156,9 @@ class FlindleRoom : public PuzzleRoom {
   std::array<int32_t, 2> controls_ = {0, 2};
   gexRoom::MenuBarEntry bar_[8] = {};
   SettingsDialog* settings_ = nullptr;
+  // The dialog whose choices `controls_` holds, and its players page.
+  SettingsDialog* controlsDialog_ = nullptr;
+  gexTab* playersPage_ = nullptr;
   gexText* settingsHelp_ = nullptr;
   friend class FlindleGame;
 };

@@ -254,3 +254,100 @@ TEST_F(FlindleRoomTest, TwoSeatsNeverShareAControl) {
 }
 
 }  // namespace
+
+class FlindleTwoPlayerTest : public FlindleRoomTest {
+ protected:
+  void SetUp() override {
+    FlindleRoomTest::SetUp();
+    SeatPlayer(1, "Bea");
+    shellUnderTest.players[0]->GetGameSettings()->playersPerGame[FLINDLE_GAME_INDEX] = 2;
+  }
+  void SetKind(int32_t twoPlayerGame) {
+    FlindlePlayerData data = ReadFlindlePlayerData(Block());
+    data.twoPlayerGame = twoPlayerGame;
+    WriteFlindlePlayerData(data, Block());
+  }
+  // Seat 0 fires straight up until its pile reaches the dead zone.
+  void LoseRoundForSeat0() {
+    Type(13);
+    ASSERT_TRUE(RunUntilState(FLINDLE_PLAY_TWO, 60));
+    for (int32_t tick = 0;
+         tick < 20000 && flindleRoom->RoomScript()->GetNextState() == FLINDLE_PLAY_TWO; ++tick) {
+      StraightShot();
+      RunTicks(1);
+    }
+  }
+};
+
+// A sudden-death game ends with the first round: seat 1 wins, both seats count a two-player game
+// and only seat 1 a win.
+TEST_F(FlindleTwoPlayerTest, SuddenDeathEndsWithTheFirstRound) {
+  SetKind(0);
+  ASSERT_NE(EnterFlindle(), nullptr);
+  ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE));
+  RunTicks(2);
+  ASSERT_TRUE(flindleGame->IsTwoPlayer());
+  EXPECT_EQ(flindleRoom->Panel().Background(), FLINDLE_VIEW_SUDDEN_DEATH);
+  LoseRoundForSeat0();
+  EXPECT_EQ(flindleRoom->RoomScript()->GetNextState(), FLINDLE_MATCH_OVER);
+  ASSERT_TRUE(RunUntilState(FLINDLE_MATCH_OVER, 400));
+  RunTicks(2);
+  EXPECT_EQ(flindleRoom->Panel().Background(), FLINDLE_VIEW_SUDDEN_DEATH_WINNER);
+  EXPECT_EQ(flindleGame->RoundWinner(), 1);
+  const FlindlePlayerData loser = ReadFlindlePlayerData(Block(0));
+  const FlindlePlayerData winner = ReadFlindlePlayerData(Block(1));
+  EXPECT_EQ(loser.twoPlayerGames, 1);
+  EXPECT_EQ(loser.twoPlayerWins, 0);
+  EXPECT_EQ(winner.twoPlayerGames, 1);
+  EXPECT_EQ(winner.twoPlayerWins, 1);
+}
+
+// Two of three: a lost round gives the other seat its star and the next round; a draw changes no
+// count and plays the round again.
+TEST_F(FlindleTwoPlayerTest, TwoOfThreeCountsRoundsAndADrawCountsNone) {
+  SetKind(1);
+  ASSERT_NE(EnterFlindle(), nullptr);
+  ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE));
+  RunTicks(2);
+  EXPECT_EQ(flindleRoom->Panel().TitleCel(), 1);
+  EXPECT_STREQ(flindleRoom->Panel().Text(0).GetText(), "1");
+  LoseRoundForSeat0();
+  EXPECT_EQ(flindleRoom->RoomScript()->GetNextState(), FLINDLE_ROUND_OVER);
+  ASSERT_TRUE(RunUntilState(FLINDLE_ROUND_OVER, 400));
+  RunTicks(2);
+  EXPECT_EQ(flindleRoom->Panel().TitleCel(), 2);
+  EXPECT_EQ(flindleGame->RoundsWon(1), 1);
+  Type(13);
+  ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE, 60));
+  RunTicks(2);
+  EXPECT_STREQ(flindleRoom->Panel().Text(0).GetText(), "2");
+  EXPECT_TRUE(flindleGame->IsSeatBadgeShown(1));
+  EXPECT_FALSE(flindleGame->IsSeatBadgeShown(0));
+  Type(13);
+  ASSERT_TRUE(RunUntilState(FLINDLE_PLAY_TWO, 60));
+  flindleGame->OnDraw();
+  ASSERT_TRUE(RunUntilState(FLINDLE_DRAW, 400));
+  RunTicks(2);
+  EXPECT_EQ(flindleRoom->Panel().TitleCel(), 6);
+  EXPECT_EQ(flindleGame->RoundsWon(0), 0);
+  EXPECT_EQ(flindleGame->RoundsWon(1), 1);
+  Type(13);
+  ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE, 60));
+  RunTicks(2);
+  EXPECT_STREQ(flindleRoom->Panel().Text(0).GetText(), "2");
+}
+
+// The developers' keys work only with the developers' code in the settings.
+TEST_F(FlindleRoomTest, DeveloperKeysNeedTheCode) {
+  for (bool code : {false, true}) {
+    SCOPED_TRACE(code);
+    app.ini.values["FlindoCheatCode"] = code ? "Tobrasel" : "None";
+    ASSERT_NE(EnterFlindle(), nullptr);
+    ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE));
+    const int32_t credits = flindleRoom->Credits();
+    PostKeyEvent(Canvas(), 3, false, false);
+    RunTicks(1);
+    EXPECT_EQ(flindleRoom->Credits(), credits + (code ? 1 : 0));
+    shellUnderTest.SwitchRoom(-1);
+  }
+}

@@ -12,10 +12,10 @@ void Make(PictureMaker& maker) {
       const double cx = kBoardWidth / 2.0, cy = 60;
       if (kind == 0) return;
       if (kind == 1 || kind == 2) {
-        // The seat's round badge beside the character: a small star in the seat's colour.
+        // The seat's round badge beside the character: a star in the seat's colour.
         Glow(cr, cx, cy, 26, kind == 1 ? style::kTealLight : style::kSaffron, 0.6);
       }
-      if (kind == 3 || kind == 5) {
+      if (kind == 1 || kind == 2 || kind == 3 || kind == 5) {
         for (int i = 0; i < 10; ++i) {
           const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 12 : 28;
           if (i == 0)
@@ -24,7 +24,7 @@ void Make(PictureMaker& maker) {
             cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
         }
         cairo_close_path(cr);
-        canvas::SetColor(cr, kind == 3 ? style::kSaffron : kMetal);
+        canvas::SetColor(cr, kind == 1 ? style::kTealLight : kind == 5 ? kMetal : style::kSaffron);
         cairo_fill_preserve(cr);
         canvas::SetColor(cr, style::kNightBottom);
         cairo_set_line_width(cr, 1.5);
