@@ -1,6 +1,7 @@
 #include "games/flindle/flindleboardview.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "gexlib/platform/debug.h"
 
@@ -512,10 +513,20 @@ void FlindleBoardView::PlacePenalty() {
 }
 
 void FlindleBoardView::Tick(int32_t now) {
-  // Mouse control turns by the pointer's push since the last tick.
+  // Mouse control turns one step for every few pixels the pointer moved sideways.
   if (shooter_.Control() == FLINDLE_CONTROL_MOUSE && pointerX_ >= 0) {
-    shooter_.SteerMouse(pointerX_, lastPointerX_ < 0 ? pointerX_ : lastPointerX_);
-    lastPointerX_ = pointerX_;
+    if (lastPointerX_ < 0) lastPointerX_ = pointerX_;
+    const int32_t pixels = std::max(1, settings_.mouseSensitivity);
+    const int32_t steps = (pointerX_ - lastPointerX_) / pixels;
+    for (int32_t i = 0; i < std::abs(steps) && !idle_; ++i) {
+      if (steps < 0)
+        shooter_.TurnLeft(now);
+      else
+        shooter_.TurnRight(now);
+    }
+    // A mouse turns only as far as it moved: no held turn follows.
+    if (steps != 0) shooter_.ResetAim();
+    lastPointerX_ += steps * pixels;
   }
   const int32_t aim = shooter_.Aim();
   const bool firing = shooter_.IsFiring();

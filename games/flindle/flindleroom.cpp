@@ -627,12 +627,12 @@ void FlindleRoom::CreateSettingsControls(gexTab* /*gamePage*/, gexTab* /*players
   if (TwoPlayersSeated()) {
     dialog->AddOptionRadioGroupFromIds(FLINDLE_OPTION_TWO_PLAYER,
                                        GetShellString("SID_FLINDO_2PLAYERGAME").c_str(), 267, 78,
-                                       243, 2, kKinds, 124);
+                                       243, 2, kKinds, -1);
     dialog->SetOptionRadio(FLINDLE_OPTION_TWO_PLAYER, data.twoPlayerGame);
   } else {
     dialog->AddOptionRadioGroupFromIds(FLINDLE_OPTION_START,
                                        GetShellString("SID_FLINDO_SOLOSTARTLEVEL").c_str(), 267, 78,
-                                       243, 3, kStarts, 124);
+                                       243, 3, kStarts, -1);
     dialog->SetOptionRadio(FLINDLE_OPTION_START, data.soloStartLevel);
   }
   settingsHelp_ = dialog->AddOptionHelpBox(FLINDLE_OPTION_HELP, 12, 294, 497, 3, nullptr);
