@@ -513,6 +513,8 @@ void FlindleBoardView::PlacePenalty() {
 }
 
 void FlindleBoardView::Tick(int32_t now) {
+  const int32_t aim = shooter_.Aim();
+  const bool firing = shooter_.IsFiring();
   // Mouse control turns one step for every few pixels the pointer moved sideways.
   if (shooter_.Control() == FLINDLE_CONTROL_MOUSE && pointerX_ >= 0) {
     if (lastPointerX_ < 0) lastPointerX_ = pointerX_;
@@ -528,8 +530,6 @@ void FlindleBoardView::Tick(int32_t now) {
     if (steps != 0) shooter_.ResetAim();
     lastPointerX_ += steps * pixels;
   }
-  const int32_t aim = shooter_.Aim();
-  const bool firing = shooter_.IsFiring();
   if (!idle_) shooter_.Tick(now);
   if (aim != shooter_.Aim() || firing != shooter_.IsFiring()) {
     shooterView_->SetView(shooter_.IsFiring() ? FLINDLE_VIEW_SHOOTER_LIT : FLINDLE_VIEW_SHOOTER);

@@ -5,11 +5,13 @@
 
 #include "gexlib/gexevent.h"
 #include "gexlib/gexmenu.h"
+#include "gexlib/gexplane.h"
 #include "gexlib/gexradiobutton.h"
 #include "gexlib/gexshell.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/messagebox.h"
+#include "gexlib/platform/window.h"
 #include "shell/gettingstarted.h"
 #include "shell/plaque.h"
 #include "shell/player.h"

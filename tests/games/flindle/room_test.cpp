@@ -351,3 +351,27 @@ TEST_F(FlindleRoomTest, DeveloperKeysNeedTheCode) {
     shellUnderTest.SwitchRoom(-1);
   }
 }
+
+// A seat on the mouse turns its shooter as the pointer moves sideways and fires with a click.
+TEST_F(FlindleRoomTest, TheMouseTurnsAndFires) {
+  StoreLE32(Block() + 12, 2);
+  StoreLE32(Block() + 16, 0);
+  ASSERT_NE(EnterFlindle(), nullptr);
+  ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE));
+  Type(13);
+  ASSERT_TRUE(RunUntilState(FLINDLE_PLAY_SOLO, 60));
+  FlindleBoardView* board = flindleGame->GetBoard(0);
+  ASSERT_EQ(board->Shooter().Control(), FLINDLE_CONTROL_MOUSE);
+  const int32_t start = board->Shooter().Aim();
+  for (int32_t x = 400; x >= 360; x -= 10) {
+    PostMouseMoveEvent(x, 300);
+    RunTicks(1);
+  }
+  EXPECT_EQ(board->Shooter().Aim(), start - 40 / 4);
+  ResetEventBuilders();
+  PostMouseButtonEvent(Canvas(), 360, 300, false, true);
+  PostMouseButtonEvent(Canvas(), 360, 300, false, false);
+  ResetEventBuilders();
+  RunTicks(1);
+  EXPECT_TRUE(board->IsFlying());
+}
