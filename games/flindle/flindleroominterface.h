@@ -41,6 +41,7 @@ class FlindleRoomInterface : public RoomInterface {
   bool OnStatisticsGameSelect(int32_t itemId) override;
   bool OnStatisticsCheckBox(int32_t /*id*/) override { return false; }
   bool OnStatisticsSpinBox(int32_t /*id*/) override { return false; }
+  int32_t GetLegend() override { return 3014009; }
   const MenuItemDefinition* GetGamesMenuEntry() override;
   const MenuBarEntry* GetMenuBarEntry(int32_t menu) override;
   const MenuDefinition* GetMenuDefinitions() override;
