@@ -8,8 +8,8 @@
 #include <string>
 
 #include "fuzz/scratch_folder.h"
-#include "games/words/wordlist.h"
 #include "games/words/model/wordlistfiles.h"
+#include "games/words/wordlist.h"
 #include "gexlib/platform/null_application.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/random.h"

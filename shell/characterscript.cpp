@@ -57,6 +57,14 @@ bool IsHumanSeat(int32_t seatType) {
   return seatType == SEAT_HUMAN_STOCK_FACE || seatType == SEAT_HUMAN_FACE_FILE;
 }
 
+// A stock face, or a computer seat that shows one (a product without characters of its own seats
+// its computer players so): it blinks as the face does and has none of a character's habits.
+bool ShowsStockFace(Player* player) {
+  const int32_t seatType = player->GetGameSettings()->seatType;
+  return seatType == SEAT_HUMAN_STOCK_FACE ||
+         (seatType == SEAT_COMPUTER && player->m_faceOverride != -1);
+}
+
 }  // namespace
 
 StockBlink ChooseStockBlink(int32_t picture, int (*draw)(int)) {
@@ -192,8 +200,8 @@ void CharacterScript::Rest() {
   int32_t seatType = player->GetGameSettings()->seatType;
   if ((shell && shell->IsCurrentRoom(SHELL_LINE_VIEWER_ROOM)) || m_character->IsHidden()) {
     SetNextStateAndWait(CHARACTER_REST, REST_TICKS);
-  } else if (!IsHumanSeat(seatType) && Draw(30) == 0 && !gLowMemory && shell &&
-             shell->GetAttitude() > 0) {
+  } else if (!IsHumanSeat(seatType) && !ShowsStockFace(player) && Draw(30) == 0 && !gLowMemory &&
+             shell && shell->GetAttitude() > 0) {
     Cue(CHARACTER_HABIT);
   } else {
     SetNextStateAndWait(CHARACTER_BLINK, BLINK_WAIT_TICKS + Draw(BLINK_WAIT_TICKS));
@@ -203,7 +211,7 @@ void CharacterScript::Rest() {
 void CharacterScript::StartBlink() {
   Player* player = m_character->GetPlayer();
   int32_t seatType = player->GetGameSettings()->seatType;
-  if (seatType == SEAT_HUMAN_STOCK_FACE) {
+  if (ShowsStockFace(player)) {
     SetNextStateAndWait(CHARACTER_STOCK_BLINK, BLINK_WAIT_TICKS + Draw(BLINK_WAIT_TICKS));
     return;
   }
@@ -483,8 +491,10 @@ void CharacterScript::Finish() {
 
 void CharacterScript::ChooseStockFrames() {
   Player* player = m_character->GetPlayer();
-  int32_t picture =
-      GetStockFaceView(player->GetGameSettings()->stockFace, m_character->FacesRight());
+  const int32_t stockFace = player->GetGameSettings()->seatType == SEAT_COMPUTER
+                                ? player->m_faceOverride
+                                : player->GetGameSettings()->stockFace;
+  int32_t picture = GetStockFaceView(stockFace, m_character->FacesRight());
   StockBlink blink = ChooseStockBlink(picture, Draw);
   m_frames.count = blink.count;
   if (blink.count > 0) std::memcpy(m_frames.pairs, blink.pairs, size_t(blink.count) * 2);

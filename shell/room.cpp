@@ -644,3 +644,22 @@ PuzzleRoom::PuzzleRoom() {
 void PuzzleRoom::FillGettingStarted(GettingStartedDialog* dialog) {
   if (dialog) dialog->AddHeading(GetShellString("SID_GENERIC_PLAYINGTHEGAME").c_str());
 }
+
+bool PuzzleRoom::GetMenuBarWithGameMenu(int32_t gameMenu, int32_t* x, int32_t* y,
+                                        const gexRoom::MenuBarEntry** entries) {
+  const gexRoom::MenuBarEntry* shellBar = nullptr;
+  if (!Room::GetMenuBar(x, y, &shellBar) || !shellBar || !entries) return false;
+  ::MenuBarEntry own = {};
+  const bool hasOwn = GetMenuBarEntry(gameMenu, &own);
+  constexpr int32_t kSlots = int32_t(sizeof m_gameMenuBar / sizeof m_gameMenuBar[0]);
+  int32_t n = 0;
+  for (const gexRoom::MenuBarEntry* entry = shellBar; entry->menuId != -1 && n < kSlots - 2;
+       ++entry) {
+    m_gameMenuBar[n++] = *entry;
+    if (hasOwn && entry->menuId == MENU_OPTIONS_GAME)
+      m_gameMenuBar[n++] = {own.menuId, own.titleView, own.titleWidth};
+  }
+  m_gameMenuBar[n] = {-1, 0, 0};
+  *entries = m_gameMenuBar;
+  return true;
+}

@@ -1,6 +1,7 @@
 // The shell's room, the base of every screen and game room: menus, seats, dialogs and tutorial.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -147,6 +148,10 @@ class SharedDialogs {
   // Whether the dialog a shell menu command opens is there to open; the room greys out the
   // commands of the dialogs a build does not have.
   virtual bool Offers(int32_t /*command*/) { return true; }
+  // Whether a dialog that leaves the room's cycle running is open over it (settings, statistics,
+  // environment, cards, backgrounds, the high-score board): a game against the clock holds its
+  // clock meanwhile, as it does under the dialogs that run modally.
+  virtual bool HoldsTheGame() { return false; }
 };
 extern SharedDialogs* sharedDialogs;
 
@@ -206,6 +211,9 @@ class Room : public gexRoom {
   virtual int32_t GetSaveStateSize();
   virtual void SaveState(uint8_t* /*buffer*/) {}
   virtual void RestoreState(const uint8_t* /*buffer*/) {}
+  // Whether a saved game's room state is one the room can restore; a refused state leaves the game
+  // in progress as it is and the player is told the save cannot be restored.
+  virtual bool AcceptsSavedState(const uint8_t* /*state*/, std::size_t /*size*/) { return true; }
   virtual bool CanListSavedGame(const void* /*save*/) { return true; }
   virtual void ReservedHook38() {}
   virtual void UpdateMusic() {}
@@ -440,6 +448,15 @@ class PuzzleRoom : public Room {
  public:
   PuzzleRoom();
   void FillGettingStarted(GettingStartedDialog* dialog) override;
+
+ protected:
+  // The shell's menu bar with the game's own menu (when its registration has one) after the
+  // Options menu; a game room's GetMenuBar answers it.
+  bool GetMenuBarWithGameMenu(int32_t gameMenu, int32_t* x, int32_t* y,
+                              const gexRoom::MenuBarEntry** entries);
+
+ private:
+  gexRoom::MenuBarEntry m_gameMenuBar[8] = {};
 };
 
 // The getting-started and legend slots are shared by every room.

@@ -10,9 +10,9 @@
 #include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/window.h"
+#include "shell/gamefiles.h"
 #include "shell/room.h"
 #include "shell/shell.h"
-#include "shell/gamefiles.h"
 #include "shell/util.h"
 
 namespace {
@@ -215,7 +215,7 @@ bool GameSaver::ListSavedGame(const char* fileName, std::string* outName) {
   const int32_t seats = SeatCount();
   if (path.empty() ||
       ReadGameFile(path, SAVE_HEADER_BYTES + std::size_t(seats) * SAVE_SEAT_RECORD_BYTES, false,
-                     bytes) != StoredRead::kRead)
+                   bytes) != StoredRead::kRead)
     return false;
   auto header = std::make_unique<SaveHeader>();
   std::vector<SeatRecord> records;
@@ -233,8 +233,7 @@ bool GameSaver::ListSavedGame(const char* fileName, std::string* outName) {
 
 bool GameSaver::ReadSaveHeader(const std::string& path, SaveHeader* header) {
   std::vector<uint8_t> bytes;
-  if (!header || !shell ||
-      ReadGameFile(path, SAVE_HEADER_BYTES, false, bytes) != StoredRead::kRead)
+  if (!header || !shell || ReadGameFile(path, SAVE_HEADER_BYTES, false, bytes) != StoredRead::kRead)
     return false;
   auto read = std::make_unique<SaveHeader>();
   std::vector<SeatRecord> none;
@@ -400,7 +399,8 @@ bool GameSaver::RestoreGame(SaveRestoreControls& dialog) {
     return false;
   }
   if (int32_t(save->block.size()) != shell->GetSizeOfGameSpecificSettings(game) ||
-      (room->HasFixedSaveSize() && int32_t(save->state.size()) != room->GetSaveStateSize())) {
+      (room->HasFixedSaveSize() && int32_t(save->state.size()) != room->GetSaveStateSize()) ||
+      !room->AcceptsSavedState(save->state.data(), save->state.size())) {
     ReportUnusable();
     return false;
   }

@@ -316,6 +316,8 @@ class Shell : public gexShell, public PlayerShell {
   // The position of the menu bar and the width of a menu-bar title.
   virtual void GetMenuBarPosition(int32_t* x, int32_t* y) { *x = 0, *y = 575; }
   virtual int32_t GetMenuTitleWidth(int32_t /*picture*/) { return 85; }
+  // The menu-bar title of a game's own menu.
+  virtual int32_t GetGameMenuTitleView() { return 3300003; }
   // The product's menu items and its own menu-command hook; both come before the shell's.
   virtual const MenuItemDefinition* GetProductMenuItems() { return nullptr; }
   virtual bool OnProductCommand(int32_t /*command*/, int32_t /*menuId*/) { return false; }

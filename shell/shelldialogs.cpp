@@ -7,9 +7,9 @@
 #include "shell/logindialog.h"
 #include "shell/mienwrightdialog.h"
 #include "shell/mienwrightresource.h"
+#include "shell/saverestoredialog.h"
 #include "shell/seatdialogs.h"
 #include "shell/settingsdialog.h"
-#include "shell/saverestoredialog.h"
 #include "shell/setupwizard.h"
 #include "shell/shell.h"
 #include "shell/statisticsdialog.h"
@@ -105,6 +105,11 @@ void ShellDialogs::ShowStatistics() {
     dialog->Center(0, 0);
   }
   gStatisticsDialog->Show();
+}
+
+bool ShellDialogs::HoldsTheGame() {
+  return settings || settingsSeats || gStatisticsDialog || environment || cards || backgrounds ||
+         highScores;
 }
 
 void ShellDialogs::CloseStatistics() {

@@ -49,6 +49,7 @@ class ShellDialogs : public SharedDialogs {
   // animated flag and step say.
   void ShowHighScores(bool animated, int32_t step) override;
   bool IsHighScoresOpen() override { return highScores != nullptr; }
+  bool HoldsTheGame() override;
   void CloseHighScores() override;
   void OnHighScoresClick(gexEvent* event) override;
 

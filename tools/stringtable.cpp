@@ -114,6 +114,16 @@ int Compile(const std::string& sourcePath, const std::string& outPath) {
   return 0;
 }
 
+// Whether an id is the stem of numbered ids ("SID_NAME" of "SID_NAME0", "SID_NAME1", ...), which
+// the code looks up with a number appended.
+bool IsNumberedPrefix(const std::set<std::string>& defined, const std::string& id) {
+  for (auto it = defined.lower_bound(id); it != defined.end() && it->rfind(id, 0) == 0; ++it) {
+    const std::string rest = it->substr(id.size());
+    if (!rest.empty() && rest.find_first_not_of("0123456789") == std::string::npos) return true;
+  }
+  return false;
+}
+
 int Check(const std::string& stampPath, const std::vector<std::string>& tables,
           const std::vector<std::string>& codeFiles) {
   std::set<std::string> defined;
@@ -135,7 +145,8 @@ int Check(const std::string& stampPath, const std::vector<std::string>& tables,
     if (!ReadFile(code, &text)) continue;
     for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
       std::string id = (*it)[1];
-      if (!defined.count(id) && !missing.count(id)) missing[id] = code;
+      if (!defined.count(id) && !IsNumberedPrefix(defined, id) && !missing.count(id))
+        missing[id] = code;
     }
   }
   for (const auto& [id, code] : missing)

@@ -154,7 +154,6 @@ class FlindleRoom : public PuzzleRoom {
   bool cheatsEnabled_ = false;
   int32_t now_ = 0;
   std::array<int32_t, 2> controls_ = {0, 2};
-  gexRoom::MenuBarEntry bar_[8] = {};
   SettingsDialog* settings_ = nullptr;
   // The dialog whose choices `controls_` holds, and its players page.
   SettingsDialog* controlsDialog_ = nullptr;

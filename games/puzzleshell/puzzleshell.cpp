@@ -96,6 +96,7 @@ PuzzleShell::PuzzleShell() : Shell(800, 600) {
   SetScreenShell(&screens);
   // It holds nothing until a word game loads it.
   wordDictionary = new (std::nothrow) WordDictionary();
+  wordGameServices = this;
 }
 
 bool PuzzleShell::Shutdown() {
@@ -105,6 +106,7 @@ bool PuzzleShell::Shutdown() {
 }
 
 PuzzleShell::~PuzzleShell() {
+  if (wordGameServices == this) wordGameServices = nullptr;
   delete wordDictionary;
   wordDictionary = nullptr;
   SetScreenShell(nullptr);

@@ -6,6 +6,7 @@
 #include "games/puzzleshell/gametable.h"
 #include "games/puzzleshell/puzzlescreens.h"
 #include "games/words/model/proverbsfile.h"
+#include "games/words/wordservices.h"
 #include "shell/shell.h"
 
 class WordDictionary;
@@ -17,14 +18,15 @@ constexpr int32_t PUZZLE_SIBLING_PRODUCT_COMMAND = 100119;
 
 // This product's shell: the game table, the product's texts and files, the main-screen buttons and
 // the music list.
-class PuzzleShell : public Shell {
+class PuzzleShell : public Shell, public WordGameServices {
  public:
   PuzzleShell();
   ~PuzzleShell() override;
 
-  WordDictionary* GetWordDictionary() { return wordDictionary; }
+  // The word games reach these through WordGameServices.
+  WordDictionary* GetWordDictionary() override { return wordDictionary; }
   // Reads ".\data\kzprovs.quo" into the caller's block; zero beyond what was read.
-  void LoadProverbs(ProverbsInfo* info);
+  void LoadProverbs(ProverbsInfo* info) override;
   void LoadQuotes(ProverbsInfo* info);
 
   bool OnMenuBarBuilt() override { return true; }
@@ -78,7 +80,6 @@ class PuzzleShell : public Shell {
   const char* const* GetProductArchives() override;
   const char* const* GetSongFolders() override;
   int32_t GetHighScoresView() override { return 3600010; }
-  int32_t GetGameMenuTitleView() { return 3300003; }
   void GetMenuBarPosition(int32_t* x, int32_t* y) {
     *x = 0;
     *y = 575;

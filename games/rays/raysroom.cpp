@@ -154,22 +154,7 @@ void RaysRoom::OnButton(int32_t id) {
 }
 
 bool RaysRoom::GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry** entries) {
-  const gexRoom::MenuBarEntry* shellBar = nullptr;
-  if (!Room::GetMenuBar(x, y, &shellBar) || !shellBar || !entries) return false;
-  ::MenuBarEntry own = {};
-  const bool hasOwn = GetMenuBarEntry(kRaysMenu, &own);
-  constexpr int32_t kSlots = int32_t(sizeof bar_ / sizeof bar_[0]);
-  int32_t n = 0;
-  for (const gexRoom::MenuBarEntry* entry = shellBar; entry->menuId != -1 && n < kSlots - 2;
-       ++entry) {
-    bar_[n++] = *entry;
-    // The game's menu follows the Options menu.
-    if (hasOwn && entry->menuId == MENU_OPTIONS_GAME)
-      bar_[n++] = {own.menuId, own.titleView, own.titleWidth};
-  }
-  bar_[n] = {-1, 0, 0};
-  *entries = bar_;
-  return true;
+  return GetMenuBarWithGameMenu(kRaysMenu, x, y, entries);
 }
 
 void RaysRoom::OnMenuCommand(int32_t command, int32_t menu) {

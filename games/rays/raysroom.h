@@ -67,8 +67,6 @@ class RaysRoom : public PuzzleRoom {
 
   RaysShellHost host_;
   int32_t ticks_ = 0;
-  // The bar with the game's own menu after the Options menu.
-  gexRoom::MenuBarEntry bar_[8] = {};
   // The open settings dialog and its help box, while the dialog shows the game page.
   SettingsDialog* settings_ = nullptr;
   gexText* settingsHelp_ = nullptr;

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "games/rays/raysgame.h"
 #include "games/rays/model/raysrecord.h"
+#include "games/rays/raysgame.h"
 #include "games/rays/raysroom.h"
 #include "gexlib/platform/debug.h"
 #include "shell/gameregistry.h"

@@ -44,6 +44,7 @@ namespace {
 class HelpRecordingShell : public PuzzleShell {
  public:
   void ShowHelpTopic(int32_t topic) override { topics.insert(topic); }
+  void Cycle() { RunGameCycle(); }
   std::set<int32_t> topics;
 };
 
@@ -85,7 +86,9 @@ TEST(HelpDocumentTest, EveryLinkTheProgramOpensIsInTheDocument) {
   for (int32_t game = 0; game < product.GetNumberOfGames(); ++game) {
     product.ChangeRoom(game);
     room->OnMenuCommand(CMD_GAMERULESANDHELP, MENU_HELP_GAME);
-    ASSERT_NE(gGettingStartedDialog, nullptr);
+    // A room whose table comes in first greets once it stands.
+    for (int32_t cycle = 0; cycle < 400 && !gGettingStartedDialog; ++cycle) product.Cycle();
+    ASSERT_NE(gGettingStartedDialog, nullptr) << "game " << game;
     gGettingStartedDialog->OnButton(5);
   }
   product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);

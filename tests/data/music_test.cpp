@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -140,6 +141,7 @@ const std::vector<Track>& MusicList() {
       {"PianoSolo", 2405500, {2405501, 2405502, 2405503}},
       {"ElectroMusic", 2405540, {2405541, 2405542, 2405543}},
       {"Theme", 2405011, {2405011}},
+      {"Anagrams", 3000, {3000}},
   };
   return kTracks;
 }
@@ -176,8 +178,10 @@ INSTANTIATE_TEST_SUITE_P(ProductMusic, MusicTrackTest, testing::ValuesIn(MusicLi
                            return std::string(info.param.name);
                          });
 
+// A sound effect by its label and the wave the data build rendered for it.
 struct Effect {
-  const char* name;
+  std::string name;
+  std::string wave;
 };
 
 void PrintTo(const Effect& effect, std::ostream* out) {
@@ -187,7 +191,7 @@ void PrintTo(const Effect& effect, std::ostream* out) {
 class EffectTest : public testing::TestWithParam<Effect> {};
 
 TEST_P(EffectTest, PeaksAtMinusThreeAndStartsAndEndsAtRest) {
-  const std::string path = std::string(VARARU_GAME_DIR) + "/../sounds/" + GetParam().name + ".wav";
+  const std::string& path = GetParam().wave;
   Pcm pcm;
   ASSERT_TRUE(ParseWave(testsupport::ReadFile(path), pcm)) << path;
   EXPECT_EQ(pcm.rate, 44100);
@@ -200,11 +204,37 @@ TEST_P(EffectTest, PeaksAtMinusThreeAndStartsAndEndsAtRest) {
   EXPECT_LT(pcm.Seconds(), 2.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(RecipeExamples, EffectTest,
-                         testing::Values(Effect{"success"}, Effect{"click"}, Effect{"failure"},
-                                         Effect{"chime"}),
-                         [](const testing::TestParamInfo<Effect>& info) {
-                           return std::string(info.param.name);
-                         });
+std::string EffectName(const testing::TestParamInfo<Effect>& info) {
+  return info.param.name;
+}
+
+std::vector<Effect> RecipeExamples() {
+  std::vector<Effect> effects;
+  for (const char* name : {"success", "click", "failure", "chime"})
+    effects.push_back({name, std::string(VARARU_GAME_DIR) + "/../sounds/" + name + ".wav"});
+  return effects;
+}
+
+INSTANTIATE_TEST_SUITE_P(RecipeExamples, EffectTest, testing::ValuesIn(RecipeExamples()),
+                         EffectName);
+
+// Hangman's effects: one wave for every recipe of its sounds folder.
+std::vector<Effect> HangmanEffects() {
+  std::vector<Effect> effects;
+  const std::filesystem::path recipes =
+      std::filesystem::path(VARARU_SOURCE_DIR) / "games/hangman/content/sounds";
+  for (const auto& entry : std::filesystem::directory_iterator(recipes)) {
+    if (entry.path().extension() != ".sfx") continue;
+    const std::string number = entry.path().stem().string();
+    effects.push_back({"hangman_" + number,
+                       std::string(VARARU_GAME_DIR) + "/../data/games/hangman/" + number + ".wav"});
+  }
+  std::sort(effects.begin(), effects.end(),
+            [](const Effect& a, const Effect& b) { return a.name < b.name; });
+  return effects;
+}
+
+INSTANTIATE_TEST_SUITE_P(HangmanEffects, EffectTest, testing::ValuesIn(HangmanEffects()),
+                         EffectName);
 
 }  // namespace

@@ -254,6 +254,8 @@ TEST_F(RoomTest, BulletItemsFollowEachOther) {
   shellUnderTest.SeatHuman(0, "Ann");
   Enter(0);
   auto* dialog = new GettingStartedDialog(false);
+  // Among the dialog's own controls, which must not stand in for the game's first item.
+  dialog->CreateControls();
   dialog->AddBulletItem("First", 0, 2);
   dialog->AddBulletItem("Second", 1, 3);
   EXPECT_EQ(dialog->GetText(0)->GetY(), 63);

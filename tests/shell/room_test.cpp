@@ -429,9 +429,9 @@ TEST_F(RoomTest, TheProductOffersEveryDialogCommand) {
   ShellDialogs product;
   SharedDialogs* previous = sharedDialogs;
   sharedDialogs = &product;
-  for (int32_t command :
-       {CMD_SIGNIN, CMD_MIENWRIGHT, CMD_STATISTICS, CMD_EXIT, CMD_NEW, CMD_HIGHSCORES, CMD_SAVE,
-        CMD_RESTORE, CMD_ENVIRONMENT, CMD_BACKGROUNDS, CMD_CARDS, CMD_GAMEPLAYERS, CMD_GAMESETTINGS})
+  for (int32_t command : {CMD_SIGNIN, CMD_MIENWRIGHT, CMD_STATISTICS, CMD_EXIT, CMD_NEW,
+                          CMD_HIGHSCORES, CMD_SAVE, CMD_RESTORE, CMD_ENVIRONMENT, CMD_BACKGROUNDS,
+                          CMD_CARDS, CMD_GAMEPLAYERS, CMD_GAMESETTINGS})
     EXPECT_TRUE(room->IsCommandEnabled(command, true)) << command;
   EXPECT_FALSE(room->IsCommandEnabled(CMD_SIGNIN, false));
   sharedDialogs = previous;

@@ -480,6 +480,26 @@ TEST_F(SeatTest, AStockFaceBlinksOverItsWholeFace) {
   EXPECT_EQ(cels, (std::vector<int32_t>{1, 2, 1}));
 }
 
+// A computer seat that shows a stock face (as a product without characters of its own seats its
+// computer players) blinks as that face does and never starts a character's habits.
+TEST_F(SeatTest, AComputerSeatShowingAStockFaceRestsWithoutHabits) {
+  shellUnderTest.SeatHuman(0, "Ada");
+  shellUnderTest.players[0]->GetGameSettings()->attitude = 1;
+  EnterGame();
+  SeatComputer(1, 19);
+  shellUnderTest.players[1]->m_faceOverride = 4;
+  testing::internal::CaptureStderr();
+  bool blinked = false;
+  for (int t = 0; t < 20000; ++t) {
+    Tick();
+    blinked = blinked || Script(1)->GetState() == CHARACTER_STOCK_FRAMES;
+  }
+  const std::string output = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(blinked);
+  // (The fixture has no character names, which the string table asserts about.)
+  EXPECT_EQ(output.find("Assert: false\tshell/"), std::string::npos) << output;
+}
+
 TEST_F(SeatTest, RefusedRequestsStillLetTheWaitingScriptGoOn) {
   app.poResourceManager->AddResource(new Resource(
       LINE_TRACK_TYPE, 19100001, std::string(1030, '\x01').data(), 1030, app.poResourceManager));

@@ -93,13 +93,17 @@ TEST(DataToolsTest, StringCompilerConvertsAndRefusesBadTables) {
 TEST(DataToolsTest, IdCheckFailsOnAnIdWithoutText) {
   if (!HaveTools()) GTEST_SKIP() << "the data tools are not built";
   std::string folder = testsupport::ProgramFolder() + "ids/";
-  testsupport::WriteProgramFile("ids/table.txt", "SID_KNOWN text\n");
-  testsupport::WriteProgramFile("ids/good.cpp", "f(\"SID_KNOWN\"); g(\"SID_FMT_%d\");\n");
+  testsupport::WriteProgramFile("ids/table.txt", "SID_KNOWN text\nSID_NAME12 twelfth\n");
+  // A stem looked up with a number appended counts as known when its numbered ids have texts.
+  testsupport::WriteProgramFile("ids/good.cpp",
+                                "f(\"SID_KNOWN\"); g(\"SID_FMT_%d\"); h(\"SID_NAME\", 12);\n");
   testsupport::WriteProgramFile("ids/bad.cpp", "f(\"SID_UNKNOWN\");\n");
+  testsupport::WriteProgramFile("ids/stem.cpp", "f(\"SID_KNOW\");\n");
   std::string check =
       Tool("stringtable") + " check " + folder + "stamp " + folder + "table.txt -- ";
   EXPECT_EQ(RunTool(check + folder + "good.cpp"), 0);
   EXPECT_NE(RunTool(check + folder + "good.cpp " + folder + "bad.cpp"), 0);
+  EXPECT_NE(RunTool(check + folder + "stem.cpp"), 0);
 }
 
 // The program folder the data build made holds the product's texts in its language archive.

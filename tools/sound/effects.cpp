@@ -242,6 +242,7 @@ bool RenderRecipe(const std::string& text, SampleBuffer& out, std::string& error
   std::string line;
   std::vector<Layer> layers;
   double length = 0.0;
+  double peakDbfs = kPeakDbfs;
   for (int number = 1; std::getline(lines, line); ++number) {
     StripComment(line);
     std::istringstream words(line);
@@ -252,6 +253,13 @@ bool RenderRecipe(const std::string& text, SampleBuffer& out, std::string& error
       std::string value;
       if (!(words >> value) || !ParseNumber(value, length) || length <= 0.0 || length > 10.0) {
         error = where + "length wants seconds between 0 and 10";
+        return false;
+      }
+    } else if (command == "peak") {
+      std::string value;
+      if (!(words >> value) || !ParseNumber(value, peakDbfs) || peakDbfs > kPeakDbfs ||
+          peakDbfs < kQuietestPeakDbfs) {
+        error = where + "peak wants dBFS between -40 and -3";
         return false;
       }
     } else if (command == "layer") {
@@ -301,7 +309,7 @@ bool RenderRecipe(const std::string& text, SampleBuffer& out, std::string& error
     error = "the recipe renders silence";
     return false;
   }
-  const float scale = float(std::pow(10.0, kPeakDbfs / 20.0)) / peak;
+  const float scale = float(std::pow(10.0, peakDbfs / 20.0)) / peak;
   for (float& sample : out.samples) sample *= scale;
   return true;
 }

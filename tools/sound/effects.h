@@ -13,6 +13,8 @@ namespace effects {
 constexpr int kRate = 44100;
 constexpr double kEdgeFadeSeconds = 0.005;
 constexpr double kPeakDbfs = -3.0;
+// A recipe may sit lower (`peak <dBFS>`), down to this, for sounds that lie under the others.
+constexpr double kQuietestPeakDbfs = -40.0;
 
 // Parses and renders a recipe text (mono, kRate). Answers false with a message naming the line.
 bool RenderRecipe(const std::string& text, SampleBuffer& out, std::string& error);

@@ -5,6 +5,8 @@
 //   voicelines speak <list> <folder>   the lines of a list: "<voice> <situation> <espeak voice>
 //                                      <text>" a line, numbered in order per (voice, situation)
 //   voicelines tracks <table> <folder> each line "<number> <cel> <ticks> ..." as <number>.CDS
+//   voicelines sounds <table> <folder> each line "<number> <espeak voice> <text>" spoken as
+//                                      <number>.wav, a sound effect resource of its own
 //
 // A line becomes <id>.WAV (16-bit PCM), <id>.WAZ (IMA-ADPCM) and <id>.CDS, its mouth track: one
 // pair per phoneme that espeak reports, the phoneme's mouth shape (1 to 14, 0 at rest) and the
@@ -217,14 +219,21 @@ bool KnownLine(const LineSpec& line) {
   return voice && situation && line.situation >= 0;
 }
 
-bool MakeLines(const std::vector<LineSpec>& lines, const std::string& folder, std::string& error) {
+// Starts espeak-ng; its sample rate, or 0 with the error.
+int StartEspeak(std::string& error) {
   int rate =
       espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 200, nullptr, espeakINITIALIZE_PHONEME_EVENTS);
   if (rate <= 0) {
     error = "espeak-ng cannot start (is espeak-ng-data installed?)";
-    return false;
+    return 0;
   }
   espeak_SetSynthCallback(OnSynth);
+  return rate;
+}
+
+bool MakeLines(const std::vector<LineSpec>& lines, const std::string& folder, std::string& error) {
+  const int rate = StartEspeak(error);
+  if (rate == 0) return false;
   std::map<int, int> counts;
   for (const LineSpec& line : lines) {
     if (!KnownLine(line)) {
@@ -312,6 +321,39 @@ bool MakeTracks(const std::string& path, const std::string& folder, std::string&
   return true;
 }
 
+// Numbered sounds: "<number> <espeak voice> <text>" a line, each spoken as <number>.wav.
+bool MakeSounds(const std::string& path, const std::string& folder, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot read " + path;
+    return false;
+  }
+  const int rate = StartEspeak(error);
+  if (rate == 0) return false;
+  std::string row;
+  while (std::getline(in, row)) {
+    if (row.empty() || row[0] == '#') continue;
+    std::istringstream fields(row);
+    long number = 0;
+    LineSpec line = {-1, -1, "", ""};
+    fields >> number >> line.espeakVoice;
+    std::getline(fields >> std::ws, line.text);
+    if (number <= 0 || line.espeakVoice.empty() || line.text.empty()) {
+      error = "bad line in " + path + ": " + row;
+      return false;
+    }
+    Speech speech;
+    speech.rate = rate;
+    if (!Speak(line, &speech, error)) return false;
+    Finish(speech);
+    if (!WriteSound(folder + "/" + std::to_string(number) + ".wav", speech, SF_FORMAT_PCM_16,
+                    error))
+      return false;
+  }
+  espeak_Terminate();
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -325,10 +367,12 @@ int main(int argc, char** argv) {
     ok = ReadLineList(argv[2], lines, error) && MakeLines(lines, argv[3], error);
   } else if (command == "tracks" && argc == 4) {
     ok = MakeTracks(argv[2], argv[3], error);
+  } else if (command == "sounds" && argc == 4) {
+    ok = MakeSounds(argv[2], argv[3], error);
   } else {
     std::fprintf(stderr,
                  "usage: voicelines fixture <folder> | speak <list> <folder> | tracks <table> "
-                 "<folder>\n");
+                 "<folder> | sounds <table> <folder>\n");
     return 2;
   }
   if (!ok) {

@@ -1,8 +1,9 @@
 // vararu_worddata <sources folder> <output folder> [--dict <folder>] [--wordnet <folder>]
 //
 // Makes the word games' data from Debian's word lists and WordNet and the hand-made sources of
-// data/worddata: the dictionary files dict2.dat to dict15.dat, the proverbs and quotes files, and
-// the word lists (the index 3307000.KIF, the categories 3307000.KCF and one <number>.KWL per list).
+// data/worddata: the dictionary files dict2.dat to dict15.dat, the proverbs and quotes files, the
+// word lists (the index 3307000.KIF, the categories 3307000.KCF and one <number>.KWL per list) and
+// Anagrams' word files ana.dat and obs.dat.
 // The same sources give the same bytes. Every file is then read back through the program's own
 // readers, and the counts per length, tier and category are printed.
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "gexlib/platform/null_application.h"
 #include "gexlib/platform/random.h"
 #include "gexlib/platform/util.h"
+#include "tools/worddata/anagramfiles.h"
 #include "tools/worddata/checks.h"
 #include "tools/worddata/recipes.h"
 #include "tools/worddata/worddict.h"
@@ -197,7 +199,8 @@ int main(int argc, char** argv) {
                  CheckSayings(options.output + "/kzprovs.quo", proverbs) &&
                  CheckSayings(options.output + "/kzquotes.quo", quotes) &&
                  CheckLists(options.output, categories, lists, sources) &&
-                 CheckWithHunspell(options.output, dictionary, sources);
+                 CheckWithHunspell(options.output, dictionary, sources) &&
+                 MakeAnagramFiles(options.output, sources, dictionary);
   if (checked) std::printf("Sayings: %zu proverbs, %zu quotes\n", proverbs.size(), quotes.size());
   pApp = nullptr;
   delete app.poRandom;

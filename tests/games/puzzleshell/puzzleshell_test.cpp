@@ -99,7 +99,8 @@ TEST_F(PuzzleShellTest, RegistrationsKeepTheirRowsContract) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Assert:"), std::string::npos);
 }
 
-// Until a game is built its Games-menu entry is its number under its name, and starts it.
+// A game's Games-menu entry is its number under its name, and starts it; a stand-in answers no
+// other command.
 TEST_F(PuzzleShellTest, EachGamesMenuEntryStartsItsGame) {
   for (int32_t game = 0; game < PUZZLE_NUM_GAMES; ++game) {
     RoomInterface* registration = product.GetRoomInterface(game);
@@ -110,7 +111,9 @@ TEST_F(PuzzleShellTest, EachGamesMenuEntryStartsItsGame) {
     EXPECT_EQ(entry[1].command, -1);
     product.started.clear();
     EXPECT_TRUE(registration->OnMenuCommand(entry[0].command, 100029)) << game;
-    EXPECT_FALSE(registration->OnMenuCommand(entry[0].command + 1, 100029)) << game;
+    if (dynamic_cast<StandInRoomInterface*>(registration)) {
+      EXPECT_FALSE(registration->OnMenuCommand(entry[0].command + 1, 100029)) << game;
+    }
     EXPECT_EQ(product.started, (std::vector<std::pair<int32_t, int32_t>>{{game, -1}})) << game;
   }
 }

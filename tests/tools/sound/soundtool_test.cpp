@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "layer tone wave=saw from=200 length=0.1\nlayer noise cutoff=900 highpass=100 "
                    "length=0.1\nlayer bell note=A5 length=0.1\nlayer thud note=60 length=0.1\n",
                    true, 4410},
+        RecipeCase{"quieter_peak", "peak -18\nlayer bell note=E6 length=0.2\n", true, 8820},
+        RecipeCase{"peak_above_the_effects", "peak -1\nlayer bell note=E6\n", false, 0},
         RecipeCase{"no_layer", "length 0.5\n", false, 0},
         RecipeCase{"unknown_kind", "layer trumpet note=C4\n", false, 0},
         RecipeCase{"bad_note", "layer marimba note=H4\n", false, 0},

@@ -1,0 +1,13 @@
+// Winter's letter button A in its four states.
+
+#include "games/hangman/content/pictures/hangman_art.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  hangart::LetterButton(maker, hangart::kWinter, 0);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(5006, "hangman winter letter a", Make);

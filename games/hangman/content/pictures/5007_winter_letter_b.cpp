@@ -1,0 +1,13 @@
+// Winter's letter button B in its four states.
+
+#include "games/hangman/content/pictures/hangman_art.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  hangart::LetterButton(maker, hangart::kWinter, 1);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(5007, "hangman winter letter b", Make);

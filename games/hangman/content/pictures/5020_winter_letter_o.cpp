@@ -1,0 +1,13 @@
+// Winter's letter button O in its four states.
+
+#include "games/hangman/content/pictures/hangman_art.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  hangart::LetterButton(maker, hangart::kWinter, 14);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(5020, "hangman winter letter o", Make);

@@ -1,0 +1,13 @@
+// Winter's letter button R in its four states.
+
+#include "games/hangman/content/pictures/hangman_art.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  hangart::LetterButton(maker, hangart::kWinter, 17);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(5023, "hangman winter letter r", Make);

@@ -1,0 +1,13 @@
+// Winter's board letters in the order of the board's character codes.
+
+#include "games/hangman/content/pictures/hangman_art.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  hangart::LetterSheet(maker, hangart::kWinter);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(5036, "hangman winter board letters", Make);

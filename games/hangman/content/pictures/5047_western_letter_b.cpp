@@ -1,0 +1,13 @@
+// Western's letter button B in its four states.
+
+#include "games/hangman/content/pictures/hangman_art.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  hangart::LetterButton(maker, hangart::kWestern, 1);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(5047, "hangman western letter b", Make);

@@ -1,0 +1,13 @@
+// Western's letter button F in its four states.
+
+#include "games/hangman/content/pictures/hangman_art.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  hangart::LetterButton(maker, hangart::kWestern, 5);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(5051, "hangman western letter f", Make);

@@ -1,0 +1,13 @@
+// Western's letter button I in its four states.
+
+#include "games/hangman/content/pictures/hangman_art.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  hangart::LetterButton(maker, hangart::kWestern, 8);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(5054, "hangman western letter i", Make);

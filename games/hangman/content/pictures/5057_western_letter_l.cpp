@@ -1,0 +1,13 @@
+// Western's letter button L in its four states.
+
+#include "games/hangman/content/pictures/hangman_art.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  hangart::LetterButton(maker, hangart::kWestern, 11);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(5057, "hangman western letter l", Make);

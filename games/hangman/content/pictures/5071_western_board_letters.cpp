@@ -1,0 +1,13 @@
+// Western's board letters in the order of the board's character codes.
+
+#include "games/hangman/content/pictures/hangman_art.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  hangart::LetterSheet(maker, hangart::kWestern);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(5071, "hangman western board letters", Make);

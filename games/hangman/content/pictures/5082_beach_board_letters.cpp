@@ -1,0 +1,13 @@
+// Beach's board letters in the order of the board's character codes.
+
+#include "games/hangman/content/pictures/hangman_art.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  hangart::LetterSheet(maker, hangart::kBeach);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(5082, "hangman beach board letters", Make);

@@ -1,0 +1,13 @@
+// Beach's letter button O in its four states.
+
+#include "games/hangman/content/pictures/hangman_art.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  hangart::LetterButton(maker, hangart::kBeach, 14);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(5100, "hangman beach letter o", Make);

@@ -1,0 +1,13 @@
+// Beach's letter button R in its four states.
+
+#include "games/hangman/content/pictures/hangman_art.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  hangart::LetterButton(maker, hangart::kBeach, 17);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(5103, "hangman beach letter r", Make);

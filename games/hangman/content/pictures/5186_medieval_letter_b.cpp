@@ -1,0 +1,13 @@
+// Medieval's letter button B in its four states.
+
+#include "games/hangman/content/pictures/hangman_art.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  hangart::LetterButton(maker, hangart::kMedieval, 1);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(5186, "hangman medieval letter b", Make);

@@ -1,0 +1,13 @@
+// Medieval's letter button C in its four states.
+
+#include "games/hangman/content/pictures/hangman_art.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  hangart::LetterButton(maker, hangart::kMedieval, 2);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(5187, "hangman medieval letter c", Make);

@@ -1,0 +1,13 @@
+// Medieval's letter button M in its four states.
+
+#include "games/hangman/content/pictures/hangman_art.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  hangart::LetterButton(maker, hangart::kMedieval, 12);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(5197, "hangman medieval letter m", Make);

@@ -1,0 +1,13 @@
+// Medieval's letter button N in its four states.
+
+#include "games/hangman/content/pictures/hangman_art.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  hangart::LetterButton(maker, hangart::kMedieval, 13);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(5198, "hangman medieval letter n", Make);

@@ -1,0 +1,13 @@
+// Medieval's letter button R in its four states.
+
+#include "games/hangman/content/pictures/hangman_art.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  hangart::LetterButton(maker, hangart::kMedieval, 17);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(5202, "hangman medieval letter r", Make);

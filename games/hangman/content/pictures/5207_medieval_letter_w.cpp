@@ -1,0 +1,13 @@
+// Medieval's letter button W in its four states.
+
+#include "games/hangman/content/pictures/hangman_art.h"
+
+namespace {
+
+void Make(PictureMaker& maker) {
+  hangart::LetterButton(maker, hangart::kMedieval, 22);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(5207, "hangman medieval letter w", Make);

@@ -1,0 +1,3 @@
+#include "games/words/wordservices.h"
+
+WordGameServices* wordGameServices = nullptr;
