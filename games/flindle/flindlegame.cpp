@@ -29,8 +29,8 @@ constexpr FlindlePoint kSoloBoard{240, 37};
 constexpr FlindlePoint kDuoBoard[2] = {{68, 27}, {411, 27}};
 constexpr FlindlePoint kSoloPauseHint{98, 230};
 constexpr FlindlePoint kDuoPauseHint{367, 267};
-// The seats' stars, over the characters' shoulders under the boards.
-constexpr FlindlePoint kSeatBadge[2] = {{-37, 347}, {651, 347}};
+// The seats' stars, beside the panel over the characters under the boards.
+constexpr FlindlePoint kSeatBadge[2] = {{-105, 340}, {615, 340}};
 constexpr int32_t kStartLevels[3] = {0, FLINDLE_MIDDLE_FIRST_LEVEL - 1,
                                      FLINDLE_HIGH_FIRST_LEVEL - 1};
 

@@ -44,7 +44,7 @@ constexpr int32_t kWinnerCel = 8;
 constexpr int32_t kBadgeRoundCel = 7;
 constexpr int32_t kBadgeWinnerCel = 9;
 constexpr int32_t kBadgeLoserCel = 10;
-constexpr int32_t kBadgeBelowBoard = 110;
+constexpr int32_t kBadgeBelowBoard = 200;
 
 // The credit indicator.
 // Under the player's character, left of the board.

@@ -30,7 +30,7 @@ void Make(PictureMaker& maker) {
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
       }
-      if (kind == 4) CentredText(cr, "Winner!", cx, cy + 2, 40, style::kSaffron);
+      if (kind == 4) CentredText(cr, "Winner!", cx, cy + 46, 28, style::kSaffron);
       if (kind == 6) {
         CentredText(cr, "Champion", cx, cy - 30, 26, style::kWhite);
         Glow(cr, cx, cy + 18, 30, style::kSaffron, 0.5);
