@@ -6,7 +6,7 @@ GAME_DIR   := $(abspath $(BUILD))/game
 FUZZ_SECONDS ?= 10
 JOBS       ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-shuffled bench fuzz format clean
+.PHONY: deps configure build run test test-shuffled test-levels bench fuzz format clean
 
 deps:
 	@tools/install-deps.sh debian-packages.txt
@@ -30,7 +30,11 @@ test: deps build $(TEST_BUILD)/build.ninja
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest -j $(JOBS) --output-on-failure --timeout 300
+	  ctest -j $(JOBS) --output-on-failure --timeout 300 -LE zanbolt_play
+
+# The Zanbolt autopilot plays every built-in level at each skill with five seeds.
+test-levels: build $(TEST_BUILD)/build.ninja
+	cd $(TEST_BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 600 -L zanbolt_play
 
 # Every test program run whole, in one process, in shuffled orders: no test may lean on what
 # another left behind.

@@ -1,12 +1,28 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
+#include <string>
 
 #include "games/zanbolt/model/zanboltautopilot.h"
 #include "games/zanbolt/model/zanboltstate.h"
+#include "games/zanbolt/zanboltdisplay.h"
+#include "games/zanbolt/zanboltgame.h"
+#include "gexlib/gexplane.h"
+#include "gexlib/platform/StringManager.h"
+#include "gexlib/platform/application.h"
+#include "gexlib/platform/null_application.h"
+#include "gexlib/platform/random.h"
+#include "gexlib/platform/resman.h"
+#include "gexlib/platform/window.h"
+#include "shell/shell.h"
 
 namespace {
 
+// The display's share of a frame: showing a still field, and a whole frame of step, refresh and
+// the flush of what changed.
+constexpr double kRefreshIdleBudgetMs = 0.5;
+constexpr double kFrameBudgetMs = 4.0;
 // A world step must leave most of a 60th of a second to the display.
 constexpr double kStepBudgetMs = 0.5;
 // Five minutes of play: cheap enough that the level checker can play every level many times.
@@ -113,5 +129,96 @@ void BM_ZanboltLevelHeadless(benchmark::State& bench) {
   if (meanMs > kLevelBudgetMs) bench.SkipWithError("five minutes of play take longer than 150 ms");
 }
 BENCHMARK(BM_ZanboltLevelHeadless)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The display on the product's pictures, in a shell that draws into the null window.
+class DisplayBench {
+ public:
+  DisplayBench() {
+    pApp = &app_;
+    app_.poRandom = new Random(3);
+    app_.poResourceManager = new ResourceManager(nullptr);
+    app_.poStringManager = new StringManager();
+    AddArchiveFolder((std::string(VARARU_GAME_DIR) + "/").c_str());
+    AddArchiveName("vararu.pod");
+    app_.poResourceManager->OpenArchives();
+    shell_ = std::make_unique<Shell>(800, 600);
+    shell_->gexShell::Init();
+    shell_->pMainPlane->Show();
+    state_ = std::make_unique<ZanboltState>(host_, levels_);
+    state_->Init();
+    state_->EnterSectorStart(0, 0);
+    state_->SetupLevel(1, false);
+    state_->EnterPlay(0);
+    zanboltState = state_.get();
+    display_ = std::make_unique<ZanboltDisplay>();
+    zanboltDisplay = display_.get();
+    display_->Build();
+  }
+  ~DisplayBench() {
+    zanboltDisplay = nullptr;
+    display_.reset();
+    zanboltState = nullptr;
+    state_.reset();
+    shell_.reset();
+    ClearArchiveFolders();
+    ClearArchiveNames();
+    delete app_.poStringManager;
+    app_.poStringManager = nullptr;
+    delete app_.poResourceManager;
+    app_.poResourceManager = nullptr;
+    delete app_.poRandom;
+    app_.poRandom = nullptr;
+    pApp = nullptr;
+  }
+  ZanboltState& State() { return *state_; }
+  ZanboltDisplay& Display() { return *display_; }
+  VWindow* Canvas() { return shell_->pMainPlane->GetCanvas(); }
+
+ private:
+  NullApplication app_;
+  ZanboltSeededHost host_{1};
+  const ZanboltLevelSet levels_ = EmptyLevels();
+  std::unique_ptr<Shell> shell_;
+  std::unique_ptr<ZanboltState> state_;
+  std::unique_ptr<ZanboltDisplay> display_;
+};
+
+// 150 blocks and 30 obstacles with nothing moving: a refresh finds every view where it is.
+void BM_ZanboltRefreshIdle(benchmark::State& bench) {
+  DisplayBench display;
+  FillWorstField(display.State());
+  display.Display().Refresh();
+  double totalMs = 0;
+  for (auto _ : bench) {
+    const auto start = std::chrono::steady_clock::now();
+    display.Display().Refresh();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    bench.SetIterationTime(took.count() / 1000);
+    totalMs += took.count();
+  }
+  const double meanMs = bench.iterations() > 0 ? totalMs / double(bench.iterations()) : 0;
+  if (meanMs > kRefreshIdleBudgetMs)
+    bench.SkipWithError("a still refresh takes longer than 0.5 ms");
+}
+BENCHMARK(BM_ZanboltRefreshIdle)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The busiest field: the world's step, the refresh and the flush of the dirty rectangles.
+void BM_ZanboltFrame(benchmark::State& bench) {
+  DisplayBench display;
+  double totalMs = 0;
+  for (auto _ : bench) {
+    FillWorstField(display.State());
+    const auto start = std::chrono::steady_clock::now();
+    display.Display().Refresh();
+    display.State().Tick();
+    display.Canvas()->FlushDirtyRects();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    bench.SetIterationTime(took.count() / 1000);
+    totalMs += took.count();
+  }
+  const double meanMs = bench.iterations() > 0 ? totalMs / double(bench.iterations()) : 0;
+  if (meanMs > kFrameBudgetMs) bench.SkipWithError("a frame takes longer than 4 ms");
+}
+BENCHMARK(BM_ZanboltFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -211,9 +211,13 @@ class Room : public gexRoom {
   virtual int32_t GetSaveStateSize();
   virtual void SaveState(uint8_t* /*buffer*/) {}
   virtual void RestoreState(const uint8_t* /*buffer*/) {}
-  // Whether a saved game's room state is one the room can restore; a refused state leaves the game
-  // in progress as it is and the player is told the save cannot be restored.
-  virtual bool AcceptsSavedState(const uint8_t* /*state*/, std::size_t /*size*/) { return true; }
+  // Whether a saved game's block of the player file and room state, read from outside, describe a
+  // game the room can restore; a refused save leaves the game in progress and the player's file as
+  // they are, and the player is told the save cannot be restored.
+  virtual bool AcceptsSavedState(const uint8_t* /*block*/, std::size_t /*blockSize*/,
+                                 const uint8_t* /*state*/, std::size_t /*stateSize*/) {
+    return true;
+  }
   virtual bool CanListSavedGame(const void* /*save*/) { return true; }
   virtual void ReservedHook38() {}
   virtual void UpdateMusic() {}

@@ -373,7 +373,11 @@ std::vector<MenuFillItem> Room::GetMenuFillItems(int32_t menuId) {
     case MENU_STATISTICS_GAMES:
       ForEachRegistration([&](RoomInterface* registration) {
         const MenuItemDefinition* entry = registration->GetGamesMenuEntry();
-        if (entry && registration->HasStatistics()) items.push_back({*entry, -1});
+        if (!entry || !registration->HasStatistics()) return false;
+        // The list chooses a game: an entry that opens a menu of the game's own is chosen whole.
+        MenuItemDefinition item = *entry;
+        item.submenu = -1;
+        items.push_back({item, -1});
         return false;
       });
       break;

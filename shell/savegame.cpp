@@ -400,7 +400,8 @@ bool GameSaver::RestoreGame(SaveRestoreControls& dialog) {
   }
   if (int32_t(save->block.size()) != shell->GetSizeOfGameSpecificSettings(game) ||
       (room->HasFixedSaveSize() && int32_t(save->state.size()) != room->GetSaveStateSize()) ||
-      !room->AcceptsSavedState(save->state.data(), save->state.size())) {
+      !room->AcceptsSavedState(save->block.data(), save->block.size(), save->state.data(),
+                               save->state.size())) {
     ReportUnusable();
     return false;
   }

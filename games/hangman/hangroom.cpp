@@ -307,7 +307,8 @@ void HangmanRoom::SaveState(uint8_t* buffer) {
   if (buffer && game_) WriteHangmanSaveState(game_->SaveState(), buffer);
 }
 
-bool HangmanRoom::AcceptsSavedState(const uint8_t* state, std::size_t size) {
+bool HangmanRoom::AcceptsSavedState(const uint8_t* /*block*/, std::size_t /*blockSize*/,
+                                    const uint8_t* state, std::size_t size) {
   HangmanSaveState read;
   return ReadHangmanSaveState(state, size, &read);
 }

@@ -94,7 +94,8 @@ class HangmanRoom : public PuzzleRoom {
   int32_t GetSaveStateSize() override;
   void SaveState(uint8_t* buffer) override;
   void RestoreState(const uint8_t* buffer) override;
-  bool AcceptsSavedState(const uint8_t* state, std::size_t size) override;
+  bool AcceptsSavedState(const uint8_t* block, std::size_t blockSize, const uint8_t* state,
+                         std::size_t size) override;
   void UpdateMusic() override;
   void CreateSettingsControls(gexTab* gamePage, gexTab* playersPage, SettingsDialog* dialog,
                               int32_t baseId) override;

@@ -237,4 +237,37 @@ std::vector<Effect> HangmanEffects() {
 INSTANTIATE_TEST_SUITE_P(HangmanEffects, EffectTest, testing::ValuesIn(HangmanEffects()),
                          EffectName);
 
+std::string SolitaireWave(const std::string& number) {
+  return std::string(VARARU_GAME_DIR) + "/../data/games/solitaire/" + number + ".wav";
+}
+
+// Solitaire's short effects; the hurry ticking, nine seconds long, has a test of its own.
+std::vector<Effect> SolitaireEffects() {
+  std::vector<Effect> effects;
+  for (const char* number : {"4002", "4017", "4020", "7002", "7007", "8302"})
+    effects.push_back({std::string("solitaire_") + number, SolitaireWave(number)});
+  return effects;
+}
+
+INSTANTIATE_TEST_SUITE_P(SolitaireEffects, EffectTest, testing::ValuesIn(SolitaireEffects()),
+                         EffectName);
+
+// The arcade clock's hurry sound ticks through the last nine seconds of a round: as clean and as
+// loud as the other effects, with a tick in every half second.
+TEST(HurryTickingTest, TicksTwiceASecondForNineSeconds) {
+  Pcm pcm;
+  const std::string path = SolitaireWave("7001");
+  ASSERT_TRUE(ParseWave(testsupport::ReadFile(path), pcm)) << path;
+  EXPECT_NEAR(pcm.Seconds(), 9.0, 0.05);
+  EXPECT_NEAR(Dbfs(Measure(pcm).peak), -3.0, 0.1);
+  EXPECT_LT(std::fabs(pcm.samples.front()), 0.001f);
+  const size_t half = size_t(pcm.rate) / 2;
+  for (size_t start = 0; start + half <= pcm.samples.size(); start += half) {
+    float loudest = 0;
+    for (size_t i = start; i < start + half; ++i)
+      loudest = std::max(loudest, std::fabs(pcm.samples[i]));
+    EXPECT_GT(loudest, 0.2f) << "no tick at " << double(start) / pcm.rate << " s";
+  }
+}
+
 }  // namespace

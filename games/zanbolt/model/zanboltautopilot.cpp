@@ -1,6 +1,7 @@
 #include "games/zanbolt/model/zanboltautopilot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -54,6 +55,103 @@ const ZanboltBlock* AimBlock(const ZanboltState& state, int32_t ballAge) {
   return nullptr;
 }
 
+// The segment from (x1, y1) to (x2, y2) passes through the box.
+bool SegmentMeetsBox(double x1, double y1, double x2, double y2, double left, double top,
+                     double right, double bottom) {
+  double from = 0, to = 1;
+  const double d[2] = {x2 - x1, y2 - y1}, p[2] = {x1, y1}, low[2] = {left, top},
+               high[2] = {right, bottom};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (std::fabs(d[axis]) < 1e-9) {
+      if (p[axis] < low[axis] || p[axis] > high[axis]) return false;
+      continue;
+    }
+    double t1 = (low[axis] - p[axis]) / d[axis], t2 = (high[axis] - p[axis]) / d[axis];
+    if (t1 > t2) std::swap(t1, t2);
+    from = std::max(from, t1);
+    to = std::min(to, t2);
+    if (from > to) return false;
+  }
+  return true;
+}
+
+// The blocks that never break, each box widened by the ball's radius.
+struct Walls {
+  int32_t count = 0;
+  std::array<std::array<double, 4>, ZANBOLT_MAX_BLOCKS> boxes{};  // left, top, right, bottom
+};
+
+Walls FindWalls(const ZanboltWorldState& w, double radius) {
+  Walls walls;
+  for (const ZanboltBlock& block : w.blocks)
+    if (block.IsPresent() &&
+        ZanboltBlock::GetBlockClass(block.type) == ZANBOLT_BLOCKCLASS_INDESTRUCTIBLE)
+      walls.boxes[size_t(walls.count++)] = {block.boundLeft - radius, block.boundTop - radius,
+                                            block.boundRight + radius, block.boundBottom + radius};
+  return walls;
+}
+
+// A rising straight path from (x, y) at angle a, bounced between the side walls, reaches the
+// height of the aim without crossing a block that never breaks; it tells where it arrives.
+bool ReachesClear(const ZanboltWorldState& w, const Walls& walls, double x, double y, double a,
+                  double aimY, double radius, double& arrivalX) {
+  const double low = w.left + radius, high = w.right - radius;
+  double dx = std::cos(a);
+  const double dy = std::sin(a);
+  for (;;) {
+    const double toAim = (aimY - y) / dy;
+    const double toWall = dx > 0 ? (high - x) / dx : dx < 0 ? (low - x) / dx : 1e9;
+    const double t = std::max(0.0, std::min(toAim, toWall));
+    const double nx = x + dx * t, ny = y + dy * t;
+    for (int32_t i = 0; i < walls.count; ++i) {
+      const auto& box = walls.boxes[size_t(i)];
+      if (SegmentMeetsBox(x, y, nx, ny, box[0], box[1], box[2], box[3])) return false;
+    }
+    x = nx;
+    y = ny;
+    if (toAim <= toWall) {
+      arrivalX = x;
+      return true;
+    }
+    dx = -dx;
+  }
+}
+
+// Where on the arch to meet a ball coming down at `angle` so that its bounce reaches the aim:
+// each point of the arch is tried with the bounce it gives without the rules' random turn, and
+// the one whose path, clear of the blocks that never break, passes nearest to the aim's centre
+// wins; a path that some such block stops counts only when no path is clear.
+double AimOffset(const ZanboltWorldState& w, const ZanboltPolygon& arch, double angle,
+                 double landingX, double lineY, const ZanboltBlock& aim, double radius) {
+  constexpr int32_t kTries = 41;
+  constexpr double kBlockedPenalty = 1e6;
+  const double reach = 0.8 * arch.points[size_t(arch.count - 1)].x;
+  const Walls walls = FindWalls(w, radius);
+  double best = 0, bestMiss = 1e9;
+  for (int32_t i = 0; i < kTries; ++i) {
+    const double offset = -reach + 2 * reach * i / (kTries - 1);
+    int32_t s = 0;
+    while (s < arch.count - 2 && arch.points[size_t(s + 1)].x < offset) ++s;
+    const double bounce = ReflectAngle(arch.GetSegment(s).GetAngle180(), angle);
+    if (bounce <= 180) continue;
+    const double a = DegreesToRadians(bounce);
+    double x = 0, miss = 0;
+    if (ReachesClear(w, walls, landingX, lineY, a, aim.y, radius, x)) {
+      miss = std::fabs(x - aim.x);
+    } else {
+      const double rise = lineY - aim.y;
+      miss = kBlockedPenalty + std::fabs(Fold(landingX + std::cos(a) * rise / -std::sin(a),
+                                              w.left + radius, w.right - radius) -
+                                         aim.x);
+    }
+    if (miss < bestMiss) {
+      bestMiss = miss;
+      best = offset;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 void DriveZanboltAutopilot(ZanboltState& state) {
@@ -63,7 +161,6 @@ void DriveZanboltAutopilot(ZanboltState& state) {
   if (w.timer >= 16) state.Fire();
 
   const ZanboltPolygon& arch = ZanboltPaddle::GetPolygon(paddle.mode);
-  const double halfWidth = arch.points[size_t(arch.count - 1)].x;
   const double lineY = paddle.y - kPaddleTop;
   // The ball that reaches the paddle first.
   const ZanboltBall* threat = nullptr;
@@ -86,11 +183,8 @@ void DriveZanboltAutopilot(ZanboltState& state) {
   double target = paddle.x;
   if (threat) {
     target = landingX;
-    if (const ZanboltBlock* aim = AimBlock(state, threat->ageTicks)) {
-      // The right part of the arch sends a ball to the right: meet it off centre towards the aim.
-      const double slope = (aim->x - landingX) / std::max(40.0, lineY - aim->y);
-      target -= std::clamp(slope * halfWidth, -0.7 * halfWidth, 0.7 * halfWidth);
-    }
+    if (const ZanboltBlock* aim = AimBlock(state, threat->ageTicks))
+      target -= AimOffset(w, arch, threat->angle, landingX, lineY, *aim, threat->radius);
   }
   // With time to spare, go for a good pill; with no ball coming down, stay under the lowest.
   const double reach = threat ? threatTicks * 30 : 1e9;

@@ -67,11 +67,18 @@ struct ZanboltBlock {
   static int32_t GetChildType(int32_t type, int32_t half);
   static bool HasWearPictures(int32_t type);
   int32_t GetWearFrame() const;
+  // The cel of its picture that shows this block in its state, or -1 for a state that has no
+  // picture of its own (the view keeps the cel it shows).
+  int32_t GetCel(bool animationsOn) const;
   // The outline of a type in a state after so many hits, relative to the block centre.
   static const ZanboltPolygon& GetPolygon(int32_t type, int32_t state, int32_t hits);
   // How far from the centre any outline of the type reaches, in whatever state.
   static double GetOutlineReach(int32_t type);
 };
+
+// The 'TEX ' picture that shows a block type with a wear frame (0 for types without wear
+// pictures), 0 for any other type.
+int32_t GetZanboltBlockPicture(int32_t type, int32_t wearFrame);
 
 // The stored outline tables: a point count n (at most ZANBOLT_MAX_POLYGON_POINTS), n pairs x, y in
 // picture pixels from the picture's top-left corner, then a 0. Variant 0 is the block's usual

@@ -15,6 +15,8 @@ struct ZanboltLevelSet {
   const int32_t* tables[ZANBOLT_LEVELS];
 };
 
-// The levels the game plays: until the designed levels come, each sector's twelve levels play
-// one small table of that sector's block family.
+// The 48 designed levels, compiled by the data build from data/zanbolt/levels.
 const ZanboltLevelSet& ZanboltBuiltInLevels();
+
+// The designed name of a level 1..48, "" for any other.
+const char* ZanboltLevelName(int32_t level);

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "games/puzzleshell/standingames.h"
+#include "games/solitaire/solgame.h"
+#include "games/solitaire/solroom.h"
 #include "games/words/model/kzdict.h"
 #include "gexlib/gexmenu.h"
 #include "gexlib/gexplane.h"
@@ -99,23 +101,44 @@ TEST_F(PuzzleShellTest, RegistrationsKeepTheirRowsContract) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Assert:"), std::string::npos);
 }
 
-// A game's Games-menu entry is its number under its name, and starts it; a stand-in answers no
-// other command.
+// A game's Games-menu entry is its number under its name and starts it, or opens a menu of the
+// game's own whose items start it with their variations; a stand-in answers no other command.
 TEST_F(PuzzleShellTest, EachGamesMenuEntryStartsItsGame) {
   for (int32_t game = 0; game < PUZZLE_NUM_GAMES; ++game) {
+    SCOPED_TRACE(game);
     RoomInterface* registration = product.GetRoomInterface(game);
     const MenuItemDefinition* entry = registration->GetGamesMenuEntry();
-    ASSERT_NE(entry, nullptr) << game;
-    EXPECT_EQ(entry[0].command, product.GetGameRoomNumber(game)) << game;
+    ASSERT_NE(entry, nullptr);
     EXPECT_STREQ(entry[0].key, kGameRows[game].nameKey);
     EXPECT_EQ(entry[1].command, -1);
     product.started.clear();
-    EXPECT_TRUE(registration->OnMenuCommand(entry[0].command, 100029)) << game;
-    if (dynamic_cast<StandInRoomInterface*>(registration)) {
-      EXPECT_FALSE(registration->OnMenuCommand(entry[0].command + 1, 100029)) << game;
+    if (entry[0].submenu == -1) {
+      EXPECT_EQ(entry[0].command, product.GetGameRoomNumber(game));
+      EXPECT_TRUE(registration->OnMenuCommand(entry[0].command, 100029));
+      if (dynamic_cast<StandInRoomInterface*>(registration)) {
+        EXPECT_FALSE(registration->OnMenuCommand(entry[0].command + 1, 100029));
+      }
+      EXPECT_EQ(product.started, (std::vector<std::pair<int32_t, int32_t>>{{game, -1}}));
+      continue;
     }
-    EXPECT_EQ(product.started, (std::vector<std::pair<int32_t, int32_t>>{{game, -1}})) << game;
+    const MenuDefinition* menu = registration->GetMenuDefinitions();
+    while (menu && menu->menuId != -1 && menu->menuId != entry[0].submenu) ++menu;
+    ASSERT_TRUE(menu && menu->menuId == entry[0].submenu);
+    int32_t items = 0;
+    for (; menu->items[items] != -1; ++items)
+      EXPECT_TRUE(registration->OnMenuCommand(menu->items[items], entry[0].submenu));
+    ASSERT_EQ(int32_t(product.started.size()), items);
+    for (const auto& [started, variation] : product.started) EXPECT_EQ(started, game);
   }
+}
+
+// Solitaire Arcade's menu starts its five timed games, types 45 to 49, as the main screen does.
+TEST_F(PuzzleShellTest, TheArcadeMenuStartsTheTimedGames) {
+  RoomInterface* solitaire = product.GetRoomInterface(PUZZLE_SOLITAIRE_GAME);
+  for (int32_t item = 3101051; item <= 3101055; ++item) solitaire->OnMenuCommand(item, 3101000);
+  const std::vector<std::pair<int32_t, int32_t>> expected = {
+      {12, 45}, {12, 46}, {12, 47}, {12, 48}, {12, 49}};
+  EXPECT_EQ(product.started, expected);
 }
 
 // The shut-down deletes the registrations and leaves the rows empty, not pointing at them; a
@@ -203,12 +226,14 @@ TEST_F(PuzzleShellTest, MainScreenButtonsComeFromTheRows) {
   EXPECT_EQ(product.GetMainScreenButtonId(21), 2001);
 }
 
+// The arcade buttons start their timed games; Solitaire Arcade chosen without one starts Tri
+// Towers.
 TEST_F(PuzzleShellTest, SelectGameMapsTheArcadeButtons) {
   for (int32_t id = 3012; id <= 3016; ++id) product.SelectGame(id);
   product.SelectGame(12);
   product.SelectGame(5);
   const std::vector<std::pair<int32_t, int32_t>> expected = {{12, 45}, {12, 46}, {12, 47}, {12, 48},
-                                                             {12, 49}, {12, -1}, {5, -1}};
+                                                             {12, 49}, {12, 45}, {5, -1}};
   EXPECT_EQ(product.started, expected);
 }
 
@@ -492,6 +517,23 @@ TEST_F(StartedProductTest, EveryGameOpensAGameRoomAndNoneRepeatsAnother) {
     } else {
       EXPECT_NE(room->GetPicture(), 0);
     }
+  }
+  product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);
+}
+
+// The main screen's five arcade buttons each open the solitaire room with their timed game.
+TEST_F(StartedProductTest, TheArcadeButtonsOpenTheSolitaireRoom) {
+  product.players[0]->Reset(0, SEAT_HUMAN_STOCK_FACE);
+  product.players[0]->GetGameSettings()->showGettingStarted[PUZZLE_SOLITAIRE_GAME] = 0;
+  for (int32_t id = 3012; id <= 3016; ++id) {
+    SCOPED_TRACE(id);
+    product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);
+    product.SelectGame(id);
+    ASSERT_EQ(product.GetNextRoomNum(), PUZZLE_SOLITAIRE_GAME);
+    product.ChangeRoom(product.GetNextRoomNum());
+    EXPECT_NE(dynamic_cast<RoomSol*>(room), nullptr);
+    EXPECT_EQ(GetSolitaireGameType(), id - 2967);
+    EXPECT_EQ(room->GetPicture(), SOL_ROOM_PICTURE);
   }
   product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);
 }

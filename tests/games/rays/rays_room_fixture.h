@@ -22,6 +22,7 @@
 #include "shell/shelldialogs.h"
 #include "tests/shell/room_fixture.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/string_sources.h"
 
 namespace raystest {
 
@@ -46,20 +47,7 @@ class RaysTestShell : public roomtest::TestShell {
   RaysRoomInterface rays;
 };
 
-// The English texts of a string table's source, as the data build compiles them.
-inline std::vector<std::pair<std::string, std::string>> TableTexts(const std::string& source) {
-  std::vector<std::pair<std::string, std::string>> texts;
-  std::ifstream in(std::string(VARARU_SOURCE_DIR) + "/" + source);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#' || line.rfind("//", 0) == 0) continue;
-    const std::size_t blank = line.find(' ');
-    if (blank == std::string::npos) continue;
-    const std::string text = line.substr(blank + 1);
-    texts.emplace_back(line.substr(0, blank), text == "~" ? "" : text);
-  }
-  return texts;
-}
+using testsupport::TableTexts;
 
 class RaysRoomTest : public ::testing::Test {
  protected:

@@ -86,7 +86,7 @@ TEST(ZanboltContactTest, AFireBallBreaksThroughButIndestructibleBlocksTurnIt) {
     PlayWorld world;
     ZanboltBlock& block = world.PutBlock(0, 1400, 300, 200);
     world.World().ballSpeed = 1;
-    world.PutBall(300, 200 + 13.5 + 5.1, 260, ZANBOLT_BALL_FIRE);
+    world.PutBall(300, 200 + 11.5 + 5.1, 260, ZANBOLT_BALL_FIRE);
     world.state.StepBalls();
     EXPECT_EQ(block.state, 5);  // shaken, and back to 1 after its reaction
     // Mirrored off the bottom; a turn of 160 degrees takes no jitter.
@@ -100,8 +100,8 @@ TEST(ZanboltContactTest, AHeavyBallTakesThreeHitsAtOnce) {
   world.Paddle().mode = ZANBOLT_PADDLE_HEAVY;
   ZanboltBlock& block = world.PutBlock(0, 4114, 300, 200);
   world.World().ballSpeed = 1;
-  // The octagon's bottom edge lies 19.5 below its centre.
-  world.PutBall(300, 200 + 19.5 + 5.1, 260, ZANBOLT_BALL_HEAVY);
+  // The pentagon's bottom edge lies 13.5 below its centre.
+  world.PutBall(300, 200 + 13.5 + 5.1, 260, ZANBOLT_BALL_HEAVY);
   world.state.StepBalls();
   EXPECT_EQ(block.state, 7);
   EXPECT_EQ(block.hits, 3);

@@ -95,6 +95,29 @@ TEST(ZanboltBlockTypeTest, EveryOutlineIsStoredWellAndLiesInItsPicture) {
   EXPECT_DOUBLE_EQ(unknown.points[2].y, 52 - 42.5);
 }
 
+TEST(ZanboltBlockTypeTest, EachPairOfHalvesTilesItsParentAlongASeamOfItsOwn) {
+  for (int32_t family : {11, 12, 13}) {
+    std::vector<std::vector<int32_t>> seen;
+    for (int32_t parent = family * 100 + 5; parent <= family * 100 + 10; ++parent) {
+      const ZanboltPolygon& whole = ZanboltBlock::GetPolygon(parent, 1, 0);
+      const ZanboltPolygon& upper =
+          ZanboltBlock::GetPolygon(ZanboltBlock::GetChildType(parent, 0), 1, 0);
+      const ZanboltPolygon& lower =
+          ZanboltBlock::GetPolygon(ZanboltBlock::GetChildType(parent, 1), 1, 0);
+      // Wound the same way as the parent, and no sliver left over or covered twice.
+      EXPECT_GT(upper.SignedArea2() * whole.SignedArea2(), 0) << parent;
+      EXPECT_GT(lower.SignedArea2() * whole.SignedArea2(), 0) << parent;
+      EXPECT_DOUBLE_EQ(upper.SignedArea2() + lower.SignedArea2(), whole.SignedArea2()) << parent;
+      for (int32_t half = 0; half < 2; ++half) {
+        const int32_t* coords = FindBlockOutlineCoords(ZanboltBlock::GetChildType(parent, half), 0);
+        std::vector<int32_t> table(coords, coords + 2 * coords[0] + 2);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), table), 0) << parent << " half " << half;
+        seen.push_back(table);
+      }
+    }
+  }
+}
+
 TEST(ZanboltBlockTypeTest, WearPicturesFollowHitsOrStates) {
   const struct {
     int32_t type, state, hits, frame;

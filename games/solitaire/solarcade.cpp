@@ -1,0 +1,238 @@
+#include "games/solitaire/solarcade.h"
+
+#include <string>
+
+#include "games/solitaire/model/solrules.h"
+#include "games/solitaire/solgame.h"
+#include "games/solitaire/solroom.h"
+#include "gexlib/gexplane.h"
+#include "gexlib/gextext.h"
+#include "gexlib/platform/application.h"
+#include "gexlib/platform/debug.h"
+#include "gexlib/platform/resman.h"
+#include "gexlib/platform/resource.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+namespace {
+
+constexpr int32_t kClockY = 489;
+constexpr int32_t kTensX = 201;
+constexpr int32_t kUnitsX = 215;
+constexpr int32_t kClockX = 234;
+constexpr int32_t kFirstArcadeSound = 7001;
+constexpr int32_t kLastArcadeSound = 7014;
+
+gexProp* MakeDigit(int32_t x, int32_t y, int32_t cel) {
+  auto* digit = new gexProp();
+  digit->InitWithView(SOL_DIGITS_PICTURE, x, y, 10, -1);
+  digit->SetCel(cel);
+  return digit;
+}
+
+int32_t RoundCel(int32_t type, int32_t round) {
+  const bool threeRounds = type == SOL_TRITOWERS || type == SOL_TAKETWO || type == SOL_ELEVENUP;
+  return threeRounds && round == 3 ? SOL_FINAL_ROUND_CEL : round - 1;
+}
+
+}  // namespace
+
+void SolCounterCycle::CycleDone() {
+  if (caller) caller->Wait(0);
+  client->SetCel(RESTART_CEL);
+}
+
+void SolDigitScript::ChangeState() {
+  if (!solGame) return;
+  switch (state) {
+    case 0:
+      SetNextState(1);
+      break;
+    case 1:
+      solGame->ArcadeTick();
+      SetNextState(1);
+      break;
+    default:
+      ReportAssertion("false", __FILE__, __LINE__);
+      break;
+  }
+  solGame->AfterArcadeClockStep();
+}
+
+void Solitaire_Game::AfterArcadeClockStep() {
+  if (secondsLeft == SOL_HURRY_SECONDS && shell) shell->PlayWav(SOL_SOUND_HURRY);
+  if (secondsLeft >= 0) return;
+  if (shell) shell->PlayWav(SOL_SOUND_TIME_UP);
+  if (clock) {
+    clock->SetCycle(nullptr);
+    clock->SetCel(0);
+  }
+  EndArcadeRound(false);
+}
+
+void Solitaire_Game::CreateArcadeDisplay() {
+  const int32_t type = GetSolitaireGameType();
+  if (!tensDigit) tensDigit = MakeDigit(kTensX, kClockY, 0);
+  if (!unitsDigit) unitsDigit = MakeDigit(kUnitsX, kClockY, 0);
+  tensDigit->Show();
+  unitsDigit->Show();
+  if (!clock) {
+    clock = MakeDigit(kClockX, kClockY, 0);
+    clock->SetCycleSpeed(SOL_CLOCK_TICKS_PER_CEL);
+  }
+  clock->SetCycle(nullptr);
+  clock->SetCel(0);
+  clock->SetScript(new SolDigitScript());
+  clock->Show();
+  for (int32_t k = 0; k < 6; ++k) {
+    if (scoreDigits[k]) continue;
+    scoreDigits[k] =
+        MakeDigit(SOL_SCORE_DIGITS_X - SOL_SCORE_DIGIT_STEP * k, SOL_SCORE_DIGITS_Y, 0);
+    scoreDigits[k]->SetVisible(k == 0);
+  }
+  if (!minusSign) {
+    minusSign = MakeDigit(SOL_SCORE_DIGITS_X, SOL_SCORE_DIGITS_Y, SOL_DIGIT_MINUS_CEL);
+    minusSign->Hide();
+  }
+  ShowArcadeScore(total);
+  if (!roundView) {
+    roundView = new gexView();
+    roundView->InitWithView(SOL_ROUND_PICTURE, SOL_ARCADE_ROUND_X, SOL_ARCADE_ROUND_Y, 9, -1);
+  }
+  roundView->SetCel(RoundCel(type, round));
+  roundView->Show();
+  secondsLeft = GetArcadeRoundSeconds(type);
+  ShowArcadeSeconds(false);
+  if (pApp && pApp->poResourceManager) {
+    for (int32_t sound = kFirstArcadeSound; sound <= kLastArcadeSound; ++sound)
+      pApp->poResourceManager->Preload(RESOURCE_TYPE_WAV, sound);
+  }
+}
+
+void Solitaire_Game::ResetArcadeClock() {
+  for (gexProp* prop : {tensDigit, unitsDigit, clock})
+    if (prop) prop->SetCycle(nullptr);
+  if (clock) clock->SetCel(0);
+  const int32_t type = GetSolitaireGameType();
+  secondsLeft = GetArcadeRoundSeconds(type);
+  ShowArcadeSeconds(false);
+  if (roundView) roundView->SetCel(RoundCel(type, round));
+}
+
+void Solitaire_Game::StartArcadeCountdown() {
+  ShowArcadeSeconds(false);
+  if (shell) shell->PlayWav(SOL_SOUND_START);
+  if (!clock) return;
+  clock->SetCel(0);
+  clock->SetCycle(new SolCounterCycle(clock->GetScript()));
+}
+
+void Solitaire_Game::ArcadeTick() {
+  --secondsLeft;
+  ShowArcadeSeconds(true);
+}
+
+void Solitaire_Game::ShowArcadeSeconds(bool animate) {
+  if (!tensDigit || !unitsDigit) return;
+  // Past the end the clock stands at zero.
+  const int32_t seconds = secondsLeft > 0 ? secondsLeft : 0;
+  if (!animate) {
+    tensDigit->SetCycle(nullptr);
+    unitsDigit->SetCycle(nullptr);
+    tensDigit->SetCel(seconds / 10);
+    unitsDigit->SetCel(seconds % 10);
+    return;
+  }
+  if (seconds % 10 == 9) {
+    // The tens digit turns down from its old value.
+    tensDigit->SetCel(seconds / 10 + 1);
+    tensDigit->SetCycle(new gexCycleReverseTo(seconds / 10, nullptr));
+  }
+  unitsDigit->SetCel(seconds % 10);
+}
+
+void Solitaire_Game::ShowArcadeScore(int32_t value) {
+  if (roomSol) roomSol->UpdateHighScoreTag(true);
+  const SolScoreDigits digits = ArcadeScoreDigits(value);
+  for (int32_t k = 0; k < 6; ++k) {
+    if (!scoreDigits[k]) continue;
+    scoreDigits[k]->SetCel(digits.cel[k]);
+    scoreDigits[k]->SetVisible(digits.shown[k]);
+  }
+  if (!minusSign) return;
+  if (digits.minusX < 0) {
+    minusSign->Hide();
+  } else {
+    minusSign->MoveTo(digits.minusX, SOL_SCORE_DIGITS_Y);
+    minusSign->Show();
+  }
+}
+
+int32_t Solitaire_Game::ArcadeTimeBonus() const {
+  if (secondsLeft <= 0) return 0;
+  return secondsLeft * GetArcadeBonusPerSecond(GetSolitaireGameType());
+}
+
+void Solitaire_Game::EndArcadeGameOrRound(bool endNow) {
+  if (endNow || gameOver) CountResult();
+  gameOver = true;
+  ShowArcadeScore(total);
+  standingsDialog = new SolArcadeStandingsDialog(endNow);
+  standingsDialog->CreateControls();
+  standingsDialog->Center(0, 0);
+  standingsDialog->Show();
+}
+
+SolArcadeStandingsDialog::SolArcadeStandingsDialog(bool ends)
+    : gexDialogBox(true, nullptr), gameEnds(ends) {}
+
+const char* SolArcadeStandingsDialog::GetTitleKey(bool gameEnds) {
+  if (!gameEnds || !solGame) return "SID_SOLITAIRE_ROUNDOVER";
+  const int32_t type = GetSolitaireGameType();
+  const int32_t round = solGame->round, total = solGame->total;
+  const bool missed =
+      ((type == SOL_TAKETWO || type == SOL_ELEVENUP) && round == 2 && total < 80000) ||
+      (type == SOL_TRITOWERS && round == 2 && total < 50000) ||
+      (type == SOL_ZIP && round == 3 && total < 30000) ||
+      (type == SOL_FUN && round == 3 && total < 120000);
+  if (missed) return "SID_GENERIC_GAMEOVER";
+  if (round == 1 || round == 2 || (round == 3 && (type == SOL_FUN || type == SOL_ZIP)))
+    return "SID_SOLITAIRE_ROUNDOVER";
+  return solGame->IsWon() ? "SID_SOLITAIRE_WINNER" : "SID_GENERIC_GAMEOVER";
+}
+
+void SolArcadeStandingsDialog::CreateControls() {
+  if (solGame && solGame->gameOver) gameEnds = true;
+  SetBackground(SOL_STANDINGS_PICTURE, 0);
+  AddTitleText(TEXT_TITLE, GetShellString(GetTitleKey(gameEnds)).c_str(), 73, 1);
+  auto* ok = new SolDialogOkayButton();
+  AddButton(ok, BUTTON_OK, 3300229, 87, 132, 1, GetShellString("SID_GENERIC_OK").c_str(), 72, 75,
+            74, -1, 13);
+  const struct {
+    int32_t id, x;
+    const char* key;
+  } labels[] = {{TEXT_BONUS_LABEL, 25, "SID_SOLITAIRE_TIMEBONUS"},
+                {TEXT_ROUND_LABEL, 95, "SID_SOLITAIRE_SCORETHISROUND"},
+                {TEXT_TOTAL_LABEL, 185, "SID_SOLITAIRE_TOTALSCORE"}};
+  for (const auto& label : labels)
+    AddText(nullptr, label.id, GetShellString(label.key).c_str(), 31, 70, 30, label.x, 44, 1,
+            TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
+  const int32_t bonus = solGame ? solGame->ArcadeTimeBonus() : 0;
+  const int32_t roundScore = solGame ? solGame->GetArcadeRoundScore() : 0;
+  const int32_t total = solGame ? solGame->total : 0;
+  AddText(nullptr, TEXT_BONUS, std::to_string(bonus).c_str(), 31, 150, 15, 30, 89, 1,
+          TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
+  AddText(nullptr, TEXT_ROUND, std::to_string(roundScore).c_str(), 31, 60, 15, 100, 89, 1,
+          TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
+  AddText(nullptr, TEXT_TOTAL, std::to_string(total).c_str(), 31, 60, 15, 185, 89, 1,
+          TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
+  AddHLine(2, 124, 252);
+}
+
+void SolDialogOkayButton::Click() {
+  auto* dialog = dynamic_cast<SolArcadeStandingsDialog*>(GetPlane());
+  if (!solGame || !dialog) return;
+  if (solGame->gameOver || dialog->EndsGame()) solGame->StartNewDeal();
+  dialog->Dispose();
+  if (solGame->standingsDialog == dialog) solGame->standingsDialog = nullptr;
+}

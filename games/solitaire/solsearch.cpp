@@ -1,0 +1,152 @@
+#include "games/solitaire/solsearch.h"
+
+#include <chrono>
+#include <string>
+
+#include "games/solitaire/model/solrules.h"
+#include "games/solitaire/solgame.h"
+#include "games/solitaire/solhand.h"
+#include "games/solitaire/solstock.h"
+#include "gexlib/gexbutton.h"
+#include "gexlib/gexplane.h"
+#include "gexlib/gextext.h"
+#include "gexlib/gexview.h"
+#include "gexlib/platform/application.h"
+#include "gexlib/platform/debug.h"
+#include "gexlib/platform/util.h"
+#include "gexlib/platform/window.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+namespace {
+
+const char* const kDifficultyKeys[5] = {"SID_SOLITAIRE_EASY", "SID_SOLITAIRE_FAIRLYEASY",
+                                        "SID_SOLITAIRE_HARD", "SID_SOLITAIRE_VERYHARD",
+                                        "SID_SOLITAIRE_ALMOSTIMPOSSIBLE"};
+
+using Clock = std::chrono::steady_clock;
+
+int32_t MillisecondsSince(Clock::time_point start) {
+  return int32_t(
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+}
+
+VWindow* Window() {
+  return shell && shell->pMainPlane ? shell->pMainPlane->GetCanvas() : nullptr;
+}
+
+// One turn of the window's messages and a redraw of what changed, as a message box keeps the
+// window alive while the game loop waits.
+void Pump() {
+  if (pApp) pApp->ProcessMessages();
+  if (VWindow* window = Window()) window->FlushDirtyRects();
+}
+
+void HideTableForSearch(Solitaire_Game* game) {
+  game->HideHintMarkers();
+  if (game->stock) game->stock->Hide();
+  for (int32_t i = 0; i < game->GetHandCount(-1); ++i) {
+    SolHand* hand = game->GetHand(i);
+    if (hand && hand->baseMarker) hand->baseMarker->Hide();
+  }
+}
+
+}  // namespace
+
+void SolSearchDialog::CreateControls() {
+  SetBackground(BACKGROUND, 0);
+  Center(0, 0);
+  const int32_t width = GetWidth(), height = GetHeight();
+  AddTitleText(TEXT_HEADING, GetShellString("SID_SOLITAIRE_SEARCHING").c_str(), 73, 1);
+  AddText(nullptr, TEXT_COUNT_LABEL, GetShellString("SID_SOLITAIRE_HANDS_CHECKED_COLON").c_str(),
+          31, 150, 16, 40, 39, 1, TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
+  AddText(nullptr, TEXT_COUNT, "", 31, 200, 16, 150, 39, 1, TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
+  AddText(nullptr, TEXT_DIFFICULTY, "", 31, width - 10, 47, 5, 58, 1,
+          TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
+  AddText(nullptr, TEXT_ESCAPE, GetShellString("SID_SOLITAIRE_ESCAPE_SEARCH").c_str(), 31,
+          width - 10, 32, 5, 96, 1, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
+  gexButton* cancel = AddButton(nullptr, BUTTON_CANCEL, 3300222, 0, 0, 1,
+                                GetShellString("SID_GENERIC_CANCEL").c_str(), 72, 75, 74, -1, 27);
+  if (cancel) cancel->MoveTo((width - cancel->GetWidth()) / 2, height - 48);
+}
+
+void SolSearchDialog::OnButton(int32_t /*id*/) {
+  if (solGame) solGame->searchCancelled = true;
+}
+
+void SolSearchDialog::SetCount(int32_t count) {
+  SetTextById(TEXT_COUNT, std::to_string(count).c_str());
+}
+
+void SolSearchDialog::ShowDifficulty(int32_t level) {
+  std::string line = GetShellString("SID_SOLITAIRE_DIFFICULTY_COLON");
+  if (level >= 0 && level < 5) {
+    line += GetShellString(kDifficultyKeys[level]);
+  } else {
+    ReportAssertion("false", __FILE__, __LINE__);
+  }
+  SetTextById(TEXT_DIFFICULTY, line.c_str());
+}
+
+void SolSearchDialog::ShowFound(int32_t count) {
+  SetTextById(TEXT_COUNT,
+              FillNumbers(GetShellString("SID_SOLITIARE_FOUND_FORMAT"), &count, 1).c_str());
+  if (gexButton* cancel = GetButton(BUTTON_CANCEL)) cancel->Disable();
+}
+
+void Solitaire_Game::SearchWinnableDeal() {
+  RunWinnableDealSearch(kSolSearchLimits);
+}
+
+SolSearchResult RunWinnableDealSearch(const SolSearchLimits& limits) {
+  Solitaire_Game* game = solGame;
+  if (!game || !game->WantsWinnableDeal()) return SOL_SEARCH_CANCELLED;
+  auto* dialog = new SolSearchDialog();
+  dialog->CreateControls();
+  dialog->Show();
+  dialog->SetCount(0);
+  dialog->ShowDifficulty(game->GetSearchDifficulty());
+  game->searchCancelled = false;
+  SolitaireSearchState* state = game->CreateSearchState();
+  const Clock::time_point start = Clock::now();
+  HideTableForSearch(game);
+  SolSearchResult result = SOL_SEARCH_CANCELLED;
+  int32_t count = 1;
+  while (state && !game->searchCancelled) {
+    dialog->SetCount(count);
+    if (state->TryDeal()) {
+      result = SOL_SEARCH_FOUND;
+      break;
+    }
+    Pump();
+    if (shell && shell->IsQuitting()) break;
+    if (count >= limits.maxTries || MillisecondsSince(start) >= limits.maxMilliseconds) {
+      result = SOL_SEARCH_GAVE_UP;
+      break;
+    }
+    ++count;
+  }
+  const int32_t elapsed = MillisecondsSince(start);
+  DebugPrint("iterations: %d, startTicks = %d, endTicks = %d\ntime = %d\n\n", count, 0, elapsed,
+             elapsed);
+  if (result == SOL_SEARCH_FOUND) {
+    dialog->ShowFound(count);
+    if (VWindow* window = Window()) window->FlushAndPresentAll();
+    // The found count stays up a moment; the window goes on answering meanwhile.
+    const Clock::time_point found = Clock::now();
+    while (MillisecondsSince(found) < limits.foundPauseMilliseconds &&
+           !(shell && shell->IsQuitting())) {
+      Pump();
+      SleepMs(SOL_SEARCH_PAUSE_SLICE_MS);
+    }
+    game->ApplySearchDeal(state);
+  }
+  delete state;
+  delete dialog;
+  if (result == SOL_SEARCH_GAVE_UP) {
+    const std::string text =
+        FillNumbers(GetShellString("SID_SOLITAIRE_SEARCH_GAVE_UP_FORMAT"), &count, 1);
+    ShellMessageBox(text.c_str(), GetShellString("SID_SOLITAIRE_SEARCHING").c_str(), 0);
+  }
+  return result;
+}

@@ -1,0 +1,385 @@
+#include "games/zanbolt/zanboltdisplay.h"
+
+#include <algorithm>
+#include <string>
+
+#include "games/zanbolt/model/zanboltstate.h"
+#include "games/zanbolt/zanboltgame.h"
+#include "games/zanbolt/zanboltroom.h"
+#include "gexlib/gexshell.h"
+#include "shell/player.h"
+#include "shell/seatcharacter.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+namespace {
+
+constexpr int32_t kBackdropPriority = 5;
+constexpr int32_t kPillPriority = 100;
+constexpr int32_t kBlockPriority = 600;
+constexpr int32_t kBreakingBlockPriority = 900;
+constexpr int32_t kBallPriority = 1000;
+constexpr int32_t kObstaclePriority = 1010;
+constexpr int32_t kLaserPriority = 1025;
+constexpr int32_t kPaddlePriority = 1050;
+constexpr int32_t kPanelPriority = 1300;
+constexpr int32_t kPanelTextPriority = 1304;
+constexpr int32_t kFacePriority = 1308;
+constexpr int32_t kScreenPriority = 5000;
+constexpr int32_t kFaceX = 660, kFaceY = 9;
+constexpr int32_t kFaceFrame = 3600010;
+constexpr int32_t kLightPriority = 10;
+constexpr int32_t kLaunchArrowPriority = 1005;
+
+int32_t Round(double v) {
+  return int32_t(v + 0.5);
+}
+
+std::unique_ptr<gexView> MakeView(int32_t picture, int32_t x, int32_t y, int32_t priority) {
+  auto view = std::make_unique<gexView>();
+  view->InitWithView(picture, x, y, priority, -1);
+  view->Hide();
+  return view;
+}
+
+std::unique_ptr<gexButton> MakeButton(int32_t picture, int32_t x, int32_t y, int32_t id) {
+  auto button = std::make_unique<gexButton>();
+  button->InitWithView(picture, x, y, kScreenPriority, id);
+  button->SetDefaultCels();
+  button->SetState(GEX_BUTTON_NORMAL);
+  button->Hide();
+  return button;
+}
+
+std::unique_ptr<gexText> MakeText(int32_t font, int32_t width, int32_t height, int32_t x,
+                                  int32_t y) {
+  auto text = std::make_unique<gexText>();
+  text->Setup("", font, width, height, x, y, kPanelTextPriority,
+              TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE, -1);
+  return text;
+}
+
+// A view placed, with its picture and cel, and shown; moved only when its place changes.
+void Show(gexView& view, int32_t picture, int32_t cel, int32_t x, int32_t y) {
+  if (view.GetView() != picture) view.SetView(picture);
+  if (view.GetCel() != cel) view.SetCel(cel);
+  if (view.GetOriginX() != x || view.GetOriginY() != y) view.MoveTo(x, y);
+  view.Show();
+}
+
+void SetShown(gexView& view, bool shown) {
+  if (shown)
+    view.Show();
+  else
+    view.Hide();
+}
+
+void ShowButton(gexButton& button, bool shown, bool enabled) {
+  SetShown(button, shown);
+  button.SetState(!shown || enabled ? GEX_BUTTON_NORMAL : GEX_BUTTON_DISABLED);
+}
+
+// A dynamic element's view, made when the element comes into play.
+gexView& Need(std::unique_ptr<gexView>& slot, int32_t picture, int32_t priority) {
+  if (!slot) slot = MakeView(picture, 0, 0, priority);
+  return *slot;
+}
+
+bool InIntro(int32_t phase) {
+  return phase == ZANBOLT_PHASE_LEVEL_INTRO || phase == ZANBOLT_PHASE_PAUSED_INTRO;
+}
+
+}  // namespace
+
+ZanboltDisplay::ZanboltDisplay() = default;
+ZanboltDisplay::~ZanboltDisplay() = default;
+
+void ZanboltDisplay::Build() {
+  if (GEXshell && shell) GEXshell->SetWindowTitle(GetShellString("SID_ZANBOLT_ZANBOLT").c_str());
+  PlaceFace();
+  backdrop_ = MakeView(ZANBOLT_PICTURE_ROOM, 0, 0, kBackdropPriority);
+  panel_ = MakeView(ZANBOLT_PICTURE_PANEL, 0, 0, kPanelPriority);
+  faceFrame_ = MakeView(kFaceFrame, kFaceX, kFaceY, kPanelTextPriority);
+  name_ = MakeText(145, 120, 34, 649, 106);
+  score_ = MakeText(149, 120, 28, 649, 250);
+  for (auto& life : lives_) life = MakeView(ZANBOLT_PICTURE_LIFE, 653, 190, kPanelTextPriority);
+  paddle_ = MakeView(GetZanboltPaddlePicture(ZANBOLT_PADDLE_NORMAL), 0, 0, kPaddlePriority);
+  pauseSign_ = MakeView(ZANBOLT_PICTURE_PAUSE_SIGN, 0, 0, kScreenPriority);
+  gameOver_ = MakeView(ZANBOLT_PICTURE_GAME_OVER, 0, 0, kScreenPriority);
+  title_ = MakeView(ZANBOLT_PICTURE_SECTOR_TITLE, 0, 0, kScreenPriority);
+  newGame_ = MakeButton(ZANBOLT_PICTURE_NEW_GAME, 240, 330, ZANBOLT_BUTTON_NEW_GAME);
+  continue_ = MakeButton(ZANBOLT_PICTURE_CONTINUE, 240, 390, ZANBOLT_BUTTON_CONTINUE);
+  launchArrow_ = MakeView(ZANBOLT_PICTURE_LAUNCH_ARROW, 0, 0, kLaunchArrowPriority);
+  for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i)
+    lights_[size_t(i)] = MakeView(ZANBOLT_PICTURE_LIGHT + i, 0, 0, kLightPriority + i);
+  for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i)
+    sectorButtons_[size_t(i)] =
+        MakeButton(ZANBOLT_PICTURE_SECTOR_BUTTON + i, ZANBOLT_SECTOR_BUTTON_X[i],
+                   ZANBOLT_SECTOR_BUTTON_Y[i], ZANBOLT_BUTTON_SECTOR + i);
+}
+
+void ZanboltDisplay::PlaceFace() {
+  if (!shell || !shell->IsPlayerHuman(0)) return;
+  if (Character* character = shell->GetCharacter(0)) {
+    character->MoveTo(kFaceX, kFaceY);
+    character->SetPriority(kFacePriority);
+    character->Show(false, 0);
+  }
+}
+
+void ZanboltDisplay::ClearDynamicViews() {
+  for (auto& view : balls_) view.reset();
+  for (auto& view : blocks_) view.reset();
+  for (auto& view : pills_) view.reset();
+  laser_.reset();
+  for (auto& view : obstacles_) view.reset();
+}
+
+void ZanboltDisplay::OnButton(int32_t id) {
+  if (!zanboltState) return;
+  ZanboltState& state = *zanboltState;
+  const int32_t phase = state.gameState.worldState.phase;
+  if (id >= ZANBOLT_BUTTON_SECTOR && id < ZANBOLT_BUTTON_SECTOR + ZANBOLT_SECTORS) {
+    if (phase == ZANBOLT_PHASE_SECTOR_CHOICE)
+      state.EnterSectorStart(80, id - ZANBOLT_BUTTON_SECTOR);
+  } else if (id == ZANBOLT_BUTTON_NEW_GAME) {
+    state.NewGame();
+    state.EnterSectorChoice(15);
+  } else if (id == ZANBOLT_BUTTON_CONTINUE) {
+    state.StartNewGame(true);
+  }
+}
+
+void ZanboltDisplay::Refresh() {
+  if (!zanboltState || !backdrop_) return;
+  if (zanboltRoom) zanboltRoom->UpdateHighScoreTag(false);
+  const ZanboltGameState& game = zanboltState->gameState;
+  const ZanboltWorldState& w = game.worldState;
+  ShowTheme(w.level == 0 ? -1 : ZanboltState::GetSector(w.level));
+  // A new level's backdrop fades in during its intro.
+  if (w.level == 0) {
+    backdrop_->Hide();
+  } else if (InIntro(w.phase) && w.timer >= 161) {
+    backdrop_->Hide();
+  } else if (InIntro(w.phase) && w.timer >= 121) {
+    if (w.timer % 4 == 0) backdrop_->SetAlpha(uint8_t((1 - (w.timer - 120) / 40.0) * 255));
+    backdrop_->Show();
+  } else {
+    backdrop_->SetAlpha(255);
+    backdrop_->Show();
+  }
+  ShowPanel(game);
+  ShowScreens(game);
+  ShowLights(w);
+  ShowLaunchArrow(w);
+  const bool animationsOn = !zanboltRoom || zanboltRoom->GetHost().AreAnimationsOn();
+  ShowPaddle(w);
+  ShowBalls(w);
+  ShowBlocks(w, animationsOn);
+  ShowPills(w);
+  ShowLaser(w);
+  ShowObstacles(w);
+}
+
+void ZanboltDisplay::ShowTheme(int32_t sector) {
+  if (sector == theme_) return;
+  theme_ = sector;
+  backdrop_->SetView(GetZanboltBackdropPicture(sector));
+}
+
+void ZanboltDisplay::ShowPanel(const ZanboltGameState& game) {
+  panel_->Show();
+  faceFrame_->Show();
+  name_->SetTextToFit(shell ? shell->GetPlayerName(0).c_str() : "");
+  name_->Show();
+  score_->SetText(std::to_string(game.score).c_str());
+  score_->SetVisible(game.worldState.phase != ZANBOLT_PHASE_IDLE);
+  for (int32_t i = 0; i < int32_t(lives_.size()); ++i) {
+    gexView& life = *lives_[size_t(i)];
+    if (i >= game.lives) {
+      life.Hide();
+      continue;
+    }
+    // Rows of three; seven or more lives in staggered rows of three over two.
+    int32_t x = 653 + 40 * (i % 3), y = 190 + 15 * (i / 3);
+    if (game.lives >= 7) {
+      const bool upper = i % 5 < 3;
+      x = (upper ? 653 : 553) + 40 * (i % 5);
+      y = (upper ? 185 : 195) + 20 * (i / 5);
+    }
+    Show(life, ZANBOLT_PICTURE_LIFE, 0, x, y);
+  }
+}
+
+void ZanboltDisplay::ShowScreens(const ZanboltGameState& game) {
+  const int32_t phase = game.worldState.phase;
+  const bool paused =
+      phase >= ZANBOLT_PHASE_PAUSED_INTRO && phase <= ZANBOLT_PHASE_PAUSED_WIND_DOWN;
+  const bool running = phase >= ZANBOLT_PHASE_LEVEL_INTRO && phase <= ZANBOLT_PHASE_WIND_DOWN;
+  if (paused || running)
+    Show(*pauseSign_, ZANBOLT_PICTURE_PAUSE_SIGN, paused ? 1 : 0, 0, 0);
+  else
+    pauseSign_->Hide();
+  ShowButton(*newGame_, phase == ZANBOLT_PHASE_GAME_OVER || phase == ZANBOLT_PHASE_GAME_WON, true);
+  ShowButton(*continue_, phase == ZANBOLT_PHASE_GAME_OVER, true);
+  const bool choosing = phase >= ZANBOLT_PHASE_SECTOR_CHOICE && phase <= ZANBOLT_PHASE_SECTOR_DONE;
+  for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i)
+    ShowButton(*sectorButtons_[size_t(i)], choosing,
+               !game.sectorDone[i] && phase == ZANBOLT_PHASE_SECTOR_CHOICE);
+  if (choosing)
+    Show(*title_, ZANBOLT_PICTURE_SECTOR_TITLE, 0, 0, 0);
+  else if (phase == ZANBOLT_PHASE_GAME_WON)
+    Show(*title_, ZANBOLT_PICTURE_GAME_WON, 0, 0, 0);
+  else
+    title_->Hide();
+  SetShown(*gameOver_, phase == ZANBOLT_PHASE_GAME_OVER);
+}
+
+void ZanboltDisplay::ShowLights(const ZanboltWorldState& w) {
+  for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i) {
+    gexView& light = *lights_[size_t(i)];
+    if (w.lights[i] < 1) {
+      light.Hide();
+      continue;
+    }
+    light.SetAlpha(uint8_t(std::min(w.lights[i], 255)));
+    light.Show();
+  }
+}
+
+// Where the ball will set off, while the serve waits and as it goes.
+void ZanboltDisplay::ShowLaunchArrow(const ZanboltWorldState& w) {
+  if ((w.phase != ZANBOLT_PHASE_PLAY && w.phase != ZANBOLT_PHASE_PAUSED_PLAY) || w.timer < -11) {
+    launchArrow_->Hide();
+    return;
+  }
+  const double middle = w.top + (w.bottom - w.top) / 2;
+  const double below = zanboltState->GetLowestBlockBottomNearCentre() + 23;
+  const double v = below >= middle ? below : middle;
+  const int32_t cel = w.timer >= 108  ? (131 - w.timer) / 6
+                      : w.timer >= 12 ? ((107 - w.timer) / 6) % 8 + 4
+                                      : (12 - w.timer) / 6 + 12;
+  Show(*launchArrow_, ZANBOLT_PICTURE_LAUNCH_ARROW,
+       std::clamp(cel, 0, ZANBOLT_LAUNCH_ARROW_CELS - 1),
+       Round(w.left + (w.right - w.left) / 2) - 43, Round(v) - 41);
+}
+
+void ZanboltDisplay::ShowPaddle(const ZanboltWorldState& w) {
+  const ZanboltPaddle& p = w.paddle;
+  const bool lost =
+      (w.phase == ZANBOLT_PHASE_WIND_DOWN || w.phase == ZANBOLT_PHASE_PAUSED_WIND_DOWN) &&
+      zanboltState->CountBalls() == 0;
+  const bool shown = w.level != 0 && w.phase != ZANBOLT_PHASE_GAME_OVER &&
+                     w.phase != ZANBOLT_PHASE_GAME_WON && backdrop_->IsVisible() &&
+                     !(InIntro(w.phase) && w.timer >= 121);
+  if (!shown) {
+    paddle_->Hide();
+    return;
+  }
+  int32_t picture = GetZanboltPaddlePicture(p.mode), cel = 0;
+  const bool dud = p.mode >= ZANBOLT_PADDLE_DUD && p.mode <= ZANBOLT_PADDLE_DUD_NARROW;
+  if (p.mode == ZANBOLT_PADDLE_CATCH) {
+    cel = p.catchCooldown > 0 ? 3 : w.timer < 0 ? ((-w.timer) % 15) / 5 : 0;
+  } else if (p.mode == ZANBOLT_PADDLE_LASER && p.laserCooldown != 0) {
+    cel = p.laserCooldown >= 11 ? 2 : p.laserCooldown >= 8 ? 3 : p.laserCooldown >= 5 ? 4 : 5;
+  } else if (p.catchCooldown > 0) {
+    cel = dud ? 3 : 1;
+  } else if (lost && w.timer <= 117) {
+    picture = ZANBOLT_PICTURE_PADDLE_BREAK;
+    cel = std::min((117 - w.timer) / 3, 7);
+  } else {
+    cel = dud ? 2 : 0;
+  }
+  if (picture == 0) picture = GetZanboltPaddlePicture(ZANBOLT_PADDLE_NORMAL);
+  Show(*paddle_, picture, std::clamp(cel, 0, ZANBOLT_PADDLE_CELS - 1), Round(p.x - 75),
+       Round(p.y - 25));
+}
+
+void ZanboltDisplay::ShowBalls(const ZanboltWorldState& w) {
+  const bool lost = w.phase == ZANBOLT_PHASE_WIND_DOWN || w.phase == ZANBOLT_PHASE_PAUSED_WIND_DOWN;
+  for (int32_t i = 0; i < ZANBOLT_MAX_BALLS; ++i) {
+    const ZanboltBall& ball = w.balls[i];
+    auto& slot = balls_[size_t(i)];
+    if (!ball.IsValid() || lost) {
+      slot.reset();
+      continue;
+    }
+    const int32_t picture = GetZanboltBallPicture(ball.kind);
+    const int32_t cel = ball.kind == ZANBOLT_BALL_HEAVY
+                            ? (ball.flashTicks < 1 ? (ball.ageTicks / 2) % 3 : 3)
+                            : (ball.flashTicks < 1 ? 0 : 1);
+    gexView& view = Need(slot, picture, kBallPriority);
+    Show(view, picture, cel, Round(ball.x - 42.5), Round(ball.y - 42.5));
+    SetShown(view, ball.state != ZANBOLT_BALLSTATE_CAPTURED);
+  }
+}
+
+void ZanboltDisplay::ShowBlocks(const ZanboltWorldState& w, bool animationsOn) {
+  for (int32_t i = 0; i < ZANBOLT_MAX_BLOCKS; ++i) {
+    const ZanboltBlock& block = w.blocks[i];
+    auto& slot = blocks_[size_t(i)];
+    // A new level's blocks pop in one by one during its intro.
+    const bool drawn = block.IsInUse() && block.state != ZANBOLT_BLOCKSTATE_HIDDEN &&
+                       !(InIntro(w.phase) && w.timer > block.animSeed);
+    if (!drawn) {
+      slot.reset();
+      continue;
+    }
+    const bool worn =
+        ZanboltBlock::HasWearPictures(block.type) && (block.IsIntact() || block.type == 3107);
+    const int32_t picture = GetZanboltBlockPicture(block.type, worn ? block.GetWearFrame() : 0);
+    gexView& view = Need(slot, picture, kBlockPriority + i);
+    const int32_t cel = block.GetCel(animationsOn);
+    Show(view, picture, cel < 0 ? view.GetCel() : cel,
+         Round(block.x - ZanboltBlock::GetHalfWidth(block.type)),
+         Round(block.y - ZanboltBlock::GetHalfHeight(block.type)));
+    const int32_t priority = (block.IsBreaking() ? kBreakingBlockPriority : kBlockPriority) + i;
+    if (view.GetPriority() != priority) view.SetPriority(priority);
+  }
+}
+
+void ZanboltDisplay::ShowPills(const ZanboltWorldState& w) {
+  for (int32_t i = 0; i < ZANBOLT_MAX_POWERPILLS; ++i) {
+    const ZanboltPowerPill& pill = w.powerpills[i];
+    auto& slot = pills_[size_t(i)];
+    if (pill.state == 0) {
+      slot.reset();
+      continue;
+    }
+    const int32_t picture = GetZanboltPillPicture(pill.kind);
+    Show(Need(slot, picture, kPillPriority), picture, (pill.state / 16) % ZANBOLT_PILL_CELS,
+         Round(pill.x - 16.5), Round(pill.y - 16.5));
+  }
+}
+
+void ZanboltDisplay::ShowLaser(const ZanboltWorldState& w) {
+  const ZanboltLaserShot& shot = w.lasershots[0];
+  if (shot.state == 0) {
+    laser_.reset();
+    return;
+  }
+  Show(Need(laser_, ZANBOLT_PICTURE_LASER, kLaserPriority), ZANBOLT_PICTURE_LASER,
+       shot.state == 2 ? 1 : 0, Round(shot.x - 25), Round(shot.y - 25));
+}
+
+void ZanboltDisplay::ShowObstacles(const ZanboltWorldState& w) {
+  for (int32_t i = 0; i < ZANBOLT_MAX_OBSTACLES; ++i) {
+    const ZanboltObstacle& o = w.obstacles[i];
+    auto& slot = obstacles_[size_t(i)];
+    if (!o.IsValid()) {
+      slot.reset();
+      continue;
+    }
+    const int32_t picture = GetZanboltObstaclePicture(o.kind);
+    gexView& view = Need(slot, picture, kObstaclePriority);
+    const int32_t turn = (o.ageTicks / 3) % ZANBOLT_OBSTACLE_CELS;
+    Show(view, picture, o.mirrored ? ZANBOLT_OBSTACLE_CELS - 1 - turn : turn,
+         Round(o.x - ZanboltObstacle::GetHalfWidth(o.kind)),
+         Round(o.y - ZanboltObstacle::GetHalfHeight(o.kind)));
+    // An ending obstacle fades out as it explodes or vanishes.
+    if (o.state == ZANBOLT_OBSTACLESTATE_ENDING || o.state == ZANBOLT_OBSTACLESTATE_VANISHING)
+      view.SetAlpha(uint8_t(std::max(0, 255 - 12 * o.endTicks)));
+    else
+      view.SetAlpha(255);
+  }
+}

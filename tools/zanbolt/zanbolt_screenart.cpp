@@ -1,0 +1,437 @@
+#include "tools/zanbolt/zanbolt_screenart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "games/zanbolt/model/zanboltobstacle.h"
+#include "games/zanbolt/model/zanboltpictures.h"
+#include "tools/pictures/canvas.h"
+#include "tools/pictures/shellparts.h"
+#include "tools/zanbolt/zanbolt_blockart.h"
+
+namespace screenart {
+namespace {
+
+using style::Rgb;
+
+constexpr double kPi = 3.14159265358979323846;
+// The field inside the walls, as the world has it.
+constexpr double kLeft = 36, kTop = 36, kRight = 603, kBottom = 536;
+constexpr int kWidth = 800, kHeight = 600;
+
+// The sectors' own colours: the asteroid belt, the station, the crystal nebula, the ice moons.
+constexpr Rgb kSectorGlow[4] = {
+    {0xC8, 0x7A, 0x3A}, {0x3F, 0xA7, 0xA3}, {0x9B, 0x5F, 0xC8}, {0x8F, 0xD3, 0xF0}};
+const char* const kSectorNames[4] = {"Asteroid Belt", "Star Station", "Crystal Nebula",
+                                     "Ice Moons"};
+
+Rgb Mix(Rgb a, Rgb b, double t) {
+  return {uint8_t(a.red + (b.red - a.red) * t), uint8_t(a.green + (b.green - a.green) * t),
+          uint8_t(a.blue + (b.blue - a.blue) * t)};
+}
+
+void Glow(cairo_t* cr, double x, double y, double r, Rgb colour, double alpha) {
+  cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, r);
+  cairo_pattern_add_color_stop_rgba(glow, 0, colour.red / 255.0, colour.green / 255.0,
+                                    colour.blue / 255.0, alpha);
+  cairo_pattern_add_color_stop_rgba(glow, 1, colour.red / 255.0, colour.green / 255.0,
+                                    colour.blue / 255.0, 0);
+  cairo_set_source(cr, glow);
+  cairo_arc(cr, x, y, r, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_pattern_destroy(glow);
+}
+
+void CentredText(cairo_t* cr, const char* text, const char* font, double size, double x, double y,
+                 Rgb colour) {
+  canvas::SelectFont(cr, font, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text, &e);
+  cairo_move_to(cr, x - e.width / 2 - e.x_bearing, y - e.height / 2 - e.y_bearing);
+  canvas::SetColor(cr, style::kInk, 0.6);
+  cairo_rel_move_to(cr, 1, 2);
+  cairo_show_text(cr, text);
+  cairo_move_to(cr, x - e.width / 2 - e.x_bearing, y - e.height / 2 - e.y_bearing);
+  canvas::SetColor(cr, colour);
+  cairo_show_text(cr, text);
+}
+
+// A space scene of the sector: the night with a nebula of its colour and a planet's rim.
+void Backdrop(cairo_t* cr, int sector) {
+  blockart::PaintNight(cr, kWidth, kHeight);
+  const Rgb glow = kSectorGlow[sector];
+  Glow(cr, 150 + 90 * sector, 140 + 30 * (sector % 2), 260, glow, 0.30);
+  Glow(cr, 470 - 60 * sector, 380, 200, Mix(glow, style::kTeal, 0.5), 0.22);
+  canvas::EllipsePath(cr, 520 - 120 * (sector % 2), 620, 260, 150);
+  canvas::SetVerticalGradient(cr, kHeight, Mix(glow, style::kNightTop, 0.4), style::kNightBottom);
+  cairo_fill(cr);
+}
+
+// The walls round the field and the side panel; the field itself stays clear.
+void Panel(cairo_t* cr) {
+  cairo_rectangle(cr, 0, 0, kWidth, kHeight);
+  cairo_rectangle(cr, kLeft, kTop, kRight - kLeft, kHeight - kTop);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  canvas::SetVerticalGradient(cr, kHeight, Rgb{0x22, 0x33, 0x55}, style::kNightBottom);
+  cairo_fill(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  // A lit rim along the inside of the walls.
+  cairo_move_to(cr, kLeft - 1.5, kHeight);
+  cairo_line_to(cr, kLeft - 1.5, kTop - 1.5);
+  cairo_line_to(cr, kRight + 1.5, kTop - 1.5);
+  cairo_line_to(cr, kRight + 1.5, kHeight);
+  canvas::SetColor(cr, style::kTealLight, 0.9);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  // Rivets along the walls.
+  for (double y = 60; y < kHeight; y += 60)
+    for (double x : {kLeft / 2, (kRight + 640) / 2}) {
+      canvas::EllipsePath(cr, x, y, 3, 3);
+      canvas::SetColor(cr, style::kTealLight, 0.5);
+      cairo_fill(cr);
+    }
+  // The side panel's plaques: the face at the top, then lives and score.
+  canvas::RoundedRect(cr, 645, 148, 130, 80, 10);
+  canvas::SetColor(cr, style::kNightBottom, 0.8);
+  cairo_fill_preserve(cr);
+  canvas::SetColor(cr, style::kTeal);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  canvas::RoundedRect(cr, 645, 234, 130, 50, 10);
+  canvas::SetColor(cr, style::kNightBottom, 0.8);
+  cairo_fill_preserve(cr);
+  canvas::SetColor(cr, style::kSaffron);
+  cairo_stroke(cr);
+  CentredText(cr, "LIVES", style::kTextBoldFont, 10, 710, 160, style::kTealLight);
+  CentredText(cr, "SCORE", style::kTextBoldFont, 10, 710, 243, style::kSaffron);
+  CentredText(cr, "Zanbolt", style::kTitleFont, 26, 710, 560, style::kSaffron);
+}
+
+// A paddle of half width `half` at the picture's centre, with its power's mark.
+void Paddle(cairo_t* cr, double half, int mode, int cel) {
+  const double cx = 75, cy = 25;
+  const bool dud = (mode >= 8 && mode <= 10) || cel == 2 || cel == 3;
+  Rgb body = dud ? Rgb{0x8A, 0x8F, 0x99} : style::kTealLight;
+  if (mode == 6) body = style::kCoral;
+  if (mode == 11) body = Rgb{0x6B, 0x73, 0x80};
+  if (cel == 1 || cel == 3) body = Mix(body, style::kWhite, 0.5);
+  // The arch the ball meets, with its rounded ends.
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - half, cy + 6);
+  cairo_curve_to(cr, cx - half * 0.7, cy - 12, cx + half * 0.7, cy - 12, cx + half, cy + 6);
+  cairo_line_to(cr, cx + half - 3, cy + 9);
+  cairo_line_to(cr, cx - half + 3, cy + 9);
+  cairo_close_path(cr);
+  canvas::SetVerticalGradient(cr, 50, Mix(body, style::kWhite, 0.35), Mix(body, style::kInk, 0.4));
+  cairo_fill_preserve(cr);
+  canvas::SetColor(cr, style::kNightBottom);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  // Glowing end caps.
+  for (double side : {-1.0, 1.0}) {
+    canvas::EllipsePath(cr, cx + side * (half - 2), cy + 5, 3.5, 3.5);
+    canvas::SetColor(cr, cel >= 4 ? style::kWhite : style::kSaffron);
+    cairo_fill(cr);
+  }
+  if (mode == 4) {
+    // The catch paddle's sticky band.
+    cairo_rectangle(cr, cx - half + 6, cy - 3 - cel % 3, 2 * half - 12, 2);
+    canvas::SetColor(cr, Rgb{0x9C, 0xE0, 0x7A});
+    cairo_fill(cr);
+  } else if (mode == 5) {
+    // Two cannons, glowing as they cool.
+    for (double side : {-1.0, 1.0}) {
+      cairo_rectangle(cr, cx + side * (half - 8) - 2, cy - 14, 4, 10);
+      canvas::SetColor(
+          cr, cel >= 2 ? Mix(style::kCoral, style::kSaffron, (cel - 2) / 4.0) : style::kInk);
+      cairo_fill(cr);
+    }
+  } else if (mode == 7) {
+    for (int i = -1; i <= 1; ++i) {
+      canvas::EllipsePath(cr, cx + 8 * i, cy - 2, 2.5, 2.5);
+      canvas::SetColor(cr, style::kWhite);
+      cairo_fill(cr);
+    }
+  } else if (mode == 12) {
+    cairo_arc(cr, cx, cy + 1, 5, 0, 1.6 * kPi);
+    canvas::SetColor(cr, style::kWhite);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
+}
+
+// The paddle breaking up as the last ball is lost.
+void PaddleBreak(cairo_t* cr, int cel) {
+  const double t = cel / 7.0;
+  for (int i = 0; i < 8; ++i) {
+    const double a = -kPi * (i + 0.5) / 8;
+    const double x = 75 + (i - 3.5) * 7 + std::cos(a) * 30 * t, y = 25 + std::sin(a) * 18 * t;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, (i % 2 ? 1 : -1) * t * 2);
+    cairo_rectangle(cr, -4, -3, 8, 6);
+    canvas::SetColor(cr, Mix(style::kTealLight, style::kCoral, t), 1 - 0.8 * t);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+}
+
+void Ball(cairo_t* cr, int kind, int cel) {
+  const double c = 42.5;
+  Rgb core = style::kWhite, glow = style::kTealLight;
+  if (kind == 2) core = style::kSaffron, glow = style::kCoral;
+  if (kind == 3) core = Rgb{0xA0, 0xA4, 0xAA}, glow = Rgb{0x60, 0x64, 0x6A};
+  if (kind == 4) core = Rgb{0x9A, 0xA6, 0xB8}, glow = style::kSaffron;
+  if (kind == 5) core = Rgb{0xC8, 0xF0, 0xEC}, glow = Rgb{0x7A, 0x5F, 0xC8};
+  const bool flash = kind == 4 ? cel == 3 : cel == 1;
+  Glow(cr, c, c, kind == 2 ? 13 : 10, glow, flash ? 0.9 : 0.55);
+  canvas::EllipsePath(cr, c, c, 5, 5);
+  cairo_pattern_t* shade = cairo_pattern_create_radial(c - 1.5, c - 1.5, 0.5, c, c, 5);
+  canvas::AddStop(shade, 0, style::kWhite);
+  canvas::AddStop(shade, 1, flash ? style::kWhite : core);
+  cairo_set_source(cr, shade);
+  cairo_fill(cr);
+  cairo_pattern_destroy(shade);
+  if (kind == 4 && !flash) {
+    // The heavy ball's turning band.
+    const double a = cel * kPi / 3;
+    cairo_arc(cr, c, c, 4.2, a, a + kPi / 2);
+    canvas::SetColor(cr, style::kInk, 0.8);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+  }
+}
+
+// Power pills: a capsule with the power's letter, a shine running round as it falls. Good powers
+// are teal, the ones that do harm coral, an extra life saffron.
+void Pill(cairo_t* cr, int kind, int cel) {
+  static const char* const kLetters[12] = {"S", "C", "W", "N", "!", "L",
+                                           "F", "T", "D", "H", "+", "V"};
+  const bool bad = kind == 3 || kind == 4 || kind == 8;
+  const Rgb colour = kind == 10 ? style::kSaffron : bad ? style::kCoral : style::kTeal;
+  canvas::RoundedRect(cr, 3, 10, 27, 13, 6.5);
+  canvas::SetVerticalGradient(cr, 33, Mix(colour, style::kWhite, 0.45),
+                              Mix(colour, style::kInk, 0.3));
+  cairo_fill_preserve(cr);
+  canvas::SetColor(cr, style::kNightBottom);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  canvas::EllipsePath(cr, 8 + 8.5 * cel, 13.5, 3, 1.5);
+  canvas::SetColor(cr, style::kWhite, 0.7);
+  cairo_fill(cr);
+  CentredText(cr, kLetters[kind], style::kTextBoldFont, 10, 16.5, 17, style::kWhite);
+}
+
+void Laser(cairo_t* cr, int cel) {
+  if (cel == 0) {
+    cairo_rectangle(cr, 23, 12, 4, 22);
+    canvas::SetColor(cr, style::kCoral);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 24, 14, 2, 18);
+    canvas::SetColor(cr, style::kWhite);
+    cairo_fill(cr);
+  } else {
+    Glow(cr, 25, 25, 14, style::kSaffron, 0.9);
+  }
+}
+
+// An obstacle of a kind: drifters are saucers, bombs spiked mines, space effects swirls, the
+// creatures round critters with eyes; cel k turns its lights a step.
+void Obstacle(cairo_t* cr, int kind, double halfWidth, double halfHeight, int cel) {
+  const double cx = halfWidth, cy = halfHeight;
+  const double turn = 2 * kPi * cel / ZANBOLT_OBSTACLE_CELS;
+  const Rgb colour = kSectorGlow[(kind - 1) % 4];
+  if (kind <= 4) {
+    canvas::EllipsePath(cr, cx, cy + 4, 30, 10);
+    canvas::SetVerticalGradient(cr, 2 * halfHeight, Mix(colour, style::kWhite, 0.4),
+                                Mix(colour, style::kInk, 0.4));
+    cairo_fill(cr);
+    canvas::EllipsePath(cr, cx, cy - 3, 13, 9);
+    canvas::SetColor(cr, style::kTealLight, 0.8);
+    cairo_fill(cr);
+    for (int i = 0; i < 5; ++i) {
+      const double a = turn + i * 2 * kPi / 5;
+      canvas::EllipsePath(cr, cx + std::cos(a) * 24, cy + 5 + std::sin(a) * 4, 2, 2);
+      canvas::SetColor(cr, style::kSaffron);
+      cairo_fill(cr);
+    }
+  } else if (kind <= 6) {
+    for (int i = 0; i < 8; ++i) {
+      const double a = turn / 2 + i * kPi / 4;
+      cairo_move_to(cr, cx, cy);
+      cairo_line_to(cr, cx + std::cos(a) * 12, cy + std::sin(a) * 12);
+    }
+    canvas::SetColor(cr, style::kInk);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    canvas::EllipsePath(cr, cx, cy, 8, 8);
+    canvas::SetColor(cr, cel % 2 ? style::kCoral : Rgb{0x60, 0x30, 0x28});
+    cairo_fill(cr);
+  } else if (kind <= 8) {
+    for (int arm = 0; arm < 3; ++arm)
+      for (int i = 0; i < 20; ++i) {
+        const double r = halfWidth * 0.9 * i / 20, a = turn + arm * 2 * kPi / 3 + i * 0.25;
+        canvas::EllipsePath(cr, cx + std::cos(a) * r, cy + std::sin(a) * r, 2 + i * 0.2,
+                            2 + i * 0.2);
+        canvas::SetColor(cr, kind == 7 ? Rgb{0x9B, 0x5F, 0xC8} : style::kTealLight, 0.5 - i * 0.02);
+        cairo_fill(cr);
+      }
+  } else {
+    const double r = std::min(halfWidth, halfHeight) * 0.6;
+    canvas::EllipsePath(cr, cx, cy, r, r * 0.85);
+    canvas::SetVerticalGradient(cr, 2 * halfHeight, Mix(colour, style::kWhite, 0.3),
+                                Mix(colour, style::kInk, 0.5));
+    cairo_fill_preserve(cr);
+    canvas::SetColor(cr, style::kInk);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    const double look = std::sin(turn) * r * 0.15;
+    for (double side : {-1.0, 1.0}) {
+      canvas::EllipsePath(cr, cx + side * r * 0.35, cy - r * 0.2, r * 0.18, r * 0.22);
+      canvas::SetColor(cr, style::kWhite);
+      cairo_fill(cr);
+      canvas::EllipsePath(cr, cx + side * r * 0.35 + look, cy - r * 0.18, r * 0.08, r * 0.1);
+      canvas::SetColor(cr, style::kInk);
+      cairo_fill(cr);
+    }
+  }
+}
+
+// A button of the screen: teal, with its label in white, in the four states.
+void ScreenButton(cairo_t* cr, int width, int height, int state, const char* label,
+                  const char* sub) {
+  const bool pressed = state == 1, disabled = state == 2, lit = state == 3;
+  const double down = pressed ? 1 : 0;
+  canvas::RoundedRect(cr, 2, 2 + down, width - 4, height - 6, style::kButtonRadius);
+  Rgb top = lit ? style::kTealLight : style::kTeal;
+  if (disabled) top = Rgb{0x4A, 0x5C, 0x66};
+  canvas::SetVerticalGradient(cr, height, top, Mix(top, style::kInk, 0.2));
+  cairo_fill_preserve(cr);
+  canvas::SetColor(cr, lit ? style::kSaffron : Mix(top, style::kWhite, 0.3));
+  cairo_set_line_width(cr, lit ? 2 : 1);
+  cairo_stroke(cr);
+  const Rgb ink = disabled ? Rgb{0xB0, 0xB8, 0xC0} : style::kWhite;
+  CentredText(cr, label, style::kTitleFont, sub ? 20 : 18, width / 2.0,
+              (sub ? height * 0.4 : height / 2.0) + down, ink);
+  if (sub)
+    CentredText(cr, sub, style::kTextFont, 11, width / 2.0, height * 0.72 + down,
+                disabled ? ink : style::kSaffron);
+}
+
+// Where the ball sets off: a ring that grows in, pulses, and opens as the ball goes, with a
+// chevron pointing the way it will travel.
+void LaunchArrow(cairo_t* cr, int cel) {
+  const double cx = 43, cy = 41;
+  double grow = 1, glow = 0.8, open = 0;
+  if (cel < 4)
+    grow = (cel + 1) / 4.0;
+  else if (cel < 12)
+    glow = 0.55 + 0.35 * std::sin((cel - 4) * kPi / 4);
+  else
+    open = (cel - 11) / 4.0;
+  const double alpha = 1 - 0.8 * open;
+  cairo_arc(cr, cx, cy, 14 * grow + 10 * open, 0, 2 * kPi);
+  canvas::SetColor(cr, style::kSaffron, glow * alpha);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  for (int k = 0; k < 2; ++k) {
+    const double y = cy + 20 * grow + 8 * k + 10 * open;
+    cairo_move_to(cr, cx - 8 * grow, y);
+    cairo_line_to(cr, cx, y + 7 * grow);
+    cairo_line_to(cr, cx + 8 * grow, y);
+  }
+  canvas::SetColor(cr, style::kWhite, glow * alpha);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+}
+
+void Sign(cairo_t* cr, const char* text, double y, double size) {
+  canvas::RoundedRect(cr, kLeft + 90, y - 32, kRight - kLeft - 180, 64, 14);
+  canvas::SetColor(cr, style::kNightBottom, 0.85);
+  cairo_fill_preserve(cr);
+  canvas::SetColor(cr, style::kSaffron);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  CentredText(cr, text, style::kTitleFont, size, (kLeft + kRight) / 2, y, style::kWhite);
+}
+
+}  // namespace
+
+std::vector<ScreenPicture> ScreenPictures() {
+  std::vector<ScreenPicture> pictures;
+  const auto add = [&](int32_t number, int width, int height, int cels,
+                       std::function<void(cairo_t*, int)> draw) {
+    pictures.push_back({number, width, height, cels, std::move(draw)});
+  };
+  add(ZANBOLT_PICTURE_ROOM, kWidth, kHeight, 1,
+      [](cairo_t* cr, int) { blockart::PaintNight(cr, kWidth, kHeight); });
+  for (int sector = 0; sector < 4; ++sector)
+    add(GetZanboltBackdropPicture(sector), kWidth, kHeight, 1,
+        [sector](cairo_t* cr, int) { Backdrop(cr, sector); });
+  add(ZANBOLT_PICTURE_PANEL, kWidth, kHeight, 1, [](cairo_t* cr, int) { Panel(cr); });
+  add(ZANBOLT_PICTURE_LIFE, 36, 14, 1, [](cairo_t* cr, int) {
+    cairo_translate(cr, -57, -17);
+    cairo_scale(cr, 1, 1);
+    Paddle(cr, 16, 1, 0);
+  });
+  for (int mode = 1; mode <= 12; ++mode) {
+    const int32_t number = GetZanboltPaddlePicture(mode);
+    if (mode >= 8 && mode <= 10) continue;
+    const double half = mode == 2 ? 57 : mode == 3 ? 18 : mode == 5 || mode >= 11 ? 23 : 31;
+    add(number, 150, 50, ZANBOLT_PADDLE_CELS,
+        [half, mode](cairo_t* cr, int cel) { Paddle(cr, half, mode, cel); });
+  }
+  add(ZANBOLT_PICTURE_PADDLE_BREAK, 150, 50, 8, PaddleBreak);
+  add(ZANBOLT_PICTURE_LAUNCH_ARROW, 86, 82, ZANBOLT_LAUNCH_ARROW_CELS, LaunchArrow);
+  // The sector screen's lights: a glow in the sector's colour behind its button.
+  for (int sector = 0; sector < 4; ++sector)
+    add(ZANBOLT_PICTURE_LIGHT + sector, kWidth, kHeight, 1, [sector](cairo_t* cr, int) {
+      Glow(cr, ZANBOLT_SECTOR_BUTTON_X[sector] + ZANBOLT_SECTOR_BUTTON_WIDTH / 2.0,
+           ZANBOLT_SECTOR_BUTTON_Y[sector] + ZANBOLT_SECTOR_BUTTON_HEIGHT / 2.0, 170,
+           kSectorGlow[sector], 0.85);
+    });
+  for (int kind = 1; kind <= 5; ++kind)
+    add(GetZanboltBallPicture(kind), 85, 85, ZANBOLT_BALL_CELS,
+        [kind](cairo_t* cr, int cel) { Ball(cr, kind, cel); });
+  for (int kind = 0; kind < 12; ++kind)
+    add(GetZanboltPillPicture(kind), 33, 33, ZANBOLT_PILL_CELS,
+        [kind](cairo_t* cr, int cel) { Pill(cr, kind, cel); });
+  add(ZANBOLT_PICTURE_LASER, 50, 50, 2, Laser);
+  for (int kind = 1; kind <= 16; ++kind) {
+    if (kind == 6) continue;  // the two bombs share a picture
+    const double hw = ZanboltObstacle::GetHalfWidth(kind),
+                 hh = ZanboltObstacle::GetHalfHeight(kind);
+    add(GetZanboltObstaclePicture(kind), int(std::lround(2 * hw)), int(std::lround(2 * hh)),
+        ZANBOLT_OBSTACLE_CELS,
+        [kind, hw, hh](cairo_t* cr, int cel) { Obstacle(cr, kind, hw, hh, cel); });
+  }
+  for (int sector = 0; sector < 4; ++sector)
+    add(ZANBOLT_PICTURE_SECTOR_BUTTON + sector, ZANBOLT_SECTOR_BUTTON_WIDTH,
+        ZANBOLT_SECTOR_BUTTON_HEIGHT, 4, [sector](cairo_t* cr, int state) {
+          ScreenButton(cr, ZANBOLT_SECTOR_BUTTON_WIDTH, ZANBOLT_SECTOR_BUTTON_HEIGHT, state,
+                       kSectorNames[sector], state == 2 ? "cleared" : "choose this sector");
+        });
+  add(ZANBOLT_PICTURE_SECTOR_TITLE, kWidth, kHeight, 1,
+      [](cairo_t* cr, int) { Sign(cr, "Choose a sector", 90, 26); });
+  add(ZANBOLT_PICTURE_GAME_WON, kWidth, kHeight, 1,
+      [](cairo_t* cr, int) { Sign(cr, "Every sector cleared!", 220, 26); });
+  add(ZANBOLT_PICTURE_GAME_OVER, kWidth, kHeight, 1,
+      [](cairo_t* cr, int) { Sign(cr, "Game over", 220, 30); });
+  add(ZANBOLT_PICTURE_NEW_GAME, 160, 46, 4,
+      [](cairo_t* cr, int state) { ScreenButton(cr, 160, 46, state, "New Game", nullptr); });
+  add(ZANBOLT_PICTURE_CONTINUE, 160, 46, 4,
+      [](cairo_t* cr, int state) { ScreenButton(cr, 160, 46, state, "Continue", nullptr); });
+  add(ZANBOLT_PICTURE_PAUSE_SIGN, kWidth, kHeight, 2, [](cairo_t* cr, int cel) {
+    if (cel == 0) {
+      CentredText(cr, "Esc: pause", style::kTextFont, 10, 710, 585, style::kTealLight);
+      return;
+    }
+    Sign(cr, "Paused - press Esc to go on", 300, 20);
+  });
+  std::sort(pictures.begin(), pictures.end(),
+            [](const ScreenPicture& a, const ScreenPicture& b) { return a.number < b.number; });
+  return pictures;
+}
+
+}  // namespace screenart

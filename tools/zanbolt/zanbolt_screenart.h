@@ -1,0 +1,23 @@
+// Zanbolt's screen pictures beside the blocks: the room, the sectors' backdrops, the walls and
+// side panel, lives, the sector screen, the buttons and signs, the paddles, balls, pills, the laser
+// shot and the obstacles, each drawn at the size the display shows it with the cels it asks for.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace screenart {
+
+struct ScreenPicture {
+  int32_t number;
+  int width, height;
+  int cels;
+  std::function<void(cairo_t*, int cel)> draw;
+};
+
+std::vector<ScreenPicture> ScreenPictures();
+
+}  // namespace screenart
