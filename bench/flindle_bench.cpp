@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "games/flindle/flindleboardview.h"
 #include "games/flindle/model/flindlebot.h"
 #include "games/flindle/model/flindlelevel.h"
 
@@ -12,6 +13,8 @@ namespace {
 constexpr double kPrecalcBudgetUs = 50.0;
 constexpr double kMatchBudgetUs = 20.0;
 constexpr double kEveryAimBudgetMs = 5.0;
+// Both boards of a two-player game tick together sixty times a second with the rest of the frame.
+constexpr double kTwoBoardsTickBudgetMs = 1.0;
 // The library first runs a benchmark once or a few times to size its run; so short a run also
 // counts the cold caches, so only the sized run is held to the budget.
 constexpr benchmark::IterationCount kJudgedIterations = 10;
@@ -88,5 +91,73 @@ void BM_FlindleBotEveryAim(benchmark::State& bench) {
     bench.SkipWithError(("the look at every aim takes " + std::to_string(meanMs) + " ms").c_str());
 }
 BENCHMARK(BM_FlindleBotEveryAim)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A two-player game without the room: the boards pass their penalties to each other and a lost
+// round starts a new one.
+class BenchGame : public FlindleBoardEvents {
+ public:
+  BenchGame() : host(53) {
+    for (int32_t seat = 0; seat < 2; ++seat)
+      boards[seat] = std::make_unique<FlindleBoardView>(seat == 0 ? 68 : 411, 27, seat, false, host,
+                                                        *this, settings);
+    NewRound();
+  }
+  void NewRound() {
+    roundOver = false;
+    for (auto& board : boards) board->Reset();
+    boards[0]->LoadNextBoard(chain, false);
+    boards[1]->CopyBoardFrom(*boards[0]);
+    for (auto& board : boards) board->StartPlay();
+  }
+  void OnDeadZone(int32_t) override { roundOver = true; }
+  void OnDraw() override { roundOver = true; }
+  void PassPenalty(int32_t seat, int32_t count) override {
+    boards[seat == 0 ? 1 : 0]->Board().AddPieces(count);
+  }
+  void OnBoardCleared(int32_t) override { roundOver = true; }
+  void PlaySound(int32_t) override {}
+  FlindleBoardView* OtherView(int32_t seat) override { return boards[seat == 0 ? 1 : 0].get(); }
+
+  FlindleSeededHost host;
+  FlindleSettings settings;
+  FlindleLevelChain chain;
+  std::unique_ptr<FlindleBoardView> boards[2];
+  bool roundOver = false;
+};
+
+// One tick of both boards of a two-player game: each fires where the greedy player would as soon
+// as it may, so that flights, removals, falls, explosions and penalty pieces keep running, and the
+// ceilings come down every five seconds.
+void BM_FlindleTwoBoardsTick(benchmark::State& bench) {
+  BenchGame game;
+  int32_t now = 0;
+  double totalMs = 0;
+  for (auto _ : bench) {
+    ++now;
+    // The player's choice of aim is not the game's work: it stays out of the time.
+    for (auto& board : game.boards) {
+      if (!board->IsQuiet() || board->Board().Slots().current == FLINDLE_EMPTY) continue;
+      const FlindleAimTable aims = BuildFlindleAimTable(board->Board().PlayRect());
+      const int32_t aim = ChooseFlindleAim(board->Board(), aims, board->Shooter().Aim());
+      while (board->Shooter().Aim() < aim) board->Shooter().TurnRight(now);
+      while (board->Shooter().Aim() > aim) board->Shooter().TurnLeft(now);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (auto& board : game.boards) {
+      if (board->IsQuiet()) board->Fire(now);
+      if (now % 300 == 0) board->SetPushPending();
+      board->Tick(now);
+    }
+    if (game.roundOver) game.NewRound();
+    const std::chrono::duration<double, std::milli> spent =
+        std::chrono::steady_clock::now() - start;
+    bench.SetIterationTime(spent.count() / 1e3);
+    totalMs += spent.count();
+  }
+  const double meanMs = totalMs / double(bench.iterations());
+  if (bench.iterations() > kJudgedIterations && meanMs > kTwoBoardsTickBudgetMs)
+    bench.SkipWithError(("a tick of two boards takes " + std::to_string(meanMs) + " ms").c_str());
+}
+BENCHMARK(BM_FlindleTwoBoardsTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

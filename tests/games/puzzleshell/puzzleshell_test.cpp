@@ -555,15 +555,15 @@ TEST_F(StartedProductTest, AStandInGameGreetsWithItsHintsAndLeavesWithoutAQuesti
     boxes.push_back(text);
     return int(kIdNo);
   });
-  constexpr int32_t kFlindle = 9;
-  product.ChangeRoom(kFlindle);
+  constexpr int32_t kGorlan = 6;
+  product.ChangeRoom(kGorlan);
   ASSERT_NE(gGettingStartedDialog, nullptr);
   EXPECT_TRUE(gGettingStartedDialog->IsShown());
   EXPECT_TRUE(gGettingStartedDialog->IsFromGameStart());
   EXPECT_TRUE(gGettingStartedDialog->GetCheckBox(GettingStartedDialog::CHECK_ALWAYS)->IsChecked());
-  // Flindle's five hints, as texts 0 to 4.
-  for (int32_t item = 0; item < 5; ++item) EXPECT_NE(gGettingStartedDialog->GetText(item), nullptr);
-  EXPECT_EQ(gGettingStartedDialog->GetText(5), nullptr);
+  // Gorlan's four hints, as texts 0 to 3.
+  for (int32_t item = 0; item < 4; ++item) EXPECT_NE(gGettingStartedDialog->GetText(item), nullptr);
+  EXPECT_EQ(gGettingStartedDialog->GetText(4), nullptr);
   EXPECT_TRUE(room->ConfirmLeave());
   EXPECT_TRUE(boxes.empty());
 

@@ -1,0 +1,15 @@
+// A bomb's explosion in eight cels: a flash, fire and smoke.
+
+#include "games/flindle/content/pictures/flindle_art.h"
+
+namespace {
+
+using namespace flindleart;
+
+void Make(PictureMaker& maker) {
+  Explosion(maker, 2462);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(2462, "Flindle explosion 3", Make);

@@ -1,0 +1,15 @@
+// Flindle's solid balls: twelve turning frames per colour, then the same lit as hints.
+
+#include "games/flindle/content/pictures/flindle_art.h"
+
+namespace {
+
+using namespace flindleart;
+
+void Make(PictureMaker& maker) {
+  Pieces(maker, false);
+}
+
+}  // namespace
+
+VARARU_PICTURE_RECIPE(2509, "Flindle solid balls", Make);

@@ -1,0 +1,591 @@
+#include "games/flindle/flindleboardview.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "gexlib/platform/debug.h"
+
+namespace {
+
+// Priorities, higher drawn later.
+constexpr int32_t kBoardPriority = 1000;
+constexpr int32_t kShooterPriority = 1010;
+constexpr int32_t kBackPlatePriority = 2000;
+constexpr int32_t kGlowPriority = 2999;
+constexpr int32_t kWaitingPriority = 3000;
+constexpr int32_t kFlyingPriority = 3999;
+constexpr int32_t kFramePriority = 4000;
+constexpr int32_t kFrontPlatePriority = 5000;
+constexpr int32_t kLightPriority = 5001;
+constexpr int32_t kOverlayPriority = 6000;
+constexpr int32_t kExplosionPriority = 6100;
+
+constexpr int32_t kLightSpacing = 60;
+constexpr int32_t kNextPieceX[4] = {37, 225, 77, 185};
+constexpr uint8_t kDimAlpha = 64;
+constexpr int32_t kTouchTicks = 9;
+constexpr int32_t kFadeTicks = 8;
+constexpr float kGravity = 0.55f;
+constexpr int32_t kWipeStepTicks = 5;
+
+int32_t CellPriority(FlindleCell cell) {
+  return 3007 + 10 * FlindleRowOf(cell) - FlindleColumnOf(cell);
+}
+
+}  // namespace
+
+// A picture that plays out after a landing: a removed piece fading or falling, a burst, an
+// explosion, a sweep.
+struct FlindleBoardView::Effect {
+  std::unique_ptr<gexView> view;
+  int32_t delay = 0;  // ticks before it shows
+  int32_t age = 0;
+  bool falls = false;
+  bool fades = false;
+  int32_t firstCel = 0;
+  int32_t cels = 1;  // cels played once, then gone
+  int32_t ticksPerCel = 3;
+  float y = 0;
+  float vy = 0;
+  int32_t bottom = 0;
+  int32_t sound = 0;  // played as it shows
+};
+
+FlindleBoardView::FlindleBoardView(int32_t x, int32_t y, int32_t seat, bool solo, FlindleHost& host,
+                                   FlindleBoardEvents& events, const FlindleSettings& settings)
+    : board_(x, y, seat, solo), host_(host), events_(events), settings_(settings) {
+  board_.Clear();
+  shooter_.Configure(settings);
+  aims_ = BuildFlindleAimTable(board_.PlayRect());
+  frames_.fill(0);
+  Build();
+  Sync();
+}
+
+FlindleBoardView::~FlindleBoardView() = default;
+
+std::unique_ptr<gexView> FlindleBoardView::MakeView(int32_t picture, int32_t cel, FlindlePoint at,
+                                                    int32_t priority) {
+  auto view = std::make_unique<gexView>();
+  view->InitWithView(picture, at.x, at.y, priority, -1);
+  view->SetCel(cel);
+  return view;
+}
+
+void FlindleBoardView::Build() {
+  const FlindlePoint origin = board_.Origin();
+  const int32_t boardPicture = FLINDLE_VIEW_BOARD_SPACE;
+  boardView_ = MakeView(boardPicture, 0, origin, kBoardPriority);
+  backPlate_ = MakeView(boardPicture, 1, origin, kBackPlatePriority);
+  frameView_ = MakeView(boardPicture, 2, origin, kFramePriority);
+  frontPlate_ = MakeView(boardPicture, 3, origin, kFrontPlatePriority);
+  overlay_ = MakeView(boardPicture, 4, origin, kOverlayPriority);
+  shaft_ = MakeView(FLINDLE_VIEW_CEILING_SHAFT, 0, {origin.x, origin.y + FLINDLE_ROW_TOP},
+                    kFrontPlatePriority - 1);
+  for (auto* view :
+       {boardView_.get(), backPlate_.get(), frameView_.get(), frontPlate_.get(), overlay_.get()})
+    view->Show();
+  for (int32_t i = 0; i < FLINDLE_LIGHTS; ++i) {
+    lightViews_[i] = MakeView(FLINDLE_VIEW_LIGHT, 0, origin, kLightPriority);
+    lightViews_[i]->Show();
+  }
+  PlaceLights();
+  for (FlindleCell cell = 0; cell < FLINDLE_CELLS; ++cell)
+    cellViews_[cell] =
+        MakeView(FLINDLE_VIEW_PIECES_SOLID, 0, board_.CellPosition(cell), CellPriority(cell));
+  const FlindlePoint shooter = board_.ShooterPosition();
+  const int32_t seat = board_.Seat();
+  current_ = MakeView(FLINDLE_VIEW_PIECES_SOLID, 0, shooter, kWaitingPriority);
+  next_ = MakeView(FLINDLE_VIEW_PIECES_SOLID, 0, {origin.x + kNextPieceX[seat + 2], shooter.y},
+                   kWaitingPriority);
+  next2_ = MakeView(FLINDLE_VIEW_PIECES_SOLID, 0, {origin.x + kNextPieceX[seat], shooter.y},
+                    kWaitingPriority);
+  glow_ = MakeView(FLINDLE_VIEW_GLOW, 0, {origin.x + kNextPieceX[seat], shooter.y}, kGlowPriority);
+  flying_ = MakeView(FLINDLE_VIEW_SPIN_SOLID, 0, shooter, kFlyingPriority);
+  shooterView_ = MakeView(FLINDLE_VIEW_SHOOTER, FLINDLE_AIM_CENTER,
+                          {origin.x + 105, origin.y + 332}, kShooterPriority);
+  shooterView_->Show();
+  touch_ = MakeView(FLINDLE_VIEW_TOUCH, 0, origin, kFlyingPriority);
+}
+
+void FlindleBoardView::PlaceLights() {
+  const FlindlePoint origin = board_.Origin();
+  const int32_t plateY = origin.y + FLINDLE_ROW_STEP * board_.PushCount();
+  backPlate_->MoveTo(origin.x, plateY);
+  frontPlate_->MoveTo(origin.x, plateY);
+  for (int32_t i = 0; i < FLINDLE_LIGHTS; ++i)
+    lightViews_[i]->MoveTo(origin.x + kLightSpacing * i, plateY);
+  // Above a lowered ceiling its shaft fills the rows it has come down.
+  shaft_->SetCel(board_.PushCount());
+  if (board_.PushCount() > 0)
+    shaft_->Show();
+  else
+    shaft_->Hide();
+}
+
+int32_t FlindleBoardView::PiecePicture(int32_t kind, bool spinning) const {
+  if (IsFlindleColour(kind)) {
+    if (spinning) return pieceSet_ ? FLINDLE_VIEW_SPIN_MARBLED : FLINDLE_VIEW_SPIN_SOLID;
+    return pieceSet_ ? FLINDLE_VIEW_PIECES_MARBLED : FLINDLE_VIEW_PIECES_SOLID;
+  }
+  if (kind == FLINDLE_WILDCARD && spinning) return FLINDLE_VIEW_SPIN_WILD;
+  if (kind == FLINDLE_WIPEOUT) return FLINDLE_VIEW_WIPEOUT;
+  return FLINDLE_VIEW_SPECIALS;
+}
+
+int32_t FlindleBoardView::PieceCel(int32_t kind, int32_t frame, bool hinted, bool spinning) const {
+  frame %= FLINDLE_FRAMES;
+  const int32_t lit = hinted ? FLINDLE_FRAMES : 0;
+  if (IsFlindleColour(kind))
+    return spinning ? FLINDLE_FRAMES * kind + frame : FLINDLE_CELS_PER_COLOUR * kind + frame + lit;
+  if (kind == FLINDLE_WILDCARD) return spinning ? frame : FLINDLE_CELS_PER_COLOUR + frame + lit;
+  if (kind == FLINDLE_WIPEOUT) return frame % 4;
+  return frame + lit;
+}
+
+void FlindleBoardView::ShowPieceView(gexView& view, int32_t kind, int32_t frame, bool spinning) {
+  if (kind == FLINDLE_EMPTY) {
+    view.Hide();
+    return;
+  }
+  const int32_t picture = PiecePicture(kind, spinning);
+  if (view.GetView() != picture) {
+    view.SetView(picture);
+    view.LoadView();
+  }
+  view.SetCel(PieceCel(kind, frame, false, spinning));
+  view.Show();
+}
+
+void FlindleBoardView::ShowCell(FlindleCell cell) {
+  gexView& view = *cellViews_[cell];
+  const int32_t kind = board_.KindAt(cell);
+  if (kind == FLINDLE_EMPTY) {
+    view.Hide();
+    return;
+  }
+  const int32_t picture = PiecePicture(kind, false);
+  if (view.GetView() != picture) {
+    view.SetView(picture);
+    view.LoadView();
+  }
+  const FlindlePoint at = board_.CellPosition(cell);
+  view.MoveTo(at.x, at.y);
+  view.SetCel(PieceCel(kind, frames_[cell], board_.IsHinted(cell), false));
+  view.SetAlpha(dimmed_ ? kDimAlpha : 255);
+  view.Show();
+}
+
+void FlindleBoardView::SyncSlots() {
+  const FlindleSlots& slots = board_.Slots();
+  ShowPieceView(*current_, slots.current, 0, false);
+  ShowPieceView(*next_, slots.next, 0, false);
+  ShowPieceView(*next2_, slots.next2, 0, false);
+  next2_->SetAlpha(uint8_t(appearAlpha_));
+  if (appearAlpha_ >= 255) glow_->Hide();
+}
+
+void FlindleBoardView::Sync() {
+  for (FlindleCell cell = 0; cell < FLINDLE_CELLS; ++cell) ShowCell(cell);
+  SyncSlots();
+  shooterView_->SetView(shooter_.IsFiring() ? FLINDLE_VIEW_SHOOTER_LIT : FLINDLE_VIEW_SHOOTER);
+  shooterView_->LoadView();
+  shooterView_->SetCel(shooter_.Aim());
+  PlaceLights();
+}
+
+void FlindleBoardView::LoadNextBoard(FlindleLevelChain& chain, bool restart) {
+  LoadNextFlindleBoard(board_, chain, open_, settings_, host_, restart);
+  for (FlindleCell cell = 0; cell < FLINDLE_CELLS; ++cell)
+    frames_[cell] = host_.RandomInt(FLINDLE_FRAMES);
+  aims_ = BuildFlindleAimTable(board_.PlayRect());
+  ResetWarnings();
+  Sync();
+}
+
+void FlindleBoardView::CopyBoardFrom(const FlindleBoardView& other) {
+  CopyFlindleBoardFrom(board_, other.board_);
+  for (FlindleCell cell = 0; cell < FLINDLE_CELLS; ++cell)
+    frames_[cell] = host_.RandomInt(FLINDLE_FRAMES);
+  ResetWarnings();
+  Sync();
+}
+
+void FlindleBoardView::Stop() {
+  idle_ = true;
+  flight_.reset();
+  flyingKind_ = FLINDLE_EMPTY;
+  flying_->Hide();
+  glow_->Hide();
+  appearAlpha_ = 255;
+  // The pile stays; the shooter's pieces go.
+  FlindleSlots none;
+  board_.SetSlots(none);
+  SyncSlots();
+}
+
+void FlindleBoardView::Reset() {
+  Stop();
+  shooter_.CenterAim();
+  shooter_.ResetAim();
+  const int32_t count = board_.BoardCount();
+  board_.Clear();
+  board_.SetBoardCount(count);
+  effects_.clear();
+  busy_ = false;
+  pushPending_ = false;
+  dimmed_ = false;
+  touch_->Hide();
+  touchTicks_ = -1;
+  aims_ = BuildFlindleAimTable(board_.PlayRect());
+  ResetWarnings();
+  Sync();
+}
+
+void FlindleBoardView::DimPieces() {
+  dimmed_ = true;
+  for (FlindleCell cell = 0; cell < FLINDLE_CELLS; ++cell) ShowCell(cell);
+}
+
+void FlindleBoardView::ClearBoard() {
+  if (busy_) return;
+  for (FlindleCell cell = 0; cell < FLINDLE_CELLS; ++cell) board_.ClearPiece(cell);
+  Sync();
+}
+
+void FlindleBoardView::SetPieceSet(int32_t set) {
+  pieceSet_ = set == 1 ? 1 : 0;
+  Sync();
+}
+
+void FlindleBoardView::SetBoardStyle(int32_t style) {
+  boardStyle_ = style == 1 ? 1 : 0;
+  const int32_t picture = boardStyle_ ? FLINDLE_VIEW_BOARD_STARS : FLINDLE_VIEW_BOARD_SPACE;
+  for (auto* view :
+       {boardView_.get(), backPlate_.get(), frameView_.get(), frontPlate_.get(), overlay_.get()}) {
+    const int32_t cel = view->GetCel();
+    view->SetView(picture);
+    view->LoadView();
+    view->SetCel(cel);
+  }
+}
+
+void FlindleBoardView::ResetWarnings() {
+  lights_ = FLINDLE_LIGHTS;
+  for (auto& light : lightViews_) light->Show();
+}
+
+void FlindleBoardView::LoseWarning() {
+  --lights_;
+  // The lights go out from the right-hand end.
+  if (lights_ >= 0) lightViews_[lights_]->Hide();
+}
+
+bool FlindleBoardView::KeyDown(int32_t key, int32_t now) {
+  bool fired = false;
+  const bool taken = shooter_.KeyDown(key, now, busy_ || idle_, fired);
+  if (fired) Fire(now);
+  return taken;
+}
+
+bool FlindleBoardView::KeyUp(int32_t key) {
+  return shooter_.KeyUp(key);
+}
+
+void FlindleBoardView::Click(int32_t now) {
+  if (shooter_.Control() == FLINDLE_CONTROL_MOUSE && shooter_.Fire(now, busy_ || idle_)) Fire(now);
+}
+
+bool FlindleBoardView::Fire(int32_t now) {
+  if (busy_ || idle_ || board_.Slots().current == FLINDLE_EMPTY) return false;
+  busy_ = true;
+  appearAlpha_ = 0;
+  const int32_t aim = std::clamp(shooter_.Aim(), 0, FLINDLE_AIMS - 1);
+  const FlindleFlight flight =
+      FlindleFlight::Towards(board_.ShooterPosition(), {aims_.x[aim], aims_.y}, board_.PlayRect());
+  flyingKind_ = board_.TakeShot(host_);
+  flyingFrame_ = 0;
+  flight_.emplace(board_, flight, flyingKind_, now);
+  ShowPieceView(*flying_, flyingKind_, 0, true);
+  flying_->MoveTo(flight_->X(), flight_->Y());
+  const int32_t next2 = board_.Slots().next2;
+  glow_->SetCel(FLINDLE_GLOW_CELS * (IsFlindleColour(next2)  ? next2
+                                     : next2 == FLINDLE_BOMB ? 4
+                                                             : 6));
+  glow_->SetAlpha(255);
+  glow_->Show();
+  events_.PlaySound(FLINDLE_SOUND_FIRE);
+  Sync();
+  return true;
+}
+
+void FlindleBoardView::Land(int32_t /*now*/) {
+  const FlindleTarget target = flight_->Target();
+  flight_.reset();
+  flying_->Hide();
+  const int32_t kind = flyingKind_;
+  flyingKind_ = FLINDLE_EMPTY;
+  if (target.cell == FLINDLE_NO_CELL) {
+    busy_ = false;
+    return;
+  }
+  const FlindleLanding landing = LandFlindlePiece(board_, target.cell, kind, target.stop);
+  if (landing.cell != FLINDLE_NO_CELL) frames_[landing.cell] = flyingFrame_;
+  PlayLanding(landing);
+  if (landing.penalty > 0) events_.PassPenalty(board_.Seat(), landing.penalty);
+  Sync();
+  if (landing.deadZone) {
+    events_.OnDeadZone(board_.Seat());
+    return;
+  }
+  if (effects_.empty()) busy_ = false;
+}
+
+void FlindleBoardView::AddRemoval(const FlindleRemoved& removed, int32_t delay, bool falls) {
+  auto effect = std::make_unique<Effect>();
+  const FlindlePoint at = board_.CellPosition(removed.cell);
+  effect->view = MakeView(PiecePicture(removed.kind, false),
+                          PieceCel(removed.kind, frames_[removed.cell], !falls, false), at,
+                          CellPriority(removed.cell));
+  effect->view->Show();
+  effect->delay = delay;
+  effect->falls = falls;
+  effect->fades = !falls;
+  effect->y = float(at.y);
+  effect->bottom = board_.Origin().y + board_.PlayRect().bottom - board_.Origin().y + 40;
+  effects_.push_back(std::move(effect));
+}
+
+void FlindleBoardView::AddBurst(int32_t picture, int32_t cels, FlindlePoint at, int32_t priority,
+                                int32_t delay, int32_t ticksPerCel) {
+  auto effect = std::make_unique<Effect>();
+  effect->view = MakeView(picture, 0, at, priority);
+  effect->delay = delay;
+  effect->cels = cels;
+  effect->ticksPerCel = ticksPerCel;
+  if (delay == 0) effect->view->Show();
+  effects_.push_back(std::move(effect));
+}
+
+void FlindleBoardView::PlayLanding(const FlindleLanding& landing) {
+  switch (landing.effect) {
+    case FlindleEffect::kNone:
+    case FlindleEffect::kWildCards:
+      events_.PlaySound(FLINDLE_SOUND_STICK);
+      break;
+    case FlindleEffect::kWildCard:
+      events_.PlaySound(FLINDLE_SOUND_WILDCARD);
+      if (landing.wildCell != FLINDLE_NO_CELL)
+        AddBurst(FLINDLE_VIEW_BURST, 4, board_.CellPosition(landing.wildCell),
+                 CellPriority(landing.wildCell) + 1, 0, 3);
+      [[fallthrough]];
+    case FlindleEffect::kMatch:
+      events_.PlaySound(FLINDLE_SOUND_MATCH);
+      for (const FlindleRemoved& removed : landing.matched) {
+        AddRemoval(removed, 4, false);
+        AddBurst(FLINDLE_VIEW_BURST, 4, board_.CellPosition(removed.cell),
+                 CellPriority(removed.cell) + 1, 4, 2);
+      }
+      for (const FlindleRemoved& removed : landing.falling) AddRemoval(removed, 12, true);
+      if (!landing.falling.empty()) {
+        auto cue = std::make_unique<Effect>();
+        cue->delay = 12;
+        cue->sound = FLINDLE_SOUND_FALL;
+        effects_.push_back(std::move(cue));
+      }
+      break;
+    case FlindleEffect::kBomb: {
+      events_.PlaySound(FLINDLE_SOUND_BOMB);
+      const FlindlePoint centre = board_.CellPosition(landing.cell);
+      AddBurst(FLINDLE_VIEW_EXPLOSION + host_.RandomRange(0, 2), 8, {centre.x - 9, centre.y - 22},
+               kExplosionPriority, 0, 3);
+      for (const FlindleRemoved& removed : landing.blown) AddRemoval(removed, 2, false);
+      for (const FlindleRemoved& removed : landing.falling) AddRemoval(removed, 10, true);
+      break;
+    }
+    case FlindleEffect::kWipeOut: {
+      events_.PlaySound(FLINDLE_SOUND_WIPEOUT);
+      const FlindleRemoved& piece = landing.wipeOut;
+      const FlindlePoint start = board_.CellPosition(piece.cell);
+      const int32_t picture =
+          landing.sweepLeft ? FLINDLE_VIEW_WIPEOUT_LEFT : FLINDLE_VIEW_WIPEOUT_RIGHT;
+      for (int32_t step = 0; step < FLINDLE_COLUMNS; ++step) {
+        const int32_t dx = (landing.sweepLeft ? -1 : 1) * FLINDLE_CELL_SIZE * step;
+        auto sweep = std::make_unique<Effect>();
+        sweep->view = MakeView(picture, step, {start.x + dx, start.y}, kFlyingPriority);
+        sweep->delay = kWipeStepTicks * step;
+        sweep->ticksPerCel = kWipeStepTicks;
+        if (step == 0) sweep->view->Show();
+        effects_.push_back(std::move(sweep));
+      }
+      int32_t order = 0;
+      for (const FlindleRemoved& removed : landing.swept)
+        AddRemoval(removed, kWipeStepTicks * ++order, false);
+      if (landing.single.cell != FLINDLE_NO_CELL) AddRemoval(landing.single, 0, false);
+      AddBurst(
+          FLINDLE_VIEW_WIPEOUT_FADE, 3,
+          {start.x + (landing.sweepLeft ? -1 : 1) * FLINDLE_CELL_SIZE * FLINDLE_COLUMNS, start.y},
+          kFlyingPriority, kWipeStepTicks * FLINDLE_COLUMNS, kWipeStepTicks);
+      for (const FlindleRemoved& removed : landing.falling)
+        AddRemoval(removed, kWipeStepTicks * FLINDLE_COLUMNS, true);
+      break;
+    }
+  }
+}
+
+void FlindleBoardView::TickEffects() {
+  for (auto it = effects_.begin(); it != effects_.end();) {
+    Effect& effect = **it;
+    bool done = false;
+    if (effect.delay > 0) {
+      if (--effect.delay == 0) {
+        if (effect.view) effect.view->Show();
+        if (effect.sound) events_.PlaySound(effect.sound);
+        if (!effect.view) done = true;
+      }
+    } else if (!effect.view) {
+      if (effect.sound) events_.PlaySound(effect.sound);
+      done = true;
+    } else {
+      ++effect.age;
+      gexView& view = *effect.view;
+      if (effect.falls) {
+        effect.vy += kGravity;
+        effect.y += effect.vy;
+        view.MoveTo(view.GetOriginX(), int32_t(effect.y));
+        done = effect.y > float(effect.bottom);
+      } else if (effect.fades) {
+        view.SetAlpha(uint8_t(std::max(0, 255 - 255 * effect.age / kFadeTicks)));
+        done = effect.age >= kFadeTicks;
+      } else {
+        const int32_t cel = effect.age / std::max(1, effect.ticksPerCel);
+        done = cel >= effect.cels;
+        if (!done) view.SetCel(effect.firstCel + cel);
+      }
+    }
+    it = done ? effects_.erase(it) : it + 1;
+  }
+}
+
+void FlindleBoardView::PushDown(bool chained) {
+  if (!board_.PushDown(host_)) return;
+  // The pile moved a row down, and so do the frames it shows; a two-player board's new top row
+  // turns its own way.
+  for (int32_t r = FLINDLE_ROWS - 1; r > 0; --r)
+    for (int32_t j = 0; j < FLINDLE_COLUMNS; ++j)
+      frames_[FlindleCellAt(r, j)] = frames_[FlindleCellAt(r - 1, j)];
+  for (int32_t j = 0; j < FLINDLE_COLUMNS; ++j) frames_[j] = host_.RandomInt(FLINDLE_FRAMES);
+  events_.PlaySound(FLINDLE_SOUND_PUSH);
+  aims_ = BuildFlindleAimTable(board_.PlayRect());
+  Sync();
+  if (chained || !board_.IsDeadZoneOccupied()) return;
+  FlindleBoardView* other = events_.OtherView(board_.Seat());
+  if (!other) {
+    events_.OnDeadZone(board_.Seat());
+    return;
+  }
+  if (other->pushPending_ && other->IsQuiet()) {
+    other->pushPending_ = false;
+    other->PushDown(true);
+  }
+  if (other->board_.IsDeadZoneOccupied())
+    events_.OnDraw();
+  else
+    events_.OnDeadZone(board_.Seat());
+}
+
+void FlindleBoardView::PlacePenalty() {
+  const std::vector<FlindleCell> placed = board_.PlacePenaltyPieces(host_);
+  if (placed.empty()) return;
+  for (FlindleCell cell : placed) {
+    frames_[cell] = host_.RandomInt(FLINDLE_FRAMES);
+    const int32_t kind = board_.KindAt(cell);
+    AddBurst(FLINDLE_VIEW_GLOW, FLINDLE_GLOW_CELS, board_.CellPosition(cell),
+             CellPriority(cell) + 1, 0, 1);
+    effects_.back()->firstCel = FLINDLE_GLOW_CELS * (IsFlindleColour(kind) ? kind : 0);
+    effects_.back()->view->SetCel(effects_.back()->firstCel);
+  }
+  auto cue = std::make_unique<Effect>();
+  cue->delay = 2;
+  cue->sound = FLINDLE_SOUND_PENALTY;
+  effects_.push_back(std::move(cue));
+  Sync();
+}
+
+void FlindleBoardView::Tick(int32_t now) {
+  const int32_t aim = shooter_.Aim();
+  const bool firing = shooter_.IsFiring();
+  // Mouse control turns one step for every few pixels the pointer moved sideways.
+  if (shooter_.Control() == FLINDLE_CONTROL_MOUSE && pointerX_ >= 0) {
+    if (lastPointerX_ < 0) lastPointerX_ = pointerX_;
+    const int32_t pixels = std::max(1, settings_.mouseSensitivity);
+    const int32_t steps = (pointerX_ - lastPointerX_) / pixels;
+    for (int32_t i = 0; i < std::abs(steps) && !idle_; ++i) {
+      if (steps < 0)
+        shooter_.TurnLeft(now);
+      else
+        shooter_.TurnRight(now);
+    }
+    // A mouse turns only as far as it moved: no held turn follows.
+    if (steps != 0) shooter_.ResetAim();
+    lastPointerX_ += steps * pixels;
+  }
+  if (!idle_) shooter_.Tick(now);
+  if (aim != shooter_.Aim() || firing != shooter_.IsFiring()) {
+    shooterView_->SetView(shooter_.IsFiring() ? FLINDLE_VIEW_SHOOTER_LIT : FLINDLE_VIEW_SHOOTER);
+    shooterView_->LoadView();
+    shooterView_->SetCel(shooter_.Aim());
+  }
+  if (appearAlpha_ < 255) {
+    appearAlpha_ = std::min(255, appearAlpha_ + 24);
+    next2_->SetAlpha(uint8_t(appearAlpha_));
+    glow_->SetAlpha(uint8_t(255 - appearAlpha_));
+    glow_->SetCel(glow_->GetCel() / FLINDLE_GLOW_CELS * FLINDLE_GLOW_CELS +
+                  std::min(FLINDLE_GLOW_CELS - 1, (glow_->GetCel() + 1) % FLINDLE_GLOW_CELS));
+    if (appearAlpha_ >= 255) glow_->Hide();
+  }
+  if (flight_) {
+    const FlindleFlightStep step = flight_->Advance(board_, now);
+    if (step.moved) {
+      flyingFrame_ = (flyingFrame_ + 1) % FLINDLE_FRAMES;
+      flying_->MoveTo(flight_->X(), flight_->Y());
+      flying_->SetCel(PieceCel(flyingKind_, flyingFrame_, false, true));
+    }
+    if (step.bounced) events_.PlaySound(FLINDLE_SOUND_BOUNCE);
+    if (step.touched && flyingKind_ != FLINDLE_WIPEOUT) {
+      touch_->MoveTo(flight_->X(), flight_->Y());
+      touch_->SetCel(0);
+      touch_->Show();
+      touchTicks_ = 0;
+    }
+    if (step.landed) Land(now);
+  }
+  if (touchTicks_ >= 0) {
+    ++touchTicks_;
+    if (touchTicks_ >= kTouchTicks) {
+      touch_->Hide();
+      touchTicks_ = -1;
+    } else {
+      touch_->SetCel(touchTicks_ / 3);
+    }
+  }
+  if (!effects_.empty()) {
+    TickEffects();
+    if (effects_.empty() && !flight_ && !board_.IsDeadZoneOccupied()) {
+      busy_ = false;
+      Sync();
+    }
+  }
+  if (idle_) return;
+  if (board_.PiecesToAdd() != 0 && !busy_ && !board_.IsRow10Full()) PlacePenalty();
+  if (pushPending_ && IsQuiet()) {
+    DebugPrint("pushing for player %d \n", board_.Seat());
+    pushPending_ = false;
+    PushDown(false);
+    ResetWarnings();
+  }
+  if (board_.PiecesOnBoard() == 0 && !idle_ && board_.IsSolo()) {
+    idle_ = true;
+    events_.OnBoardCleared(board_.Seat());
+  }
+}

@@ -1,0 +1,168 @@
+// The Flindle room tests' fixture: the room tests' shell with Flindle as game 9, the product's
+// pictures and texts, a signed-in player, and keys driven through the engine's event builders.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "games/flindle/flindlegame.h"
+#include "games/flindle/flindleroom.h"
+#include "games/flindle/flindleroominterface.h"
+#include "games/flindle/model/flindlebot.h"
+#include "gexlib/gexevent.h"
+#include "gexlib/gexplane.h"
+#include "gexlib/platform/window.h"
+#include "gexlib/platform/window_events.h"
+#include "shell/player.h"
+#include "shell/shelldialogs.h"
+#include "tests/shell/room_fixture.h"
+#include "tests/support/program_folder.h"
+
+namespace flindletest {
+
+class FlindleTestShell : public roomtest::TestShell {
+ public:
+  explicit FlindleTestShell(roomtest::Log* log) : TestShell(log, 16, 4) {}
+  RoomInterface* GetRoomInterface(int32_t game) override {
+    return game == FLINDLE_GAME_INDEX ? &flindle : TestShell::GetRoomInterface(game);
+  }
+  bool SavePlayer(Player* player) override {
+    TestShell::SavePlayer(player);
+    return player->Save();
+  }
+  int32_t GetGameRoomNumber(int32_t game) override {
+    const int32_t index = game == -1 ? GetCurrentRoomNum() : game;
+    return index == FLINDLE_GAME_INDEX ? FLINDLE_GAME_NUMBER : TestShell::GetGameRoomNumber(game);
+  }
+
+  FlindleRoomInterface flindle;
+};
+
+// The English texts of a string table's source, as the data build compiles them.
+inline std::vector<std::pair<std::string, std::string>> TableTexts(const std::string& source) {
+  std::vector<std::pair<std::string, std::string>> texts;
+  std::ifstream in(std::string(VARARU_SOURCE_DIR) + "/" + source);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string::npos) continue;
+    texts.emplace_back(line.substr(0, blank), line.substr(blank + 1));
+  }
+  return texts;
+}
+
+class FlindleRoomTest : public ::testing::Test {
+ protected:
+  FlindleRoomTest() : shellUnderTest(&log), boxes(&log) { shellUnderTest.gexShell::Init(); }
+
+  void SetUp() override {
+    previousDialogs = sharedDialogs;
+    sharedDialogs = &dialogs;
+    previousManager = app.poResourceManager;
+    app.poResourceManager = new ResourceManager(nullptr);
+    AddArchiveFolder((std::string(VARARU_GAME_DIR) + "/").c_str());
+    for (const char* archive : {"vararu.pod", "fonts.prf"}) AddArchiveName(archive);
+    app.poResourceManager->OpenArchives();
+    app.strings.Add(TableTexts("data/strings/3504000.txt"));
+    app.strings.Add(TableTexts("games/flindle/content/strings/3014000.txt"));
+    RemoveFiles();
+    SeatPlayer(0, "Ada");
+  }
+  void TearDown() override {
+    RemoveFiles();
+    shellUnderTest.Cycle();
+    shellUnderTest.SwitchRoom(-1);
+    shellUnderTest.pMainPlane->SetBackground(0, 0);
+    delete app.poResourceManager;
+    app.poResourceManager = previousManager;
+    ClearArchiveFolders();
+    ClearArchiveNames();
+    sharedDialogs = previousDialogs;
+  }
+
+  static void RemoveFiles() {
+    for (const char* made : {"user80", "user80.log", "user81.log"})
+      std::filesystem::remove_all(testsupport::ProgramFolder() + made);
+  }
+  // A human in the seat, with a player file, Flindle's defaults and no getting-started dialog.
+  void SeatPlayer(int32_t seat, const char* name) {
+    shellUnderTest.SeatHuman(seat, name);
+    Player* player = shellUnderTest.players[seat];
+    shellUnderTest.flindle.SetDefaultGameData(player->GetGameData(FLINDLE_GAME_INDEX));
+    player->GetGameSettings()->showGettingStarted[FLINDLE_GAME_INDEX] = 0;
+    player->GetGameSettings()->playersPerGame[FLINDLE_GAME_INDEX] = int8_t(seat + 1);
+    player->SetFileName(("user" + std::to_string(80 + seat) + ".log").c_str());
+    ASSERT_TRUE(player->Save());
+  }
+  uint8_t* Block(int32_t seat = 0) {
+    return shellUnderTest.players[seat]->GetGameData(FLINDLE_GAME_INDEX);
+  }
+
+  FlindleRoom* EnterFlindle() {
+    shellUnderTest.NewRoom(FLINDLE_GAME_INDEX);
+    shellUnderTest.Cycle();
+    FlindleRoom* entered = dynamic_cast<FlindleRoom*>(room);
+    EXPECT_NE(entered, nullptr);
+    return entered;
+  }
+  void RunTicks(int32_t ticks) {
+    for (int32_t i = 0; i < ticks; ++i) shellUnderTest.Cycle();
+  }
+  // Runs until the room script is in the state, false when it is not within the ticks.
+  bool RunUntilState(int32_t state, int32_t ticks = 3000) {
+    for (int32_t i = 0; i < ticks; ++i) {
+      if (flindleRoom && flindleRoom->RoomScript()->GetState() == state) return true;
+      shellUnderTest.Cycle();
+    }
+    return flindleRoom && flindleRoom->RoomScript()->GetState() == state;
+  }
+
+  // Keys, through the engine's event builders.
+  static VWindow* Canvas() { return shell->pMainPlane->GetCanvas(); }
+  static void Type(uint8_t key) {
+    PostKeyEvent(Canvas(), key, false, false);
+    PostKeyEvent(Canvas(), key, false, true);
+  }
+  static void Arrow(int32_t virtualKey) {
+    PostSpecialKeyEvent(Canvas(), virtualKey, true, false);
+    PostKeyEvent(Canvas(), virtualKey, false, true);
+  }
+  // One shot of seat 0 where the checker's greedy player would aim, turned by arrow key presses;
+  // false when the board cannot fire now.
+  bool BotShot() {
+    FlindleBoardView* board = flindleGame->GetBoard(0);
+    if (!board->IsQuiet() || board->Board().Slots().current == FLINDLE_EMPTY) return false;
+    const FlindleAimTable aims = BuildFlindleAimTable(board->Board().PlayRect());
+    const int32_t target = ChooseFlindleAim(board->Board(), aims, board->Shooter().Aim());
+    for (int32_t guard = 0; board->Shooter().Aim() != target && guard < FLINDLE_AIMS; ++guard) {
+      Arrow(board->Shooter().Aim() > target ? kVkLeft : kVkRight);
+      RunTicks(3);
+    }
+    Type(' ');
+    return true;
+  }
+  // Fires straight up, as fast as the board lets it.
+  bool StraightShot() {
+    FlindleBoardView* board = flindleGame->GetBoard(0);
+    if (!board->IsQuiet()) return false;
+    Type(' ');
+    return true;
+  }
+
+  shelltest::TestApplication app;
+  testsupport::FixedPlayerShell playerTables;
+  roomtest::Log log;
+  FlindleTestShell shellUnderTest;
+  ShellDialogs dialogs;
+  roomtest::ScriptedBoxes boxes;
+  SharedDialogs* previousDialogs = nullptr;
+  ResourceManager* previousManager = nullptr;
+};
+
+}  // namespace flindletest

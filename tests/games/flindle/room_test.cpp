@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "gexlib/platform/littleendian.h"
+#include "tests/games/flindle/flindle_room_fixture.h"
+
+namespace {
+
+using flindletest::FlindleRoomTest;
+
+// With an interval of 1800 ticks the five warnings come after one to four fifths and 10 ticks
+// before the end; the push is due on the tick after the count passes the interval.
+TEST(FlindlePushClockTest, WarnsFiveTimesAndPushesAfterTheInterval) {
+  FlindlePushClock clock;
+  clock.Start(1800);
+  std::vector<int32_t> warnings;
+  int32_t pushedAt = -1;
+  for (int32_t tick = 1; tick <= 1900 && pushedAt < 0; ++tick) {
+    bool warn = false;
+    if (clock.Tick(warn)) pushedAt = tick;
+    if (warn) warnings.push_back(clock.ticks);
+  }
+  EXPECT_EQ(warnings, (std::vector<int32_t>{361, 721, 1081, 1441, 1791}));
+  EXPECT_EQ(pushedAt, 1802);
+  EXPECT_EQ(clock.ticks, 0);
+  bool warn = false;
+  clock.running = false;
+  EXPECT_FALSE(clock.Tick(warn));
+  EXPECT_EQ(clock.ticks, 0);
+}
+
+// A level's own ceiling wins over the table; level 2 is the table's short one, levels past 27
+// take 15 seconds, two players 30.
+TEST(FlindlePushClockTest, IntervalComesFromTheCeilingTheTableOrTheTwoPlayerPace) {
+  struct Case {
+    bool solo;
+    int32_t level;
+    int32_t ceiling;
+    int32_t ticks;
+  };
+  const Case cases[] = {{true, 1, -1, 75 * 60},  {true, 2, -1, 10 * 60},  {true, 3, -1, 55 * 60},
+                        {true, 27, -1, 15 * 60}, {true, 40, -1, 15 * 60}, {true, 3, 20, 1200},
+                        {false, 1, -1, 1800},    {false, 1, 20, 1200}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    FlindleBoard board(240, 37, 0, c.solo);
+    board.SetBoardCount(c.level);
+    board.SetCeilingSeconds(c.ceiling);
+    EXPECT_EQ(FlindlePushIntervalFor(board), c.ticks);
+  }
+}
+
+// The music speeds up at row 7 and row 10 and slows again above row 7, acting once per change.
+TEST(FlindleMusicTest, SpeedFollowsTheLowestRow) {
+  struct Case {
+    int32_t row;
+    int32_t last;
+    float speed;
+  };
+  const Case cases[] = {{7, 0, 1.1f},  {9, 7, 0.0f},   {10, 9, 1.2f}, {10, 10, 0.0f},
+                        {8, 10, 1.1f}, {6, 8, 1.0f},   {3, 6, 0.0f},  {0, 0, 0.0f},
+                        {11, 3, 0.0f}, {-1, 10, 0.0f}, {7, 10, 1.1f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row * 100 + c.last);
+    EXPECT_EQ(FlindleMusicSpeed(c.row, c.last), c.speed);
+  }
+}
+
+// A new block holds the defaults; a hostile block is held within the game's choices, and stored
+// joystick controls play on the keyboard without two seats sharing one control.
+TEST(FlindlePlayerDataTest, DefaultsAndHostileBlocks) {
+  uint8_t block[FLINDLE_PLAYER_DATA_BYTES];
+  std::memset(block, 0xAB, sizeof block);
+  WriteFlindlePlayerData(FlindlePlayerData(), block);
+  const int32_t defaults[11] = {1, 0, 1, 0, 2, 0, 0, 0, 0, 0, 0};
+  for (int32_t i = 0; i < 11; ++i) EXPECT_EQ(LoadLEInt32(block + 4 * i), defaults[i]) << i;
+
+  struct Case {
+    int32_t stored[11];
+    int32_t control0, control1, twoPlayerGame, soloStart, highest, wins;
+  };
+  const Case cases[] = {
+      {{7, 9, 1, 3, 5, 4, -2, 3, 9999, 2, 5}, 0, 1, 1, 0, FLINDLE_MAX_LEVEL_NUMBER, 2},
+      {{0, 2, 1, 2, 2, 1, 1, -5, -1, -3, 0}, 2, 0, 0, 2, 0, 0},
+      {{1, 1, 1, 1, 6, 0, 0, 0, 12, 4, 3}, 1, 0, 1, 1, 12, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored[3]);
+    for (int32_t i = 0; i < 11; ++i) StoreLE32(block + 4 * i, uint32_t(c.stored[i]));
+    const FlindlePlayerData data = ReadFlindlePlayerData(block);
+    EXPECT_EQ(data.control[0], c.control0);
+    EXPECT_EQ(data.control[1], c.control1);
+    EXPECT_EQ(data.twoPlayerGame, c.twoPlayerGame);
+    EXPECT_EQ(data.soloStartLevel, c.soloStart);
+    EXPECT_EQ(data.highestLevel, c.highest);
+    EXPECT_EQ(data.twoPlayerWins, c.wins);
+    EXPECT_GE(data.soloGames, 0);
+    EXPECT_TRUE(data.pieceSet == 0 || data.pieceSet == 1);
+    EXPECT_TRUE(data.boardStyle == 0 || data.boardStyle == 1);
+  }
+}
+
+// Entering the room announces level 1 with the credits shown; Enter starts it and the checker's
+// greedy player, firing through the arrow keys and Space, clears it: the level-complete panel
+// shows the level and the shots and goes by itself to the announcement of level 2.
+TEST_F(FlindleRoomTest, KeyShotsClearALevelAndTheNextIsAnnounced) {
+  ASSERT_NE(EnterFlindle(), nullptr);
+  ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE));
+  RunTicks(2);
+  FlindlePanel& panel = flindleRoom->Panel();
+  EXPECT_EQ(panel.TitleCel(), 0);
+  EXPECT_STREQ(panel.Text(0).GetText(), "1");
+  EXPECT_TRUE(flindleRoom->IsCreditShown());
+  EXPECT_EQ(flindleRoom->CreditMarkersShown(), 2);
+  EXPECT_TRUE(flindleRoom->IsGameOver());
+  Type(13);
+  ASSERT_TRUE(RunUntilState(FLINDLE_PLAY_SOLO, 60));
+  EXPECT_FALSE(panel.IsShown());
+  EXPECT_FALSE(flindleRoom->IsGameOver());
+  EXPECT_TRUE(flindleRoom->Clock().running);
+  int32_t shots = 0;
+  for (int32_t tick = 0; tick < 40000 && flindleRoom->RoomScript()->GetState() == FLINDLE_PLAY_SOLO;
+       ++tick) {
+    if (BotShot()) ++shots;
+    RunTicks(1);
+  }
+  ASSERT_TRUE(RunUntilState(FLINDLE_LEVEL_COMPLETE, 200));
+  RunTicks(2);
+  EXPECT_EQ(panel.TitleCel(), 3);
+  EXPECT_STREQ(panel.Text(0).GetText(), "1");
+  EXPECT_STREQ(panel.Text(1).GetText(), std::to_string(shots).c_str());
+  EXPECT_FALSE(panel.IsButtonShown());
+  EXPECT_FALSE(flindleRoom->Clock().running);
+  ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE, 200));
+  RunTicks(2);
+  EXPECT_EQ(panel.TitleCel(), 0);
+  EXPECT_STREQ(panel.Text(0).GetText(), "2");
+}
+
+// Losing with credits plays the same level again with one credit less; losing with none ends the
+// game, records it and, after the button, starts a new game at level 1.
+TEST_F(FlindleRoomTest, LossesSpendCreditsThenEndTheGame) {
+  app.ini.values["FlindoCredits"] = "1";
+  ASSERT_NE(EnterFlindle(), nullptr);
+  for (int32_t round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE));
+    RunTicks(2);
+    EXPECT_STREQ(flindleRoom->Panel().Text(0).GetText(), "1");
+    EXPECT_EQ(flindleRoom->Credits(), 1 - round);
+    Type(13);
+    ASSERT_TRUE(RunUntilState(FLINDLE_PLAY_SOLO, 60));
+    for (int32_t tick = 0;
+         tick < 20000 && flindleRoom->RoomScript()->GetNextState() == FLINDLE_PLAY_SOLO; ++tick) {
+      StraightShot();
+      RunTicks(1);
+    }
+    EXPECT_EQ(flindleRoom->RoomScript()->GetNextState(),
+              round == 0 ? FLINDLE_RETRY : FLINDLE_SOLO_LOST);
+  }
+  ASSERT_TRUE(RunUntilState(FLINDLE_SOLO_OVER, 400));
+  RunTicks(2);
+  EXPECT_EQ(flindleRoom->Panel().TitleCel(), 4);
+  const FlindlePlayerData data = ReadFlindlePlayerData(Block());
+  EXPECT_EQ(data.soloGames, 1);
+  EXPECT_EQ(data.highestLevel, 0);
+  Type(13);
+  ASSERT_TRUE(RunUntilState(FLINDLE_NEW_GAME, 100));
+  ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE, 100));
+  RunTicks(2);
+  EXPECT_STREQ(flindleRoom->Panel().Text(0).GetText(), "1");
+  EXPECT_EQ(flindleRoom->Credits(), 1);
+}
+
+// Esc during play pauses (the clock, the timer and the flight stand) and Esc again goes on; Esc
+// while a panel waits does nothing.
+TEST_F(FlindleRoomTest, EscPausesOnlyDuringPlay) {
+  ASSERT_NE(EnterFlindle(), nullptr);
+  ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE));
+  RunTicks(2);
+  Type(27);
+  RunTicks(2);
+  EXPECT_FALSE(flindleGame->IsPaused());
+  Type(13);
+  ASSERT_TRUE(RunUntilState(FLINDLE_PLAY_SOLO, 60));
+  RunTicks(10);
+  Type(' ');
+  RunTicks(3);
+  Type(27);
+  RunTicks(1);
+  ASSERT_TRUE(flindleGame->IsPaused());
+  EXPECT_EQ(flindleRoom->Panel().Background(), FLINDLE_VIEW_PAUSED);
+  const int32_t clockTicks = flindleRoom->Clock().ticks;
+  const int32_t timerTicks = flindleRoom->TimerTicks();
+  const int32_t shots = flindleGame->GetBoard(0)->Board().Shots();
+  const bool flying = flindleGame->GetBoard(0)->IsFlying();
+  RunTicks(120);
+  EXPECT_EQ(flindleRoom->Clock().ticks, clockTicks);
+  EXPECT_EQ(flindleRoom->TimerTicks(), timerTicks);
+  EXPECT_EQ(flindleGame->GetBoard(0)->IsFlying(), flying);
+  Type(' ');
+  RunTicks(2);
+  EXPECT_EQ(flindleGame->GetBoard(0)->Board().Shots(), shots);
+  Type(27);
+  RunTicks(2);
+  EXPECT_FALSE(flindleGame->IsPaused());
+  EXPECT_FALSE(flindleRoom->Panel().IsShown());
+  EXPECT_GT(flindleRoom->Clock().ticks, clockTicks);
+}
+
+// A save while level 6 is announced, and one while it is played, both restore to its
+// announcement.
+TEST_F(FlindleRoomTest, SaveAndRestoreAnnounceTheSavedLevel) {
+  ASSERT_NE(EnterFlindle(), nullptr);
+  ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE));
+  for (bool playing : {false, true}) {
+    SCOPED_TRACE(playing);
+    flindleGame->GetBoard(0)->Board().SetBoardCount(playing ? 6 : 5);
+    flindleGame->SetLevelStage(playing ? FLINDLE_LEVEL_PLAYING : FLINDLE_LEVEL_ANNOUNCED);
+    flindleRoom->SetCredits(3);
+    uint8_t saved[20];
+    ASSERT_EQ(flindleRoom->GetSaveStateSize(), 20);
+    flindleRoom->SaveState(saved);
+    EXPECT_EQ(LoadLEInt32(saved + 4), 5);
+    flindleRoom->RestoreState(saved);
+    RunTicks(2);
+    EXPECT_EQ(flindleRoom->Credits(), 3);
+    EXPECT_EQ(flindleRoom->Panel().TitleCel(), 0);
+    EXPECT_STREQ(flindleRoom->Panel().Text(0).GetText(), "6");
+  }
+  // A hostile save holds its counts within the game.
+  uint8_t hostile[20];
+  for (int32_t i = 0; i < 5; ++i) StoreLE32(hostile + 4 * i, 0x7FFFFFFFu);
+  flindleRoom->RestoreState(hostile);
+  RunTicks(2);
+  EXPECT_EQ(flindleRoom->Credits(), FLINDLE_MAX_CREDITS);
+  EXPECT_EQ(flindleGame->GetBoard(0)->Board().BoardCount(), FLINDLE_MAX_LEVEL_NUMBER - 1);
+}
+
+// Choosing the mouse for seat 1 while seat 0 has it gives seat 0 seat 1's old control.
+TEST_F(FlindleRoomTest, TwoSeatsNeverShareAControl) {
+  FlindleRoom* flindle = EnterFlindle();
+  ASSERT_NE(flindle, nullptr);
+  uint8_t* block = Block();
+  StoreLE32(block + 12, 2);
+  StoreLE32(block + 16, 1);
+  flindle->LoadControlChoices();
+  flindle->OnSettingsDropListSelect(nullptr, 50, 3014010, 1051);
+  flindle->OnSettingsDropListSelect(nullptr, 50, 3014008, 1050);
+  EXPECT_EQ(flindle->Controls()[0], 0);
+  EXPECT_EQ(flindle->Controls()[1], 2);
+}
+
+}  // namespace
+
+class FlindleTwoPlayerTest : public FlindleRoomTest {
+ protected:
+  void SetUp() override {
+    FlindleRoomTest::SetUp();
+    SeatPlayer(1, "Bea");
+    shellUnderTest.players[0]->GetGameSettings()->playersPerGame[FLINDLE_GAME_INDEX] = 2;
+  }
+  void SetKind(int32_t twoPlayerGame) {
+    FlindlePlayerData data = ReadFlindlePlayerData(Block());
+    data.twoPlayerGame = twoPlayerGame;
+    WriteFlindlePlayerData(data, Block());
+  }
+  // Seat 0 fires straight up until its pile reaches the dead zone.
+  void LoseRoundForSeat0() {
+    Type(13);
+    ASSERT_TRUE(RunUntilState(FLINDLE_PLAY_TWO, 60));
+    for (int32_t tick = 0;
+         tick < 20000 && flindleRoom->RoomScript()->GetNextState() == FLINDLE_PLAY_TWO; ++tick) {
+      StraightShot();
+      RunTicks(1);
+    }
+  }
+};
+
+// A sudden-death game ends with the first round: seat 1 wins, both seats count a two-player game
+// and only seat 1 a win.
+TEST_F(FlindleTwoPlayerTest, SuddenDeathEndsWithTheFirstRound) {
+  SetKind(0);
+  ASSERT_NE(EnterFlindle(), nullptr);
+  ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE));
+  RunTicks(2);
+  ASSERT_TRUE(flindleGame->IsTwoPlayer());
+  EXPECT_EQ(flindleRoom->Panel().Background(), FLINDLE_VIEW_SUDDEN_DEATH);
+  LoseRoundForSeat0();
+  EXPECT_EQ(flindleRoom->RoomScript()->GetNextState(), FLINDLE_MATCH_OVER);
+  ASSERT_TRUE(RunUntilState(FLINDLE_MATCH_OVER, 400));
+  RunTicks(2);
+  EXPECT_EQ(flindleRoom->Panel().Background(), FLINDLE_VIEW_SUDDEN_DEATH_WINNER);
+  EXPECT_EQ(flindleGame->RoundWinner(), 1);
+  const FlindlePlayerData loser = ReadFlindlePlayerData(Block(0));
+  const FlindlePlayerData winner = ReadFlindlePlayerData(Block(1));
+  EXPECT_EQ(loser.twoPlayerGames, 1);
+  EXPECT_EQ(loser.twoPlayerWins, 0);
+  EXPECT_EQ(winner.twoPlayerGames, 1);
+  EXPECT_EQ(winner.twoPlayerWins, 1);
+}
+
+// Two of three: a lost round gives the other seat its star and the next round; a draw changes no
+// count and plays the round again.
+TEST_F(FlindleTwoPlayerTest, TwoOfThreeCountsRoundsAndADrawCountsNone) {
+  SetKind(1);
+  ASSERT_NE(EnterFlindle(), nullptr);
+  ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE));
+  RunTicks(2);
+  EXPECT_EQ(flindleRoom->Panel().TitleCel(), 1);
+  EXPECT_STREQ(flindleRoom->Panel().Text(0).GetText(), "1");
+  LoseRoundForSeat0();
+  EXPECT_EQ(flindleRoom->RoomScript()->GetNextState(), FLINDLE_ROUND_OVER);
+  ASSERT_TRUE(RunUntilState(FLINDLE_ROUND_OVER, 400));
+  RunTicks(2);
+  EXPECT_EQ(flindleRoom->Panel().TitleCel(), 2);
+  EXPECT_EQ(flindleGame->RoundsWon(1), 1);
+  Type(13);
+  ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE, 60));
+  RunTicks(2);
+  EXPECT_STREQ(flindleRoom->Panel().Text(0).GetText(), "2");
+  EXPECT_TRUE(flindleGame->IsSeatBadgeShown(1));
+  EXPECT_FALSE(flindleGame->IsSeatBadgeShown(0));
+  Type(13);
+  ASSERT_TRUE(RunUntilState(FLINDLE_PLAY_TWO, 60));
+  flindleGame->OnDraw();
+  ASSERT_TRUE(RunUntilState(FLINDLE_DRAW, 400));
+  RunTicks(2);
+  EXPECT_EQ(flindleRoom->Panel().TitleCel(), 6);
+  EXPECT_EQ(flindleGame->RoundsWon(0), 0);
+  EXPECT_EQ(flindleGame->RoundsWon(1), 1);
+  Type(13);
+  ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE, 60));
+  RunTicks(2);
+  EXPECT_STREQ(flindleRoom->Panel().Text(0).GetText(), "2");
+}
+
+// The developers' keys work only with the developers' code in the settings.
+TEST_F(FlindleRoomTest, DeveloperKeysNeedTheCode) {
+  for (bool code : {false, true}) {
+    SCOPED_TRACE(code);
+    app.ini.values["FlindoCheatCode"] = code ? "Tobrasel" : "None";
+    ASSERT_NE(EnterFlindle(), nullptr);
+    ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE));
+    const int32_t credits = flindleRoom->Credits();
+    PostKeyEvent(Canvas(), 3, false, false);
+    RunTicks(1);
+    EXPECT_EQ(flindleRoom->Credits(), credits + (code ? 1 : 0));
+    shellUnderTest.SwitchRoom(-1);
+  }
+}
+
+// A seat on the mouse turns its shooter as the pointer moves sideways and fires with a click.
+TEST_F(FlindleRoomTest, TheMouseTurnsAndFires) {
+  StoreLE32(Block() + 12, 2);
+  StoreLE32(Block() + 16, 0);
+  ASSERT_NE(EnterFlindle(), nullptr);
+  ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE));
+  Type(13);
+  ASSERT_TRUE(RunUntilState(FLINDLE_PLAY_SOLO, 60));
+  FlindleBoardView* board = flindleGame->GetBoard(0);
+  ASSERT_EQ(board->Shooter().Control(), FLINDLE_CONTROL_MOUSE);
+  const int32_t start = board->Shooter().Aim();
+  for (int32_t x = 400; x >= 360; x -= 10) {
+    PostMouseMoveEvent(x, 300);
+    RunTicks(1);
+  }
+  EXPECT_EQ(board->Shooter().Aim(), start - 40 / 4);
+  ResetEventBuilders();
+  PostMouseButtonEvent(Canvas(), 360, 300, false, true);
+  PostMouseButtonEvent(Canvas(), 360, 300, false, false);
+  ResetEventBuilders();
+  RunTicks(1);
+  EXPECT_TRUE(board->IsFlying());
+}
