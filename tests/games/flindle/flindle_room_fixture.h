@@ -22,6 +22,7 @@
 #include "shell/shelldialogs.h"
 #include "tests/shell/room_fixture.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/string_sources.h"
 
 namespace flindletest {
 
@@ -43,19 +44,7 @@ class FlindleTestShell : public roomtest::TestShell {
   FlindleRoomInterface flindle;
 };
 
-// The English texts of a string table's source, as the data build compiles them.
-inline std::vector<std::pair<std::string, std::string>> TableTexts(const std::string& source) {
-  std::vector<std::pair<std::string, std::string>> texts;
-  std::ifstream in(std::string(VARARU_SOURCE_DIR) + "/" + source);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::size_t blank = line.find(' ');
-    if (blank == std::string::npos) continue;
-    texts.emplace_back(line.substr(0, blank), line.substr(blank + 1));
-  }
-  return texts;
-}
+using testsupport::TableTexts;
 
 class FlindleRoomTest : public ::testing::Test {
  protected:

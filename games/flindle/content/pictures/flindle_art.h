@@ -19,12 +19,8 @@ constexpr int kPanelWidth = 640;
 constexpr int kPanelHeight = 400;
 constexpr int kFrames = 12;
 
-inline style::Rgb Mix(style::Rgb a, style::Rgb b, double t) {
-  auto channel = [t](uint8_t x, uint8_t y) {
-    return uint8_t(std::lround(x + (double(y) - double(x)) * t));
-  };
-  return {channel(a.red, b.red), channel(a.green, b.green), channel(a.blue, b.blue)};
-}
+using canvas::Glow;
+using canvas::Mix;
 
 // The eight piece colours, each far from the others in hue or lightness.
 inline style::Rgb PieceColour(int kind) {
@@ -56,19 +52,6 @@ inline const style::Rgb kMetalDark = Mix(style::kNightTop, style::kPaperShade, 0
 inline void Circle(cairo_t* cr, double x, double y, double r) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-}
-
-// A soft round light: the colour at the centre fading to nothing at radius r.
-inline void Glow(cairo_t* cr, double x, double y, double r, style::Rgb color, double alpha) {
-  if (r <= 0 || alpha <= 0) return;
-  cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, r);
-  canvas::AddStop(glow, 0.0, color, alpha);
-  canvas::AddStop(glow, 0.45, color, alpha * 0.45);
-  canvas::AddStop(glow, 1.0, color, 0.0);
-  cairo_set_source(cr, glow);
-  Circle(cr, x, y, r);
-  cairo_fill(cr);
-  cairo_pattern_destroy(glow);
 }
 
 // A shining ball of the colour, turned to `frame` of twelve: the solid kind carries a band round
