@@ -20,59 +20,27 @@
 #include "gexlib/platform/window_events.h"
 #include "shell/player.h"
 #include "shell/shelldialogs.h"
-#include "tests/shell/room_fixture.h"
+#include "tests/shell/game_room_fixture.h"
 #include "tests/support/program_folder.h"
-#include "tests/support/string_sources.h"
 
 namespace flindletest {
 
-class FlindleTestShell : public roomtest::TestShell {
- public:
-  explicit FlindleTestShell(roomtest::Log* log) : TestShell(log, 16, 4) {}
-  RoomInterface* GetRoomInterface(int32_t game) override {
-    return game == FLINDLE_GAME_INDEX ? &flindle : TestShell::GetRoomInterface(game);
-  }
-  bool SavePlayer(Player* player) override {
-    TestShell::SavePlayer(player);
-    return player->Save();
-  }
-  int32_t GetGameRoomNumber(int32_t game) override {
-    const int32_t index = game == -1 ? GetCurrentRoomNum() : game;
-    return index == FLINDLE_GAME_INDEX ? FLINDLE_GAME_NUMBER : TestShell::GetGameRoomNumber(game);
-  }
+using FlindleTestShell = roomtest::OneGameShell<FlindleRoomInterface>;
 
-  FlindleRoomInterface flindle;
-};
-
-using testsupport::TableTexts;
-
-class FlindleRoomTest : public ::testing::Test {
+class FlindleRoomTest : public roomtest::GameRoomTest<FlindleTestShell> {
  protected:
-  FlindleRoomTest() : shellUnderTest(&log), boxes(&log) { shellUnderTest.gexShell::Init(); }
+  FlindleRoomTest()
+      : GameRoomTest(FLINDLE_GAME_INDEX, FLINDLE_GAME_NUMBER,
+                     "games/flindle/content/strings/3014000.txt") {}
 
   void SetUp() override {
-    previousDialogs = sharedDialogs;
-    sharedDialogs = &dialogs;
-    previousManager = app.poResourceManager;
-    app.poResourceManager = new ResourceManager(nullptr);
-    AddArchiveFolder((std::string(VARARU_GAME_DIR) + "/").c_str());
-    for (const char* archive : {"vararu.pod", "fonts.prf"}) AddArchiveName(archive);
-    app.poResourceManager->OpenArchives();
-    app.strings.Add(TableTexts("data/strings/3504000.txt"));
-    app.strings.Add(TableTexts("games/flindle/content/strings/3014000.txt"));
+    GameRoomTest::SetUp();
     RemoveFiles();
     SeatPlayer(0, "Ada");
   }
   void TearDown() override {
     RemoveFiles();
-    shellUnderTest.Cycle();
-    shellUnderTest.SwitchRoom(-1);
-    shellUnderTest.pMainPlane->SetBackground(0, 0);
-    delete app.poResourceManager;
-    app.poResourceManager = previousManager;
-    ClearArchiveFolders();
-    ClearArchiveNames();
-    sharedDialogs = previousDialogs;
+    GameRoomTest::TearDown();
   }
 
   static void RemoveFiles() {
@@ -83,7 +51,7 @@ class FlindleRoomTest : public ::testing::Test {
   void SeatPlayer(int32_t seat, const char* name) {
     shellUnderTest.SeatHuman(seat, name);
     Player* player = shellUnderTest.players[seat];
-    shellUnderTest.flindle.SetDefaultGameData(player->GetGameData(FLINDLE_GAME_INDEX));
+    shellUnderTest.registration.SetDefaultGameData(player->GetGameData(FLINDLE_GAME_INDEX));
     player->GetGameSettings()->showGettingStarted[FLINDLE_GAME_INDEX] = 0;
     player->GetGameSettings()->playersPerGame[FLINDLE_GAME_INDEX] = int8_t(seat + 1);
     player->SetFileName(("user" + std::to_string(80 + seat) + ".log").c_str());
@@ -100,9 +68,6 @@ class FlindleRoomTest : public ::testing::Test {
     EXPECT_NE(entered, nullptr);
     return entered;
   }
-  void RunTicks(int32_t ticks) {
-    for (int32_t i = 0; i < ticks; ++i) shellUnderTest.Cycle();
-  }
   // Runs until the room script is in the state, false when it is not within the ticks.
   bool RunUntilState(int32_t state, int32_t ticks = 3000) {
     for (int32_t i = 0; i < ticks; ++i) {
@@ -113,7 +78,6 @@ class FlindleRoomTest : public ::testing::Test {
   }
 
   // Keys, through the engine's event builders.
-  static VWindow* Canvas() { return shell->pMainPlane->GetCanvas(); }
   static void Type(uint8_t key) {
     PostKeyEvent(Canvas(), key, false, false);
     PostKeyEvent(Canvas(), key, false, true);
@@ -143,15 +107,6 @@ class FlindleRoomTest : public ::testing::Test {
     Type(' ');
     return true;
   }
-
-  shelltest::TestApplication app;
-  testsupport::FixedPlayerShell playerTables;
-  roomtest::Log log;
-  FlindleTestShell shellUnderTest;
-  ShellDialogs dialogs;
-  roomtest::ScriptedBoxes boxes;
-  SharedDialogs* previousDialogs = nullptr;
-  ResourceManager* previousManager = nullptr;
 };
 
 }  // namespace flindletest
