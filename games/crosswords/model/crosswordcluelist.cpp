@@ -219,6 +219,36 @@ int32_t CrossWordCategories::GetPuzzleCount(int32_t categoryIndex) const {
   return count;
 }
 
+std::vector<CrossWordClueRecord> NumberClueRecords(const std::vector<std::string>& rows) {
+  std::vector<CrossWordClueRecord> across, down;
+  const int height = static_cast<int>(rows.size());
+  auto open = [&](int r, int c) {
+    return r >= 0 && c >= 0 && r < height && c < static_cast<int>(rows[r].size()) &&
+           rows[r][c] != '.';
+  };
+  int number = 0;
+  for (int r = 0; r < height; ++r)
+    for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
+      if (!open(r, c)) continue;
+      const bool startsAcross = !open(r, c - 1) && open(r, c + 1);
+      const bool startsDown = !open(r - 1, c) && open(r + 1, c);
+      if (!startsAcross && !startsDown) continue;
+      ++number;
+      if (startsAcross) {
+        CrossWordClueRecord record{number, 0, r, c, "", ""};
+        for (int k = c; open(r, k); ++k) record.answer += rows[r][k];
+        across.push_back(record);
+      }
+      if (startsDown) {
+        CrossWordClueRecord record{number, 1, r, c, "", ""};
+        for (int k = r; open(k, c); ++k) record.answer += rows[k][c];
+        down.push_back(record);
+      }
+    }
+  across.insert(across.end(), down.begin(), down.end());
+  return across;
+}
+
 std::string ClueRecordBody(const CrossWordClueRecord& record) {
   // The filler byte after the header carries nothing; a blank keeps the plain form readable.
   return std::to_string(record.number) + " " + std::to_string(record.direction) + " " +

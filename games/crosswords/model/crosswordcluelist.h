@@ -84,6 +84,9 @@ struct CrossWordClueRecord {
 // record does not fit its length byte.
 bool WriteClueList(int32_t rows, int32_t columns, int32_t fifth,
                    const std::vector<CrossWordClueRecord>& records, std::vector<uint8_t>* out);
+// The records of a filled grid given as rows of capital letters ('.' black), numbered as printed
+// crosswords number their squares, across before down, texts empty.
+std::vector<CrossWordClueRecord> NumberClueRecords(const std::vector<std::string>& rows);
 // The plain body of one record, as scrambled by WriteClueList.
 std::string ClueRecordBody(const CrossWordClueRecord& record);
 

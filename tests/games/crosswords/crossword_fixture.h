@@ -70,35 +70,12 @@ class FakeView : public CrossWordView {
   bool paused = false;
 };
 
-// The records of a grid given as rows ('.' black), numbered as a printed crossword numbers them.
+// The records of a grid given as rows ('.' black), each clued by its number and direction.
 inline std::vector<CrossWordClueRecord> RecordsOf(const std::vector<std::string>& rows) {
-  std::vector<CrossWordClueRecord> across, down;
-  const int height = static_cast<int>(rows.size());
-  const int width = static_cast<int>(rows[0].size());
-  auto white = [&](int r, int c) {
-    return r >= 0 && c >= 0 && r < height && c < width && rows[r][c] != '.';
-  };
-  int number = 0;
-  for (int r = 0; r < height; ++r)
-    for (int c = 0; c < width; ++c) {
-      if (!white(r, c)) continue;
-      const bool startsAcross = !white(r, c - 1) && white(r, c + 1);
-      const bool startsDown = !white(r - 1, c) && white(r + 1, c);
-      if (!startsAcross && !startsDown) continue;
-      ++number;
-      if (startsAcross) {
-        CrossWordClueRecord record{number, 0, r, c, "Clue " + std::to_string(number) + "a", ""};
-        for (int k = c; white(r, k); ++k) record.answer += rows[r][k];
-        across.push_back(record);
-      }
-      if (startsDown) {
-        CrossWordClueRecord record{number, 1, r, c, "Clue " + std::to_string(number) + "d", ""};
-        for (int k = r; white(k, c); ++k) record.answer += rows[k][c];
-        down.push_back(record);
-      }
-    }
-  across.insert(across.end(), down.begin(), down.end());
-  return across;
+  std::vector<CrossWordClueRecord> records = NumberClueRecords(rows);
+  for (auto& record : records)
+    record.text = "Clue " + std::to_string(record.number) + (record.direction ? "d" : "a");
+  return records;
 }
 
 // A resource manager and a seeded generator of the test's own, and the catalogue it fills.
