@@ -49,21 +49,6 @@ std::string FolderPath(const std::string& name) {
   return ResolvePath(std::string(WORDLIST_FOLDER) + name);
 }
 
-// The data of each resource of the type from 3307000 to 3307009 that exists, in number order.
-template <typename Visit>
-void ForEachListResource(uint32_t type, Visit visit) {
-  ResourceManager* resources = pApp ? pApp->poResourceManager : nullptr;
-  if (!resources) return;
-  for (int32_t number = WORDLIST_FIRST_RESOURCE; number <= WORDLIST_LAST_RESOURCE; ++number) {
-    if (!resources->IsAvailable(type, number)) continue;
-    Resource* resource = resources->Acquire(type, number);
-    if (!resource) continue;
-    if (resource->GetData() && resource->GetSize() > 0)
-      visit(resource->GetData(), static_cast<std::size_t>(resource->GetSize()));
-    resources->Release(resource);
-  }
-}
-
 // The bytes of every regular file of the word-list folder with that extension, in name order (the
 // order a folder lists its files in is no order at all).
 template <typename Visit>
@@ -149,7 +134,8 @@ bool AvailableWordLists::Load(bool reload) {
     for (WordListIndexRecord& record : ParseIndexRecords(bytes, size))
       catalogue.records.push_back(std::move(record));
   };
-  ForEachListResource(RESOURCE_TYPE_KIF, append);
+  ForEachNumberedResource(RESOURCE_TYPE_KIF, WORDLIST_FIRST_RESOURCE, WORDLIST_LAST_RESOURCE,
+                          append);
   ForEachListFile(".kif", append);
   catalogue.loaded = true;
   return true;
@@ -319,7 +305,8 @@ bool WordListCategories::Load(bool reload) {
       if (!HasId(record.id)) table.records.push_back(std::move(record));
     }
   };
-  ForEachListResource(RESOURCE_TYPE_KCF, append);
+  ForEachNumberedResource(RESOURCE_TYPE_KCF, WORDLIST_FIRST_RESOURCE, WORDLIST_LAST_RESOURCE,
+                          append);
   ForEachListFile(".kcf", append);
   table.loaded = true;
   return true;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gexlib/platform/application.h"
 #include "gexlib/platform/littleendian.h"
+#include "gexlib/platform/resman.h"
+#include "gexlib/platform/resource.h"
 
 namespace {
 
@@ -137,4 +140,18 @@ bool IsUserWordFileName(const std::string& fileName) {
   if (!AllDigits(digits) || digits.size() > 4) return false;
   // The names are made with "%i": no leading zeros.
   return digits.size() == 1 || digits[0] != '0';
+}
+
+void ForEachNumberedResource(uint32_t type, int32_t first, int32_t last,
+                             const std::function<void(const uint8_t*, std::size_t)>& visit) {
+  ResourceManager* resources = pApp ? pApp->poResourceManager : nullptr;
+  if (!resources) return;
+  for (int32_t number = first; number <= last; ++number) {
+    if (!resources->IsAvailable(type, number)) continue;
+    Resource* resource = resources->Acquire(type, number);
+    if (!resource) continue;
+    if (resource->GetData() && resource->GetSize() > 0)
+      visit(resource->GetData(), static_cast<std::size_t>(resource->GetSize()));
+    resources->Release(resource);
+  }
 }

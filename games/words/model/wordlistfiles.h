@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,11 @@ std::vector<std::string> ParseResourceWords(const uint8_t* bytes, std::size_t si
 std::vector<std::string> ParseUserWords(const std::string& text, int32_t count);
 // The data of a built-in list's word resource.
 std::string FormatResourceWords(const std::vector<std::string>& words);
+
+// Each resource of the type numbered first to last that exists and holds data, in number order,
+// through the program's resource manager (nothing without one).
+void ForEachNumberedResource(uint32_t type, int32_t first, int32_t last,
+                             const std::function<void(const uint8_t*, std::size_t)>& visit);
 
 // A built-in list's word-file name, "<number>.<type>": its resource number and type text. False for
 // any other form.

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "games/crosswords/model/crosswordcluelist.h"
+#include "games/crosswords/model/crosswordplayerdata.h"
+#include "games/crosswords/model/crosswordpuzzle.h"
+#include "gexlib/platform/path.h"
+#include "gexlib/platform/resman.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+// The puzzles of the program folder's crossword archives, read as the game reads them.
+class BuiltCrosswords : public testing::Test {
+ protected:
+  void SetUp() override {
+    previousFolder = GetProgramFolder();
+    SetProgramFolder(VARARU_GAME_DIR "/");
+    AddArchiveFolder(VARARU_GAME_DIR "/");
+    AddArchiveName("xwords.prf");
+    AddArchiveName("xwordsbonus.prf");
+    app.poResourceManager = new ResourceManager();
+  }
+  void TearDown() override {
+    delete app.poResourceManager;
+    app.poResourceManager = nullptr;
+    ClearArchiveNames();
+    ClearArchiveFolders();
+    SetProgramFolder(previousFolder);
+  }
+
+  shelltest::TestApplication app;
+  std::string previousFolder;
+};
+
+TEST_F(BuiltCrosswords, EveryCategoryOffersPuzzlesThatLoadAtTheirSize) {
+  CrossWordAvailableClueLists index;
+  CrossWordCategories categories;
+  ASSERT_GT(index.GetCount(), 0) << "run the data build (make build) first";
+  EXPECT_LE(index.GetCount(), CROSSWORD_MAX_COMPLETED);
+  for (const char* difficulty : {"Easy", "Medium", "Hard"})
+    for (const char* size : {"13x13", "15x15", "Bonus"}) {
+      const std::string name = std::string(difficulty) + " " + size;
+      const int32_t category = categories.FindName(name);
+      ASSERT_GE(category, 0) << name;
+      EXPECT_GE(categories.GetPuzzleCount(category), 10) << name;
+    }
+  for (int32_t i = 0; i < index.GetCount(); ++i) {
+    CrossWordPuzzle puzzle;
+    ASSERT_EQ(puzzle.Build(i), i) << index.GetTitle(i);
+    // The title's second word is the grid's size.
+    const std::string title = index.GetTitle(i);
+    const std::string size =
+        std::to_string(puzzle.GetRows()) + "x" + std::to_string(puzzle.GetColumns());
+    EXPECT_NE(title.find(" " + size + " "), std::string::npos) << title;
+  }
+  for (int32_t selector = -6; selector <= -1; ++selector) {
+    CrossWordClueList list;
+    EXPECT_TRUE(list.Choose(selector)) << selector;
+    EXPECT_TRUE(CrossWordSelectorAccepts(selector, list.GetDifficulty())) << selector;
+  }
+}
+
+}  // namespace

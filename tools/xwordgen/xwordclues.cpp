@@ -1,0 +1,218 @@
+// Clues from WordNet's glosses: the senses of a word in order of use, cut and checked for the
+// crossword records.
+#include "tools/xwordgen/xwordclues.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr std::size_t kReadableChars = 72;
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Trim(const std::string& text) {
+  std::size_t begin = text.find_first_not_of(" \t");
+  std::size_t end = text.find_last_not_of(" \t,:");
+  return begin == std::string::npos ? std::string() : text.substr(begin, end - begin + 1);
+}
+
+std::vector<std::string> WordsOf(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text) {
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+}  // namespace
+
+bool XwordGlosses::Read(const std::string& folder) {
+  for (const char* name : {"noun", "verb", "adj", "adv"}) {
+    Part part;
+    std::ifstream data(folder + "/data." + name, std::ios::binary);
+    std::ifstream index(folder + "/index." + name);
+    if (!data || !index) {
+      std::fprintf(stderr, "xwordgen: WordNet's %s files are missing in %s\n", name,
+                   folder.c_str());
+      return false;
+    }
+    std::stringstream whole;
+    whole << data.rdbuf();
+    part.data = whole.str();
+    std::string line;
+    while (std::getline(index, line)) {
+      if (line.empty() || line[0] == ' ') continue;
+      std::istringstream fields(line);
+      std::string lemma, pos;
+      int synsets = 0, pointers = 0;
+      fields >> lemma >> pos >> synsets >> pointers;
+      std::string skip;
+      for (int i = 0; i < pointers; ++i) fields >> skip;
+      int senses = 0, tagged = 0;
+      fields >> senses >> tagged;
+      std::vector<long> offsets;
+      for (int i = 0; i < synsets; ++i) {
+        long offset = 0;
+        if (fields >> offset) offsets.push_back(offset);
+      }
+      part.index[lemma] = {tagged, offsets};
+    }
+    parts_.push_back(std::move(part));
+  }
+  return true;
+}
+
+std::vector<XwordSense> XwordGlosses::SensesOf(const std::string& lemma) const {
+  std::vector<std::pair<int, const std::pair<int, std::vector<long>>*>> found;
+  for (std::size_t p = 0; p < parts_.size(); ++p) {
+    auto entry = parts_[p].index.find(lemma);
+    if (entry != parts_[p].index.end()) found.push_back({static_cast<int>(p), &entry->second});
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const auto& a, const auto& b) { return a.second->first > b.second->first; });
+  std::vector<XwordSense> senses;
+  for (const auto& [p, entry] : found)
+    for (long offset : entry->second) {
+      const std::string& data = parts_[static_cast<std::size_t>(p)].data;
+      if (offset < 0 || static_cast<std::size_t>(offset) >= data.size()) continue;
+      const std::size_t end = data.find('\n', static_cast<std::size_t>(offset));
+      const std::string line =
+          data.substr(static_cast<std::size_t>(offset), end - static_cast<std::size_t>(offset));
+      const std::size_t bar = line.find(" | ");
+      if (bar == std::string::npos) continue;
+      XwordSense sense;
+      sense.gloss = line.substr(bar + 3);
+      std::istringstream fields(line.substr(0, bar));
+      std::string skip, countText;
+      fields >> skip >> skip >> skip >> countText;
+      const int count = static_cast<int>(std::strtol(countText.c_str(), nullptr, 16));
+      for (int i = 0; i < count; ++i) {
+        std::string word;
+        fields >> word >> skip;
+        if (Lower(word) != lemma) sense.synonyms.push_back(word);
+      }
+      senses.push_back(std::move(sense));
+    }
+  return senses;
+}
+
+bool XwordClueMaker::ReadOverrides(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return false;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t bar = line.find('|');
+    if (bar == std::string::npos) continue;
+    overrides_[line.substr(0, bar)] = line.substr(bar + 1);
+  }
+  return true;
+}
+
+bool XwordClueMaker::MentionsAnswer(const std::string& text, const std::string& answer) const {
+  const std::string lower = Lower(answer);
+  std::vector<std::string> stems = {lower};
+  for (const std::string& base : wordnet_.BaseForms(lower)) stems.push_back(base);
+  // "happiness" is built on "happ": a shared start of all but the last few letters.
+  if (lower.size() >= 6) stems.push_back(lower.substr(0, lower.size() - 3));
+  for (const std::string& word : WordsOf(text))
+    for (const std::string& stem : stems) {
+      if (word == stem) return true;
+      if (stem.size() >= 4 && word.compare(0, stem.size(), stem) == 0) return true;
+      if (word.size() >= 4 && stem.compare(0, word.size(), word) == 0 &&
+          word.size() + 2 >= stem.size())
+        return true;
+    }
+  return false;
+}
+
+std::string XwordClueMaker::FromGloss(const std::string& gloss, const std::string& answer,
+                                      std::size_t maxChars, bool wordCuts) const {
+  std::string text = gloss;
+  const std::size_t quote = text.find('"');
+  if (quote != std::string::npos) text = text.substr(0, quote);
+  const std::size_t semicolon = text.find(';');
+  if (semicolon != std::string::npos) text = text.substr(0, semicolon);
+  // Bracketed usage notes ("(usually plural)") are not part of a clue.
+  while (true) {
+    const std::size_t open = text.find('(');
+    const std::size_t close = text.find(')', open == std::string::npos ? 0 : open);
+    if (open == std::string::npos || close == std::string::npos) break;
+    text.erase(open, close - open + 1);
+  }
+  std::string cleaned;
+  for (char c : Trim(text)) {
+    if (c == ' ' && !cleaned.empty() && cleaned.back() == ' ') continue;
+    if (static_cast<unsigned char>(c) >= 128 || c == '|') return std::string();
+    cleaned += c;
+  }
+  if (cleaned.size() > maxChars && wordCuts) {
+    std::size_t cut = cleaned.rfind(' ', maxChars);
+    if (cut == std::string::npos || cut < maxChars / 2) return std::string();
+    cleaned = cleaned.substr(0, cut);
+    // A cut clue ends on a word that carries meaning, not on "of" or "and".
+    for (const char* weak : {" or", " and", " of", " a", " an", " the", " to", " in", " with",
+                             " for", " by", " that", " which", " as"}) {
+      const std::string tail(weak);
+      if (cleaned.size() > tail.size() &&
+          cleaned.compare(cleaned.size() - tail.size(), tail.size(), tail) == 0)
+        cleaned.erase(cleaned.size() - tail.size());
+    }
+    cleaned = Trim(cleaned);
+  }
+  // A long gloss is cut at the end of its first clause.
+  if (cleaned.size() > maxChars) {
+    const std::size_t comma = cleaned.rfind(',', maxChars);
+    if (comma == std::string::npos || comma < 20) return std::string();
+    cleaned = Trim(cleaned.substr(0, comma));
+  }
+  if (cleaned.size() < 3 || MentionsAnswer(cleaned, answer)) return std::string();
+  cleaned[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(cleaned[0])));
+  return cleaned;
+}
+
+std::string XwordClueMaker::ClueFor(const std::string& answer, int difficulty, std::size_t maxChars,
+                                    std::mt19937& random) const {
+  auto override = overrides_.find(answer);
+  if (override != overrides_.end())
+    return override->second.size() <= maxChars ? override->second : std::string();
+  const std::vector<XwordSense> senses = glosses_.SensesOf(Lower(answer));
+  if (senses.empty()) return std::string();
+  std::uniform_int_distribution<int> percent(0, 99);
+  if (difficulty > 0 && percent(random) < difficulty * 20) {
+    for (const std::string& synonym : senses[0].synonyms) {
+      if (synonym.find('_') != std::string::npos || synonym.size() < 3 ||
+          !std::islower(static_cast<unsigned char>(synonym[0])) || MentionsAnswer(synonym, answer))
+        continue;
+      std::string clue = synonym;
+      clue[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(clue[0])));
+      return clue;
+    }
+  }
+  std::size_t first = 0;
+  if (difficulty == 2 && senses.size() > 1 && percent(random) < 30) first = 1;
+  // Clues a solver reads at a glance first: whole clauses of a readable length, then any gloss cut
+  // at a word to fit the record.
+  for (bool wordCuts : {false, true})
+    for (std::size_t i = 0; i < senses.size(); ++i) {
+      const std::string clue =
+          FromGloss(senses[(first + i) % senses.size()].gloss, answer,
+                    wordCuts ? maxChars : std::min(maxChars, kReadableChars), wordCuts);
+      if (!clue.empty()) return clue;
+    }
+  return std::string();
+}
