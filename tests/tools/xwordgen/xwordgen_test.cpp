@@ -37,6 +37,11 @@ TEST(XwordPattern, OnlyAmericanPatternsPass) {
   };
   for (const Case& c : cases) EXPECT_EQ(IsAmericanPattern(c.grid), c.american) << c.name;
 
+  EXPECT_FALSE(FixedPatterns(13).empty());
+  for (const XwordGrid& fixed : FixedPatterns(13)) {
+    EXPECT_EQ(fixed.size(), 13u);
+    EXPECT_TRUE(IsAmericanPattern(fixed)) << testing::PrintToString(fixed);
+  }
   std::mt19937 random(5);
   const XwordGrid pattern = RandomPattern(13, 0.17, random);
   ASSERT_EQ(pattern.size(), 13u);
