@@ -129,6 +129,9 @@ bool XwordClueMaker::MentionsAnswer(const std::string& text, const std::string& 
   for (const std::string& base : wordnet_.BaseForms(lower)) stems.push_back(base);
   // "happiness" is built on "happ": a shared start of all but the last few letters.
   if (lower.size() >= 6) stems.push_back(lower.substr(0, lower.size() - 3));
+  // "briny" is built on "brine" and "happily" on "happy": a closing e or y falls away.
+  if (lower.size() >= 5 && (lower.back() == 'e' || lower.back() == 'y'))
+    stems.push_back(lower.substr(0, lower.size() - 1));
   for (const std::string& word : WordsOf(text))
     for (const std::string& stem : stems) {
       if (word == stem) return true;

@@ -84,8 +84,13 @@ std::size_t MaxClueChars(const CrossWordClueRecord& record) {
 Made MakePuzzle(const Job& job, const XwordLexicon& lexicon, const XwordClueMaker& clues) {
   std::mt19937 random(kSeed * 31u + static_cast<uint32_t>(job.index));
   Made made;
+  // Every third puzzle of a size with hand-drawn patterns tries one of them first.
+  const std::vector<XwordGrid>& fixed = FixedPatterns(job.size);
+  bool fromFixed = !fixed.empty() && job.index % 3 == 0;
   while (true) {
-    XwordGrid grid = RandomPattern(job.size, 0.18, random);
+    XwordGrid grid = fromFixed ? fixed[static_cast<std::size_t>(job.index / 3) % fixed.size()]
+                               : RandomPattern(job.size, 0.18, random);
+    fromFixed = false;
     if (grid.empty()) continue;
     XwordFiller filler(lexicon, random, 2500, 4);
     const bool filled = filler.Fill(&grid);

@@ -76,6 +76,28 @@ bool IsAmericanPattern(const XwordGrid& grid) {
   return reached == open;
 }
 
+const std::vector<XwordGrid>& FixedPatterns(int size) {
+  // Open corners and stepped blocks through the middle, under a fifth of the squares black and no
+  // answer longer than eight letters: patterns the node budget fills nearly every time.
+  static const std::vector<XwordGrid> k13 = {{
+      "----.---.----",
+      "----.---.----",
+      "--------.----",
+      "---.---.---..",
+      "...----.-----",
+      "----.----.---",
+      "------.------",
+      "---.----.----",
+      "-----.----...",
+      "..---.---.---",
+      "----.--------",
+      "----.---.----",
+      "----.---.----",
+  }};
+  static const std::vector<XwordGrid> kNone;
+  return size == 13 ? k13 : kNone;
+}
+
 XwordGrid RandomPattern(int size, double blackShare, std::mt19937& random) {
   const int target = static_cast<int>(blackShare * size * size + 0.5);
   // Long answers are what makes a grid hard to fill: a black square goes where runs are longest.
