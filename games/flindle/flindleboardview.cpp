@@ -27,6 +27,29 @@ constexpr int32_t kTouchTicks = 9;
 constexpr int32_t kFadeTicks = 8;
 constexpr float kGravity = 0.55f;
 constexpr int32_t kWipeStepTicks = 5;
+constexpr uint8_t kAimGuideAlpha = 128;
+// The test point of a piece lies this far inside its cell: a hit rectangle sits there.
+constexpr FlindlePoint kHitOffset = {15, 4};
+constexpr int32_t kRowWidth = FLINDLE_COLUMNS * FLINDLE_CELL_SIZE;
+
+struct OutlineStyle {
+  uint8_t red, green, blue;
+  int32_t priority;
+};
+constexpr OutlineStyle kCellOutline = {240, 240, 240, 9000};
+constexpr OutlineStyle kRowOutline = {240, 240, 0, 7000};
+constexpr OutlineStyle kCellHitOutline = {24, 247, 255, 9000};
+constexpr OutlineStyle kRowHitOutline = {240, 140, 0, 7000};
+constexpr OutlineStyle kPlayAreaOutline = {0, 240, 255, 7000};
+
+std::unique_ptr<gexRect> MakeOutline(const OutlineStyle& style, int32_t x, int32_t y, int32_t width,
+                                     int32_t height) {
+  auto outline = std::make_unique<gexRect>();
+  outline->Setup(width, height, x, y, style.priority, -1);
+  outline->SetOutlineColor(style.red, style.green, style.blue);
+  outline->Show();
+  return outline;
+}
 
 int32_t CellPriority(FlindleCell cell) {
   return 3007 + 10 * FlindleRowOf(cell) - FlindleColumnOf(cell);
@@ -106,6 +129,77 @@ void FlindleBoardView::Build() {
                           {origin.x + 105, origin.y + 332}, kShooterPriority);
   shooterView_->Show();
   touch_ = MakeView(FLINDLE_VIEW_TOUCH, 0, origin, kFlyingPriority);
+  aimGuide_ = MakeView(FLINDLE_VIEW_PIECES_SOLID, 0, shooter, kWaitingPriority);
+  debugCell_ = std::make_unique<gexRect>();
+  debugCell_->Setup(FLINDLE_CELL_SIZE, FLINDLE_CELL_SIZE, origin.x, origin.y,
+                    kCellHitOutline.priority, -1);
+  debugCell_->SetOutlineColor(kCellHitOutline.red, kCellHitOutline.green, kCellHitOutline.blue);
+}
+
+void FlindleBoardView::PlaceOutlines() {
+  outlines_.clear();
+  for (int32_t row = 0; row < FLINDLE_ROWS; ++row) {
+    const int32_t x = board_.RowX(row), y = board_.RowY(row);
+    if (IsOverlayOn(FlindleOverlay::kRowOutlines))
+      outlines_.push_back(MakeOutline(kRowOutline, x, y, kRowWidth, FLINDLE_CELL_SIZE));
+    if (IsOverlayOn(FlindleOverlay::kRowHitRects))
+      outlines_.push_back(MakeOutline(kRowHitOutline, x + kHitOffset.x, y + kHitOffset.y, kRowWidth,
+                                      FLINDLE_CELL_SIZE));
+  }
+  for (FlindleCell cell = 0; cell < FLINDLE_CELLS; ++cell) {
+    const FlindlePoint at = board_.CellPosition(cell);
+    if (IsOverlayOn(FlindleOverlay::kCellOutlines))
+      outlines_.push_back(
+          MakeOutline(kCellOutline, at.x, at.y, FLINDLE_CELL_SIZE, FLINDLE_CELL_SIZE));
+    if (IsOverlayOn(FlindleOverlay::kCellHitRects))
+      outlines_.push_back(MakeOutline(kCellHitOutline, at.x + kHitOffset.x, at.y + kHitOffset.y,
+                                      FLINDLE_CELL_SIZE, FLINDLE_CELL_SIZE));
+  }
+  if (IsOverlayOn(FlindleOverlay::kPlayArea)) {
+    const FlindlePlayRect& play = board_.PlayRect();
+    outlines_.push_back(MakeOutline(kPlayAreaOutline, play.left, play.top, play.right - play.left,
+                                    play.bottom - play.top));
+  }
+}
+
+void FlindleBoardView::UpdateAimGuide() {
+  const int32_t kind = board_.Slots().current;
+  if (!IsOverlayOn(FlindleOverlay::kAimGuide) || busy_ || idle_ || kind == FLINDLE_EMPTY) {
+    aimGuide_->Hide();
+    return;
+  }
+  const FlindleTarget target =
+      PrecalcAim(board_, aims_, std::clamp(shooter_.Aim(), 0, FLINDLE_AIMS - 1));
+  if (target.cell == FLINDLE_NO_CELL) {
+    aimGuide_->Hide();
+    return;
+  }
+  const FlindlePoint at = board_.CellPosition(target.cell);
+  ShowPieceView(*aimGuide_, kind, 0, false);
+  aimGuide_->MoveTo(at.x, at.y);
+  aimGuide_->SetPriority(CellPriority(target.cell));
+  aimGuide_->SetAlpha(kAimGuideAlpha);
+}
+
+void FlindleBoardView::ShowLandingCell() {
+  if (!IsOverlayOn(FlindleOverlay::kLandingCell) || !flight_) return;
+  const int32_t x = flight_->X(), y = flight_->Y();
+  for (int32_t row = FLINDLE_ROWS - 1; row >= 0; --row) {
+    if (!board_.RowContainsY(row, y)) continue;
+    const FlindleCell cell = board_.FindCellAt(row, x, y);
+    if (cell == FLINDLE_NO_CELL) return;
+    const FlindlePoint at = board_.CellPosition(cell);
+    debugCell_->MoveTo(at.x + kHitOffset.x, at.y + kHitOffset.y);
+    debugCell_->Show();
+    return;
+  }
+}
+
+void FlindleBoardView::ToggleOverlay(FlindleOverlay overlay) {
+  overlays_[size_t(overlay)] = !overlays_[size_t(overlay)];
+  if (!IsOverlayOn(FlindleOverlay::kLandingCell)) debugCell_->Hide();
+  PlaceOutlines();
+  UpdateAimGuide();
 }
 
 void FlindleBoardView::PlaceLights() {
@@ -192,6 +286,12 @@ void FlindleBoardView::Sync() {
   shooterView_->LoadView();
   shooterView_->SetCel(shooter_.Aim());
   PlaceLights();
+  if (std::any_of(overlays_.begin(), overlays_.end(), [](bool on) { return on; })) {
+    PlaceOutlines();
+    UpdateAimGuide();
+  } else {
+    aimGuide_->Hide();
+  }
 }
 
 void FlindleBoardView::LoadNextBoard(FlindleLevelChain& chain, bool restart) {
@@ -300,6 +400,8 @@ bool FlindleBoardView::Fire(int32_t now) {
   if (busy_ || idle_ || board_.Slots().current == FLINDLE_EMPTY) return false;
   busy_ = true;
   appearAlpha_ = 0;
+  if (IsOverlayOn(FlindleOverlay::kLandingCell))
+    overlays_[size_t(FlindleOverlay::kCellOutlines)] = false;
   const int32_t aim = std::clamp(shooter_.Aim(), 0, FLINDLE_AIMS - 1);
   const FlindleFlight flight =
       FlindleFlight::Towards(board_.ShooterPosition(), {aims_.x[aim], aims_.y}, board_.PlayRect());
@@ -494,6 +596,23 @@ void FlindleBoardView::PushDown(bool chained) {
     events_.OnDeadZone(board_.Seat());
 }
 
+void FlindleBoardView::PushUp() {
+  if (busy_ || idle_ || !board_.PushUp()) return;
+  DebugPrint("Pushing ceiling up\n");
+  for (int32_t r = 0; r < FLINDLE_ROWS - 1; ++r)
+    for (int32_t j = 0; j < FLINDLE_COLUMNS; ++j)
+      frames_[FlindleCellAt(r, j)] = frames_[FlindleCellAt(r + 1, j)];
+  aims_ = BuildFlindleAimTable(board_.PlayRect());
+  Sync();
+}
+
+void FlindleBoardView::ShiftAllRows() {
+  board_.ShiftAllRows();
+  // The neighbours of every cell changed with the rows' shifts.
+  board_.RecomputeLinks();
+  Sync();
+}
+
 void FlindleBoardView::PlacePenalty() {
   const std::vector<FlindleCell> placed = board_.PlacePenaltyPieces(host_);
   if (placed.empty()) return;
@@ -535,6 +654,7 @@ void FlindleBoardView::Tick(int32_t now) {
     shooterView_->SetView(shooter_.IsFiring() ? FLINDLE_VIEW_SHOOTER_LIT : FLINDLE_VIEW_SHOOTER);
     shooterView_->LoadView();
     shooterView_->SetCel(shooter_.Aim());
+    UpdateAimGuide();
   }
   if (appearAlpha_ < 255) {
     appearAlpha_ = std::min(255, appearAlpha_ + 24);
@@ -550,6 +670,7 @@ void FlindleBoardView::Tick(int32_t now) {
       flyingFrame_ = (flyingFrame_ + 1) % FLINDLE_FRAMES;
       flying_->MoveTo(flight_->X(), flight_->Y());
       flying_->SetCel(PieceCel(flyingKind_, flyingFrame_, false, true));
+      ShowLandingCell();
     }
     if (step.bounced) events_.PlaySound(FLINDLE_SOUND_BOUNCE);
     if (step.touched && flyingKind_ != FLINDLE_WIPEOUT) {

@@ -14,6 +14,7 @@
 #include "games/flindle/model/flindlematch.h"
 #include "games/flindle/model/flindleshooter.h"
 #include "games/flindle/model/flindleshot.h"
+#include "gexlib/gexrect.h"
 #include "gexlib/gexview.h"
 
 // Pictures of the game.
@@ -70,6 +71,18 @@ constexpr int32_t FLINDLE_GLOW_CELS = 14;
 constexpr int32_t FLINDLE_SHOOTER_CELS = FLINDLE_AIMS;
 constexpr int32_t FLINDLE_LIGHTS = 5;
 
+// The developers' overlays a board can show over its pile.
+enum class FlindleOverlay : int32_t {
+  kCellOutlines,
+  kRowOutlines,
+  kCellHitRects,
+  kRowHitRects,
+  kPlayArea,
+  kAimGuide,     // where the current aim would land the current piece
+  kLandingCell,  // the cell under the flying piece, step by step
+  kCount,
+};
+
 // What a board tells the game: the dead zone reached, a draw, penalty pieces for the other board,
 // sounds, and a one-player board cleared.
 class FlindleBoardView;
@@ -118,9 +131,19 @@ class FlindleBoardView {
   void SetBoardStyle(int32_t style);
   // The ceiling one row down; `chained` when the other board's push made this one.
   void PushDown(bool chained);
+  // The developers' keys: the ceiling one row up, every row's shift toggled.
+  void PushUp();
+  void ShiftAllRows();
   void LoseWarning();
   void ResetWarnings();
   int32_t LightsLit() const { return lights_; }
+
+  void ToggleOverlay(FlindleOverlay overlay);
+  bool IsOverlayOn(FlindleOverlay overlay) const { return overlays_[size_t(overlay)]; }
+  // The outline rectangles the overlays show now.
+  size_t OutlinesShown() const { return outlines_.size(); }
+  bool IsAimGuideShown() const { return aimGuide_->IsVisible(); }
+  bool IsLandingCellShown() const { return debugCell_->IsVisible(); }
 
   // Input: a key press or release (true when the shooter took it), the pointer's x and a click for
   // mouse control.
@@ -152,6 +175,9 @@ class FlindleBoardView {
   // The ceiling one row down; `chained` when the other board's push made this one.
   void PlacePenalty();
   void PlaceLights();
+  void PlaceOutlines();
+  void UpdateAimGuide();
+  void ShowLandingCell();
   std::unique_ptr<gexView> MakeView(int32_t picture, int32_t cel, FlindlePoint at,
                                     int32_t priority);
 
@@ -185,4 +211,8 @@ class FlindleBoardView {
   std::unique_ptr<gexView> current_, next_, next2_, glow_, flying_, shooterView_, touch_;
   int32_t touchTicks_ = -1;
   std::vector<std::unique_ptr<Effect>> effects_;
+  std::array<bool, size_t(FlindleOverlay::kCount)> overlays_{};
+  std::vector<std::unique_ptr<gexRect>> outlines_;
+  std::unique_ptr<gexView> aimGuide_;
+  std::unique_ptr<gexRect> debugCell_;
 };

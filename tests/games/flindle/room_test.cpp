@@ -352,6 +352,83 @@ TEST_F(FlindleRoomTest, DeveloperKeysNeedTheCode) {
   }
 }
 
+// Each overlay key switches its overlay on every board and back off, only with the developers'
+// code; the landing-cell overlay follows a shot and takes the cell outlines away as it is fired.
+TEST_F(FlindleRoomTest, DeveloperOverlayKeysNeedTheCodeAndToggle) {
+  struct Case {
+    uint8_t key;
+    FlindleOverlay overlay;
+    size_t outlines;
+  };
+  const Case cases[] = {
+      {19, FlindleOverlay::kCellOutlines, FLINDLE_CELLS},
+      {2, FlindleOverlay::kCellHitRects, FLINDLE_CELLS},
+      {23, FlindleOverlay::kRowOutlines, FLINDLE_ROWS},
+      {22, FlindleOverlay::kRowHitRects, FLINDLE_ROWS},
+      {18, FlindleOverlay::kPlayArea, 1},
+      {12, FlindleOverlay::kAimGuide, 0},
+      {25, FlindleOverlay::kLandingCell, 0},
+  };
+  for (bool code : {false, true}) {
+    SCOPED_TRACE(code);
+    app.ini.values["FlindoCheatCode"] = code ? "Tobrasel" : "None";
+    ASSERT_NE(EnterFlindle(), nullptr);
+    ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE));
+    Type(13);
+    ASSERT_TRUE(RunUntilState(FLINDLE_PLAY_SOLO, 60));
+    FlindleBoardView* board = flindleGame->GetBoard(0);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(int(c.key));
+      for (bool on : {true, false}) {
+        Key(c.key);
+        RunTicks(1);
+        const bool shown = code && on;
+        EXPECT_EQ(board->IsOverlayOn(c.overlay), shown);
+        EXPECT_EQ(board->OutlinesShown(), shown ? c.outlines : 0);
+        EXPECT_EQ(board->IsAimGuideShown(), shown && c.overlay == FlindleOverlay::kAimGuide);
+      }
+    }
+    Key(19);
+    Key(25);
+    RunTicks(1);
+    ASSERT_TRUE(StraightShot());
+    bool followed = false;
+    for (int32_t tick = 0; tick < 200 && board->IsFlying(); ++tick) {
+      RunTicks(1);
+      followed = followed || board->IsLandingCellShown();
+    }
+    EXPECT_EQ(followed, code);
+    EXPECT_FALSE(board->IsOverlayOn(FlindleOverlay::kCellOutlines));
+    EXPECT_EQ(board->OutlinesShown(), 0u);
+    shellUnderTest.SwitchRoom(-1);
+  }
+}
+
+// Ctrl+F takes the ceiling back up a row and Ctrl+Z turns every row's shift.
+TEST_F(FlindleRoomTest, DeveloperCeilingAndShiftKeys) {
+  app.ini.values["FlindoCheatCode"] = "Tobrasel";
+  ASSERT_NE(EnterFlindle(), nullptr);
+  ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE));
+  Type(13);
+  ASSERT_TRUE(RunUntilState(FLINDLE_PLAY_SOLO, 60));
+  FlindleBoardView* board = flindleGame->GetBoard(0);
+  Key(6);
+  RunTicks(1);
+  EXPECT_EQ(board->Board().PushCount(), 0);
+  Key(14);
+  RunTicks(2);
+  ASSERT_EQ(board->Board().PushCount(), 1);
+  const std::string pushed = board->Board().Format();
+  Key(6);
+  RunTicks(1);
+  EXPECT_EQ(board->Board().PushCount(), 0);
+  EXPECT_NE(board->Board().Format(), pushed);
+  const bool shifted = board->Board().IsShifted(0);
+  Key(26);
+  RunTicks(1);
+  EXPECT_NE(board->Board().IsShifted(0), shifted);
+}
+
 // A seat on the mouse turns its shooter as the pointer moves sideways and fires with a click.
 TEST_F(FlindleRoomTest, TheMouseTurnsAndFires) {
   StoreLE32(Block() + 12, 2);
