@@ -24,8 +24,21 @@ constexpr int32_t kLightSpacing = 60;
 constexpr int32_t kNextPieceX[4] = {37, 225, 77, 185};
 constexpr uint8_t kDimAlpha = 64;
 constexpr int32_t kTouchTicks = 9;
-constexpr int32_t kFadeTicks = 8;
-constexpr float kGravity = 0.55f;
+// A match plays out in steps, one a tick, after a pause: the matched pieces fade in three
+// steps and go, then the pieces cut off drop and fade until the last step.
+constexpr int32_t kMatchPause = 4;
+constexpr int32_t kMatchFadeDrop = 64;
+constexpr int32_t kMatchFadeEvery = 2;
+constexpr int32_t kMatchGone = 8;
+constexpr int32_t kFallSoundStep = 9;
+constexpr int32_t kFallStart = 11;
+constexpr int32_t kFallDrop = 20;
+constexpr int32_t kFallFade = 10;
+constexpr int32_t kMatchSteps = 20;
+// A bomb's pieces fade a little every tick while its explosion plays.
+constexpr int32_t kBombFadeDrop = 19;
+constexpr int32_t kExplosionCels = 8;
+constexpr int32_t kExplosionTicksPerCel = 3;
 constexpr int32_t kWipeStepTicks = 5;
 constexpr uint8_t kAimGuideAlpha = 128;
 // The test point of a piece lies this far inside its cell: a hit rectangle sits there.
@@ -57,20 +70,39 @@ int32_t CellPriority(FlindleCell cell) {
 
 }  // namespace
 
+// How a removed piece leaves the board.
+struct FlindleRemovalStyle {
+  bool falls;
+  int32_t fadeDrop;
+  int32_t fadeEvery;
+  int32_t lastTick;
+};
+
+namespace {
+
+constexpr FlindleRemovalStyle kMatched = {false, kMatchFadeDrop, kMatchFadeEvery, kMatchGone};
+constexpr FlindleRemovalStyle kFalling = {true, 0, 1, kMatchSteps};
+// A bomb's pieces go with the end of its explosion, the pause before they start fading included.
+constexpr FlindleRemovalStyle kBlown = {false, kBombFadeDrop, 1,
+                                        kExplosionCels* kExplosionTicksPerCel - 1};
+// A swept piece goes as the sweep reaches it.
+constexpr FlindleRemovalStyle kSwept = {false, 255, 1, 1};
+
+}  // namespace
+
 // A picture that plays out after a landing: a removed piece fading or falling, a burst, an
 // explosion, a sweep.
 struct FlindleBoardView::Effect {
   std::unique_ptr<gexView> view;
   int32_t delay = 0;  // ticks before it shows
   int32_t age = 0;
-  bool falls = false;
-  bool fades = false;
+  bool falls = false;    // from its kFallStart-th step it drops and fades
+  int32_t fadeDrop = 0;  // opacity lost every fadeEvery ticks
+  int32_t fadeEvery = 1;
+  int32_t lastTick = 0;  // a fading piece goes at this age
   int32_t firstCel = 0;
   int32_t cels = 1;  // cels played once, then gone
   int32_t ticksPerCel = 3;
-  float y = 0;
-  float vy = 0;
-  int32_t bottom = 0;
   int32_t sound = 0;  // played as it shows
 };
 
@@ -443,18 +475,19 @@ void FlindleBoardView::Land(int32_t /*now*/) {
   if (effects_.empty()) busy_ = false;
 }
 
-void FlindleBoardView::AddRemoval(const FlindleRemoved& removed, int32_t delay, bool falls) {
+void FlindleBoardView::AddRemoval(const FlindleRemoved& removed, int32_t delay,
+                                  const FlindleRemovalStyle& style) {
   auto effect = std::make_unique<Effect>();
   const FlindlePoint at = board_.CellPosition(removed.cell);
   effect->view = MakeView(PiecePicture(removed.kind, false),
-                          PieceCel(removed.kind, frames_[removed.cell], !falls, false), at,
+                          PieceCel(removed.kind, frames_[removed.cell], !style.falls, false), at,
                           CellPriority(removed.cell));
   effect->view->Show();
   effect->delay = delay;
-  effect->falls = falls;
-  effect->fades = !falls;
-  effect->y = float(at.y);
-  effect->bottom = board_.Origin().y + board_.PlayRect().bottom - board_.Origin().y + 40;
+  effect->falls = style.falls;
+  effect->fadeDrop = style.fadeDrop;
+  effect->fadeEvery = style.fadeEvery;
+  effect->lastTick = style.lastTick;
   effects_.push_back(std::move(effect));
 }
 
@@ -467,6 +500,13 @@ void FlindleBoardView::AddBurst(int32_t picture, int32_t cels, FlindlePoint at, 
   effect->ticksPerCel = ticksPerCel;
   if (delay == 0) effect->view->Show();
   effects_.push_back(std::move(effect));
+}
+
+void FlindleBoardView::AddCue(int32_t delay, int32_t sound) {
+  auto cue = std::make_unique<Effect>();
+  cue->delay = delay;
+  cue->sound = sound;
+  effects_.push_back(std::move(cue));
 }
 
 void FlindleBoardView::PlayLanding(const FlindleLanding& landing) {
@@ -482,27 +522,23 @@ void FlindleBoardView::PlayLanding(const FlindleLanding& landing) {
                  CellPriority(landing.wildCell) + 1, 0, 3);
       [[fallthrough]];
     case FlindleEffect::kMatch:
-      events_.PlaySound(FLINDLE_SOUND_MATCH);
+      AddCue(kMatchPause, FLINDLE_SOUND_MATCH);
       for (const FlindleRemoved& removed : landing.matched) {
-        AddRemoval(removed, 4, false);
+        AddRemoval(removed, kMatchPause, kMatched);
         AddBurst(FLINDLE_VIEW_BURST, 4, board_.CellPosition(removed.cell),
-                 CellPriority(removed.cell) + 1, 4, 2);
+                 CellPriority(removed.cell) + 1, kMatchPause, kMatchFadeEvery);
       }
-      for (const FlindleRemoved& removed : landing.falling) AddRemoval(removed, 12, true);
-      if (!landing.falling.empty()) {
-        auto cue = std::make_unique<Effect>();
-        cue->delay = 12;
-        cue->sound = FLINDLE_SOUND_FALL;
-        effects_.push_back(std::move(cue));
-      }
+      for (const FlindleRemoved& removed : landing.falling)
+        AddRemoval(removed, kMatchPause, kFalling);
+      if (!landing.falling.empty()) AddCue(kMatchPause + kFallSoundStep, FLINDLE_SOUND_FALL);
       break;
     case FlindleEffect::kBomb: {
-      events_.PlaySound(FLINDLE_SOUND_BOMB);
+      // The explosion shows at the next tick; its pieces start fading the tick after.
+      AddCue(1, FLINDLE_SOUND_BOMB);
       const FlindlePoint centre = board_.CellPosition(landing.cell);
-      AddBurst(FLINDLE_VIEW_EXPLOSION + host_.RandomRange(0, 2), 8, {centre.x - 9, centre.y - 22},
-               kExplosionPriority, 0, 3);
-      for (const FlindleRemoved& removed : landing.blown) AddRemoval(removed, 2, false);
-      for (const FlindleRemoved& removed : landing.falling) AddRemoval(removed, 10, true);
+      AddBurst(FLINDLE_VIEW_EXPLOSION + host_.RandomRange(0, 2), kExplosionCels,
+               {centre.x - 9, centre.y - 22}, kExplosionPriority, 1, kExplosionTicksPerCel);
+      for (const FlindleRemoved& removed : landing.blown) AddRemoval(removed, 2, kBlown);
       break;
     }
     case FlindleEffect::kWipeOut: {
@@ -522,14 +558,18 @@ void FlindleBoardView::PlayLanding(const FlindleLanding& landing) {
       }
       int32_t order = 0;
       for (const FlindleRemoved& removed : landing.swept)
-        AddRemoval(removed, kWipeStepTicks * ++order, false);
-      if (landing.single.cell != FLINDLE_NO_CELL) AddRemoval(landing.single, 0, false);
+        AddRemoval(removed, kWipeStepTicks * ++order, kSwept);
+      if (landing.single.cell != FLINDLE_NO_CELL) {
+        AddRemoval(landing.single, kMatchPause, kMatched);
+        AddBurst(FLINDLE_VIEW_BURST, 4, board_.CellPosition(landing.single.cell),
+                 CellPriority(landing.single.cell) + 1, kMatchPause, kMatchFadeEvery);
+      }
       AddBurst(
           FLINDLE_VIEW_WIPEOUT_FADE, 3,
           {start.x + (landing.sweepLeft ? -1 : 1) * FLINDLE_CELL_SIZE * FLINDLE_COLUMNS, start.y},
           kFlyingPriority, kWipeStepTicks * FLINDLE_COLUMNS, kWipeStepTicks);
       for (const FlindleRemoved& removed : landing.falling)
-        AddRemoval(removed, kWipeStepTicks * FLINDLE_COLUMNS, true);
+        AddRemoval(removed, kWipeStepTicks * FLINDLE_COLUMNS, kFalling);
       break;
     }
   }
@@ -552,13 +592,15 @@ void FlindleBoardView::TickEffects() {
       ++effect.age;
       gexView& view = *effect.view;
       if (effect.falls) {
-        effect.vy += kGravity;
-        effect.y += effect.vy;
-        view.MoveTo(view.GetOriginX(), int32_t(effect.y));
-        done = effect.y > float(effect.bottom);
-      } else if (effect.fades) {
-        view.SetAlpha(uint8_t(std::max(0, 255 - 255 * effect.age / kFadeTicks)));
-        done = effect.age >= kFadeTicks;
+        if (effect.age >= kFallStart && effect.age < effect.lastTick) {
+          view.MoveTo(view.GetOriginX(), view.GetOriginY() + kFallDrop);
+          view.SetAlpha(uint8_t(255 - kFallFade * (effect.age + 1)));
+        }
+        done = effect.age >= effect.lastTick;
+      } else if (effect.fadeDrop > 0) {
+        view.SetAlpha(
+            uint8_t(std::max(0, 255 - effect.fadeDrop * (effect.age / effect.fadeEvery))));
+        done = effect.age >= effect.lastTick;
       } else {
         const int32_t cel = effect.age / std::max(1, effect.ticksPerCel);
         done = cel >= effect.cels;
@@ -624,10 +666,7 @@ void FlindleBoardView::PlacePenalty() {
     effects_.back()->firstCel = FLINDLE_GLOW_CELS * (IsFlindleColour(kind) ? kind : 0);
     effects_.back()->view->SetCel(effects_.back()->firstCel);
   }
-  auto cue = std::make_unique<Effect>();
-  cue->delay = 2;
-  cue->sound = FLINDLE_SOUND_PENALTY;
-  effects_.push_back(std::move(cue));
+  AddCue(2, FLINDLE_SOUND_PENALTY);
   Sync();
 }
 
@@ -664,6 +703,14 @@ void FlindleBoardView::Tick(int32_t now) {
                   std::min(FLINDLE_GLOW_CELS - 1, (glow_->GetCel() + 1) % FLINDLE_GLOW_CELS));
     if (appearAlpha_ >= 255) glow_->Hide();
   }
+  // Effects a landing starts now take their first step at the next tick.
+  if (!effects_.empty()) {
+    TickEffects();
+    if (effects_.empty() && !flight_ && !board_.IsDeadZoneOccupied()) {
+      busy_ = false;
+      Sync();
+    }
+  }
   if (flight_) {
     const FlindleFlightStep step = flight_->Advance(board_, now);
     if (step.moved) {
@@ -688,13 +735,6 @@ void FlindleBoardView::Tick(int32_t now) {
       touchTicks_ = -1;
     } else {
       touch_->SetCel(touchTicks_ / 3);
-    }
-  }
-  if (!effects_.empty()) {
-    TickEffects();
-    if (effects_.empty() && !flight_ && !board_.IsDeadZoneOccupied()) {
-      busy_ = false;
-      Sync();
     }
   }
   if (idle_) return;

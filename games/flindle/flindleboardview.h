@@ -86,6 +86,7 @@ enum class FlindleOverlay : int32_t {
 // What a board tells the game: the dead zone reached, a draw, penalty pieces for the other board,
 // sounds, and a one-player board cleared.
 class FlindleBoardView;
+struct FlindleRemovalStyle;
 
 class FlindleBoardEvents {
  public:
@@ -168,7 +169,9 @@ class FlindleBoardView {
   int32_t PieceCel(int32_t kind, int32_t frame, bool hinted, bool spinning) const;
   void Land(int32_t now);
   void PlayLanding(const FlindleLanding& landing);
-  void AddRemoval(const FlindleRemoved& removed, int32_t delay, bool falls);
+  void AddRemoval(const FlindleRemoved& removed, int32_t delay, const FlindleRemovalStyle& style);
+  // A sound after a number of ticks.
+  void AddCue(int32_t delay, int32_t sound);
   void AddBurst(int32_t picture, int32_t cels, FlindlePoint at, int32_t priority, int32_t delay,
                 int32_t ticksPerCel);
   void TickEffects();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "gexlib/platform/littleendian.h"
@@ -427,6 +428,50 @@ TEST_F(FlindleRoomTest, DeveloperCeilingAndShiftKeys) {
   Key(26);
   RunTicks(1);
   EXPECT_NE(board->Board().IsShifted(0), shifted);
+}
+
+// Records the sounds a board asks for, with the tick they came in.
+class SoundLog : public FlindleBoardEvents {
+ public:
+  void OnDeadZone(int32_t) override {}
+  void OnDraw() override {}
+  void PassPenalty(int32_t, int32_t) override {}
+  void OnBoardCleared(int32_t) override {}
+  void PlaySound(int32_t sound) override { sounds.emplace_back(tick, sound); }
+  FlindleBoardView* OtherView(int32_t) override { return nullptr; }
+
+  int32_t tick = 0;
+  std::vector<std::pair<int32_t, int32_t>> sounds;
+};
+
+// A match plays out a step a tick after a pause of four: its sound at the first step, the fall's
+// at the tenth, and the board may fire again once the cut-off pieces have dropped for nine steps.
+TEST_F(FlindleRoomTest, AMatchPlaysOutStepByStep) {
+  ASSERT_NE(EnterFlindle(), nullptr);
+  FlindleSeededHost host(7);
+  FlindleSettings settings;
+  SoundLog log;
+  FlindleBoardView view(240, 37, 0, true, host, log, settings);
+  // The row of colour 0 is matched by the shot; the two pieces of row 1 then hang from nothing.
+  PlaceFlindleRow(view.Board(), 0, "00000000");
+  PlaceFlindleRow(view.Board(), 1, "1------1");
+  view.Board().SetSlots({0, 2, 2});
+  view.StartPlay();
+  ASSERT_TRUE(view.Fire(0));
+  int32_t landed = -1;
+  for (log.tick = 1; log.tick < 400 && view.IsBusy(); ++log.tick) {
+    view.Tick(log.tick);
+    if (landed < 0 && !view.IsFlying()) landed = log.tick;
+  }
+  ASSERT_GT(landed, 0);
+  EXPECT_EQ(log.tick - 1, landed + 24);
+  EXPECT_EQ(view.Board().PiecesOnBoard(), 0);
+  std::vector<std::pair<int32_t, int32_t>> after;
+  for (const auto& [tick, sound] : log.sounds)
+    if (tick >= landed) after.emplace_back(tick - landed, sound);
+  const std::vector<std::pair<int32_t, int32_t>> expected = {{4, FLINDLE_SOUND_MATCH},
+                                                             {13, FLINDLE_SOUND_FALL}};
+  EXPECT_EQ(after, expected);
 }
 
 // A seat on the mouse turns its shooter as the pointer moves sideways and fires with a click.
