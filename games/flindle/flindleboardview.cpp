@@ -39,6 +39,11 @@ constexpr int32_t kMatchSteps = 20;
 constexpr int32_t kBombFadeDrop = 19;
 constexpr int32_t kExplosionCels = 8;
 constexpr int32_t kExplosionTicksPerCel = 3;
+// A penalty piece's glow plays one cel a tick, then the piece takes opacity 25, 50, 100 and 200
+// and shows whole.
+constexpr int32_t kArrivalGlowSteps = 14;
+constexpr int32_t kArrivalFadeFirst = 25;
+constexpr int32_t kArrivalFadeSteps = 4;
 constexpr int32_t kWipeStepTicks = 5;
 constexpr uint8_t kAimGuideAlpha = 128;
 // The test point of a piece lies this far inside its cell: a hit rectangle sits there.
@@ -99,7 +104,8 @@ struct FlindleBoardView::Effect {
   bool falls = false;    // from its kFallStart-th step it drops and fades
   int32_t fadeDrop = 0;  // opacity lost every fadeEvery ticks
   int32_t fadeEvery = 1;
-  int32_t lastTick = 0;  // a fading piece goes at this age
+  int32_t lastTick = 0;                   // a fading piece goes at this age
+  FlindleCell arrival = FLINDLE_NO_CELL;  // the cell of a penalty piece this glow brings in
   int32_t firstCel = 0;
   int32_t cels = 1;  // cels played once, then gone
   int32_t ticksPerCel = 3;
@@ -113,6 +119,7 @@ FlindleBoardView::FlindleBoardView(int32_t x, int32_t y, int32_t seat, bool solo
   shooter_.Configure(settings);
   aims_ = BuildFlindleAimTable(board_.PlayRect());
   frames_.fill(0);
+  appear_.fill(255);
   Build();
   Sync();
 }
@@ -298,7 +305,7 @@ void FlindleBoardView::ShowCell(FlindleCell cell) {
   const FlindlePoint at = board_.CellPosition(cell);
   view.MoveTo(at.x, at.y);
   view.SetCel(PieceCel(kind, frames_[cell], board_.IsHinted(cell), false));
-  view.SetAlpha(dimmed_ ? kDimAlpha : 255);
+  view.SetAlpha(std::min(appear_[cell], dimmed_ ? kDimAlpha : uint8_t(255)));
   view.Show();
 }
 
@@ -364,6 +371,7 @@ void FlindleBoardView::Reset() {
   board_.Clear();
   board_.SetBoardCount(count);
   effects_.clear();
+  appear_.fill(255);
   busy_ = false;
   pushPending_ = false;
   dimmed_ = false;
@@ -575,6 +583,29 @@ void FlindleBoardView::PlayLanding(const FlindleLanding& landing) {
   }
 }
 
+bool FlindleBoardView::TickArrival(Effect& glow) {
+  uint8_t& alpha = appear_[glow.arrival];
+  if (board_.IsDeadZoneOccupied()) {
+    alpha = 0;
+    ShowCell(glow.arrival);
+    return true;
+  }
+  if (glow.age < kArrivalGlowSteps) {
+    glow.view->SetCel(glow.firstCel + glow.age);
+    return false;
+  }
+  const int32_t fadeStep = glow.age - kArrivalGlowSteps;
+  if (fadeStep > kArrivalFadeSteps) {
+    // A tick after it shows whole the piece joins the pile's hints.
+    Sync();
+    return true;
+  }
+  alpha = fadeStep < kArrivalFadeSteps ? uint8_t(kArrivalFadeFirst << fadeStep) : 255;
+  glow.view->SetAlpha(uint8_t(255 - alpha));
+  ShowCell(glow.arrival);
+  return false;
+}
+
 void FlindleBoardView::TickEffects() {
   for (auto it = effects_.begin(); it != effects_.end();) {
     Effect& effect = **it;
@@ -591,7 +622,9 @@ void FlindleBoardView::TickEffects() {
     } else {
       ++effect.age;
       gexView& view = *effect.view;
-      if (effect.falls) {
+      if (effect.arrival != FLINDLE_NO_CELL) {
+        done = TickArrival(effect);
+      } else if (effect.falls) {
         if (effect.age >= kFallStart && effect.age < effect.lastTick) {
           view.MoveTo(view.GetOriginX(), view.GetOriginY() + kFallDrop);
           view.SetAlpha(uint8_t(255 - kFallFade * (effect.age + 1)));
@@ -639,7 +672,8 @@ void FlindleBoardView::PushDown(bool chained) {
 }
 
 void FlindleBoardView::PushUp() {
-  if (busy_ || idle_ || !board_.PushUp()) return;
+  // Not while penalty pieces arrive either: they would arrive in the wrong cells.
+  if (!IsQuiet() || !board_.PushUp()) return;
   DebugPrint("Pushing ceiling up\n");
   for (int32_t r = 0; r < FLINDLE_ROWS - 1; ++r)
     for (int32_t j = 0; j < FLINDLE_COLUMNS; ++j)
@@ -658,15 +692,20 @@ void FlindleBoardView::ShiftAllRows() {
 void FlindleBoardView::PlacePenalty() {
   const std::vector<FlindleCell> placed = board_.PlacePenaltyPieces(host_);
   if (placed.empty()) return;
+  // Each new piece arrives unseen under its glow, which plays through and then cross-fades into
+  // the piece.
   for (FlindleCell cell : placed) {
     frames_[cell] = host_.RandomInt(FLINDLE_FRAMES);
+    appear_[cell] = 0;
     const int32_t kind = board_.KindAt(cell);
     AddBurst(FLINDLE_VIEW_GLOW, FLINDLE_GLOW_CELS, board_.CellPosition(cell),
              CellPriority(cell) + 1, 0, 1);
-    effects_.back()->firstCel = FLINDLE_GLOW_CELS * (IsFlindleColour(kind) ? kind : 0);
-    effects_.back()->view->SetCel(effects_.back()->firstCel);
+    Effect& glow = *effects_.back();
+    glow.arrival = cell;
+    glow.firstCel = FLINDLE_GLOW_CELS * (IsFlindleColour(kind) ? kind : 0);
+    glow.view->SetCel(glow.firstCel);
   }
-  AddCue(2, FLINDLE_SOUND_PENALTY);
+  AddCue(1, FLINDLE_SOUND_PENALTY);
   Sync();
 }
 

@@ -145,6 +145,8 @@ class FlindleBoardView {
   size_t OutlinesShown() const { return outlines_.size(); }
   bool IsAimGuideShown() const { return aimGuide_->IsVisible(); }
   bool IsLandingCellShown() const { return debugCell_->IsVisible(); }
+  // The opacity a lying piece is drawn with.
+  uint8_t PieceAlpha(FlindleCell cell) const { return cellViews_[cell]->GetAlpha(); }
 
   // Input: a key press or release (true when the shooter took it), the pointer's x and a click for
   // mouse control.
@@ -175,6 +177,8 @@ class FlindleBoardView {
   void AddBurst(int32_t picture, int32_t cels, FlindlePoint at, int32_t priority, int32_t delay,
                 int32_t ticksPerCel);
   void TickEffects();
+  // One tick of a penalty piece's arrival; true when it is over.
+  bool TickArrival(Effect& glow);
   // The ceiling one row down; `chained` when the other board's push made this one.
   void PlacePenalty();
   void PlaceLights();
@@ -205,6 +209,8 @@ class FlindleBoardView {
   int32_t lastPointerX_ = -1;
   // The rotation frame each lying piece shows.
   std::array<int32_t, FLINDLE_CELLS> frames_{};
+  // The opacity of each lying piece while it arrives as a penalty piece.
+  std::array<uint8_t, FLINDLE_CELLS> appear_;
   // A waiting piece fades in; the glow behind it fades out.
   int32_t appearAlpha_ = 255;
 

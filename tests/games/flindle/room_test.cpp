@@ -444,14 +444,22 @@ class SoundLog : public FlindleBoardEvents {
   std::vector<std::pair<int32_t, int32_t>> sounds;
 };
 
+// A board of its own on the room's plane, its sounds logged.
+struct LoneBoard {
+  LoneBoard(bool solo, uint32_t seed) : host(seed), view(240, 37, 0, solo, host, log, settings) {}
+  FlindleSeededHost host;
+  FlindleSettings settings;
+  SoundLog log;
+  FlindleBoardView view;
+};
+
 // A match plays out a step a tick after a pause of four: its sound at the first step, the fall's
 // at the tenth, and the board may fire again once the cut-off pieces have dropped for nine steps.
 TEST_F(FlindleRoomTest, AMatchPlaysOutStepByStep) {
   ASSERT_NE(EnterFlindle(), nullptr);
-  FlindleSeededHost host(7);
-  FlindleSettings settings;
-  SoundLog log;
-  FlindleBoardView view(240, 37, 0, true, host, log, settings);
+  LoneBoard lone(true, 7);
+  FlindleBoardView& view = lone.view;
+  SoundLog& log = lone.log;
   // The row of colour 0 is matched by the shot; the two pieces of row 1 then hang from nothing.
   PlaceFlindleRow(view.Board(), 0, "00000000");
   PlaceFlindleRow(view.Board(), 1, "1------1");
@@ -472,6 +480,36 @@ TEST_F(FlindleRoomTest, AMatchPlaysOutStepByStep) {
   const std::vector<std::pair<int32_t, int32_t>> expected = {{4, FLINDLE_SOUND_MATCH},
                                                              {13, FLINDLE_SOUND_FALL}};
   EXPECT_EQ(after, expected);
+}
+
+// Penalty pieces arrive unseen under a glow that plays for thirteen ticks, then fade in over four
+// steps that double their opacity, and show whole the tick after.
+TEST_F(FlindleRoomTest, PenaltyPiecesFadeInUnderTheirGlow) {
+  ASSERT_NE(EnterFlindle(), nullptr);
+  LoneBoard lone(false, 3);
+  FlindleBoardView& view = lone.view;
+  SoundLog& log = lone.log;
+  view.Board().AddPieces(2);
+  view.StartPlay();
+  log.tick = 1;
+  view.Tick(log.tick);
+  std::vector<FlindleCell> placed;
+  for (FlindleCell cell = 0; cell < FLINDLE_CELLS; ++cell)
+    if (view.Board().IsOccupied(cell)) placed.push_back(cell);
+  ASSERT_EQ(placed.size(), 2u);
+  const struct {
+    int32_t tick;
+    uint8_t alpha;
+  } steps[] = {{1, 0}, {2, 0}, {14, 0}, {15, 25}, {16, 50}, {17, 100}, {18, 200}, {19, 255}};
+  for (const auto& step : steps) {
+    while (log.tick < step.tick) view.Tick(++log.tick);
+    for (FlindleCell cell : placed) EXPECT_EQ(view.PieceAlpha(cell), step.alpha) << step.tick;
+  }
+  EXPECT_TRUE(view.HasEffects());
+  view.Tick(++log.tick);
+  EXPECT_FALSE(view.HasEffects());
+  const std::vector<std::pair<int32_t, int32_t>> sounds = {{2, FLINDLE_SOUND_PENALTY}};
+  EXPECT_EQ(log.sounds, sounds);
 }
 
 // A seat on the mouse turns its shooter as the pointer moves sideways and fires with a click.
