@@ -176,6 +176,8 @@ void FlindleBoardView::Build() {
 }
 
 void FlindleBoardView::PlaceOutlines() {
+  // Hidden first, so that the screen under them is drawn again.
+  for (auto& outline : outlines_) outline->Hide();
   outlines_.clear();
   for (int32_t row = 0; row < FLINDLE_ROWS; ++row) {
     const int32_t x = board_.RowX(row), y = board_.RowY(row);
