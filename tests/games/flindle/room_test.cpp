@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gexlib/platform/littleendian.h"
+#include "tests/games/flindle/flindle_fixture.h"
 #include "tests/games/flindle/flindle_room_fixture.h"
 
 namespace {
@@ -405,7 +406,7 @@ TEST_F(FlindleRoomTest, DeveloperOverlayKeysNeedTheCodeAndToggle) {
   }
 }
 
-// Ctrl+F takes the ceiling back up a row and Ctrl+Z turns every row's shift.
+// Ctrl+F takes the ceiling back up a row and Ctrl+Z turns every row's shift, its links following.
 TEST_F(FlindleRoomTest, DeveloperCeilingAndShiftKeys) {
   app.ini.values["FlindoCheatCode"] = "Tobrasel";
   ASSERT_NE(EnterFlindle(), nullptr);
@@ -428,6 +429,8 @@ TEST_F(FlindleRoomTest, DeveloperCeilingAndShiftKeys) {
   Key(26);
   RunTicks(1);
   EXPECT_NE(board->Board().IsShifted(0), shifted);
+  // The rows' new neighbours are linked as the pile now lies.
+  ExpectBoardConsistent(board->Board());
 }
 
 // Records the sounds a board asks for, with the tick they came in.
