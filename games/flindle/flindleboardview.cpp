@@ -24,13 +24,74 @@ constexpr int32_t kLightSpacing = 60;
 constexpr int32_t kNextPieceX[4] = {37, 225, 77, 185};
 constexpr uint8_t kDimAlpha = 64;
 constexpr int32_t kTouchTicks = 9;
-constexpr int32_t kFadeTicks = 8;
-constexpr float kGravity = 0.55f;
+// A match plays out in steps, one a tick, after a pause: the matched pieces fade in three
+// steps and go, then the pieces cut off drop and fade until the last step.
+constexpr int32_t kMatchPause = 4;
+constexpr int32_t kMatchFadeDrop = 64;
+constexpr int32_t kMatchFadeEvery = 2;
+constexpr int32_t kMatchGone = 8;
+constexpr int32_t kFallSoundStep = 9;
+constexpr int32_t kFallStart = 11;
+constexpr int32_t kFallDrop = 20;
+constexpr int32_t kFallFade = 10;
+constexpr int32_t kMatchSteps = 20;
+// A bomb's pieces fade a little every tick while its explosion plays.
+constexpr int32_t kBombFadeDrop = 19;
+constexpr int32_t kExplosionCels = 8;
+constexpr int32_t kExplosionTicksPerCel = 3;
+// A penalty piece's glow plays one cel a tick, then the piece takes opacity 25, 50, 100 and 200
+// and shows whole.
+constexpr int32_t kArrivalGlowSteps = 14;
+constexpr int32_t kArrivalFadeFirst = 25;
+constexpr int32_t kArrivalFadeSteps = 4;
 constexpr int32_t kWipeStepTicks = 5;
+constexpr uint8_t kAimGuideAlpha = 128;
+// The test point of a piece lies this far inside its cell: a hit rectangle sits there.
+constexpr FlindlePoint kHitOffset = {15, 4};
+constexpr int32_t kRowWidth = FLINDLE_COLUMNS * FLINDLE_CELL_SIZE;
+
+struct OutlineStyle {
+  uint8_t red, green, blue;
+  int32_t priority;
+};
+constexpr OutlineStyle kCellOutline = {240, 240, 240, 9000};
+constexpr OutlineStyle kRowOutline = {240, 240, 0, 7000};
+constexpr OutlineStyle kCellHitOutline = {24, 247, 255, 9000};
+constexpr OutlineStyle kRowHitOutline = {240, 140, 0, 7000};
+constexpr OutlineStyle kPlayAreaOutline = {0, 240, 255, 7000};
+
+std::unique_ptr<gexRect> MakeOutline(const OutlineStyle& style, int32_t x, int32_t y, int32_t width,
+                                     int32_t height) {
+  auto outline = std::make_unique<gexRect>();
+  outline->Setup(width, height, x, y, style.priority, -1);
+  outline->SetOutlineColor(style.red, style.green, style.blue);
+  outline->Show();
+  return outline;
+}
 
 int32_t CellPriority(FlindleCell cell) {
   return 3007 + 10 * FlindleRowOf(cell) - FlindleColumnOf(cell);
 }
+
+}  // namespace
+
+// How a removed piece leaves the board.
+struct FlindleRemovalStyle {
+  bool falls;
+  int32_t fadeDrop;
+  int32_t fadeEvery;
+  int32_t lastTick;
+};
+
+namespace {
+
+constexpr FlindleRemovalStyle kMatched = {false, kMatchFadeDrop, kMatchFadeEvery, kMatchGone};
+constexpr FlindleRemovalStyle kFalling = {true, 0, 1, kMatchSteps};
+// A bomb's pieces go with the end of its explosion, the pause before they start fading included.
+constexpr FlindleRemovalStyle kBlown = {false, kBombFadeDrop, 1,
+                                        kExplosionCels* kExplosionTicksPerCel - 1};
+// A swept piece goes as the sweep reaches it.
+constexpr FlindleRemovalStyle kSwept = {false, 255, 1, 1};
 
 }  // namespace
 
@@ -40,14 +101,14 @@ struct FlindleBoardView::Effect {
   std::unique_ptr<gexView> view;
   int32_t delay = 0;  // ticks before it shows
   int32_t age = 0;
-  bool falls = false;
-  bool fades = false;
+  bool falls = false;    // from its kFallStart-th step it drops and fades
+  int32_t fadeDrop = 0;  // opacity lost every fadeEvery ticks
+  int32_t fadeEvery = 1;
+  int32_t lastTick = 0;                   // a fading piece goes at this age
+  FlindleCell arrival = FLINDLE_NO_CELL;  // the cell of a penalty piece this glow brings in
   int32_t firstCel = 0;
   int32_t cels = 1;  // cels played once, then gone
   int32_t ticksPerCel = 3;
-  float y = 0;
-  float vy = 0;
-  int32_t bottom = 0;
   int32_t sound = 0;  // played as it shows
 };
 
@@ -58,6 +119,7 @@ FlindleBoardView::FlindleBoardView(int32_t x, int32_t y, int32_t seat, bool solo
   shooter_.Configure(settings);
   aims_ = BuildFlindleAimTable(board_.PlayRect());
   frames_.fill(0);
+  appear_.fill(255);
   Build();
   Sync();
 }
@@ -106,6 +168,79 @@ void FlindleBoardView::Build() {
                           {origin.x + 105, origin.y + 332}, kShooterPriority);
   shooterView_->Show();
   touch_ = MakeView(FLINDLE_VIEW_TOUCH, 0, origin, kFlyingPriority);
+  aimGuide_ = MakeView(FLINDLE_VIEW_PIECES_SOLID, 0, shooter, kWaitingPriority);
+  debugCell_ = std::make_unique<gexRect>();
+  debugCell_->Setup(FLINDLE_CELL_SIZE, FLINDLE_CELL_SIZE, origin.x, origin.y,
+                    kCellHitOutline.priority, -1);
+  debugCell_->SetOutlineColor(kCellHitOutline.red, kCellHitOutline.green, kCellHitOutline.blue);
+}
+
+void FlindleBoardView::PlaceOutlines() {
+  // Hidden first, so that the screen under them is drawn again.
+  for (auto& outline : outlines_) outline->Hide();
+  outlines_.clear();
+  for (int32_t row = 0; row < FLINDLE_ROWS; ++row) {
+    const int32_t x = board_.RowX(row), y = board_.RowY(row);
+    if (IsOverlayOn(FlindleOverlay::kRowOutlines))
+      outlines_.push_back(MakeOutline(kRowOutline, x, y, kRowWidth, FLINDLE_CELL_SIZE));
+    if (IsOverlayOn(FlindleOverlay::kRowHitRects))
+      outlines_.push_back(MakeOutline(kRowHitOutline, x + kHitOffset.x, y + kHitOffset.y, kRowWidth,
+                                      FLINDLE_CELL_SIZE));
+  }
+  for (FlindleCell cell = 0; cell < FLINDLE_CELLS; ++cell) {
+    const FlindlePoint at = board_.CellPosition(cell);
+    if (IsOverlayOn(FlindleOverlay::kCellOutlines))
+      outlines_.push_back(
+          MakeOutline(kCellOutline, at.x, at.y, FLINDLE_CELL_SIZE, FLINDLE_CELL_SIZE));
+    if (IsOverlayOn(FlindleOverlay::kCellHitRects))
+      outlines_.push_back(MakeOutline(kCellHitOutline, at.x + kHitOffset.x, at.y + kHitOffset.y,
+                                      FLINDLE_CELL_SIZE, FLINDLE_CELL_SIZE));
+  }
+  if (IsOverlayOn(FlindleOverlay::kPlayArea)) {
+    const FlindlePlayRect& play = board_.PlayRect();
+    outlines_.push_back(MakeOutline(kPlayAreaOutline, play.left, play.top, play.right - play.left,
+                                    play.bottom - play.top));
+  }
+}
+
+void FlindleBoardView::UpdateAimGuide() {
+  const int32_t kind = board_.Slots().current;
+  if (!IsOverlayOn(FlindleOverlay::kAimGuide) || busy_ || idle_ || kind == FLINDLE_EMPTY) {
+    aimGuide_->Hide();
+    return;
+  }
+  const FlindleTarget target =
+      PrecalcAim(board_, aims_, std::clamp(shooter_.Aim(), 0, FLINDLE_AIMS - 1));
+  if (target.cell == FLINDLE_NO_CELL) {
+    aimGuide_->Hide();
+    return;
+  }
+  const FlindlePoint at = board_.CellPosition(target.cell);
+  ShowPieceView(*aimGuide_, kind, 0, false);
+  aimGuide_->MoveTo(at.x, at.y);
+  aimGuide_->SetPriority(CellPriority(target.cell));
+  aimGuide_->SetAlpha(kAimGuideAlpha);
+}
+
+void FlindleBoardView::ShowLandingCell() {
+  if (!IsOverlayOn(FlindleOverlay::kLandingCell) || !flight_) return;
+  const int32_t x = flight_->X(), y = flight_->Y();
+  for (int32_t row = FLINDLE_ROWS - 1; row >= 0; --row) {
+    if (!board_.RowContainsY(row, y)) continue;
+    const FlindleCell cell = board_.FindCellAt(row, x, y);
+    if (cell == FLINDLE_NO_CELL) return;
+    const FlindlePoint at = board_.CellPosition(cell);
+    debugCell_->MoveTo(at.x + kHitOffset.x, at.y + kHitOffset.y);
+    debugCell_->Show();
+    return;
+  }
+}
+
+void FlindleBoardView::ToggleOverlay(FlindleOverlay overlay) {
+  overlays_[size_t(overlay)] = !overlays_[size_t(overlay)];
+  if (!IsOverlayOn(FlindleOverlay::kLandingCell)) debugCell_->Hide();
+  PlaceOutlines();
+  UpdateAimGuide();
 }
 
 void FlindleBoardView::PlaceLights() {
@@ -172,7 +307,7 @@ void FlindleBoardView::ShowCell(FlindleCell cell) {
   const FlindlePoint at = board_.CellPosition(cell);
   view.MoveTo(at.x, at.y);
   view.SetCel(PieceCel(kind, frames_[cell], board_.IsHinted(cell), false));
-  view.SetAlpha(dimmed_ ? kDimAlpha : 255);
+  view.SetAlpha(std::min(appear_[cell], dimmed_ ? kDimAlpha : uint8_t(255)));
   view.Show();
 }
 
@@ -192,6 +327,12 @@ void FlindleBoardView::Sync() {
   shooterView_->LoadView();
   shooterView_->SetCel(shooter_.Aim());
   PlaceLights();
+  if (std::any_of(overlays_.begin(), overlays_.end(), [](bool on) { return on; })) {
+    PlaceOutlines();
+    UpdateAimGuide();
+  } else {
+    aimGuide_->Hide();
+  }
 }
 
 void FlindleBoardView::LoadNextBoard(FlindleLevelChain& chain, bool restart) {
@@ -232,6 +373,7 @@ void FlindleBoardView::Reset() {
   board_.Clear();
   board_.SetBoardCount(count);
   effects_.clear();
+  appear_.fill(255);
   busy_ = false;
   pushPending_ = false;
   dimmed_ = false;
@@ -300,6 +442,8 @@ bool FlindleBoardView::Fire(int32_t now) {
   if (busy_ || idle_ || board_.Slots().current == FLINDLE_EMPTY) return false;
   busy_ = true;
   appearAlpha_ = 0;
+  if (IsOverlayOn(FlindleOverlay::kLandingCell))
+    overlays_[size_t(FlindleOverlay::kCellOutlines)] = false;
   const int32_t aim = std::clamp(shooter_.Aim(), 0, FLINDLE_AIMS - 1);
   const FlindleFlight flight =
       FlindleFlight::Towards(board_.ShooterPosition(), {aims_.x[aim], aims_.y}, board_.PlayRect());
@@ -341,18 +485,19 @@ void FlindleBoardView::Land(int32_t /*now*/) {
   if (effects_.empty()) busy_ = false;
 }
 
-void FlindleBoardView::AddRemoval(const FlindleRemoved& removed, int32_t delay, bool falls) {
+void FlindleBoardView::AddRemoval(const FlindleRemoved& removed, int32_t delay,
+                                  const FlindleRemovalStyle& style) {
   auto effect = std::make_unique<Effect>();
   const FlindlePoint at = board_.CellPosition(removed.cell);
   effect->view = MakeView(PiecePicture(removed.kind, false),
-                          PieceCel(removed.kind, frames_[removed.cell], !falls, false), at,
+                          PieceCel(removed.kind, frames_[removed.cell], !style.falls, false), at,
                           CellPriority(removed.cell));
   effect->view->Show();
   effect->delay = delay;
-  effect->falls = falls;
-  effect->fades = !falls;
-  effect->y = float(at.y);
-  effect->bottom = board_.Origin().y + board_.PlayRect().bottom - board_.Origin().y + 40;
+  effect->falls = style.falls;
+  effect->fadeDrop = style.fadeDrop;
+  effect->fadeEvery = style.fadeEvery;
+  effect->lastTick = style.lastTick;
   effects_.push_back(std::move(effect));
 }
 
@@ -365,6 +510,13 @@ void FlindleBoardView::AddBurst(int32_t picture, int32_t cels, FlindlePoint at, 
   effect->ticksPerCel = ticksPerCel;
   if (delay == 0) effect->view->Show();
   effects_.push_back(std::move(effect));
+}
+
+void FlindleBoardView::AddCue(int32_t delay, int32_t sound) {
+  auto cue = std::make_unique<Effect>();
+  cue->delay = delay;
+  cue->sound = sound;
+  effects_.push_back(std::move(cue));
 }
 
 void FlindleBoardView::PlayLanding(const FlindleLanding& landing) {
@@ -380,27 +532,23 @@ void FlindleBoardView::PlayLanding(const FlindleLanding& landing) {
                  CellPriority(landing.wildCell) + 1, 0, 3);
       [[fallthrough]];
     case FlindleEffect::kMatch:
-      events_.PlaySound(FLINDLE_SOUND_MATCH);
+      AddCue(kMatchPause, FLINDLE_SOUND_MATCH);
       for (const FlindleRemoved& removed : landing.matched) {
-        AddRemoval(removed, 4, false);
+        AddRemoval(removed, kMatchPause, kMatched);
         AddBurst(FLINDLE_VIEW_BURST, 4, board_.CellPosition(removed.cell),
-                 CellPriority(removed.cell) + 1, 4, 2);
+                 CellPriority(removed.cell) + 1, kMatchPause, kMatchFadeEvery);
       }
-      for (const FlindleRemoved& removed : landing.falling) AddRemoval(removed, 12, true);
-      if (!landing.falling.empty()) {
-        auto cue = std::make_unique<Effect>();
-        cue->delay = 12;
-        cue->sound = FLINDLE_SOUND_FALL;
-        effects_.push_back(std::move(cue));
-      }
+      for (const FlindleRemoved& removed : landing.falling)
+        AddRemoval(removed, kMatchPause, kFalling);
+      if (!landing.falling.empty()) AddCue(kMatchPause + kFallSoundStep, FLINDLE_SOUND_FALL);
       break;
     case FlindleEffect::kBomb: {
-      events_.PlaySound(FLINDLE_SOUND_BOMB);
+      // The explosion shows at the next tick; its pieces start fading the tick after.
+      AddCue(1, FLINDLE_SOUND_BOMB);
       const FlindlePoint centre = board_.CellPosition(landing.cell);
-      AddBurst(FLINDLE_VIEW_EXPLOSION + host_.RandomRange(0, 2), 8, {centre.x - 9, centre.y - 22},
-               kExplosionPriority, 0, 3);
-      for (const FlindleRemoved& removed : landing.blown) AddRemoval(removed, 2, false);
-      for (const FlindleRemoved& removed : landing.falling) AddRemoval(removed, 10, true);
+      AddBurst(FLINDLE_VIEW_EXPLOSION + host_.RandomRange(0, 2), kExplosionCels,
+               {centre.x - 9, centre.y - 22}, kExplosionPriority, 1, kExplosionTicksPerCel);
+      for (const FlindleRemoved& removed : landing.blown) AddRemoval(removed, 2, kBlown);
       break;
     }
     case FlindleEffect::kWipeOut: {
@@ -420,17 +568,44 @@ void FlindleBoardView::PlayLanding(const FlindleLanding& landing) {
       }
       int32_t order = 0;
       for (const FlindleRemoved& removed : landing.swept)
-        AddRemoval(removed, kWipeStepTicks * ++order, false);
-      if (landing.single.cell != FLINDLE_NO_CELL) AddRemoval(landing.single, 0, false);
+        AddRemoval(removed, kWipeStepTicks * ++order, kSwept);
+      if (landing.single.cell != FLINDLE_NO_CELL) {
+        AddRemoval(landing.single, kMatchPause, kMatched);
+        AddBurst(FLINDLE_VIEW_BURST, 4, board_.CellPosition(landing.single.cell),
+                 CellPriority(landing.single.cell) + 1, kMatchPause, kMatchFadeEvery);
+      }
       AddBurst(
           FLINDLE_VIEW_WIPEOUT_FADE, 3,
           {start.x + (landing.sweepLeft ? -1 : 1) * FLINDLE_CELL_SIZE * FLINDLE_COLUMNS, start.y},
           kFlyingPriority, kWipeStepTicks * FLINDLE_COLUMNS, kWipeStepTicks);
       for (const FlindleRemoved& removed : landing.falling)
-        AddRemoval(removed, kWipeStepTicks * FLINDLE_COLUMNS, true);
+        AddRemoval(removed, kWipeStepTicks * FLINDLE_COLUMNS, kFalling);
       break;
     }
   }
+}
+
+bool FlindleBoardView::TickArrival(Effect& glow) {
+  uint8_t& alpha = appear_[glow.arrival];
+  if (board_.IsDeadZoneOccupied()) {
+    alpha = 0;
+    ShowCell(glow.arrival);
+    return true;
+  }
+  if (glow.age < kArrivalGlowSteps) {
+    glow.view->SetCel(glow.firstCel + glow.age);
+    return false;
+  }
+  const int32_t fadeStep = glow.age - kArrivalGlowSteps;
+  if (fadeStep > kArrivalFadeSteps) {
+    // A tick after it shows whole the piece joins the pile's hints.
+    Sync();
+    return true;
+  }
+  alpha = fadeStep < kArrivalFadeSteps ? uint8_t(kArrivalFadeFirst << fadeStep) : 255;
+  glow.view->SetAlpha(uint8_t(255 - alpha));
+  ShowCell(glow.arrival);
+  return false;
 }
 
 void FlindleBoardView::TickEffects() {
@@ -449,14 +624,18 @@ void FlindleBoardView::TickEffects() {
     } else {
       ++effect.age;
       gexView& view = *effect.view;
-      if (effect.falls) {
-        effect.vy += kGravity;
-        effect.y += effect.vy;
-        view.MoveTo(view.GetOriginX(), int32_t(effect.y));
-        done = effect.y > float(effect.bottom);
-      } else if (effect.fades) {
-        view.SetAlpha(uint8_t(std::max(0, 255 - 255 * effect.age / kFadeTicks)));
-        done = effect.age >= kFadeTicks;
+      if (effect.arrival != FLINDLE_NO_CELL) {
+        done = TickArrival(effect);
+      } else if (effect.falls) {
+        if (effect.age >= kFallStart && effect.age < effect.lastTick) {
+          view.MoveTo(view.GetOriginX(), view.GetOriginY() + kFallDrop);
+          view.SetAlpha(uint8_t(255 - kFallFade * (effect.age + 1)));
+        }
+        done = effect.age >= effect.lastTick;
+      } else if (effect.fadeDrop > 0) {
+        view.SetAlpha(
+            uint8_t(std::max(0, 255 - effect.fadeDrop * (effect.age / effect.fadeEvery))));
+        done = effect.age >= effect.lastTick;
       } else {
         const int32_t cel = effect.age / std::max(1, effect.ticksPerCel);
         done = cel >= effect.cels;
@@ -494,21 +673,41 @@ void FlindleBoardView::PushDown(bool chained) {
     events_.OnDeadZone(board_.Seat());
 }
 
+void FlindleBoardView::PushUp() {
+  // Not while penalty pieces arrive either: they would arrive in the wrong cells.
+  if (!IsQuiet() || !board_.PushUp()) return;
+  DebugPrint("Pushing ceiling up\n");
+  for (int32_t r = 0; r < FLINDLE_ROWS - 1; ++r)
+    for (int32_t j = 0; j < FLINDLE_COLUMNS; ++j)
+      frames_[FlindleCellAt(r, j)] = frames_[FlindleCellAt(r + 1, j)];
+  aims_ = BuildFlindleAimTable(board_.PlayRect());
+  Sync();
+}
+
+void FlindleBoardView::ShiftAllRows() {
+  board_.ShiftAllRows();
+  // The neighbours of every cell changed with the rows' shifts.
+  board_.RecomputeLinks();
+  Sync();
+}
+
 void FlindleBoardView::PlacePenalty() {
   const std::vector<FlindleCell> placed = board_.PlacePenaltyPieces(host_);
   if (placed.empty()) return;
+  // Each new piece arrives unseen under its glow, which plays through and then cross-fades into
+  // the piece.
   for (FlindleCell cell : placed) {
     frames_[cell] = host_.RandomInt(FLINDLE_FRAMES);
+    appear_[cell] = 0;
     const int32_t kind = board_.KindAt(cell);
     AddBurst(FLINDLE_VIEW_GLOW, FLINDLE_GLOW_CELS, board_.CellPosition(cell),
              CellPriority(cell) + 1, 0, 1);
-    effects_.back()->firstCel = FLINDLE_GLOW_CELS * (IsFlindleColour(kind) ? kind : 0);
-    effects_.back()->view->SetCel(effects_.back()->firstCel);
+    Effect& glow = *effects_.back();
+    glow.arrival = cell;
+    glow.firstCel = FLINDLE_GLOW_CELS * (IsFlindleColour(kind) ? kind : 0);
+    glow.view->SetCel(glow.firstCel);
   }
-  auto cue = std::make_unique<Effect>();
-  cue->delay = 2;
-  cue->sound = FLINDLE_SOUND_PENALTY;
-  effects_.push_back(std::move(cue));
+  AddCue(1, FLINDLE_SOUND_PENALTY);
   Sync();
 }
 
@@ -535,6 +734,7 @@ void FlindleBoardView::Tick(int32_t now) {
     shooterView_->SetView(shooter_.IsFiring() ? FLINDLE_VIEW_SHOOTER_LIT : FLINDLE_VIEW_SHOOTER);
     shooterView_->LoadView();
     shooterView_->SetCel(shooter_.Aim());
+    UpdateAimGuide();
   }
   if (appearAlpha_ < 255) {
     appearAlpha_ = std::min(255, appearAlpha_ + 24);
@@ -544,12 +744,21 @@ void FlindleBoardView::Tick(int32_t now) {
                   std::min(FLINDLE_GLOW_CELS - 1, (glow_->GetCel() + 1) % FLINDLE_GLOW_CELS));
     if (appearAlpha_ >= 255) glow_->Hide();
   }
+  // Effects a landing starts now take their first step at the next tick.
+  if (!effects_.empty()) {
+    TickEffects();
+    if (effects_.empty() && !flight_ && !board_.IsDeadZoneOccupied()) {
+      busy_ = false;
+      Sync();
+    }
+  }
   if (flight_) {
     const FlindleFlightStep step = flight_->Advance(board_, now);
     if (step.moved) {
       flyingFrame_ = (flyingFrame_ + 1) % FLINDLE_FRAMES;
       flying_->MoveTo(flight_->X(), flight_->Y());
       flying_->SetCel(PieceCel(flyingKind_, flyingFrame_, false, true));
+      ShowLandingCell();
     }
     if (step.bounced) events_.PlaySound(FLINDLE_SOUND_BOUNCE);
     if (step.touched && flyingKind_ != FLINDLE_WIPEOUT) {
@@ -567,13 +776,6 @@ void FlindleBoardView::Tick(int32_t now) {
       touchTicks_ = -1;
     } else {
       touch_->SetCel(touchTicks_ / 3);
-    }
-  }
-  if (!effects_.empty()) {
-    TickEffects();
-    if (effects_.empty() && !flight_ && !board_.IsDeadZoneOccupied()) {
-      busy_ = false;
-      Sync();
     }
   }
   if (idle_) return;

@@ -14,6 +14,7 @@
 #include "games/flindle/model/flindlematch.h"
 #include "games/flindle/model/flindleshooter.h"
 #include "games/flindle/model/flindleshot.h"
+#include "gexlib/gexrect.h"
 #include "gexlib/gexview.h"
 
 // Pictures of the game.
@@ -70,9 +71,22 @@ constexpr int32_t FLINDLE_GLOW_CELS = 14;
 constexpr int32_t FLINDLE_SHOOTER_CELS = FLINDLE_AIMS;
 constexpr int32_t FLINDLE_LIGHTS = 5;
 
+// The developers' overlays a board can show over its pile.
+enum class FlindleOverlay : int32_t {
+  kCellOutlines,
+  kRowOutlines,
+  kCellHitRects,
+  kRowHitRects,
+  kPlayArea,
+  kAimGuide,     // where the current aim would land the current piece
+  kLandingCell,  // the cell under the flying piece, step by step
+  kCount,
+};
+
 // What a board tells the game: the dead zone reached, a draw, penalty pieces for the other board,
 // sounds, and a one-player board cleared.
 class FlindleBoardView;
+struct FlindleRemovalStyle;
 
 class FlindleBoardEvents {
  public:
@@ -118,9 +132,21 @@ class FlindleBoardView {
   void SetBoardStyle(int32_t style);
   // The ceiling one row down; `chained` when the other board's push made this one.
   void PushDown(bool chained);
+  // The developers' keys: the ceiling one row up, every row's shift toggled.
+  void PushUp();
+  void ShiftAllRows();
   void LoseWarning();
   void ResetWarnings();
   int32_t LightsLit() const { return lights_; }
+
+  void ToggleOverlay(FlindleOverlay overlay);
+  bool IsOverlayOn(FlindleOverlay overlay) const { return overlays_[size_t(overlay)]; }
+  // The outline rectangles the overlays show now.
+  size_t OutlinesShown() const { return outlines_.size(); }
+  bool IsAimGuideShown() const { return aimGuide_->IsVisible(); }
+  bool IsLandingCellShown() const { return debugCell_->IsVisible(); }
+  // The opacity a lying piece is drawn with.
+  uint8_t PieceAlpha(FlindleCell cell) const { return cellViews_[cell]->GetAlpha(); }
 
   // Input: a key press or release (true when the shooter took it), the pointer's x and a click for
   // mouse control.
@@ -145,13 +171,20 @@ class FlindleBoardView {
   int32_t PieceCel(int32_t kind, int32_t frame, bool hinted, bool spinning) const;
   void Land(int32_t now);
   void PlayLanding(const FlindleLanding& landing);
-  void AddRemoval(const FlindleRemoved& removed, int32_t delay, bool falls);
+  void AddRemoval(const FlindleRemoved& removed, int32_t delay, const FlindleRemovalStyle& style);
+  // A sound after a number of ticks.
+  void AddCue(int32_t delay, int32_t sound);
   void AddBurst(int32_t picture, int32_t cels, FlindlePoint at, int32_t priority, int32_t delay,
                 int32_t ticksPerCel);
   void TickEffects();
+  // One tick of a penalty piece's arrival; true when it is over.
+  bool TickArrival(Effect& glow);
   // The ceiling one row down; `chained` when the other board's push made this one.
   void PlacePenalty();
   void PlaceLights();
+  void PlaceOutlines();
+  void UpdateAimGuide();
+  void ShowLandingCell();
   std::unique_ptr<gexView> MakeView(int32_t picture, int32_t cel, FlindlePoint at,
                                     int32_t priority);
 
@@ -176,6 +209,8 @@ class FlindleBoardView {
   int32_t lastPointerX_ = -1;
   // The rotation frame each lying piece shows.
   std::array<int32_t, FLINDLE_CELLS> frames_{};
+  // The opacity of each lying piece while it arrives as a penalty piece.
+  std::array<uint8_t, FLINDLE_CELLS> appear_;
   // A waiting piece fades in; the glow behind it fades out.
   int32_t appearAlpha_ = 255;
 
@@ -185,4 +220,8 @@ class FlindleBoardView {
   std::unique_ptr<gexView> current_, next_, next2_, glow_, flying_, shooterView_, touch_;
   int32_t touchTicks_ = -1;
   std::vector<std::unique_ptr<Effect>> effects_;
+  std::array<bool, size_t(FlindleOverlay::kCount)> overlays_{};
+  std::vector<std::unique_ptr<gexRect>> outlines_;
+  std::unique_ptr<gexView> aimGuide_;
+  std::unique_ptr<gexRect> debugCell_;
 };

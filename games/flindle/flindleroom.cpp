@@ -456,6 +456,23 @@ void FlindleRoom::HandleKeys(gexEvent* event) {
 void FlindleRoom::HandleDeveloperKey(int32_t key) {
   if (!game_) return;
   const bool solo = !game_->IsTwoPlayer();
+  // Ctrl+B, L, R, S, V, W and Y each switch one overlay on every board.
+  struct OverlayKey {
+    int32_t key;
+    FlindleOverlay overlay;
+  };
+  static constexpr OverlayKey kOverlayKeys[] = {
+      {2, FlindleOverlay::kCellHitRects}, {12, FlindleOverlay::kAimGuide},
+      {18, FlindleOverlay::kPlayArea},    {19, FlindleOverlay::kCellOutlines},
+      {22, FlindleOverlay::kRowHitRects}, {23, FlindleOverlay::kRowOutlines},
+      {25, FlindleOverlay::kLandingCell},
+  };
+  for (const OverlayKey& entry : kOverlayKeys) {
+    if (entry.key != key) continue;
+    for (int32_t seat = 0; seat < game_->BoardsInPlay(); ++seat)
+      game_->GetBoard(seat)->ToggleOverlay(entry.overlay);
+    return;
+  }
   switch (key) {
     case 3:  // Ctrl+C
       if (solo) {
@@ -467,6 +484,9 @@ void FlindleRoom::HandleDeveloperKey(int32_t key) {
     case 5:  // Ctrl+E
       for (int32_t seat = 0; seat < game_->BoardsInPlay(); ++seat)
         game_->GetBoard(seat)->ClearBoard();
+      break;
+    case 6:  // Ctrl+F
+      for (int32_t seat = 0; seat < game_->BoardsInPlay(); ++seat) game_->GetBoard(seat)->PushUp();
       break;
     case 14:  // Ctrl+N
       for (int32_t seat = 0; seat < game_->BoardsInPlay(); ++seat)
@@ -481,6 +501,10 @@ void FlindleRoom::HandleDeveloperKey(int32_t key) {
         credits_ = std::max(0, credits_ - 1);
         UpdateCredits();
       }
+      break;
+    case 26:  // Ctrl+Z
+      for (int32_t seat = 0; seat < game_->BoardsInPlay(); ++seat)
+        game_->GetBoard(seat)->ShiftAllRows();
       break;
     default:
       break;

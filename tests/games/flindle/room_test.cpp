@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "gexlib/platform/littleendian.h"
+#include "tests/games/flindle/flindle_fixture.h"
 #include "tests/games/flindle/flindle_room_fixture.h"
 
 namespace {
@@ -350,6 +352,167 @@ TEST_F(FlindleRoomTest, DeveloperKeysNeedTheCode) {
     EXPECT_EQ(flindleRoom->Credits(), credits + (code ? 1 : 0));
     shellUnderTest.SwitchRoom(-1);
   }
+}
+
+// Each overlay key switches its overlay on every board and back off, only with the developers'
+// code; the landing-cell overlay follows a shot and takes the cell outlines away as it is fired.
+TEST_F(FlindleRoomTest, DeveloperOverlayKeysNeedTheCodeAndToggle) {
+  struct Case {
+    uint8_t key;
+    FlindleOverlay overlay;
+    size_t outlines;
+  };
+  const Case cases[] = {
+      {19, FlindleOverlay::kCellOutlines, FLINDLE_CELLS},
+      {2, FlindleOverlay::kCellHitRects, FLINDLE_CELLS},
+      {23, FlindleOverlay::kRowOutlines, FLINDLE_ROWS},
+      {22, FlindleOverlay::kRowHitRects, FLINDLE_ROWS},
+      {18, FlindleOverlay::kPlayArea, 1},
+      {12, FlindleOverlay::kAimGuide, 0},
+      {25, FlindleOverlay::kLandingCell, 0},
+  };
+  for (bool code : {false, true}) {
+    SCOPED_TRACE(code);
+    app.ini.values["FlindoCheatCode"] = code ? "Tobrasel" : "None";
+    ASSERT_NE(EnterFlindle(), nullptr);
+    ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE));
+    Type(13);
+    ASSERT_TRUE(RunUntilState(FLINDLE_PLAY_SOLO, 60));
+    FlindleBoardView* board = flindleGame->GetBoard(0);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(int(c.key));
+      for (bool on : {true, false}) {
+        Key(c.key);
+        RunTicks(1);
+        const bool shown = code && on;
+        EXPECT_EQ(board->IsOverlayOn(c.overlay), shown);
+        EXPECT_EQ(board->OutlinesShown(), shown ? c.outlines : 0);
+        EXPECT_EQ(board->IsAimGuideShown(), shown && c.overlay == FlindleOverlay::kAimGuide);
+      }
+    }
+    Key(19);
+    Key(25);
+    RunTicks(1);
+    ASSERT_TRUE(StraightShot());
+    bool followed = false;
+    for (int32_t tick = 0; tick < 200 && board->IsFlying(); ++tick) {
+      RunTicks(1);
+      followed = followed || board->IsLandingCellShown();
+    }
+    EXPECT_EQ(followed, code);
+    EXPECT_FALSE(board->IsOverlayOn(FlindleOverlay::kCellOutlines));
+    EXPECT_EQ(board->OutlinesShown(), 0u);
+    shellUnderTest.SwitchRoom(-1);
+  }
+}
+
+// Ctrl+F takes the ceiling back up a row and Ctrl+Z turns every row's shift, its links following.
+TEST_F(FlindleRoomTest, DeveloperCeilingAndShiftKeys) {
+  app.ini.values["FlindoCheatCode"] = "Tobrasel";
+  ASSERT_NE(EnterFlindle(), nullptr);
+  ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE));
+  Type(13);
+  ASSERT_TRUE(RunUntilState(FLINDLE_PLAY_SOLO, 60));
+  FlindleBoardView* board = flindleGame->GetBoard(0);
+  Key(6);
+  RunTicks(1);
+  EXPECT_EQ(board->Board().PushCount(), 0);
+  Key(14);
+  RunTicks(2);
+  ASSERT_EQ(board->Board().PushCount(), 1);
+  const std::string pushed = board->Board().Format();
+  Key(6);
+  RunTicks(1);
+  EXPECT_EQ(board->Board().PushCount(), 0);
+  EXPECT_NE(board->Board().Format(), pushed);
+  const bool shifted = board->Board().IsShifted(0);
+  Key(26);
+  RunTicks(1);
+  EXPECT_NE(board->Board().IsShifted(0), shifted);
+  // The rows' new neighbours are linked as the pile now lies.
+  ExpectBoardConsistent(board->Board());
+}
+
+// Records the sounds a board asks for, with the tick they came in.
+class SoundLog : public FlindleBoardEvents {
+ public:
+  void OnDeadZone(int32_t) override {}
+  void OnDraw() override {}
+  void PassPenalty(int32_t, int32_t) override {}
+  void OnBoardCleared(int32_t) override {}
+  void PlaySound(int32_t sound) override { sounds.emplace_back(tick, sound); }
+  FlindleBoardView* OtherView(int32_t) override { return nullptr; }
+
+  int32_t tick = 0;
+  std::vector<std::pair<int32_t, int32_t>> sounds;
+};
+
+// A board of its own on the room's plane, its sounds logged.
+struct LoneBoard {
+  LoneBoard(bool solo, uint32_t seed) : host(seed), view(240, 37, 0, solo, host, log, settings) {}
+  FlindleSeededHost host;
+  FlindleSettings settings;
+  SoundLog log;
+  FlindleBoardView view;
+};
+
+// A match plays out a step a tick after a pause of four: its sound at the first step, the fall's
+// at the tenth, and the board may fire again once the cut-off pieces have dropped for nine steps.
+TEST_F(FlindleRoomTest, AMatchPlaysOutStepByStep) {
+  ASSERT_NE(EnterFlindle(), nullptr);
+  LoneBoard lone(true, 7);
+  FlindleBoardView& view = lone.view;
+  SoundLog& log = lone.log;
+  // The row of colour 0 is matched by the shot; the two pieces of row 1 then hang from nothing.
+  PlaceFlindleRow(view.Board(), 0, "00000000");
+  PlaceFlindleRow(view.Board(), 1, "1------1");
+  view.Board().SetSlots({0, 2, 2});
+  view.StartPlay();
+  ASSERT_TRUE(view.Fire(0));
+  int32_t landed = -1;
+  for (log.tick = 1; log.tick < 400 && view.IsBusy(); ++log.tick) {
+    view.Tick(log.tick);
+    if (landed < 0 && !view.IsFlying()) landed = log.tick;
+  }
+  ASSERT_GT(landed, 0);
+  EXPECT_EQ(log.tick - 1, landed + 24);
+  EXPECT_EQ(view.Board().PiecesOnBoard(), 0);
+  std::vector<std::pair<int32_t, int32_t>> after;
+  for (const auto& [tick, sound] : log.sounds)
+    if (tick >= landed) after.emplace_back(tick - landed, sound);
+  const std::vector<std::pair<int32_t, int32_t>> expected = {{4, FLINDLE_SOUND_MATCH},
+                                                             {13, FLINDLE_SOUND_FALL}};
+  EXPECT_EQ(after, expected);
+}
+
+// Penalty pieces arrive unseen under a glow that plays for thirteen ticks, then fade in over four
+// steps that double their opacity, and show whole the tick after.
+TEST_F(FlindleRoomTest, PenaltyPiecesFadeInUnderTheirGlow) {
+  ASSERT_NE(EnterFlindle(), nullptr);
+  LoneBoard lone(false, 3);
+  FlindleBoardView& view = lone.view;
+  SoundLog& log = lone.log;
+  view.Board().AddPieces(2);
+  view.StartPlay();
+  log.tick = 1;
+  view.Tick(log.tick);
+  std::vector<FlindleCell> placed;
+  for (FlindleCell cell = 0; cell < FLINDLE_CELLS; ++cell)
+    if (view.Board().IsOccupied(cell)) placed.push_back(cell);
+  ASSERT_EQ(placed.size(), 2u);
+  const struct {
+    int32_t tick;
+    uint8_t alpha;
+  } steps[] = {{1, 0}, {2, 0}, {14, 0}, {15, 25}, {16, 50}, {17, 100}, {18, 200}, {19, 255}};
+  for (const auto& step : steps) {
+    while (log.tick < step.tick) view.Tick(++log.tick);
+    for (FlindleCell cell : placed) EXPECT_EQ(view.PieceAlpha(cell), step.alpha) << step.tick;
+  }
+  EXPECT_TRUE(view.HasEffects());
+  view.Tick(++log.tick);
+  EXPECT_FALSE(view.HasEffects());
+  const std::vector<std::pair<int32_t, int32_t>> sounds = {{2, FLINDLE_SOUND_PENALTY}};
+  EXPECT_EQ(log.sounds, sounds);
 }
 
 // A seat on the mouse turns its shooter as the pointer moves sideways and fires with a click.
