@@ -10,6 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const int32_t type = data[0] % 2 == 0 ? SOL_TAKETWO : SOL_ELEVENUP;
+  // The whole check reads the common part too, and must stand any bytes.
+  IsSlotGameBlockValid(type, data + 1, size - 1);
   SolSlotGameState state;
   if (!ReadSlotGameState(type, data + 1, size - 1, state)) return 0;
   if (!IsSlotGameStateValid(type, state)) return 0;

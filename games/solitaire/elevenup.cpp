@@ -17,9 +17,7 @@ Solitaire_Game* MakeElevenUp() {
 }
 
 bool AcceptsElevenUpState(const uint8_t* state, std::size_t size) {
-  SolSlotGameState read;
-  return ReadSlotGameState(SOL_ELEVENUP, state, size, read) &&
-         IsSlotGameStateValid(SOL_ELEVENUP, read);
+  return IsSlotGameBlockValid(SOL_ELEVENUP, state, size);
 }
 
 }  // namespace

@@ -241,9 +241,9 @@ void SolSlotGame::SaveGame(uint8_t* buffer) {
 void SolSlotGame::RestoreGame(const uint8_t* buffer) {
   Solitaire_Game::RestoreGame(buffer);
   const int32_t type = GetType();
+  const std::size_t size = std::size_t(GetSaveSize());
   SolSlotGameState state;
-  if (!ReadSlotGameState(type, buffer, std::size_t(GetSaveSize()), state) ||
-      !IsSlotGameStateValid(type, state)) {
+  if (!IsSlotGameBlockValid(type, buffer, size) || !ReadSlotGameState(type, buffer, size, state)) {
     // The room refuses such a block before the table is rebuilt; this is the last guard.
     ReportAssertion("false", __FILE__, __LINE__);
     return;

@@ -19,9 +19,7 @@ Solitaire_Game* MakeTakeTwo() {
 }
 
 bool AcceptsTakeTwoState(const uint8_t* state, std::size_t size) {
-  SolSlotGameState read;
-  return ReadSlotGameState(SOL_TAKETWO, state, size, read) &&
-         IsSlotGameStateValid(SOL_TAKETWO, read);
+  return IsSlotGameBlockValid(SOL_TAKETWO, state, size);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "games/solitaire/model/solslotsave.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "games/solitaire/model/solsavedata.h"
@@ -155,4 +156,31 @@ bool IsSlotGameStateValid(int32_t type, const SolSlotGameState& state) {
          IsCount(state.secondsLeft, GetArcadeRoundSeconds(type)) && state.round >= 1 &&
          state.round <= SOL_SLOT_GAME_ROUNDS && state.total >= -kMaxTotal &&
          state.total <= kMaxTotal && state.clockStarted <= 1 && AreCountersValid(type, state);
+}
+
+bool IsSlotGameTableValid(int32_t type, const SolSlotGameState& state,
+                          const SolCommonState& common) {
+  const SolSlotLayout& layout = type == SOL_TAKETWO ? GetTakeTwoLayout() : GetElevenUpLayout();
+  bool slotTaken[SOL_MAX_SLOTS] = {};
+  for (int32_t k = 0; k < layout.count; ++k) {
+    const int32_t card = state.picture[k];
+    if (card == SOL_NO_CARD) continue;
+    const int32_t slot = FindSlotAt(layout, common.x[card], common.y[card]);
+    if (slot == SOL_NO_SLOT || slotTaken[slot]) return false;
+    slotTaken[slot] = true;
+  }
+  auto onTable = [&common](int32_t card) {
+    return card == SOL_NO_CARD || (common.inPlay[card] == 1 && common.visible[card] == 1);
+  };
+  return std::all_of(state.picture, state.picture + layout.count, onTable) &&
+         std::all_of(std::begin(state.flip), std::end(state.flip), onTable);
+}
+
+bool IsSlotGameBlockValid(int32_t type, const uint8_t* block, std::size_t size) {
+  SolSlotGameState state;
+  if (!ReadSlotGameState(type, block, size, state) || !IsSlotGameStateValid(type, state))
+    return false;
+  SolCommonState common;
+  ReadCommonState(block + GetSlotGameCommonOffset(type), common);
+  return IsCommonStateValid(common, type) && IsSlotGameTableValid(type, state, common);
 }

@@ -57,3 +57,13 @@ bool ReadSlotGameState(int32_t type, const uint8_t* in, std::size_t size, SolSlo
 // the round's clock, the round within the game's rounds and the counters within what one round of
 // 52 cards can reach.
 bool IsSlotGameStateValid(int32_t type, const SolSlotGameState& state);
+
+struct SolCommonState;
+// Whether the part agrees with the block's common part: every card of the two piles is in play and
+// shown, and every picture card stands on a slot of its own.
+bool IsSlotGameTableValid(int32_t type, const SolSlotGameState& state,
+                          const SolCommonState& common);
+
+// The whole check of a saved block of `size` bytes from outside: its own part, its common part and
+// the two together.
+bool IsSlotGameBlockValid(int32_t type, const uint8_t* block, std::size_t size);

@@ -193,6 +193,16 @@ TEST_F(SlotGameSaveTest, SaveRestoreSaveIsByteIdenticalAndBadBlocksAreRefused) {
     std::vector<uint8_t> link = first;
     link[10] = 52;
     EXPECT_FALSE(Accepts(link)) << game.type;
+    // The common part must agree: a picture card a pixel off its slot, or one the stock still
+    // holds, is refused.
+    const size_t common = size_t(GetSlotGameCommonOffset(game.type));
+    const size_t placed = common + SOL_BLOCK_POSITIONS + 8 * size_t(first[224]);
+    std::vector<uint8_t> offSlot = first;
+    StoreLEInt32(offSlot.data() + placed, LoadLEInt32(offSlot.data() + placed) + 1);
+    EXPECT_FALSE(Accepts(offSlot)) << game.type;
+    std::vector<uint8_t> inStock = first;
+    inStock[common + SOL_BLOCK_IN_PLAY + first[224]] = 0;
+    EXPECT_FALSE(Accepts(inStock)) << game.type;
     std::vector<uint8_t> late = first;
     StoreLEInt32(late.data() + (game.type == SOL_TAKETWO ? 316 : 304), 4);
     EXPECT_FALSE(Accepts(late)) << game.type;
