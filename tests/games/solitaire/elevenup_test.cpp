@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "tests/games/solitaire/slotgame_fixture.h"
@@ -159,6 +160,39 @@ TEST_F(ElevenUpTest, TheOnlyEmptySlotSevenTakesTheRefill) {
   ClickStock();
   EXPECT_EQ(older->pile, nullptr);
   EXPECT_EQ(solGame->stock->GetCount(), count);
+}
+
+// A diamond that clears two cards at a time, row by row from the bottom, the middle card of the
+// third row and the top card with the flip card: eleven elevens, every row's cards and the empty
+// diamond's bonus, and the round ends at once.
+TEST_F(ElevenUpTest, ClearingTheDiamondEndsTheRoundWithItsBonus) {
+  std::vector<int32_t> ranks = {1, 1, 10, 1, 10, 2, 9, 4, 3, 8, 4,
+                                7, 1, 10, 5, 6,  2, 9, 3, 8, 5, 6};
+  ranks.push_back(7);   // the flip card, for slot 7
+  ranks.push_back(10);  // the stock's top card, for slot 0
+  Open(SOL_ELEVENUP, ranks);
+  const std::vector<std::pair<int32_t, int32_t>> elevens = {{20, 21}, {16, 17}, {18, 19}, {10, 11},
+                                                            {12, 13}, {14, 15}, {5, 6},   {8, 9},
+                                                            {7, -1},  {1, 2},   {3, 4},   {0, -1}};
+  for (const auto& [first, second] : elevens) {
+    ClickSlot(first);
+    if (second < 0) {
+      ClickFlip();
+    } else {
+      ClickSlot(second);
+    }
+    ASSERT_TRUE(Game()->GetSelection().empty()) << first;
+  }
+  EXPECT_TRUE(Slots()->IsPictureEmpty());
+  EXPECT_EQ(Game()->GetElevens(), 12);
+  const int32_t rows[SOL_ELEVENUP_ROWS] = {1, 4, 5, 6, 4, 2};
+  for (int32_t row = 0; row < SOL_ELEVENUP_ROWS; ++row)
+    EXPECT_EQ(Game()->GetRowRemoved(row), rows[row]) << row;
+  const int32_t score = 12 * 1500 + 600 + 2000 + 2000 + 1800 + 800 + 200 + 10000;
+  EXPECT_EQ(Score(), score);
+  EXPECT_EQ(solShell->CountSound(SOL_SOUND_PICTURE_CLEARED), 1);
+  EXPECT_EQ(solGame->total, score + solGame->ArcadeTimeBonus());
+  EXPECT_EQ(solGame->round, 1);
 }
 
 // The hints: a free card that can make eleven with the flip card, with other free cards, or with
