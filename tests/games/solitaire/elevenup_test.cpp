@@ -206,6 +206,15 @@ TEST_F(ElevenUpTest, ThePlayableTestSearchesTheFreeCards) {
   EXPECT_TRUE(Game()->CanAutoMove(FlipCard()));
   EXPECT_TRUE(Game()->CanAutoMove(OnSlot(20)));
   EXPECT_FALSE(Game()->CanAutoMove(OnSlot(0)));
+  // With the playable cards shown, the hint refresh marks exactly these.
+  SetOption(SOL_OPTION_SHOW_PLAYABLE, true);
+  solGame->UpdateHints();
+  auto marked = [](SolCard* card) {
+    return solGame->GetHintMarker(solGame->deck->IndexOf(card))->IsVisible();
+  };
+  for (int32_t slot = 0; slot < 22; ++slot)
+    EXPECT_EQ(marked(OnSlot(slot)), slot == 7 || slot == 20 || slot == 21) << slot;
+  EXPECT_TRUE(marked(FlipCard()));
   Redeal([] {
     std::vector<int32_t> r = Diamond({7, 2, 20, 1, 21, 1});
     r.push_back(3);
