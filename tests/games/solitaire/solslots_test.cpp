@@ -79,7 +79,7 @@ TEST(SolSlotsTest, PairsAndSequencesOfTakeTwo) {
   }
 }
 
-TEST(SolSlotsTest, RoundScoresOfTheWorkedExamples) {
+TEST(SolSlotsTest, RoundScoresByCountsAndRows) {
   // Three elevens without a draw, the first-row card and three second-row cards among them.
   const int32_t topRows[SOL_ELEVENUP_ROWS] = {1, 3, 0, 0, 0, 0};
   EXPECT_EQ(ElevenUpRoundScore(3, topRows, false, 0), 4500 + 600 + 1500);
