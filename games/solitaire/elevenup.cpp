@@ -69,7 +69,7 @@ void ElevenUp::ClearEleven() {
   }
   const std::vector<SolCard*> cleared = selection;
   selection.clear();
-  ClearCards(cleared.data(), int32_t(cleared.size()));
+  ClearCards(cleared.data(), int32_t(cleared.size()), kElevensX);
   RefillFlipPile();
   if (shell) shell->PlayWav(SOL_SOUND_ELEVEN);
   ++elevens;

@@ -5,6 +5,7 @@
 #include "games/solitaire/solarcade.h"
 #include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solstock.h"
+#include "gexlib/gexmotion.h"
 #include "gexlib/gexview.h"
 #include "gexlib/platform/debug.h"
 #include "shell/shell.h"
@@ -14,6 +15,10 @@ namespace {
 constexpr int32_t kBackgroundPriority = 2;
 constexpr int32_t kCounterPriority = 10;
 constexpr int32_t kDigitStep = 14;
+// A cleared card flies over everything to just above the counters, where it vanishes.
+constexpr int32_t kFlightPriority = 450;
+constexpr int32_t kFlightEndY = 72;
+constexpr int32_t kFlightHalfCard = 26;
 
 gexProp* MakeCounterDigit(int32_t x, int32_t y) {
   auto* digit = new gexProp();
@@ -47,6 +52,7 @@ SolSlotGame::SolSlotGame() {
 }
 
 SolSlotGame::~SolSlotGame() {
+  for (gexActor* flight : flights) delete flight;
   for (SolSlotHand* pile : piles) delete pile;
   delete background;
   if (shell) shell->SetDoubleClicks(true);
@@ -86,6 +92,7 @@ void SolSlotGame::CreateExtras() {
     background->InitWithView(GetBackgroundPicture(), 0, 0, kBackgroundPriority, -1);
   }
   background->Show();
+  StopFlights();
   CreateCounters();
   if (newGameButton) newGameButton->Disable();
 }
@@ -152,7 +159,33 @@ void SolSlotGame::StartClockOnce() {
   clockStarted = true;
 }
 
-void SolSlotGame::ClearCards(SolCard* const* cards, int32_t count) {
+void SolSlotGame::StopFlights() {
+  for (gexActor* flight : flights) {
+    flight->SetMotion(nullptr);
+    flight->Hide();
+  }
+}
+
+void SolSlotGame::FlyAway(const SolCard* card, int32_t counterX) {
+  const int32_t speed = GetSolitaireSpeed();
+  if (speed == 0) return;
+  gexActor* flight = nullptr;
+  for (gexActor* idle : flights)
+    if (!idle->GetMotion()) flight = idle;
+  if (!flight) {
+    flight = new gexActor();
+    flight->InitWithView(card->GetView(), 0, 0, kFlightPriority, -1);
+    flights.push_back(flight);
+  }
+  flight->SetView(card->GetView());
+  flight->SetCel(card->GetCel());
+  flight->MoveTo(card->GetOriginX(), card->GetOriginY());
+  flight->Show();
+  flight->SetMoveSpeed(speed);
+  flight->SetMotion(new gexMotionTo(nullptr, counterX - kFlightHalfCard, kFlightEndY, true));
+}
+
+void SolSlotGame::ClearCards(SolCard* const* cards, int32_t count, int32_t counterX) {
   for (int32_t i = 0; i < deck->Size(); ++i) {
     SolCard* card = deck->GetCard(i);
     for (SolCard*& over : card->cover)
@@ -160,6 +193,7 @@ void SolSlotGame::ClearCards(SolCard* const* cards, int32_t count) {
   }
   for (int32_t i = 0; i < count; ++i) {
     SolCard* card = cards[i];
+    FlyAway(card, counterX);
     card->HideHighlight();
     if (card->pile) card->pile->RemoveCards(card);
     card->pile = nullptr;

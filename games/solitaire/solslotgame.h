@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "games/solitaire/model/solslotsave.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solslothand.h"
 
+class gexActor;
 class gexProp;
 class gexView;
 
@@ -64,6 +66,7 @@ class SolSlotGame : public Solitaire_Game {
   bool IsFree(const SolCard* card) const;
   // The flip pile's top card when it is not `card`, else null.
   SolCard* GetOtherFlipCard(const SolCard* card) const;
+  const std::vector<gexActor*>& GetFlights() const { return flights; }
 
  protected:
   virtual int32_t GetType() const = 0;
@@ -78,8 +81,9 @@ class SolSlotGame : public Solitaire_Game {
 
   // Starts the round's clock on its first playing click or stock draw.
   void StartClockOnce();
-  // The cleared cards leave every cover link that names them and the table.
-  void ClearCards(SolCard* const* cards, int32_t count);
+  // The cleared cards leave every cover link that names them and the table; unless the player lays
+  // cards down at once, copies of their faces fly to the counter at counterX that counted them.
+  void ClearCards(SolCard* const* cards, int32_t count, int32_t counterX);
   // An empty flip pile takes the next stock card at once.
   void RefillFlipPile();
   void ShowRunningScore();
@@ -91,9 +95,13 @@ class SolSlotGame : public Solitaire_Game {
 
  private:
   void LinkDealtCovers();
+  void FlyAway(const SolCard* card, int32_t counterX);
+  void StopFlights();
   int32_t CardIndex(const SolCard* card) const;
   SolCard* CardAt(int32_t index) const;
 
   SolSlotHand* piles[SOL_SLOT_GAME_PILES] = {};
   gexView* background = nullptr;
+  // The face copies of cleared cards, made as a clear needs them and kept for the next.
+  std::vector<gexActor*> flights;
 };

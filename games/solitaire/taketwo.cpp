@@ -70,15 +70,15 @@ void TakeTwo::Select(SolCard* card) {
 
 void TakeTwo::ClearMatch(SolCard* card) {
   SolCard* both[2] = {selectedCards[0], card};
-  if (IsTakeTwoPair(both[0]->GetRank(), card->GetRank())) {
+  const bool pair = IsTakeTwoPair(both[0]->GetRank(), card->GetRank());
+  if (pair) {
     ++pairs;
-    if (shell) shell->PlayWav(SOL_SOUND_PAIR);
   } else {
     ++sequences;
-    if (shell) shell->PlayWav(SOL_SOUND_SEQUENCE);
   }
+  if (shell) shell->PlayWav(pair ? SOL_SOUND_PAIR : SOL_SOUND_SEQUENCE);
   ClearSelection();
-  ClearCards(both, 2);
+  ClearCards(both, 2, pair ? kPairsX : kSequencesX);
 }
 
 void TakeTwo::Drop(SolCard* card) {

@@ -160,6 +160,39 @@ TEST_F(TakeTwoTest, ClearingTheWallEndsTheRoundAtOnce) {
   EXPECT_EQ(solGame->total, 18 * 3000 + 10000 + bonus);
 }
 
+// Unless cards are laid down at once, the cleared cards' faces fly from their slots to the counter
+// that counted them and vanish there; the table itself is done with them at once.
+TEST_F(TakeTwoTest, ClearedCardsFlyToTheirCounter) {
+  Open(SOL_TAKETWO, kClearableWall);
+  ClickSlot(28);
+  ClickSlot(29);
+  EXPECT_TRUE(Slots()->GetFlights().empty());
+  solShell->player.GetGameSettings()->speed = 1;
+  SolCard* two = OnSlot(30);
+  const int32_t face = two->GetView(), faceCel = two->GetCel();
+  ClickSlot(30);
+  ClickSlot(31);
+  ASSERT_EQ(Slots()->GetFlights().size(), 2u);
+  EXPECT_FALSE(two->IsVisible());
+  EXPECT_EQ(Game()->GetPairs(), 2);
+  gexActor* flight = Slots()->GetFlights()[0];
+  EXPECT_TRUE(flight->IsVisible());
+  EXPECT_EQ(flight->GetView(), face);
+  EXPECT_EQ(flight->GetCel(), faceCel);
+  EXPECT_NE(flight->GetMotion(), nullptr);
+  Cycles(300);
+  for (gexActor* done : Slots()->GetFlights()) {
+    EXPECT_FALSE(done->IsVisible());
+    EXPECT_EQ(done->GetMotion(), nullptr);
+    EXPECT_EQ(done->GetOriginX(), 545 - 26);
+    EXPECT_EQ(done->GetOriginY(), 72);
+  }
+  // The next clear takes the same two copies again.
+  ClickSlot(32);
+  ClickFlip();
+  EXPECT_EQ(Slots()->GetFlights().size(), 2u);
+}
+
 // A new flip card arriving while the wall is full sends the older one under the stock: the count
 // goes up by one and the next card dealt stays the same.
 TEST_F(TakeTwoTest, AFullWallSendsTheOlderFlipCardUnderTheStock) {
