@@ -52,7 +52,11 @@ TEST_F(TakeTwoTest, TheDealFillsTheWallSlotBySlotAndLinksItsCovers) {
   EXPECT_EQ(solGame->stock->GetCount(), 18);
   EXPECT_EQ(solGame->round, 1);
   EXPECT_EQ(solGame->secondsLeft, 60);
+  // Every press is a single click while the table lives; leaving it gives double clicks back.
   EXPECT_FALSE(solShell->GetDoubleClicks());
+  solShell->SwitchRoom(-1);
+  delete solGame;
+  EXPECT_TRUE(solShell->GetDoubleClicks());
 }
 
 // The worked matches: a queen and a king and a king and an ace are sequences, two sevens a pair,
