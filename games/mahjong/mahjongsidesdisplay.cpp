@@ -251,9 +251,10 @@ void MJSidesReplayDialog::CreateControls() {
       group->DisableId(FIRST_CHOICE + i);
   group->SelectId(FIRST_CHOICE);
   AddHLine(3, 218, 329);
-  gexButton* ok = AddDialogButton(this, BUTTON_OK, kOkButton, 80, 225, "SID_GENERIC_OK", 13);
+  // The two buttons side by side with a gap between them, centred under the rule.
+  gexButton* ok = AddDialogButton(this, BUTTON_OK, kOkButton, 72, 225, "SID_GENERIC_OK", 13);
   ok->SetHotKey2(' ');
-  AddDialogButton(this, BUTTON_LEAVE, kButton, 170, 225, "SID_MJSIDES_LEAVE", 27);
+  AddDialogButton(this, BUTTON_LEAVE, kButton, 172, 225, "SID_MJSIDES_LEAVE", 27);
 }
 
 int32_t MJSidesReplayDialog::GetChoice() const {
