@@ -84,9 +84,6 @@ void MJSidesRoomScript::ChangeState() {
 
 MJSidesRoom::MJSidesRoom() {
   mjSidesRoom = this;
-  mjSidesState = nullptr;
-  mjSidesGame = nullptr;
-  mjSidesDisplay = nullptr;
   autoPlay_ = pApp && pApp->poIniFile && pApp->poIniFile->GetInt("TileAutoPlay", 0) != 0;
 }
 

@@ -285,10 +285,6 @@ void MJSidesState::PlaceTiles() {
   fields_.initialTiles = tiles;
 }
 
-bool MJSidesState::IsTileAt(int32_t x, int32_t y, int32_t z) const {
-  return SidesBoard(fields_.tiles).TileAt(x, y, z);
-}
-
 bool MJSidesState::IsCovered(int32_t tileIndex) const {
   return SidesBoard(fields_.tiles).IsCovered(GetTile(tileIndex));
 }

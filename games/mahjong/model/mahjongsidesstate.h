@@ -153,8 +153,6 @@ class MJSidesState {
   void Deal(const MahjongRandom& random);
   void PlaceTiles();
 
-  // A present tile (a face, on the board) at exactly this place; x off the board holds none.
-  bool IsTileAt(int32_t x, int32_t y, int32_t z) const;
   bool IsCovered(int32_t tileIndex) const;
   // MJS_SIDE_ bits; 0 for a covered tile or one not on the board.
   uint8_t GetOpenSides(int32_t tileIndex) const;

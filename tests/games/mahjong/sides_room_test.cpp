@@ -109,7 +109,7 @@ TEST_F(SidesRoomTest, TheDealIsDrawnTileByTileAtItsPlaceAndTheRoomWaitsForAClick
   EXPECT_EQ(first->GetCel(), mjSidesState->GetTile(0).face - 1);
   EXPECT_GT(mjSidesDisplay->FindTileActor(1)->GetPriority(), 0);
   EXPECT_FALSE(mjSidesRoom->IsGameOver());
-  EXPECT_NE(mjSidesDisplay->PlayerPanel().MatchesText().GetText(), nullptr);
+  EXPECT_STREQ(mjSidesDisplay->PlayerPanel().MatchesText().GetText(), "0 pairs");
 }
 
 // Pairs are clicked until the board is cleared or stuck; the score and the play-again dialog
@@ -123,6 +123,10 @@ TEST_F(SidesRoomTest, AGameClickedToItsEndIsCountedWhenThePlayerLeaves) {
     EXPECT_FALSE(mjSidesDisplay->Highlight(0).IsHidden());
     ClickTile(pair.second);
     ++pairs;
+    if (pairs == 1) {
+      ASSERT_TRUE(RunUntilPhase(MJSPHASE_PLAY));
+      EXPECT_STREQ(mjSidesDisplay->PlayerPanel().MatchesText().GetText(), "1 pair");
+    }
     EXPECT_TRUE(mjSidesDisplay->FindTileActor(pair.first)->IsHidden() || mjSidesGame->IsBusy())
         << "the pair leaves at once, its animation off";
     if (!RunUntilPhase(MJSPHASE_PLAY)) break;
