@@ -238,6 +238,20 @@ TEST_F(SidesGameTest, ABoardWithoutAPairEndsWithTheStuckSoundAndTheScore) {
   EXPECT_TRUE(game.IsReplayChoiceEnabled(MJSidesReplayChoice::kUndo));
 }
 
+// The last two tiles, one on the other: no reshuffle of two faces can make them a pair.
+TEST_F(SidesGameTest, AReshuffleIsOfferedOnlyWhileTwoTilesAreFree) {
+  host.options.twoLevel = true;
+  PlayOn({{8, 4, 6, 3}, {8, 4, 5, 3}, {20, 8, 6, 7}, {24, 8, 6, 7}});
+  ClickPair(2, 3);
+  ASSERT_EQ(state.GetPhase(), MJSPHASE_PLAY_AGAIN) << "the covered tile cannot be matched";
+  EXPECT_EQ(state.CountFreeTiles(), 1);
+  EXPECT_FALSE(game.IsReplayChoiceEnabled(MJSidesReplayChoice::kShuffleRemaining));
+  EXPECT_TRUE(game.IsReplayChoiceEnabled(MJSidesReplayChoice::kUndo));
+  game.Undo();
+  EXPECT_EQ(state.CountFreeTiles(), 3);
+  EXPECT_TRUE(game.IsReplayChoiceEnabled(MJSidesReplayChoice::kShuffleRemaining));
+}
+
 TEST_F(SidesGameTest, ACleanClearIsCelebratedAndWonAndTheReplayOffersOnlyDeals) {
   PlayOn({{2, 2, 6, 3}, {6, 2, 6, 3}});
   ClickPair(0, 1);
