@@ -439,4 +439,30 @@ TEST(SidesSavedBlock, SwitchesOtherThanZeroOrOneAndShortBlocksAreRefused) {
   EXPECT_TRUE(ReadSidesBlock(block.data(), block.size(), read));
 }
 
+// Deals are a contract: the seed that dealt a game deals it again, board by board.
+TEST(SidesDeals, SeedsDealTheirBoards) {
+  struct Deal {
+    uint32_t seed;
+    MJSidesOptions options;
+    std::array<int, 8> firstFaces;
+    int lastFace;
+  };
+  const Deal deals[] = {
+      {1, {false, MJS_MR_OPPONLY, false, 0}, {23, 8, 15, 20, 27, 6, 38, 32}, 28},
+      {2, {false, MJS_MR_WHENFREE, false, 0}, {17, 2, 16, 13, 18, 12, 17, 3}, 8},
+      {3, {false, MJS_MR_OPPONLY, true, 0}, {28, 20, 2, 11, 16, 2, 40, 22}, 3},
+  };
+  for (const Deal& deal : deals) {
+    TestOptions options;
+    options.options = deal.options;
+    MJSidesState state(options);
+    SeededDraw draw(deal.seed);
+    state.Deal(draw.Function());
+    std::array<int, 8> first{};
+    for (std::size_t i = 0; i < first.size(); ++i) first[i] = state.GetTile(int32_t(i)).face;
+    EXPECT_EQ(first, deal.firstFaces) << "seed " << deal.seed;
+    EXPECT_EQ(state.GetTile(state.GetNumTiles() - 1).face, deal.lastFace) << "seed " << deal.seed;
+  }
+}
+
 }  // namespace
