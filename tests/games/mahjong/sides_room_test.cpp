@@ -21,7 +21,18 @@
 
 namespace {
 
-using SidesTestShell = roomtest::OneGameShell<MJSidesRoomInterface>;
+// The room tests' shell with Zozeviv Orudi as game 2, noting the sounds asked for; none plays.
+class SidesTestShell : public roomtest::OneGameShell<MJSidesRoomInterface> {
+ public:
+  using OneGameShell::OneGameShell;
+  int32_t PlayWav(int32_t sound, gexScript* /*cue*/, bool /*compressed*/, int32_t /*priority*/,
+                  int32_t /*loops*/, float /*volume*/, float /*pan*/, Resource** kept) override {
+    if (kept) *kept = nullptr;
+    played.push_back(sound);
+    return 1;
+  }
+  std::vector<int32_t> played;
+};
 
 class SidesRoomTest : public roomtest::GameRoomTest<SidesTestShell> {
  protected:
@@ -116,19 +127,24 @@ TEST_F(SidesRoomTest, TheDealIsDrawnTileByTileAtItsPlaceAndTheRoomWaitsForAClick
 // follow, and leaving counts the game in the player's file.
 TEST_F(SidesRoomTest, AGameClickedToItsEndIsCountedWhenThePlayerLeaves) {
   EnterAndDeal();
+  EXPECT_EQ(shellUnderTest.played, std::vector<int32_t>{3041}) << "the deal's sound";
   int32_t pairs = 0;
   for (auto pair = MatchablePair(); pair.first >= 0; pair = MatchablePair()) {
     ClickTile(pair.first);
     ASSERT_EQ(mjSidesState->GetSelected(0), pair.first);
     EXPECT_FALSE(mjSidesDisplay->Highlight(0).IsHidden());
-    ClickTile(pair.second);
+    shellUnderTest.played.clear();
+    Click(mjSidesDisplay->FindTileActor(pair.second));
     ++pairs;
+    EXPECT_EQ(shellUnderTest.played, std::vector<int32_t>{3027})
+        << "one short sound, the animations off";
+    shellUnderTest.Cycle();
+    EXPECT_TRUE(mjSidesDisplay->FindTileActor(pair.first)->IsHidden());
+    EXPECT_TRUE(mjSidesDisplay->FindTileActor(pair.second)->IsHidden()) << "gone at the next tick";
     if (pairs == 1) {
       ASSERT_TRUE(RunUntilPhase(MJSPHASE_PLAY));
       EXPECT_STREQ(mjSidesDisplay->PlayerPanel().MatchesText().GetText(), "1 pair");
     }
-    EXPECT_TRUE(mjSidesDisplay->FindTileActor(pair.first)->IsHidden() || mjSidesGame->IsBusy())
-        << "the pair leaves at once, its animation off";
     if (!RunUntilPhase(MJSPHASE_PLAY)) break;
   }
   EXPECT_EQ(mjSidesState->Fields().matchesFound, pairs);
