@@ -89,7 +89,7 @@ void MJMemoryTileDisplay::ShowAt(int32_t x, int32_t y) {
     SetView(MJVIEW_FACES[TileSet()]);
     SetCel(value - 1);
   } else {
-    SetView(MJVIEW_TILE_MARKS);
+    SetView(MJMVIEW_BACKS[TileSet()]);
     SetCel(MJCEL_BACK);
   }
   SetPixelHitTest(true);

@@ -20,6 +20,8 @@ class gexScript;
 constexpr int32_t MJMVIEW_TRIPLET_MARKER = 3005000;
 constexpr int32_t MJMVIEW_MESSAGE_PANEL = 3005001;
 constexpr int32_t MJMVIEW_SHOWDOWN_MARKER = 2300604;
+// The tile sets' backs (cel 2), by tile set: Chinese, Egyptian.
+constexpr int32_t MJMVIEW_BACKS[2] = {2044, 1050};
 
 struct MJMemoryPoint {
   int32_t x, y;

@@ -101,7 +101,8 @@ class MemoryRoomTest : public roomtest::GameRoomTest<MemoryTestShell> {
   }
   static bool ShowsFace(MJMemoryTile tile) {
     const MJMemoryTileDisplay* display = mjMemoryDisplay->FindTileDisplay(tile);
-    return display && display->GetView() != MJVIEW_TILE_MARKS;
+    return display && display->GetView() != MJMVIEW_BACKS[0] &&
+           display->GetView() != MJMVIEW_BACKS[1];
   }
   static int32_t CountFacesShown() {
     int32_t faces = 0;
