@@ -185,15 +185,6 @@ void MJMemoryPlayerDisplay::ShowCharacter() {
   name_->Show();
 }
 
-void MJMemoryPlayerDisplay::HideCharacter() {
-  if (shell && shell->players && seat_ < shell->numSeats && shell->players[seat_] &&
-      !shell->players[seat_]->IsEmpty())
-    if (Character* character = shell->GetCharacter(seat_)) character->Hide(true);
-  if (plaque_) plaque_->Hide();
-  if (name_) name_->Hide();
-  score_->Hide();
-}
-
 void MJMemoryPlayerDisplay::ShowPlaque(int32_t cel) {
   if (!plaque_) return;
   if (plaque_->GetCel() != cel) plaque_->SetCel(cel);

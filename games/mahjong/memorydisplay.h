@@ -64,7 +64,6 @@ class MJMemoryPlayerDisplay {
 
   void UpdateText();
   void ShowCharacter();
-  void HideCharacter();
   void ShowPlaque(int32_t cel);
   int32_t GetPlaqueCel() const { return plaque_ ? plaque_->GetCel() : -1; }
   const gexText* GetScoreText() const { return score_.get(); }

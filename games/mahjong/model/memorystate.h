@@ -207,9 +207,7 @@ class MJMemoryState {
   // game without a miss), a new round when the grid is empty, else the same player goes on.
   int32_t GetStepAfterMatch() const;
 
-  // The saved block, and its snapshot that a save writes out.
-  const MJMemoryBlock& Block() const { return block_; }
-  void SetBlock(const MJMemoryBlock& block) { block_ = block; }
+  // The snapshot of the saved block, which a save writes out.
   void TakeSnapshot();
   const std::array<uint8_t, MJ_MEMORY_BLOCK_BYTES>& Snapshot() const { return snapshot_; }
   // Takes a saved block when it is playable with the seated players on its own grid (whose kind

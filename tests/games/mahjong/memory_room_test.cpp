@@ -10,8 +10,11 @@
 #include "games/mahjong/memorygame.h"
 #include "games/mahjong/memoryroom.h"
 #include "games/mahjong/memoryroominterface.h"
+#include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/timer.h"
 #include "shell/player.h"
+#include "shell/roommenus.h"
+#include "shell/settingsdialog.h"
 #include "tests/shell/game_room_fixture.h"
 
 namespace {
@@ -177,6 +180,9 @@ TEST_F(MemoryRoomTest, AGameEndsWithTheShowdownAndItsStatistics) {
   EXPECT_EQ(stored.statistics.soloGames, 1);
   EXPECT_EQ(stored.statistics.soloBestScore, 42);
   EXPECT_EQ(stored.statistics.soloLongestRun, 8);
+  // A run of eight holds two triplets: two stars under the face.
+  for (int32_t i = 0; i < MJ_MEMORY_TRIPLET_MARKERS; ++i)
+    EXPECT_EQ(mjMemoryDisplay->GetTripletMarker(i).IsHidden(), i >= 2) << "marker " << i;
 
   const int32_t game = mjMemoryState->GetGameNumber();
   Click(showdown->GetOkButton());
@@ -285,11 +291,82 @@ TEST_F(MemoryRoomTest, ASavedGameRestoresAndADamagedOneIsRefused) {
 
   std::vector<uint8_t> damaged = saved;
   damaged[20] = 77;  // no such step
-  const size_t boxes = Boxes().size();
+  const size_t asked = Boxes().size();
   mjMemoryRoom->RestoreState(damaged.data());
-  EXPECT_EQ(Boxes().size(), boxes + 1);
+  EXPECT_EQ(Boxes().size(), asked + 1);
   EXPECT_EQ(mjMemoryState->GetMatches(0), 0) << "a new game";
   EXPECT_TRUE(mjMemoryState->IsUntouched());
+}
+
+// The options page: before the first click a new grid deals at once; after it the page says a
+// new game is needed, and a new tile set alone never needs one. One player has no pairs to win.
+TEST_F(MemoryRoomTest, TheGridChangesAtOnceUntilTheFirstClick) {
+  Enter();
+  ASSERT_GE(RunUntilWaiting(), 0);
+  mjMemoryRoom->OnMenuCommand(CMD_GAMESETTINGS, MENU_OPTIONS_GAME);
+  SettingsDialog* settings = dialogs.GetSettings();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->GetOptionRadio(MJMOPTION_GRID), MJM_GRID_4X4);
+  EXPECT_EQ(settings->GetRadioButtonGroup(OptionRadioGroupId(MJMOPTION_PAIRS)), nullptr);
+  EXPECT_NE(settings->GetRadioButtonGroup(OptionRadioGroupId(MJMOPTION_GRID)), nullptr);
+  settings->SetOptionRadio(MJMOPTION_GRID, MJM_GRID_6X6);
+  EXPECT_FALSE(mjMemoryRoom->SettingsNeedNewGame(settings, SETTINGS_OPTION_BASE_ID));
+  const size_t asked = Boxes().size();
+  settings->OnButton(SettingsDialog::BUTTON_OK);
+  ASSERT_GE(RunUntilWaiting(), 0);
+  EXPECT_EQ(Boxes().size(), asked) << "no question before the first click";
+  EXPECT_EQ(mjMemoryState->GetNumTilesLeft(), 36);
+  EXPECT_EQ(StoredSettings().options.columns, 6);
+
+  ClickTile(FindPair(false).first);
+  mjMemoryRoom->OnMenuCommand(CMD_GAMESETTINGS, MENU_OPTIONS_GAME);
+  settings = dialogs.GetSettings();
+  ASSERT_NE(settings, nullptr);
+  settings->SetOptionRadio(MJMOPTION_TILE_SET, 1);
+  EXPECT_FALSE(mjMemoryRoom->SettingsNeedNewGame(settings, SETTINGS_OPTION_BASE_ID));
+  settings->SetOptionRadio(MJMOPTION_GRID, MJM_GRID_6X4);
+  EXPECT_TRUE(mjMemoryRoom->SettingsNeedNewGame(settings, SETTINGS_OPTION_BASE_ID));
+  settings->OnButton(SettingsDialog::BUTTON_CANCEL);
+  RunTicks(2);
+
+  // New Game asks once a tile was clicked; No keeps the game.
+  boxes.answers = {kIdNo};
+  mjMemoryRoom->StartNewGame(false);
+  EXPECT_EQ(Boxes().size(), asked + 1);
+  EXPECT_FALSE(mjMemoryRoom->IsGameOver());
+}
+
+// Two players with peek: every third grid is a blackout round, announced without a face-up
+// phase, and begun by the player who did not begin the grid before.
+TEST_F(MemoryRoomTest, EveryThirdGridOfTwoPlayersIsABlackoutRound) {
+  SeatPlayer(1, "Bo");
+  shellUnderTest.players[0]->GetGameSettings()->playersPerGame[MJM_GAME_INDEX] = 2;
+  MJMemoryOptions options;
+  options.peek = true;
+  StoreOptions(options);
+  Enter();
+  ASSERT_GE(RunUntilWaiting(), 0);
+  const int32_t starter = mjMemoryState->GetRoundStarter();
+  // The grid is cleared after round 2: the next one is round 3.
+  mjMemoryState->SetRoundNumber(2);
+  mjMemoryState->SetGameStep(MJM_STEP_NEW_ROUND);
+  mjMemoryRoom->CueGameStep(0);
+  for (int32_t t = 0; t < 200 && !mjMemoryDisplay->GetMessageDisplay().IsShown(); ++t)
+    shellUnderTest.Cycle();
+  const MJMemoryMessageDisplay& message = mjMemoryDisplay->GetMessageDisplay();
+  ASSERT_TRUE(message.IsShown());
+  EXPECT_EQ(mjMemoryState->GetRoundNumber(), 3);
+  EXPECT_STREQ(message.GetRoundText().GetText(), "Blackout round: no peeking!");
+  EXPECT_STREQ(message.GetNameText().GetText(),
+               (shellUnderTest.GetPlayerName(1 - starter) + " begins.").c_str());
+  EXPECT_EQ(mjMemoryState->GetCurrentPlayer(), 1 - starter);
+  int32_t facesShown = 0;
+  for (int32_t t = 0; t < 400 && RunUntilWaiting(1) < 0; ++t) {
+    shellUnderTest.Cycle();
+    facesShown += CountFacesShown();
+  }
+  EXPECT_EQ(mjMemoryState->GetGameStep(), MJM_STEP_WAIT_FLIP);
+  EXPECT_EQ(facesShown, 0);
 }
 
 }  // namespace

@@ -131,8 +131,9 @@ TEST_F(MemoryStateTest, EachGridDealsItsPairTableAndLeavesTheRestEmpty) {
     EXPECT_EQ(GridValues(state), expected) << "grid " << c.kind;
     for (int32_t cell = 0; cell < MJ_MEMORY_CELLS; ++cell) {
       const MJMemoryTile tile{cell % 6, cell / 6};
-      if (tile.x >= state.GetNumColumns() || tile.y >= state.GetNumRows())
+      if (tile.x >= state.GetNumColumns() || tile.y >= state.GetNumRows()) {
         EXPECT_EQ(state.GetTileValue(tile), 0) << "grid " << c.kind << " cell " << cell;
+      }
     }
     EXPECT_EQ(state.GetNumTilesLeft(), int32_t(expected.size()));
   }
