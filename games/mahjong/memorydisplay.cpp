@@ -172,6 +172,10 @@ void MJMemoryPlayerDisplay::ShowCharacter() {
   if (!plaque_) {
     plaque_ = std::make_unique<gexView>();
     plaque_->InitWithView(plaqueView, layout.character.x, layout.character.y, kPlaquePriority, -1);
+    // Until the room blinks it, only the plaque of the player on turn is lit.
+    const bool atRest =
+        mjMemoryState && State().GetNumPlayersInGame() == 2 && State().GetCurrentPlayer() != seat_;
+    plaque_->SetCel(atRest ? MJM_PLAQUE_AT_REST : MJM_PLAQUE_LIT);
   } else if (plaque_->GetView() != plaqueView) {
     plaque_->SetView(plaqueView);
   }
