@@ -341,7 +341,7 @@ void MJMemoryShowdownDialog::OnButton(int32_t id) {
 MJMemoryDisplay::MJMemoryDisplay() = default;
 
 MJMemoryDisplay::~MJMemoryDisplay() {
-  if (showdown_) showdown_->Dispose();
+  CloseShowdown();
 }
 
 void MJMemoryDisplay::Setup() {
@@ -426,13 +426,18 @@ void MJMemoryDisplay::StopAnimations() {
 }
 
 void MJMemoryDisplay::ShowShowdown() {
-  if (showdown_) showdown_->Dispose();
+  CloseShowdown();
   showdown_ = new MJMemoryShowdownDialog();
   showdown_->CreateControls();
   showdown_->Center(0, 0);
   showdown_->Show();
   if (showdown_->GetOkButton()) showdown_->GetOkButton()->Show();
   if (showdown_->GetMarker()) showdown_->GetMarker()->Show();
+}
+
+void MJMemoryDisplay::CloseShowdown() {
+  if (showdown_) showdown_->Dispose();
+  showdown_ = nullptr;
 }
 
 MJMemoryTileDisplay* MJMemoryDisplay::FindTileDisplay(MJMemoryTile tile) {

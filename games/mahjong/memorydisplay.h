@@ -123,6 +123,8 @@ class MJMemoryDisplay {
   void Refresh(bool panelsOnly);
   void StopAnimations();
   void ShowShowdown();
+  // A restored game is not over: its showdown goes.
+  void CloseShowdown();
 
   MJMemoryTileDisplay* FindTileDisplay(MJMemoryTile tile);
   MJMemoryPlayerDisplay* GetPlayerDisplay(int32_t seat);

@@ -269,6 +269,8 @@ void MJMemoryGame::Advance() {
       RecordStatistics();
       if (mjMemoryDisplay) mjMemoryDisplay->ShowShowdown();
       state.SetGameStep(MJM_STEP_NEXT_GAME);
+      // A game saved while the showdown is up restores to the next game: it is counted once.
+      state.TakeSnapshot();
       break;
     case MJM_STEP_NEXT_GAME:
       NewGame();
@@ -319,7 +321,10 @@ bool MJMemoryGame::RestoreGame(const uint8_t* buffer) {
   if (!mjMemoryState || !mjMemoryRoom) return false;
   int32_t gridKind = State().GetGridKind();
   if (!State().Restore(buffer, &gridKind)) return false;
-  if (mjMemoryDisplay) mjMemoryDisplay->StopAnimations();
+  if (mjMemoryDisplay) {
+    mjMemoryDisplay->StopAnimations();
+    mjMemoryDisplay->CloseShowdown();
+  }
   // The game goes on on the grid it was dealt on, whatever the options name now.
   if (gridKind != State().GetGridKind()) {
     MJMemorySettings settings = mjMemoryRoom->ReadSettings();

@@ -184,10 +184,20 @@ TEST_F(MemoryRoomTest, AGameEndsWithTheShowdownAndItsStatistics) {
   for (int32_t i = 0; i < MJ_MEMORY_TRIPLET_MARKERS; ++i)
     EXPECT_EQ(mjMemoryDisplay->GetTripletMarker(i).IsHidden(), i >= 2) << "marker " << i;
 
+  std::vector<uint8_t> savedAtShowdown(size_t(mjMemoryRoom->GetSaveStateSize()));
+  mjMemoryRoom->SaveState(savedAtShowdown.data());
+
   const int32_t game = mjMemoryState->GetGameNumber();
   Click(showdown->GetOkButton());
   ASSERT_GE(RunUntilWaiting(), 0);
   EXPECT_EQ(mjMemoryState->GetGameNumber(), game + 1);
+  EXPECT_EQ(mjMemoryState->GetMatches(0), 0);
+  EXPECT_EQ(mjMemoryState->GetNumTilesLeft(), 16);
+
+  // A game saved while its showdown was up restores to a new game and is not counted again.
+  mjMemoryRoom->RestoreState(savedAtShowdown.data());
+  ASSERT_GE(RunUntilWaiting(), 0);
+  EXPECT_EQ(StoredSettings().statistics.soloGames, 1);
   EXPECT_EQ(mjMemoryState->GetMatches(0), 0);
   EXPECT_EQ(mjMemoryState->GetNumTilesLeft(), 16);
 }
