@@ -15,6 +15,7 @@
 #include "shell/player.h"
 #include "shell/roommenus.h"
 #include "shell/settingsdialog.h"
+#include "shell/winanimation.h"
 #include "tests/shell/game_room_fixture.h"
 
 namespace {
@@ -377,6 +378,32 @@ TEST_F(MemoryRoomTest, EveryThirdGridOfTwoPlayersIsABlackoutRound) {
   }
   EXPECT_EQ(mjMemoryState->GetGameStep(), MJM_STEP_WAIT_FLIP);
   EXPECT_EQ(facesShown, 0);
+}
+
+// A one-player game without a miss plays the win celebration before its showdown.
+TEST_F(MemoryRoomTest, APerfectGameIsCelebratedBeforeTheShowdown) {
+  shellUnderTest.players[0]->GetGameSettings()->animationsOn = 1;
+  Enter();
+  ASSERT_GE(RunUntilWaiting(), 0);
+  bool celebrated = false, celebratedBeforeShowdown = false;
+  for (int32_t pair = 0; pair < 8 && !mjMemoryDisplay->GetShowdown(); ++pair) {
+    const auto tiles = FindPair(true);
+    ClickTile(tiles.first);
+    ClickTile(tiles.second);
+    for (int32_t t = 0; t < 4000 && RunUntilWaiting(1) < 0 && !mjMemoryDisplay->GetShowdown();
+         ++t) {
+      shellUnderTest.Cycle();
+      WinAnimation* win = mjMemoryRoom->GetWinAnimation();
+      if (win && win->IsActive()) {
+        celebrated = true;
+        celebratedBeforeShowdown = !mjMemoryDisplay->GetShowdown();
+      }
+    }
+  }
+  ASSERT_NE(mjMemoryDisplay->GetShowdown(), nullptr);
+  EXPECT_TRUE(celebrated);
+  EXPECT_TRUE(celebratedBeforeShowdown);
+  EXPECT_EQ(mjMemoryState->GetScore(), 8 * 4 + 2 * 6);
 }
 
 }  // namespace
