@@ -314,6 +314,9 @@ TEST_F(MemoryRoomTest, ASavedGameRestoresAndADamagedOneIsRefused) {
 TEST_F(MemoryRoomTest, TheGridChangesAtOnceUntilTheFirstClick) {
   Enter();
   ASSERT_GE(RunUntilWaiting(), 0);
+  mjMemoryRoom->StartNewGame(false);
+  EXPECT_TRUE(Boxes().empty()) << "nothing to lose before the first click";
+  ASSERT_GE(RunUntilWaiting(), 0);
   mjMemoryRoom->OnMenuCommand(CMD_GAMESETTINGS, MENU_OPTIONS_GAME);
   SettingsDialog* settings = dialogs.GetSettings();
   ASSERT_NE(settings, nullptr);
