@@ -74,6 +74,10 @@ MJMemoryPoint MemoryTilePosition(int32_t gridKind, int32_t x, int32_t y) {
   return {offset.x + kCellPitch * x + 80, offset.y + kCellPitch * y + 65};
 }
 
+MJMemoryPoint MemoryCharacterPosition(int32_t seat) {
+  return kSeats[seat == 1 ? 1 : 0].character;
+}
+
 bool IsMemoryTileFaceUp(const MJMemoryState& state, MJMemoryTile tile) {
   return state.IsTileSelected(tile) || (state.GetPeek() && state.GetGameStep() == MJM_STEP_PEEKING);
 }

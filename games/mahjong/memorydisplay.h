@@ -29,6 +29,8 @@ struct MJMemoryPoint {
 
 // Where the tile of a cell is drawn on a grid.
 MJMemoryPoint MemoryTilePosition(int32_t gridKind, int32_t x, int32_t y);
+// Where a seat's figure stands: seat 0 at the top right, seat 1 at the top left.
+MJMemoryPoint MemoryCharacterPosition(int32_t seat);
 // The face-up cel of a tile shows its face; a face-down tile shows its back.
 bool IsMemoryTileFaceUp(const MJMemoryState& state, MJMemoryTile tile);
 

@@ -237,6 +237,14 @@ Character* MJMemoryRoom::GetActiveCharacter() {
   return shell->GetCharacter(current);
 }
 
+int32_t MJMemoryRoom::GetCharacterX(int32_t seat) {
+  return MemoryCharacterPosition(seat).x;
+}
+
+int32_t MJMemoryRoom::GetCharacterY(int32_t seat) {
+  return MemoryCharacterPosition(seat).y;
+}
+
 // The game's host.
 
 int32_t MJMemoryRoom::GetNumPlayersInGame() {

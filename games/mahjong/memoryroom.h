@@ -75,6 +75,8 @@ class MJMemoryRoom : public PuzzleRoom, public MJMemoryHost {
   int32_t GetPlaqueView(bool /*lit*/) override { return 0; }
   bool AcceptsSavedSeat(int32_t /*seat*/) override { return true; }
   Character* GetActiveCharacter() override;
+  int32_t GetCharacterX(int32_t seat) override;
+  int32_t GetCharacterY(int32_t seat) override;
 
   // The room picture of the tile set.
   void UpdateRoomPicture();

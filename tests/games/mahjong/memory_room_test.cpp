@@ -14,6 +14,7 @@
 #include "gexlib/platform/timer.h"
 #include "shell/player.h"
 #include "shell/roommenus.h"
+#include "shell/seatcharacter.h"
 #include "shell/settingsdialog.h"
 #include "shell/winanimation.h"
 #include "tests/shell/game_room_fixture.h"
@@ -239,6 +240,13 @@ TEST_F(MemoryRoomTest, OnlyThePlaqueOfThePlayerOnTurnBlinks) {
   Enter();
   ASSERT_EQ(mjMemoryRoom->GetNumPlayersInGame(), 2);
   ASSERT_GE(RunUntilWaiting(), 0);
+  // Each figure stands above its own panel.
+  for (int32_t seat = 0; seat < 2; ++seat) {
+    const Character* character = shellUnderTest.GetCharacter(seat);
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->GetX(), mjMemoryRoom->GetCharacterX(seat)) << seat;
+  }
+  EXPECT_GT(mjMemoryRoom->GetCharacterX(0), mjMemoryRoom->GetCharacterX(1));
   const int32_t current = mjMemoryState->GetCurrentPlayer();
   ASSERT_TRUE(current == 0 || current == 1);
   // The blink follows the millisecond clock, a frame's worth a tick.
