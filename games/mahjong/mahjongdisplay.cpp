@@ -168,14 +168,14 @@ void MahjongTileDisplay::PlaceTile(int32_t x, int32_t y, int32_t z, bool small) 
   MoveTo(at.x, at.y);
 }
 
-void AnimateMahjongRemoval(gexActor& tile, int32_t tileSet, int32_t face, gexScript* script) {
+bool PlayMahjongRemoval(gexActor& tile, int32_t tileSet, int32_t face, gexScript* script) {
   const MahjongMatchAnimation animation = GetMahjongMatchAnimation(tileSet, face);
   if (!AnimationsOn()) {
     if (script) {
       PlayMahjongSound(tileSet == 1 ? 3207 : 3027);
       script->Wait(0);
     }
-    return;
+    return false;
   }
   if (script) PlayMahjongSound(animation.sound);
   const int32_t x = tile.GetX() + animation.dx, y = tile.GetY() + animation.dy;
@@ -186,13 +186,14 @@ void AnimateMahjongRemoval(gexActor& tile, int32_t tileSet, int32_t face, gexScr
   tile.SetCycleSpeed(TicksPerAnimationCel());
   if (tile.GetLastCel() == 0) {
     if (script) script->Wait(0);
-    return;
+    return true;
   }
   tile.SetCycle(new gexCycleForwardToEnd(script));
+  return true;
 }
 
 void MahjongTileDisplay::AnimateRemoval(gexScript* script) {
-  AnimateMahjongRemoval(*this, TileSet(), State().GetTile(index_).face, script);
+  PlayMahjongRemoval(*this, TileSet(), State().GetTile(index_).face, script);
 }
 
 bool MahjongTileDisplay::FilterEvent(gexEvent* event) {

@@ -112,7 +112,7 @@ void MJSidesTileDisplay::PlaceTile(int32_t x, int32_t y, int32_t z) {
 
 void MJSidesTileDisplay::AnimateRemoval(gexScript* script) {
   if (!mjSidesState) return;
-  AnimateMahjongRemoval(*this, State().GetTileSet(), State().GetTile(tileIndex_).face, script);
+  PlayMahjongRemoval(*this, State().GetTileSet(), State().GetTile(tileIndex_).face, script);
 }
 
 bool MJSidesTileDisplay::FilterEvent(gexEvent* event) {

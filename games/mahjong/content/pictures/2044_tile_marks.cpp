@@ -7,15 +7,6 @@ namespace {
 
 using namespace tileart;
 
-void Highlight(cairo_t* cr) {
-  canvas::RoundedRect(cr, kFaceX + 1, 1, kFaceWidth - 2, kFaceHeight - 2, kFaceRadius);
-  canvas::SetColor(cr, style::kSaffron, 0.3);
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 2);
-  canvas::SetColor(cr, style::kSaffron);
-  cairo_stroke(cr);
-}
-
 // The back: deep teal with a lattice of lighter lines and a saffron knot in the middle.
 void Back(cairo_t* cr) {
   const TileColors back{style::kTeal, style::kTeal, style::kTileSide, style::kTileSideDark,
@@ -46,7 +37,7 @@ void Back(cairo_t* cr) {
 }
 
 void Make(PictureMaker& maker) {
-  maker.AddCel(kCelWidth, kCelHeight, Highlight);
+  maker.AddCel(kCelWidth, kCelHeight, TileHighlight);
   maker.AddCel(kCelWidth, kCelHeight, [](cairo_t* cr) { TileBody(cr, kIvoryTile); });
   maker.AddCel(kCelWidth, kCelHeight, Back);
 }

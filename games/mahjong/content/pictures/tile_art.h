@@ -282,6 +282,16 @@ inline void Sun(cairo_t* cr, double cx, double cy, double radius, style::Rgb col
   cairo_fill(cr);
 }
 
+// The selection highlight laid over a tile's face.
+inline void TileHighlight(cairo_t* cr) {
+  canvas::RoundedRect(cr, kFaceX + 1, 1, kFaceWidth - 2, kFaceHeight - 2, kFaceRadius);
+  canvas::SetColor(cr, style::kSaffron, 0.3);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 2);
+  canvas::SetColor(cr, style::kSaffron);
+  cairo_stroke(cr);
+}
+
 // The 42 faces of a tile set in their order (cel = face - 1), each on a tile body.
 inline void MakeFaceSheet(PictureMaker& maker, const TileColors& colors,
                           const std::function<void(cairo_t*, int face)>& drawFace) {
