@@ -285,7 +285,8 @@ bool RoomSol::AcceptsSavedState(const uint8_t* block, std::size_t blockSize, con
     return false;
   SolCommonState common;
   ReadCommonState(state + stateSize - SOL_COMMON_BLOCK_BYTES, common);
-  return IsCommonStateValid(common, type);
+  if (!IsCommonStateValid(common, type)) return false;
+  return !gameClass->acceptsState || gameClass->acceptsState(state);
 }
 
 void RoomSol::RestoreState(const uint8_t* buffer) {

@@ -4,6 +4,7 @@
 
 #include "games/solitaire/model/solplayerdata.h"
 #include "games/solitaire/model/solrules.h"
+#include "games/solitaire/solarcade.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solroom.h"
 #include "gexlib/gexmenu.h"
@@ -296,5 +297,6 @@ void ShowSolitaireGameStatistics(int32_t type, StatisticsDialog* dialog) {
 }
 
 VARARU_GAME_FAMILY(solitaire) {
+  RegisterSolitaireArcadeGames();
   registry.Add<SolitaireRoomInterface>("SolitaireRoomInterface");
 }

@@ -1,0 +1,26 @@
+// The piles of Tritowers: the three towers, dealt place by place into rows of 3, 6, 9 and 10 cards,
+// and the waste beside the stock.
+#pragma once
+
+#include <cstdint>
+
+#include "games/solitaire/solhand.h"
+
+constexpr int32_t TRITOWER_PILE = 0;
+constexpr int32_t TRITOWER_WASTE = 1;
+
+// The towers' layout.
+int32_t GetTritowerLeft();
+int32_t GetTritowerTop();
+int32_t GetTritowerStep();
+
+class TritowerHand : public SolHand {
+ public:
+  void Setup(int32_t pileIndex) override;
+  // The towers' next place follows from the cards on them; the waste steps as any pile.
+  void AdvancePosition() override { StepPosition(); }
+  void RetreatPosition() override { StepPosition(); }
+
+ private:
+  void StepPosition();
+};
