@@ -17,11 +17,11 @@ void Check(const uint8_t* data, size_t size, int32_t bytes, void (*read)(const u
   Block block;
   read(data, block);
   if (!valid(block)) return;
-  std::vector<uint8_t> again(size_t(bytes));
+  std::vector<uint8_t> again(static_cast<size_t>(bytes));
   write(block, again.data());
   Block reread;
   read(again.data(), reread);
-  std::vector<uint8_t> third(size_t(bytes));
+  std::vector<uint8_t> third(static_cast<size_t>(bytes));
   write(reread, third.data());
   if (again != third || !valid(reread)) std::abort();
 }

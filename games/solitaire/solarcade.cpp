@@ -8,6 +8,7 @@
 #include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solroom.h"
+#include "gexlib/gexmotion.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gextext.h"
 #include "gexlib/platform/application.h"
@@ -129,6 +130,15 @@ bool SolArcadeGame::StartClockOnce() {
   StartArcadeCountdown();
   clockStarted = true;
   return true;
+}
+
+void SolArcadeGame::FlyFrom(SolCard* card, int32_t fromX, int32_t fromY) {
+  const int32_t speed = GetSolitaireSpeed();
+  if (speed == 0) return;
+  const int32_t x = card->GetOriginX(), y = card->GetOriginY();
+  card->MoveTo(fromX, fromY);
+  card->SetMoveSpeed(speed);
+  card->SetMotion(new gexMotionTo(nullptr, x, y));
 }
 
 int8_t SolArcadeGame::SavedIndex(SolCard* card) const {

@@ -72,6 +72,8 @@ class SolArcadeGame : public Solitaire_Game {
   void RestoreArcadeRound(int32_t savedSeconds, int32_t savedRound, int32_t savedTotal);
   // Starts the clock on the round's first play; false when it already runs.
   bool StartClockOnce();
+  // Sends a card just laid on a pile flying there from where it lay before, at the player's speed.
+  void FlyFrom(SolCard* card, int32_t fromX, int32_t fromY);
   // A deck index for a saved block: -1 for none.
   int8_t SavedIndex(SolCard* card) const;
   // The deck card of a saved index; null for -1.

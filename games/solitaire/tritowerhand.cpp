@@ -2,6 +2,13 @@
 
 #include "games/solitaire/model/solrules.h"
 
+namespace {
+
+// Above every tower card.
+constexpr int32_t kWastePriority = 100;
+
+}  // namespace
+
 int32_t GetTritowerLeft() {
   return 122;
 }
@@ -34,6 +41,10 @@ void TritowerHand::Setup(int32_t pileIndex) {
     faceUpQuota = 0;
     CreateOutline(true, true);
   }
+}
+
+int32_t TritowerHand::GetNextPriority() {
+  return kind == PILE_FLIP ? kWastePriority + Size() : SolHand::GetNextPriority();
 }
 
 void TritowerHand::StepPosition() {

@@ -20,6 +20,8 @@ class TritowerHand : public SolHand {
   // The towers' next place follows from the cards on them; the waste steps as any pile.
   void AdvancePosition() override { StepPosition(); }
   void RetreatPosition() override { StepPosition(); }
+  // The waste's cards lie over the towers, so a card flies to it above them.
+  int32_t GetNextPriority() override;
 
  private:
   void StepPosition();

@@ -178,8 +178,10 @@ void Tritowers::Drop(SolCard* card) {
       if (link == card) link = nullptr;
   }
   SolHand* from = card->pile;
+  const int32_t fromX = card->GetOriginX(), fromY = card->GetOriginY();
   waste->AddCards(card);
   from->RemoveCards(card);
+  FlyFrom(card, fromX, fromY);
   TurnTowerCards();
   if (arcade[1]) {
     int32_t last = SOL_TRITOWERS_RUNS - 1;
