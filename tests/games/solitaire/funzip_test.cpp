@@ -88,6 +88,8 @@ TEST_F(FunTest, ASavedRoundRestoresToTheSameBytes) {
   roomSol->RestoreState(saved.data());
   EXPECT_EQ(SaveRoom(), saved);
   Settle();
+  // Laying the hand of 21 out again is no new 21.
+  EXPECT_EQ(solShell->CountSound(SOL_SOUND_TWENTY_ONE), 1);
   EXPECT_EQ(solGame->GetHand(0)->Size(), 2);
   EXPECT_EQ(solGame->GetHand(FunHand::WASTE)->GetTopCard(), FindCard("10C"));
   EXPECT_EQ(solGame->GetHand(FunHand::FLIP)->GetTopCard(), FindCard("6H"));
