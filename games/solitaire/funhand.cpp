@@ -1,6 +1,7 @@
 #include "games/solitaire/funhand.h"
 
 #include "games/solitaire/model/solrules.h"
+#include "games/solitaire/solarcade.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solstock.h"
 #include "shell/shell.h"
@@ -52,7 +53,9 @@ void SetupTwentyOnePile(SolHand* hand, int32_t pileIndex, int32_t hands, int32_t
 
 void RefillFlipPile(SolHand* hand) {
   if (!solGame || solGame->undoing || hand->kind != PILE_FLIP || !solGame->stock) return;
-  if (solGame->stock->GetCount() > 0 && solGame->HasMovesLeft()) solGame->stock->DealCards();
+  if (solGame->stock->GetCount() == 0 || !solGame->HasMovesLeft()) return;
+  solGame->stock->DealCards();
+  FlyCardFromStock(hand->GetTopCard());
 }
 
 void FunHand::Setup(int32_t pileIndex) {

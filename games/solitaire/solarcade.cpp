@@ -8,6 +8,7 @@
 #include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solroom.h"
+#include "games/solitaire/solstock.h"
 #include "gexlib/gexmotion.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gextext.h"
@@ -132,13 +133,18 @@ bool SolArcadeGame::StartClockOnce() {
   return true;
 }
 
-void SolArcadeGame::FlyFrom(SolCard* card, int32_t fromX, int32_t fromY) {
+void FlyCardFrom(SolCard* card, int32_t fromX, int32_t fromY) {
   const int32_t speed = GetSolitaireSpeed();
-  if (speed == 0) return;
+  if (!card || speed == 0) return;
   const int32_t x = card->GetOriginX(), y = card->GetOriginY();
   card->MoveTo(fromX, fromY);
   card->SetMoveSpeed(speed);
   card->SetMotion(new gexMotionTo(nullptr, x, y));
+}
+
+void FlyCardFromStock(SolCard* card) {
+  if (solGame && solGame->stock)
+    FlyCardFrom(card, solGame->stock->GetPositionX(), solGame->stock->GetPositionY());
 }
 
 int8_t SolArcadeGame::SavedIndex(SolCard* card) const {

@@ -72,8 +72,6 @@ class SolArcadeGame : public Solitaire_Game {
   void RestoreArcadeRound(int32_t savedSeconds, int32_t savedRound, int32_t savedTotal);
   // Starts the clock on the round's first play; false when it already runs.
   bool StartClockOnce();
-  // Sends a card just laid on a pile flying there from where it lay before, at the player's speed.
-  void FlyFrom(SolCard* card, int32_t fromX, int32_t fromY);
   // A deck index for a saved block: -1 for none.
   int8_t SavedIndex(SolCard* card) const;
   // The deck card of a saved index; null for -1.
@@ -82,6 +80,11 @@ class SolArcadeGame : public Solitaire_Game {
   // The round's end is counted once, whatever ends it first.
   bool roundOver = false;
 };
+
+// Sends a card just laid on a pile flying there from where it lay before, at the player's speed.
+void FlyCardFrom(SolCard* card, int32_t fromX, int32_t fromY);
+// Sends the card the stock just turned flying from the stock to its pile.
+void FlyCardFromStock(SolCard* card);
 
 // Adds the arcade types' classes to the room's factory.
 void RegisterSolitaireArcadeGames();

@@ -1,6 +1,9 @@
 #include "games/solitaire/tritowerhand.h"
 
 #include "games/solitaire/model/solrules.h"
+#include "games/solitaire/solarcade.h"
+#include "games/solitaire/solcard.h"
+#include "games/solitaire/solgame.h"
 
 namespace {
 
@@ -41,6 +44,12 @@ void TritowerHand::Setup(int32_t pileIndex) {
     faceUpQuota = 0;
     CreateOutline(true, true);
   }
+}
+
+void TritowerHand::AddCards(SolCard* card) {
+  const bool fromStock = card && !card->pile && kind == PILE_FLIP && solGame && !solGame->dealing;
+  SolHand::AddCards(card);
+  if (fromStock) FlyCardFromStock(card);
 }
 
 int32_t TritowerHand::GetNextPriority() {

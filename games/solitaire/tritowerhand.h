@@ -22,6 +22,8 @@ class TritowerHand : public SolHand {
   void RetreatPosition() override { StepPosition(); }
   // The waste's cards lie over the towers, so a card flies to it above them.
   int32_t GetNextPriority() override;
+  // A card the stock turns onto the waste flies there from the stock.
+  void AddCards(SolCard* card) override;
 
  private:
   void StepPosition();

@@ -181,7 +181,7 @@ void Tritowers::Drop(SolCard* card) {
   const int32_t fromX = card->GetOriginX(), fromY = card->GetOriginY();
   waste->AddCards(card);
   from->RemoveCards(card);
-  FlyFrom(card, fromX, fromY);
+  FlyCardFrom(card, fromX, fromY);
   TurnTowerCards();
   if (arcade[1]) {
     int32_t last = SOL_TRITOWERS_RUNS - 1;
