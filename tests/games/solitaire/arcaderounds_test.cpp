@@ -62,6 +62,18 @@ TEST_F(ArcadeRoundsTest, AWonGameCelebratesThenCountsTheWin) {
                "SID_SOLITAIRE_WINNER");
 }
 
+// The finished game's total takes its place in the type's table of the "solarc" file.
+TEST_F(ArcadeRoundsTest, AFinishedGameEntersTheHighScoreTable) {
+  Open(SOL_TRITOWERS, "");
+  Stack("", 2, 99999);
+  solGame->secondsLeft = 0;
+  solGame->EndArcadeRound(false);
+  Settle();
+  EXPECT_EQ(GetGamesWonIn(Block(), SOL_TRITOWERS), 1);
+  EXPECT_EQ(solShell->highScoreRanks[0], 0);
+  EXPECT_EQ(solShell->GetRoomInterface(SOL_GAME_INDEX)->GetSeatScore(0), 99999);
+}
+
 TEST_F(ArcadeRoundsTest, ResigningAddsTheRoundAndEndsAndCountsTheGame) {
   Open(SOL_ZIP, "8S");
   DragFlipTo(4, 0);
