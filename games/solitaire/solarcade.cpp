@@ -102,6 +102,8 @@ void SolArcadeGame::EndArcadeRound(bool forced) {
     return;
   }
   roundOver = true;
+  // A round whose score is in the total can no longer be saved, or a restore would count it twice.
+  EnableSave(false);
   if (shell) shell->StopSound(SOL_SOUND_HURRY, true);
   total += GetArcadeRoundScore();
   total += ArcadeTimeBonus();

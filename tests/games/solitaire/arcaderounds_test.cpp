@@ -38,8 +38,11 @@ TEST_F(ArcadeRoundsTest, ReachingTheMarkExactlyPlaysTheLastRound) {
   Stack("", 2, 30000);
   ASSERT_EQ(solGame->round, 3);
   solGame->secondsLeft = 0;
+  EXPECT_TRUE(roomSol->IsMenuItemEnabled(CMD_SAVE));
   solGame->EndArcadeRound(false);
   EXPECT_FALSE(solGame->gameOver);
+  // The ended round's score is in the total: it is saved no more.
+  EXPECT_FALSE(roomSol->IsMenuItemEnabled(CMD_SAVE));
   Settle();
   EXPECT_EQ(GetGamesPlayedIn(Block(), SOL_ZIP), 0);
   CloseStandings();
