@@ -112,6 +112,15 @@ void SolArcadeGame::EndArcadeRound(bool forced) {
     gameOver = true;
   }
   if (clock) clock->SetCycle(nullptr);
+  // The standings stop the table: a card still in the air lands at once.
+  for (int32_t i = 0; i < deck->Size(); ++i) {
+    SolCard* card = deck->GetCard(i);
+    gexMotion* flight = card->GetMotion();
+    if (!flight) continue;
+    const int32_t x = flight->GetTargetX(), y = flight->GetTargetY();
+    card->SetMotion(nullptr);
+    card->MoveTo(x, y);
+  }
   SendRoomScript(IsWon() ? SOL_STATE_WON : SOL_STATE_GAME_OVER, 0);
 }
 

@@ -7,6 +7,7 @@
 
 #include "games/solitaire/model/solplayerdata.h"
 #include "games/solitaire/tritowerhand.h"
+#include "gexlib/gexmotion.h"
 #include "tests/games/solitaire/arcade_fixture.h"
 
 namespace {
@@ -142,6 +143,22 @@ TEST_F(TritowersTest, ClearingTheTowersEndsTheRoundWithTheTimeBonus) {
   CloseStandings();
   EXPECT_EQ(solGame->round, 2);
   EXPECT_EQ(Tower()->Size(), 28);
+}
+
+// A played card flies to the waste above the towers; the round's end lands it at once.
+TEST_F(TritowersTest, APlayedCardFliesAndLandsWhenTheRoundEnds) {
+  Open(SOL_TRITOWERS, (std::string(kUpper) + "AH 2H 9S KD QS 5S 6S 7S 8S 10S 3S 10H").c_str());
+  solShell->player.GetGameSettings()->speed = 3;
+  SolCard* card = FindCard("2H");
+  ClickCard(card);
+  ASSERT_NE(card->GetMotion(), nullptr);
+  EXPECT_EQ(card->GetOriginY(), 304);
+  EXPECT_GT(card->GetPriority(), Tower()->GetTopCard()->GetPriority());
+  const int32_t x = card->GetMotion()->GetTargetX(), y = card->GetMotion()->GetTargetY();
+  solGame->EndArcadeRound(false);
+  EXPECT_EQ(card->GetMotion(), nullptr);
+  EXPECT_EQ(card->GetOriginX(), x);
+  EXPECT_EQ(card->GetOriginY(), y);
 }
 
 TEST_F(TritowersTest, ASavedRoundRestoresToTheSameBytes) {
