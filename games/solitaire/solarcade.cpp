@@ -1,10 +1,15 @@
 #include "games/solitaire/solarcade.h"
 
+#include <algorithm>
 #include <string>
 
+#include "games/solitaire/model/solarcaderules.h"
 #include "games/solitaire/model/solrules.h"
+#include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solroom.h"
+#include "games/solitaire/solstock.h"
+#include "gexlib/gexmotion.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gextext.h"
 #include "gexlib/platform/application.h"
@@ -36,6 +41,130 @@ int32_t RoundCel(int32_t type, int32_t round) {
 }
 
 }  // namespace
+
+SolArcadeCounter::~SolArcadeCounter() {
+  delete ones;
+  delete tens;
+}
+
+void SolArcadeCounter::Create(int32_t onesX, int32_t tensX, int32_t y) {
+  if (!ones) ones = MakeDigit(onesX, y, 0);
+  if (!tens) tens = MakeDigit(tensX, y, 0);
+  Show(0);
+}
+
+void SolArcadeCounter::Show(int32_t value) {
+  if (!ones || !tens) return;
+  // No counter of these tables passes two digits.
+  const int32_t shown = std::clamp(value, 0, 99);
+  ones->SetCel(shown % 10);
+  ones->Show();
+  tens->SetCel(shown / 10);
+  tens->SetVisible(shown >= 10);
+}
+
+void SolArcadeCounter::Hide() {
+  if (ones) ones->Hide();
+  if (tens) tens->Hide();
+}
+
+SolArcadeGame::SolArcadeGame() {
+  if (shell) shell->SetDoubleClicks(false);
+}
+
+SolArcadeGame::~SolArcadeGame() {
+  if (shell) shell->SetDoubleClicks(true);
+}
+
+void SolArcadeGame::ReadOptions() {
+  const int32_t type = GetSolitaireGameType();
+  const SolArcadeRules* rules = GetArcadeRules(type);
+  drawCount = 1;
+  stockSize = rules ? rules->stockCards : 0;
+  ClearRoundCounters();
+  if (undoButton) undoButton->Hide();
+  round = NextArcadeRound(type, round, total);
+  if (round == 1) total = 0;
+  roundOver = false;
+  ResetArcadeClock();
+}
+
+void SolArcadeGame::EndArcadeRound(bool forced) {
+  const int32_t type = GetSolitaireGameType();
+  const SolArcadeRules* rules = GetArcadeRules(type);
+  if (!rules) return;
+  if (roundOver) {
+    // A resignation while the standings show ends the game without a second score.
+    if (forced && round != rules->rounds) {
+      round = rules->rounds;
+      CountResult();
+    }
+    return;
+  }
+  roundOver = true;
+  // A round whose score is in the total can no longer be saved, or a restore would count it twice.
+  EnableSave(false);
+  if (shell) shell->StopSound(SOL_SOUND_HURRY, true);
+  total += GetArcadeRoundScore();
+  total += ArcadeTimeBonus();
+  if (ArcadeRoundEndsGame(type, round, total, forced)) {
+    round = rules->rounds;
+    gameOver = true;
+  }
+  if (clock) clock->SetCycle(nullptr);
+  // The standings stop the table: a card still in the air lands at once.
+  for (int32_t i = 0; i < deck->Size(); ++i) {
+    SolCard* card = deck->GetCard(i);
+    gexMotion* flight = card->GetMotion();
+    if (!flight) continue;
+    const int32_t x = flight->GetTargetX(), y = flight->GetTargetY();
+    card->SetMotion(nullptr);
+    card->MoveTo(x, y);
+  }
+  SendRoomScript(IsWon() ? SOL_STATE_WON : SOL_STATE_GAME_OVER, 0);
+}
+
+bool SolArcadeGame::IsWon() {
+  return IsArcadeWon(GetSolitaireGameType(), round, total);
+}
+
+void SolArcadeGame::RestoreArcadeRound(int32_t savedSeconds, int32_t savedRound,
+                                       int32_t savedTotal) {
+  round = savedRound;
+  total = savedTotal;
+  ResetArcadeClock();
+  secondsLeft = std::min(savedSeconds + 1, GetArcadeRoundSeconds(GetSolitaireGameType()));
+  ShowArcadeSeconds(false);
+}
+
+bool SolArcadeGame::StartClockOnce() {
+  if (clockStarted) return false;
+  StartArcadeCountdown();
+  clockStarted = true;
+  return true;
+}
+
+void FlyCardFrom(SolCard* card, int32_t fromX, int32_t fromY) {
+  const int32_t speed = GetSolitaireSpeed();
+  if (!card || speed == 0) return;
+  const int32_t x = card->GetOriginX(), y = card->GetOriginY();
+  card->MoveTo(fromX, fromY);
+  card->SetMoveSpeed(speed);
+  card->SetMotion(new gexMotionTo(nullptr, x, y));
+}
+
+void FlyCardFromStock(SolCard* card) {
+  if (solGame && solGame->stock)
+    FlyCardFrom(card, solGame->stock->GetPositionX(), solGame->stock->GetPositionY());
+}
+
+int8_t SolArcadeGame::SavedIndex(SolCard* card) const {
+  return card ? int8_t(deck->IndexOf(card)) : int8_t(-1);
+}
+
+SolCard* SolArcadeGame::CardAt(int8_t index) const {
+  return index >= 0 && index < deck->Size() ? deck->GetCard(index) : nullptr;
+}
 
 void SolCounterCycle::CycleDone() {
   if (caller) caller->Wait(0);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "games/solitaire/solgame.h"
 #include "gexlib/gexbutton.h"
 #include "gexlib/gexcycle.h"
 #include "gexlib/gexdialogbox.h"
@@ -25,6 +26,68 @@ constexpr int32_t SOL_SOUND_START = 7007;
 constexpr int32_t SOL_HURRY_SECONDS = 9;
 // Ten cels of six ticks each make one second of the countdown.
 constexpr int32_t SOL_CLOCK_TICKS_PER_CEL = 6;
+
+// A two-digit counter of an arcade table (hand totals, runs, pairs and the like): the tens digit
+// shows only from 10 on, the ones digit always.
+class SolArcadeCounter {
+ public:
+  SolArcadeCounter() = default;
+  ~SolArcadeCounter();
+  SolArcadeCounter(const SolArcadeCounter&) = delete;
+  SolArcadeCounter& operator=(const SolArcadeCounter&) = delete;
+
+  // Makes the digits once, showing 0.
+  void Create(int32_t onesX, int32_t tensX, int32_t y);
+  void Show(int32_t value);
+  void Hide();
+  gexProp* GetOnes() const { return ones; }
+  gexProp* GetTens() const { return tens; }
+
+ private:
+  gexProp* ones = nullptr;
+  gexProp* tens = nullptr;
+};
+
+// A timed arcade game: a series of rounds, one deal each, against the countdown, each round's
+// score and time bonus added to the running total. The types differ in their rules table (rounds,
+// threshold, win mark, stock) and in what their own rounds count and score.
+class SolArcadeGame : public Solitaire_Game {
+ public:
+  // Every press reaches an arcade table as a single click while it exists.
+  SolArcadeGame();
+  ~SolArcadeGame() override;
+
+  // The round advance of every deal: one card a stock draw, the round counters cleared, the next
+  // round (round 1 starts the total again) and the full clock.
+  void ReadOptions() override;
+  // Adds the round's score and time bonus to the total, ends the game after the last round or on
+  // a missed threshold (or when forced), and shows the standings, after the win celebration for
+  // a won game.
+  void EndArcadeRound(bool forced) override;
+  bool IsWon() override;
+
+ protected:
+  virtual void ClearRoundCounters() {}
+  // Puts a saved game's clock, round and total back: at least one second is left.
+  void RestoreArcadeRound(int32_t savedSeconds, int32_t savedRound, int32_t savedTotal);
+  // Starts the clock on the round's first play; false when it already runs.
+  bool StartClockOnce();
+  // A deck index for a saved block: -1 for none.
+  int8_t SavedIndex(SolCard* card) const;
+  // The deck card of a saved index; null for -1.
+  SolCard* CardAt(int8_t index) const;
+
+  // The round's end is counted once, whatever ends it first.
+  bool roundOver = false;
+};
+
+// Sends a card just laid on a pile flying there from where it lay before, at the player's speed.
+void FlyCardFrom(SolCard* card, int32_t fromX, int32_t fromY);
+// Sends the card the stock just turned flying from the stock to its pile.
+void FlyCardFromStock(SolCard* card);
+
+// Adds the arcade types' classes to the room's factory.
+void RegisterSolitaireArcadeGames();
 
 // The clock's script: every pass of its cycle below 0 is one second less.
 class SolDigitScript : public gexScript {

@@ -5,6 +5,7 @@
 #include "games/solitaire/elevenup.h"
 #include "games/solitaire/model/solplayerdata.h"
 #include "games/solitaire/model/solrules.h"
+#include "games/solitaire/solarcade.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/taketwo.h"
@@ -298,7 +299,6 @@ void ShowSolitaireGameStatistics(int32_t type, StatisticsDialog* dialog) {
 }
 
 VARARU_GAME_FAMILY(solitaire) {
+  RegisterSolitaireArcadeGames();
   registry.Add<SolitaireRoomInterface>("SolitaireRoomInterface");
-  RegisterSolitaireGameClass(SOL_TAKETWO, GetTakeTwoClass());
-  RegisterSolitaireGameClass(SOL_ELEVENUP, GetElevenUpClass());
 }

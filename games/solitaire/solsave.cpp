@@ -63,6 +63,10 @@ void Solitaire_Game::RestoreCommonState(const uint8_t* block) {
       } else {
         card->ShowBack();
       }
+    } else if (state.faceUp[i]) {
+      // A card taken off the table keeps its face for the next save.
+      card->ShowFace();
+      card->Hide();
     }
     card->ClearUndoHistory();
     dealOrder[i] = state.dealOrder[i];

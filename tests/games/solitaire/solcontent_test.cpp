@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "games/solitaire/fungame.h"
 #include "games/solitaire/solarcade.h"
 #include "games/solitaire/solcard.h"
 #include "games/solitaire/soldisplays.h"
@@ -11,6 +13,8 @@
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/solsearch.h"
+#include "games/solitaire/tritowers.h"
+#include "games/solitaire/zipgame.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/resource.h"
 #include "gexlib/platform/tsprite.h"
@@ -61,6 +65,13 @@ TEST_F(SolContentTest, EveryPictureAndSoundIsInTheArchive) {
       {3300223, 4},
       {3300229, 4},
       {3300230, 4},
+      // The arcade games' tables and Tri Towers' peak bonuses.
+      {TRITOWERS_BACKGROUND, 1},
+      {FUN_BACKGROUND, 1},
+      {ZIP_BACKGROUND, 1},
+      {3606004, 1},
+      {3606005, 1},
+      {TRITOWERS_PEAK_PICTURE, 3},
   };
   for (const Picture& picture : pictures) {
     SCOPED_TRACE(picture.number);
@@ -71,8 +82,12 @@ TEST_F(SolContentTest, EveryPictureAndSoundIsInTheArchive) {
     EXPECT_GE(sprite->GetNumCels(0), picture.cels);
     app.poResourceManager->Release(resource);
   }
-  for (int32_t sound : {SOL_SOUND_DEAL, SOL_SOUND_FOUNDATION, SOL_SOUND_MOVE, SOL_SOUND_GAME_OVER,
-                        SOL_SOUND_HURRY, SOL_SOUND_TIME_UP, SOL_SOUND_START}) {
+  std::vector<int32_t> sounds = {SOL_SOUND_DEAL,      SOL_SOUND_FOUNDATION, SOL_SOUND_MOVE,
+                                 SOL_SOUND_GAME_OVER, SOL_SOUND_HURRY,      SOL_SOUND_TIME_UP};
+  // Every sound of the arcade games, which their display preloads.
+  for (int32_t sound = SOL_SOUND_HURRY + 2; sound <= TRITOWERS_SOUND_CARD; ++sound)
+    sounds.push_back(sound);
+  for (int32_t sound : sounds) {
     Resource* wave = app.poResourceManager->Acquire(RESOURCE_TYPE_WAV, sound);
     EXPECT_NE(wave, nullptr) << sound;
     if (wave) app.poResourceManager->Release(wave);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "tools/pictures/canvas.h"
@@ -136,6 +137,124 @@ inline void PaintDigit(cairo_t* cr, int width, int height, const char* text) {
   cairo_stroke_preserve(cr);
   canvas::SetVerticalGradient(cr, height, {0xFF, 0xD2, 0x80}, style::kSaffron);
   cairo_fill(cr);
+}
+
+// A rounded label with a saffron rim and centred white text: the round labels, the peak bonuses.
+struct PillLook {
+  style::Rgb top, bottom;
+  style::Shadow shadow;
+  const char* font;
+  double size, spacing, baseline;
+};
+
+inline void PaintPill(cairo_t* cr, int x, int y, int width, int height, const PillLook& look,
+                      const char* text) {
+  canvas::SoftShadow(cr, x + width + 8, y + height + 8, look.shadow, [&](cairo_t* shape) {
+    canvas::RoundedRect(shape, x, y, width, height, height / 2.0);
+    cairo_fill(shape);
+  });
+  canvas::RoundedRect(cr, x + 0.5, y + 0.5, width - 1, height - 1, height / 2.0);
+  SetGradientBetween(cr, y, y + height, look.top, look.bottom);
+  cairo_fill_preserve(cr);
+  canvas::SetColor(cr, style::kSaffron);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  canvas::SelectFont(cr, look.font, look.size);
+  const double textWidth = canvas::SpacedTextWidth(cr, text, look.spacing);
+  cairo_new_path(cr);
+  canvas::SpacedTextPath(cr, text, look.spacing, x + (width - textWidth) / 2, y + look.baseline);
+  canvas::SetColor(cr, style::kWhite);
+  cairo_fill(cr);
+}
+
+// The player's corner, where seat 0's face stands (100 x 84, at (695, 4)): a stage for the face
+// (its frame is the shell's) with a teal band under it for the name.
+inline void PaintPlayerCorner(cairo_t* cr) {
+  constexpr int kX = 695, kY = 4, kWidth = 100, kStage = 86, kHeight = 108;
+  cairo_save(cr);
+  cairo_translate(cr, kX, kY);
+  canvas::RoundedRect(cr, 1, 1, kWidth - 2, kHeight - 2, style::kPanelRadius);
+  canvas::SetVerticalGradient(cr, kHeight, style::kPaper, style::kPaperShade);
+  cairo_fill(cr);
+  cairo_save(cr);
+  canvas::RoundedRect(cr, 1, 1, kWidth - 2, kHeight - 2, style::kPanelRadius);
+  cairo_clip(cr);
+  cairo_rectangle(cr, 0, kStage, kWidth, kHeight - kStage);
+  SetGradientBetween(cr, kStage, kHeight, style::kTeal, kTealDark);
+  cairo_fill(cr);
+  canvas::SetColor(cr, style::kSaffron);
+  cairo_rectangle(cr, 0, kStage - 1, kWidth, 2);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  canvas::RoundedRect(cr, 1, 1, kWidth - 2, kHeight - 2, style::kPanelRadius);
+  canvas::SetColor(cr, style::kFrame);
+  cairo_set_line_width(cr, style::kPanelFrameWidth);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+// A dark plate with a saffron rim under arcade digits, with its label in small capitals above.
+inline void PaintDigitPlate(cairo_t* cr, double x, double y, double width, double height,
+                            const char* label) {
+  canvas::SoftShadow(cr, int(x + width + 10), int(y + height + 10), style::kButtonShadow,
+                     [&](cairo_t* shape) {
+                       canvas::RoundedRect(shape, x, y, width, height, 7);
+                       cairo_fill(shape);
+                     });
+  canvas::RoundedRect(cr, x + 0.5, y + 0.5, width - 1, height - 1, 7);
+  SetGradientBetween(cr, y, y + height, style::kNightTop, style::kNightBottom);
+  cairo_fill_preserve(cr);
+  canvas::SetColor(cr, style::kSaffron, 0.9);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  if (!label || !*label) return;
+  canvas::SelectFont(cr, style::kTextBoldFont, 10);
+  const double textWidth = canvas::SpacedTextWidth(cr, label, 1.2);
+  cairo_new_path(cr);
+  canvas::SpacedTextPath(cr, label, 1.2, x + (width - textWidth) / 2, y - 4);
+  canvas::SetColor(cr, style::kBlack, 0.45);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke_preserve(cr);
+  canvas::SetColor(cr, style::kPaper);
+  cairo_fill(cr);
+}
+
+// A counter of an arcade table: its tens digit's x and its y (the digits are 14 x 20).
+struct ArcadeCounter {
+  int tensX, y;
+  const char* label;
+};
+
+// An arcade game's table: the felt with the game's name on top, the plates under the score, the
+// clock and the game's counters, and the player's corner.
+template <size_t N>
+inline void PaintArcadeTable(cairo_t* cr, const char* title, const ArcadeCounter (&counters)[N]) {
+  PaintFelt(cr, kScreenWidth, kScreenHeight);
+  canvas::SelectFont(cr, style::kTitleFont, 34);
+  const double titleWidth = canvas::SpacedTextWidth(cr, title, 3);
+  const double titleX = (kScreenWidth - 110 - titleWidth) / 2;
+  canvas::SoftShadow(cr, kScreenWidth, 100, style::kTitleShadow, [&](cairo_t* shape) {
+    canvas::SelectFont(shape, style::kTitleFont, 34);
+    canvas::SpacedTextPath(shape, title, 3, titleX, 62);
+    cairo_fill(shape);
+  });
+  cairo_new_path(cr);
+  canvas::SpacedTextPath(cr, title, 3, titleX, 62);
+  SetGradientBetween(cr, 34, 64, {0xFF, 0xE0, 0xA8}, style::kSaffron);
+  cairo_fill_preserve(cr);
+  canvas::SetColor(cr, kDigitOutline, 0.8);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  // Six score digits from x 606 to 690 and the minus sign before them, at y 132.
+  PaintDigitPlate(cr, 584, 126, 114, 32, "SCORE");
+  // The clock's seconds at x 201 and 215, its tenths at 234, at y 489.
+  PaintDigitPlate(cr, 193, 483, 62, 32, "TIME");
+  canvas::SetColor(cr, style::kSaffron);
+  cairo_arc(cr, 231, 506, 1.6, 0, 2 * M_PI);
+  cairo_fill(cr);
+  for (const ArcadeCounter& counter : counters)
+    PaintDigitPlate(cr, counter.tensX - 6, counter.y - 6, 40, 32, counter.label);
+  PaintPlayerCorner(cr);
 }
 
 // The end banner on the table's lower middle: one teal row that holds the play time on the left,
