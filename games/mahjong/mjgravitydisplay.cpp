@@ -55,9 +55,10 @@ MJGravityPoint GravityCellPosition(int32_t x, int32_t y) {
 
 MJGravityCell GravityCellAtPoint(int32_t px, int32_t py) {
   // A quarter of the pitch inside the board's outer edge: a pointer on the rim picks nothing.
+  // Inside, a point belongs to the cell whose tile face it is on.
   const float x = float(px), y = float(py);
   if (x < 24.75f || x > 637.0f || y < 73.25f || y > 523.0f) return {-1, -1};
-  return {(px - 24) / MJG_CELL_WIDTH, (py - 73) / MJG_CELL_HEIGHT};
+  return {(px - MJG_BOARD_X) / MJG_CELL_WIDTH, (py - MJG_BOARD_Y) / MJG_CELL_HEIGHT};
 }
 
 // The tile.

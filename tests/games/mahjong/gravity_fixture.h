@@ -28,6 +28,12 @@ inline MJGravityState::Board BoardOf(const std::vector<std::string>& rows) {
   return board;
 }
 
+inline void SetBoardOf(MJGravityState& state, const MJGravityState::Board& board) {
+  for (int32_t y = 0; y < MJ_GRAVITY_TILEROWS; ++y)
+    for (int32_t x = 0; x < MJ_GRAVITY_TILECOLS; ++x)
+      state.SetTileColor(x, y, board[std::size_t(y * MJ_GRAVITY_TILECOLS + x)]);
+}
+
 class GravityTest : public ::testing::Test {
  protected:
   GravityTest()
@@ -37,11 +43,7 @@ class GravityTest : public ::testing::Test {
                 return int32_t((seed >> 16) % uint32_t(n));
               }) {}
 
-  void SetBoard(const MJGravityState::Board& board) {
-    for (int32_t y = 0; y < MJ_GRAVITY_TILEROWS; ++y)
-      for (int32_t x = 0; x < MJ_GRAVITY_TILECOLS; ++x)
-        state.SetTileColor(x, y, board[std::size_t(y * MJ_GRAVITY_TILECOLS + x)]);
-  }
+  void SetBoard(const MJGravityState::Board& board) { SetBoardOf(state, board); }
 
   std::array<int32_t, MJG_COLOR_RED + 1> CountColors() const {
     std::array<int32_t, MJG_COLOR_RED + 1> counts{};

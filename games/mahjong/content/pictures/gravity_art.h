@@ -410,7 +410,7 @@ inline void Tray(cairo_t* cr, style::Rgb rim, style::Rgb floor) {
   canvas::RoundedRect(cr, 664, 190, 128, 140, 10);
   canvas::SetColor(cr, Mix(rim, style::kBlack, 0.3), 0.7);
   cairo_fill(cr);
-  canvas::RoundedRect(cr, 667, 293, 122, 26, 6);
+  canvas::RoundedRect(cr, 663, 293, 120, 24, 6);
   canvas::SetColor(cr, style::kPaper);
   cairo_fill_preserve(cr);
   canvas::SetColor(cr, style::kFrame);
