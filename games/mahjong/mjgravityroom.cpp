@@ -200,6 +200,8 @@ void MJGravityRoom::StartNewGame(bool confirmed) {
   if (!mjGravityGame) return;
   if (mjGravityDisplay) mjGravityDisplay->StopAnimations();
   mjGravityGame->StartGame();
+  // The game type may have changed, and with it the table whose best score the tag shows.
+  UpdateHighScoreTag(true);
 }
 
 void MJGravityRoom::SaveState(uint8_t* buffer) {

@@ -234,8 +234,9 @@ inline void MakeTile(PictureMaker& maker, Set set, int color) {
 // The special tile: a dark stone whose jewel glows brighter and dimmer in turn, with a glint
 // running round it.
 inline void MakeSpecialTile(PictureMaker& maker, Set set) {
+  // Darker than every colour of the set, so that the special tiles stand out from them all.
   const style::Rgb stone =
-      set == Set::kMedieval ? style::Rgb{0x3A, 0x24, 0x5C} : style::Rgb{0x1C, 0x5E, 0x66};
+      set == Set::kMedieval ? style::Rgb{0x3A, 0x24, 0x5C} : style::Rgb{0x24, 0x1E, 0x4A};
   const style::Rgb jewel = set == Set::kMedieval ? style::Rgb{0xC8, 0x9C, 0xFF} : style::kSaffron;
   for (int cel = 0; cel < kSpecialCels; ++cel) {
     maker.AddCel(kTileWidth, kTileHeight, [=](cairo_t* cr) {
