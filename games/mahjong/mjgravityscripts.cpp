@@ -411,9 +411,9 @@ void MJGravityReplayGameDialog::CreateControls() {
         AddRadioButton(nullptr, group, CHOICE_NEW + i, CHOICE_GROUP, kRadioButton, 43, 47 + 21 * i,
                        3, GetShellString(kChoices[i]).c_str(), kTextFont, 69, 66, -1, 20, 0);
   group->SelectId(CHOICE_NEW);
-  gexButton* ok = AddDialogButton(this, BUTTON_OK, kOkButton, 43, 131, "SID_GENERIC_OK", 13);
+  gexButton* ok = AddDialogButton(this, BUTTON_OK, kOkButton, 31, 131, "SID_GENERIC_OK", 13);
   ok->SetHotKey2(' ');
-  AddDialogButton(this, BUTTON_LEAVE, kButton, 133, 131, "SID_GRAVITY_LEAVE", 27);
+  AddDialogButton(this, BUTTON_LEAVE, kButton, 135, 131, "SID_GRAVITY_LEAVE", 27);
   AddHLine(2, 124, 252);
 }
 
