@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "gexlib/platform/littleendian.h"
 #include "tests/games/mahjong/gravity_fixture.h"
 
@@ -43,6 +45,30 @@ TEST_F(GravityTest, TheSameSeedDealsTheSameBoardAndReplayDealsItAgain) {
   seed = 7;
   state.NewGame(false);
   EXPECT_EQ(state.GetBoard(), first);
+}
+
+// The deals are a contract: a seed deals the same board in every version, so a saved or replayed
+// game stays the game it was.
+TEST_F(GravityTest, ASeedDealsItsOwnBoard) {
+  struct Case {
+    uint32_t seed;
+    bool royale;
+    const char* topRow;
+  };
+  const Case cases[] = {
+      {7, false, "323414124333131334"},
+      {1234, false, "114334243444124211"},
+      {7, true, "323434224333231311"},
+  };
+  for (const Case& c : cases) {
+    seed = c.seed;
+    options.royale = c.royale;
+    state.NewGame(false);
+    std::string top;
+    for (int32_t x = 0; x < MJ_GRAVITY_TILECOLS; ++x)
+      top += char('0' + state.GetTileColorFromBoard(x, 0));
+    EXPECT_EQ(top, c.topRow) << c.seed;
+  }
 }
 
 TEST_F(GravityTest, RemovesTheConnectedGroupInDepthFirstOrder) {
