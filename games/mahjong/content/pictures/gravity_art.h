@@ -56,6 +56,20 @@ inline void ClosedPolygon(cairo_t* cr, const double (*points)[2], int n, double 
   cairo_close_path(cr);
 }
 
+// A star of that many points, the first turned by `turn` from straight up.
+inline void StarPath(cairo_t* cr, double cx, double cy, int points, double outer, double inner,
+                     double turn) {
+  for (int i = 0; i < 2 * points; ++i) {
+    const double r = i % 2 ? inner : outer, a = i * M_PI / points + turn;
+    const double x = cx + r * std::sin(a), y = cy - r * std::cos(a);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
+  }
+  cairo_close_path(cr);
+}
+
 // A symbol's path at (cx, cy), s its half size.
 inline void SymbolPath(cairo_t* cr, Set set, int color, double cx, double cy, double s) {
   if (set == Set::kMedieval) {
@@ -248,16 +262,7 @@ inline void MakeSpecialTile(PictureMaker& maker, Set set) {
       cairo_clip(cr);
       Glow(cr, cx, cy, 16 + 4 * std::sin(phase), jewel, 0.55 + 0.3 * std::sin(phase));
       cairo_restore(cr);
-      // A star of eight points.
-      for (int i = 0; i < 16; ++i) {
-        const double r = i % 2 ? 4.5 : 12, a = i * M_PI / 8 + phase / 4;
-        const double x = cx + r * std::sin(a), y = cy - r * std::cos(a);
-        if (i == 0)
-          cairo_move_to(cr, x, y);
-        else
-          cairo_line_to(cr, x, y);
-      }
-      cairo_close_path(cr);
+      StarPath(cr, cx, cy, 8, 12, 4.5, phase / 4);
       canvas::SetColor(cr, Mix(jewel, style::kBlack, 0.5));
       cairo_set_line_width(cr, 1.5);
       cairo_stroke_preserve(cr);
@@ -352,16 +357,8 @@ inline void MakeLargeHighlight(PictureMaker& maker, style::Rgb color, int points
     maker.AddCel(kEffectWidth, kEffectHeight, [=](cairo_t* cr) {
       const double t = double(cel) / (kHighlightCels - 1), fade = 1 - t;
       const double cx = kEffectTileX + kFaceWidth / 2, cy = kEffectTileY + kFaceHeight / 2;
-      const double outer = 20 + 44 * std::sqrt(t), inner = outer * 0.35;
-      for (int i = 0; i < 2 * points; ++i) {
-        const double r = i % 2 ? inner : outer, a = i * M_PI / points + t * 0.8;
-        const double x = cx + r * std::sin(a), y = cy - r * std::cos(a);
-        if (i == 0)
-          cairo_move_to(cr, x, y);
-        else
-          cairo_line_to(cr, x, y);
-      }
-      cairo_close_path(cr);
+      const double outer = 20 + 44 * std::sqrt(t);
+      StarPath(cr, cx, cy, points, outer, outer * 0.35, t * 0.8);
       canvas::SetColor(cr, Mix(color, style::kWhite, 0.45), 0.75 * fade);
       cairo_fill(cr);
       Glow(cr, cx, cy, 26, points > 6 ? style::kSaffron : style::kWhite, fade);
