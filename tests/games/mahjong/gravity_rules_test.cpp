@@ -168,6 +168,16 @@ TEST_F(GravityTest, AGroupOfSixtyScoresAsFiftySix) {
   EXPECT_EQ(state.GetScore(), GravityGroupPoints(56, 4));
 }
 
+// The score is 16 bits in the saved block: it stops at the largest value rather than turn
+// negative (a block a restore would refuse).
+TEST_F(GravityTest, TheScoreStopsAtItsLargestValue) {
+  for (int32_t step = 0; step < 1400; ++step) state.AddToScore(MJG_SCORE_COLUMN_CLOSED);
+  EXPECT_EQ(state.GetScore(), INT16_MAX);
+  std::array<uint8_t, MJ_GRAVITY_SAVE_BYTES> block{};
+  state.Save(block.data());
+  EXPECT_TRUE(state.Load(block.data()));
+}
+
 TEST_F(GravityTest, TilesFallOneRowAStepAndColumnsCloseOneColumnAStep) {
   SetBoard(BoardOf({"1.......", "2.......", "......33", "......33"}));
   // A stack over a gap falls from its bottom tile up, one tile more each step.
