@@ -242,6 +242,42 @@ TEST_F(GravityRoomTest, ATileDraggedSidewaysFallsAndIsTakenBackWhenItJoinsTooFew
   EXPECT_FALSE(mjGravityState->CanUndo());
 }
 
+// With animations on, a group of special tiles of every size plays its effect (sparkles, orbs and
+// bursts, or the large group's flash), then the board settles as without them.
+TEST_F(GravityRoomTest, SpecialGroupsOfEverySizePlayTheirEffectsAndTheBoardSettles) {
+  StoreOptions({4, false, 2, true, 1});
+  shellUnderTest.players[0]->GetGameSettings()->animationsOn = 1;
+  EnterAndDeal();
+  ASSERT_TRUE(GravityAnimationsOn());
+  for (int32_t n : {3, 7, 12, 17}) {
+    SCOPED_TRACE(n);
+    // n specials along the bottom row under a row of ordinary tiles.
+    std::string bottom(std::size_t(n), '4'), above;
+    for (int32_t x = 0; x < MJ_GRAVITY_TILECOLS; ++x) above += char('1' + x % 3);
+    while (bottom.size() < std::size_t(MJ_GRAVITY_TILECOLS))
+      bottom += char('1' + bottom.size() % 3);
+    gravitytest::SetBoardOf(*mjGravityState, gravitytest::BoardOf({above, bottom}));
+    mjGravityState->SetColorsRemaining(mjGravityState->CountColorsOnBoard());
+    mjGravityState->SetLargestGroup(0);
+    mjGravityDisplay->Refresh();
+    const int16_t score = mjGravityState->GetScore();
+    ClickCell({0, 8});
+    RunTicks(3);
+    // The effect takes its time: the group is still going.
+    EXPECT_TRUE(mjGravityGame->IsBusy());
+    ASSERT_TRUE(RunUntilStep(MJG_STEP_WAIT_PLAYER, 3000));
+    EXPECT_EQ(mjGravityState->GetNumTilesOnBoard(), 2 * MJ_GRAVITY_TILECOLS - n);
+    EXPECT_EQ(mjGravityState->GetLargestGroup(), n);
+    EXPECT_GE(mjGravityState->GetScore(), score + GravitySpecialGroupPoints(n));
+    // The tiles that fell stand on the bottom row, each view on its own cell.
+    for (int32_t x = 0; x < n; ++x) {
+      MJGravityTile* view = mjGravityDisplay->FindTileView(x, 8);
+      ASSERT_NE(view, nullptr) << x;
+      EXPECT_EQ(view->GetY(), GravityCellPosition(x, 8).y);
+    }
+  }
+}
+
 TEST_F(GravityRoomTest, ASavedGameRestoresAsItWasAndADamagedOneIsRefused) {
   EnterAndDeal();
   ClickCell(RemovableCell());
