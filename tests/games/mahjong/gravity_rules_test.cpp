@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/mahjong/model/mjgravityblock.h"
 #include "gexlib/platform/littleendian.h"
 #include "tests/games/mahjong/gravity_fixture.h"
 
@@ -248,6 +249,36 @@ TEST_F(GravityTest, RefusesBlocksNoGameCanHoldAndRestoresOthersByteForByte) {
   EXPECT_EQ(again, saved);
   EXPECT_EQ(other.GetBoard(), state.GetBoard());
   EXPECT_EQ(other.GetScore(), 25);
+}
+
+// A player's block from outside may hold anything: every option reads within what the game plays,
+// and no count below zero.
+TEST(GravityBlock, HostileValuesReadWithinTheGamesRanges) {
+  struct Case {
+    std::size_t offset;
+    int width;
+    uint32_t value;
+    const char* what;
+  };
+  const Case cases[] = {
+      {4, 2, 9, "colours"},   {4, 2, 0xFFFF, "colours"},
+      {8, 2, 7, "minimum"},   {8, 2, 1, "minimum"},
+      {12, 4, 5, "tile set"}, {16, 4, 0xFFFFFFF0u, "games"},
+      {20, 4, 50, "boards"},  {40, 4, 0x80000000u, "royale games"},
+  };
+  for (const Case& c : cases) {
+    std::array<uint8_t, MJG_BLOCK_BYTES> block{};
+    WriteDefaultGravityBlock(block.data());
+    for (int i = 0; i < c.width; ++i)
+      block[c.offset + std::size_t(i)] = uint8_t(c.value >> (8 * i));
+    const MJGravityBlock read = ReadGravityBlock(block.data());
+    EXPECT_TRUE(read.options.numColors >= 3 && read.options.numColors <= 5) << c.what;
+    EXPECT_TRUE(read.options.minimumTiles >= 2 && read.options.minimumTiles <= 4) << c.what;
+    EXPECT_TRUE(read.options.tileSet == 0 || read.options.tileSet == 1) << c.what;
+    EXPECT_GE(read.regular.gamesPlayed, 0) << c.what;
+    EXPECT_LE(read.regular.boardsCleared, read.regular.gamesPlayed) << c.what;
+    EXPECT_GE(read.royale.gamesPlayed, 0) << c.what;
+  }
 }
 
 }  // namespace
