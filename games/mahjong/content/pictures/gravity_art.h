@@ -234,6 +234,24 @@ inline void Symbol(cairo_t* cr, Set set, int color, double cx, double cy, double
   cairo_stroke_preserve(cr);
   canvas::SetColor(cr, style::kIvory);
   cairo_fill(cr);
+  if (set == Set::kSouthwest && color == 3) {
+    // The feather's quill, so that it does not read as a leaf.
+    cairo_move_to(cr, cx, cy + s);
+    cairo_curve_to(cr, cx + s * 0.05, cy + s * 0.2, cx + s * 0.1, cy - s * 0.4, cx + s * 0.05,
+                   cy - s * 0.85);
+    canvas::SetColor(cr, Mix(kColors[int(set)][color - 1], style::kBlack, 0.6));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; ++i) {
+      const double y = cy - s * 0.35 + i * s * 0.35;
+      cairo_move_to(cr, cx + s * 0.07, y);
+      cairo_line_to(cr, cx + s * 0.45, y - s * 0.25);
+      cairo_move_to(cr, cx + s * 0.05, y + s * 0.1);
+      cairo_line_to(cr, cx - s * 0.4, y - s * 0.15);
+    }
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
 }
 
 inline void MakeTile(PictureMaker& maker, Set set, int color) {
