@@ -539,3 +539,11 @@ int32_t SettingsDialog::UpdateOptionRollover(gexText* help, gexEvent* event,
   if (event->type == GEX_EVENT_MOVE) help->SetText("");
   return -1;
 }
+
+void SettingsDialog::SetOptionHelp(gexText* help, const char* helpKey, bool warnRestart) {
+  if (!help) return;
+  std::string text = GetShellString(helpKey ? helpKey : "");
+  if (warnRestart) text += " " + GetShellString("SID_GENERIC_OPTIONWILLRESTART");
+  help->SetFont(warnRestart ? 65 : 35);
+  help->SetText(text.c_str());
+}

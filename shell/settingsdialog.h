@@ -171,6 +171,9 @@ class SettingsDialog : public gexDialogBox, public SettingsSeats {
   // over none of them empties the text. Answers the row, or -1.
   int32_t UpdateOptionRollover(gexText* helpText, gexEvent* event, const SettingsRolloverRow* rows,
                                int32_t count, bool helpIsStringId);
+  // The text of the help key; with warnRestart (a game in progress that the option restarts) the
+  // warning that it will follows, in the warning's font.
+  void SetOptionHelp(gexText* helpText, const char* helpKey, bool warnRestart);
 
   // The players page.
   void BuildPlayersPage();

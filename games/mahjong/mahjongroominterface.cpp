@@ -6,6 +6,7 @@
 #include "games/mahjong/mahjongroom.h"
 #include "games/mahjong/mahjongsidesroominterface.h"
 #include "games/mahjong/memoryroominterface.h"
+#include "games/mahjong/mjgravityroominterface.h"
 #include "games/mahjong/model/mahjongsettings.h"
 #include "gexlib/platform/debug.h"
 #include "shell/gameregistry.h"
@@ -221,4 +222,5 @@ VARARU_GAME_FAMILY(mahjong) {
   registry.Add<MJMahjongRoomInterface>("MJMahjongRoomInterface");
   registry.Add<MJSidesRoomInterface>("MJSidesRoomInterface");
   registry.Add<MJMemoryRoomInterface>("MJMemoryRoomInterface");
+  registry.Add<MJGravityRoomInterface>("MJGravityRoomInterface");
 }

@@ -270,14 +270,7 @@ void RaysRoom::UpdateSettingsRollover(gexEvent* event, gexText* /*helpText*/) {
   const int32_t row =
       settings_->UpdateOptionRollover(settingsHelp_, event, kRolloverRows, kRolloverCount, true);
   if (row < 0) return;
-  std::string text = GetShellString(kRolloverRows[row].help);
-  if (!IsGameOver()) {
-    text += " " + GetShellString("SID_GENERIC_OPTIONWILLRESTART");
-    settingsHelp_->SetFont(65);
-  } else {
-    settingsHelp_->SetFont(35);
-  }
-  settingsHelp_->SetText(text.c_str());
+  settings_->SetOptionHelp(settingsHelp_, kRolloverRows[row].help, !IsGameOver());
 }
 
 void RaysRoom::CloseSettingsDialog(int32_t result) {
