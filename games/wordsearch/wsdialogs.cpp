@@ -116,7 +116,7 @@ WordSearchChooseWLDlg::WordSearchChooseWLDlg(WordSearchGame& game)
 }
 
 void WordSearchChooseWLDlg::CreateControls() {
-  SetTitle(Text("SID_WORDSEARCHES_CHOOSE_TITLE").c_str(), kTitleFont, 400, 2);
+  AddTitleText(-1, Text("SID_WORDSEARCHES_CHOOSE_TITLE").c_str(), kTitleFont, 3);
   AddLabelled(this, BUTTON_CANCEL, kButton, 464, 352, "SID_GENERIC_CANCEL", 27);
   AddLabelled(this, BUTTON_OK, kDefaultButton, 374, 352, "SID_GENERIC_OK", 13);
   gexListBox* categories = AddTwelveRowList(this, LIST_CATEGORIES, 8, 60);
@@ -140,10 +140,11 @@ void WordSearchChooseWLDlg::FillTitles() {
   table.Load(false);
   const int32_t category = table.FindByName(SelectedText(GetListBox(LIST_CATEGORIES)).c_str());
   AvailableWordLists lists;
-  for (const std::string& title : lists.GetTitlesInCategory(category))
-    titles->AddItem(nullptr, title.c_str());
-  if (titles->GetNumItems() > 0) titles->SetSelectedIndex(0, true);
+  const std::vector<std::string> inCategory = lists.GetTitlesInCategory(category);
+  for (const std::string& title : inCategory) titles->AddItem(nullptr, title.c_str());
   titles->SortItems();
+  // The first list of the catalogue's order stays the choice in the sorted box.
+  if (!inCategory.empty()) SelectText(titles, inCategory.front(), false);
   titles->Refresh();
 }
 
@@ -182,7 +183,7 @@ WordSearchDeleteWLDlg::WordSearchDeleteWLDlg() : gexDialogBox(true, nullptr) {
 }
 
 void WordSearchDeleteWLDlg::CreateControls() {
-  SetTitle(Text("SID_WORDSEARCHES_DELETE_TITLE").c_str(), kTitleFont, 168, 2);
+  AddTitleText(-1, Text("SID_WORDSEARCHES_DELETE_TITLE").c_str(), kTitleFont, 3);
   gexButton* close =
       AddLabelled(this, BUTTON_CLOSE, kDefaultButton, 125, 392, "SID_WORDSEARCHES_CLOSE", 13);
   gexButton* remove = AddLabelled(this, BUTTON_DELETE, kButton, 125, 272, "SID_GENERIC_DELETE");
@@ -250,7 +251,7 @@ WordSearchEnd2PlayerDlg::WordSearchEnd2PlayerDlg(WordSearchGame& game)
 }
 
 void WordSearchEnd2PlayerDlg::CreateControls() {
-  SetTitle(Text("SID_WORDSEARCHES_PLAYAGAIN_TITLE").c_str(), kTitleFont, 73, 2);
+  AddTitleText(-1, Text("SID_WORDSEARCHES_PLAYAGAIN_TITLE").c_str(), kTitleFont, 3);
   AddLabelled(this, BUTTON_CANCEL, kButton, 170, 225, "SID_GENERIC_CANCEL", 27);
   AddLabelled(this, BUTTON_OK, kSmallButton, 80, 225, "SID_GENERIC_OK", 13);
   AddText(nullptr, -1, Text("SID_WORDSEARCHES_PLAYERS").c_str(), kTextFont, 150, 16, 15, 31, 2,
@@ -333,7 +334,7 @@ WordSearchCreateGetTitleDlg::WordSearchCreateGetTitleDlg(WordSearchCreateWLDlg& 
 }
 
 void WordSearchCreateGetTitleDlg::CreateControls() {
-  SetTitle(Text("SID_WORDSEARCHES_NEWTITLE_TITLE").c_str(), kTitleFont, 140, 2);
+  AddTitleText(-1, Text("SID_WORDSEARCHES_NEWTITLE_TITLE").c_str(), kTitleFont, 3);
   AddLabelled(this, BUTTON_CANCEL, kButton, 170, 225, "SID_GENERIC_CANCEL", 27);
   AddLabelled(this, BUTTON_OK, kSmallButton, 80, 225, "SID_GENERIC_OK", 13)->Disable();
   AddText(nullptr, -1, Text("SID_WORDSEARCHES_NEWTITLE_PROMPT").c_str(), kLabelFont, 264, 45, 31,
@@ -373,7 +374,7 @@ WordSearchCreateWLDlg::WordSearchCreateWLDlg() : gexDialogBox(true, nullptr) {
 }
 
 void WordSearchCreateWLDlg::CreateControls() {
-  SetTitle(Text("SID_WORDSEARCHES_CREATE_TITLE").c_str(), kTitleFont, 386, 2);
+  AddTitleText(-1, Text("SID_WORDSEARCHES_CREATE_TITLE").c_str(), kTitleFont, 3);
   struct ButtonRow {
     int32_t id, picture, x, y;
     const char* key;

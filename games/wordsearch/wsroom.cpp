@@ -1,5 +1,6 @@
 #include "games/wordsearch/wsroom.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -30,6 +31,7 @@ WordSearchRoom* gWordSearchRoom = nullptr;
 namespace {
 
 constexpr int32_t kSizeRuler = 3300254, kWordsRuler = 3300211, kThumb = 3300212;
+constexpr uint32_t kMaxCycleMs = 100;
 // The seats' character places by the number of players.
 constexpr int32_t kCharacterPlaces[2][2][2] = {{{34, 106}, {-1, -1}}, {{34, 66}, {34, 286}}};
 
@@ -202,7 +204,9 @@ void WordSearchRoom::Doit() {
   PuzzleRoom::Doit();
   if (!display_ || !pApp || !pApp->poTimer) return;
   const uint32_t now = pApp->poTimer->GetMilliseconds();
-  const uint32_t passed = now - lastTickMs_;
+  // A message box runs a loop of its own without game cycles: the time it stood open is not
+  // played time, so one cycle never moves the clocks on by more than a short step.
+  const uint32_t passed = std::min<uint32_t>(now - lastTickMs_, kMaxCycleMs);
   lastTickMs_ = now;
   // A modal dialog holds the game: its clocks wait.
   if (shell && shell->GetModalPlane()) return;
