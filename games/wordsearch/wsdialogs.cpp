@@ -266,7 +266,7 @@ void WordSearchEnd2PlayerDlg::CreateControls() {
   gexRadioButtonGroup* group = nullptr;
   for (int i = 0; i < 4; ++i)
     group = AddRadioButton(nullptr, group, CHOICE_SAME_PUZZLE + i, CHOICE_GROUP, kRadio, 51,
-                           118 + 24 * i, 2, Text(keys[i]).c_str(), kTextFont, 69, 66, -1, 4, 0);
+                           118 + 24 * i, 2, Text(keys[i]).c_str(), kTextFont, 69, 66, -1, 20, 0);
   if (group) group->SelectId(CHOICE_RANDOM);
 }
 

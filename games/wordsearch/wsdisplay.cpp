@@ -690,6 +690,8 @@ void WordSearchDisplay::OnKey(gexEvent* event) {
 }
 
 void WordSearchDisplay::ShowEndDialog(int32_t score0, int32_t score1) {
+  // The words revealed last are struck and counted before the dialog covers the screen.
+  Refresh(false, false);
   auto* dialog = new WordSearchEnd2PlayerDlg(game_);
   dialog->CreateControls();
   dialog->ShowScores(score0, score1);

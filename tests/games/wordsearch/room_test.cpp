@@ -446,3 +446,22 @@ TEST_F(WordSearchRoomTest, PrintingToAPdfMakesOnePageWithTheGridAndTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WordSearchRoomTest, TwoPlayersMissingTheirTurnsEndTheGameWithEveryWordShown) {
+  Enter(2);
+  Play(SpokeRows(), SpokeWords());
+  ASSERT_TRUE(Game().IsTwoPlayer());
+  // Each player's turn runs out without a find.
+  for (int turn = 0; turn < 3 && !Game().IsSolved(); ++turn)
+    Display().Tick(int64_t(Data(0).timeLimit) * 1000 + 1);
+  ASSERT_TRUE(Game().IsSolved());
+  auto* dialog = dynamic_cast<WordSearchEnd2PlayerDlg*>(shellUnderTest.GetModalPlane());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_STREQ(shellUnderTest.pMainPlane->GetText(WS_UI_FOUND_COUNT)->GetText(), "Found 8 of 8");
+  dialog->OnButton(WordSearchEnd2PlayerDlg::BUTTON_CANCEL);
+  shellUnderTest.Cycle();
+}
+
+}  // namespace
