@@ -542,8 +542,9 @@ bool WordSearchDisplay::IsCommandOn(int32_t command, bool fallback) const {
 
 void WordSearchDisplay::HideGrid() {
   const WordSearchStateRecord& state = game_.GetState();
-  if (game_.IsSolved() || (state.players[0].turnPassed && state.players[1].turnPassed)) return;
-  gridHidden_ = true;
+  if (!game_.IsSolved() && !(state.players[0].turnPassed && state.players[1].turnPassed))
+    gridHidden_ = true;
+  // Also when the grid stays: a new turn's player is lit before the turn is announced.
   Refresh(false, false);
 }
 
