@@ -6,26 +6,29 @@ namespace {
 
 void Make(PictureMaker& maker) {
   CelOptions options;
-  options.xOffset = wsart::kClockButtonX;
+  options.xOffset = wsart::kClockFrameX;
   options.yOffset = wsart::kClockButtonY;
+  const int width = wsart::kClockButtonX + wsart::kClockButtonSize - wsart::kClockFrameX;
   for (bool resume : {false, true}) {
     for (int state = 0; state < 4; ++state) {
       maker.AddCel(
-          wsart::kClockButtonSize, wsart::kClockButtonSize,
+          width, wsart::kClockButtonSize,
           [=](cairo_t* cr) {
-            const double c = wsart::kClockButtonSize / 2.0, down = state == 1 ? 1 : 0;
-            cairo_arc(cr, c, c + down, c - 1, 0, 2 * M_PI);
+            wsart::ClockFrame(cr);
+            const double r = wsart::kClockButtonSize / 2.0, down = state == 1 ? 1 : 0;
+            const double cx = wsart::kClockButtonX - wsart::kClockFrameX + r;
+            cairo_arc(cr, cx, r + down, r - 1, 0, 2 * M_PI);
             canvas::SetColor(cr, dialogart::StateColor(state));
             cairo_fill(cr);
             canvas::SetColor(cr, state == 2 ? style::kPaperShade : style::kWhite);
             if (resume) {
-              cairo_move_to(cr, c - 3, c - 5 + down);
-              cairo_line_to(cr, c + 5, c + down);
-              cairo_line_to(cr, c - 3, c + 5 + down);
+              cairo_move_to(cr, cx - 3, r - 5 + down);
+              cairo_line_to(cr, cx + 5, r + down);
+              cairo_line_to(cr, cx - 3, r + 5 + down);
               cairo_close_path(cr);
             } else {
-              cairo_rectangle(cr, c - 4.5, c - 5 + down, 3, 10);
-              cairo_rectangle(cr, c + 1.5, c - 5 + down, 3, 10);
+              cairo_rectangle(cr, cx - 4.5, r - 5 + down, 3, 10);
+              cairo_rectangle(cr, cx + 1.5, r - 5 + down, 3, 10);
             }
             cairo_fill(cr);
           },

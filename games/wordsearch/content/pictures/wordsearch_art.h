@@ -20,6 +20,8 @@ constexpr int kButtonRows[2] = {448, 486};
 constexpr int kButtonOriginX = -40, kButtonOriginY = 78;
 constexpr int kFrameWidth = 150, kFrameHeight = 205;
 constexpr int kClockButtonX = 112, kClockButtonY = 158, kClockButtonSize = 20;
+// The clock's frame starts left of its digits, which stand from 47 pixels in.
+constexpr int kClockFrameX = 42, kClockWellWidth = 66;
 
 // The finders' colours.
 constexpr style::Rgb kPlayer0{255, 143, 0};
@@ -126,8 +128,7 @@ inline void CommandButton(cairo_t* cr, int state, const char* label) {
   CentredText(cr, style::kTextBoldFont, 12, label, w / 2.0, h / 2.0 + 3 + down);
 }
 
-// A player's panel: the seat's frame with its finder's colour, the clock's well and colons; lit
-// when the player is on turn.
+// A player's panel: the seat's frame with its finder's colour; lit when the player is on turn.
 inline void PlayerFrame(cairo_t* cr, style::Rgb finder, bool lit) {
   const int w = kFrameWidth, h = kFrameHeight;
   canvas::RoundedRect(cr, 2, 2, w - 4, h - 4, style::kPanelRadius);
@@ -139,11 +140,20 @@ inline void PlayerFrame(cairo_t* cr, style::Rgb finder, bool lit) {
   canvas::RoundedRect(cr, 10, 8, w - 20, 8, 4);
   canvas::SetColor(cr, finder, lit ? 1.0 : 0.55);
   cairo_fill(cr);
-  dialogart::PaintWell(cr, 42.5, 158.5, 66, 20);
+}
+
+// The clock's frame around its digits, with the colons: drawn with its pause and resume buttons,
+// so that it shows exactly when the clock does. Its inside stays clear: the resume button stands
+// above the digits.
+inline void ClockFrame(cairo_t* cr) {
+  canvas::RoundedRect(cr, 0.5, 0.5, kClockWellWidth, kClockButtonSize - 1, 4);
+  canvas::SetColor(cr, style::kFrame);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
   canvas::SetColor(cr, style::kInk);
-  for (double x : {63.5, 83.5}) {
-    cairo_arc(cr, x, 165.5, 1.2, 0, 2 * M_PI);
-    cairo_arc(cr, x, 171.5, 1.2, 0, 2 * M_PI);
+  for (double x : {21.5, 41.5}) {
+    cairo_arc(cr, x, 7.5, 1.2, 0, 2 * M_PI);
+    cairo_arc(cr, x, 13.5, 1.2, 0, 2 * M_PI);
     cairo_fill(cr);
   }
 }
