@@ -1,10 +1,19 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "games/wordsearch/model/wsheadless.h"
+#include "games/wordsearch/wsdisplay.h"
+#include "gexlib/gexplane.h"
+#include "gexlib/platform/StringManager.h"
+#include "gexlib/platform/null_application.h"
+#include "gexlib/platform/null_window.h"
+#include "gexlib/platform/random.h"
+#include "gexlib/platform/resman.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -49,5 +58,67 @@ void BM_WordSearchScramble(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(puzzle.Scramble());
 }
 BENCHMARK(BM_WordSearchScramble)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The shell with no game table: Word Search's display on its main plane.
+class BenchShell : public Shell {
+ public:
+  BenchShell() : Shell(800, 600) {}
+};
+
+// A full rebuild of the 21 x 21 grid's 441 tiles, the word list and the found words' lines, and
+// the repaint of the room with the data build's pictures (budget 3 ms).
+void BM_WordSearchRefresh(benchmark::State& state) {
+  NullApplication app;
+  Random random(3);
+  app.poRandom = &random;
+  app.poStringManager = new StringManager();
+  pApp = &app;
+  AddArchiveFolder(VARARU_GAME_DIR);
+  AddArchiveName("vararu.pod");
+  AddArchiveName("fonts.prf");
+  app.poResourceManager = new ResourceManager(nullptr);
+  app.poResourceManager->OpenArchives();
+  {
+    auto product = std::make_unique<BenchShell>();
+    product->gexShell::Init();
+    gexPlane* main = product->pMainPlane;
+    main->Show();
+    auto* canvas = static_cast<NullWindow*>(main->GetCanvas());
+    HeadlessWordSearch ws(4);
+    ws.lists.lists.push_back(HundredWords());
+    ws.shell.data[0].gridWidth = ws.shell.data[0].gridHeight = 21;
+    ws.shell.data[0].wordAmount = 100;
+    {
+      WordSearchDisplay display(ws.game, main, nullptr);
+      ws.game.SetView(&display);
+      display.Build();
+      ws.game.StartPuzzle(0);
+      // A third of the words found, so that their lines are drawn again too.
+      int found = 0;
+      for (const WordSearchPuzzleWord* word : ws.game.GetPuzzle().GetPlacedWords())
+        if (found++ % 3 == 0) ws.SelectWord(*word, false);
+      main->SetBackground(WS_PIC_ROOM_BRIGHT, 0);
+      canvas->InvalidateAll();
+      canvas->FlushDirtyRects();
+      for (auto _ : state) {
+        display.Refresh(true, true);
+        canvas->FlushDirtyRects();
+      }
+      ws.game.SetView(&ws.view);
+    }
+  }
+  delete app.poResourceManager;
+  app.poResourceManager = nullptr;
+  delete app.poStringManager;
+  app.poStringManager = nullptr;
+  ClearArchiveFolders();
+  ClearArchiveNames();
+  pApp = nullptr;
+}
+BENCHMARK(BM_WordSearchRefresh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

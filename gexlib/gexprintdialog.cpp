@@ -24,8 +24,13 @@ gexPrintDialog::gexPrintDialog(PrintChoice* printChoice, std::vector<std::string
 
 void gexPrintDialog::CreateControls() {
   SetSize(kWidth, kHeight);
-  SetBackgroundColor(0xF6, 0xEB, 0xDD);
-  SetTitle("Print", kFont, 0, 12);
+  if (pictures.background) {
+    SetBackground(pictures.background, 0);
+    AddTitleText(-1, "Print", pictures.titleFont ? pictures.titleFont : kFont, 3);
+  } else {
+    SetBackgroundColor(0xF6, 0xEB, 0xDD);
+    SetTitle("Print", kFont, 0, 12);
+  }
   AddText(nullptr, -1, "Printer:", kFont, 200, 20, kListX, kListY - 24, 10);
   AddRect(nullptr, -1, kListWidth + 2, kRows * kRowHeight + 2, kListX - 1, kListY - 1, 9, 0x9C,
           0x74, 0x60, 0, 0, 0);

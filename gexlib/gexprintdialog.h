@@ -12,6 +12,8 @@ class gexListBox;
 
 // The pictures the print dialog is drawn with; the shell gives its own dialog pictures.
 struct gexPrintDialogPictures {
+  int32_t background = 0;      // the panel with its title band; 0: a plain paper panel
+  int32_t titleFont = 0;       // the title's font on that band
   int32_t button = 0;          // OK and Cancel, four button cels
   int32_t listBackground = 0;  // behind the destinations; 0 for none
   int32_t arrow = 0;           // the list's forward (down) arrow

@@ -116,7 +116,11 @@ void gexRoom::SetScript(gexScript* newScript) {
 
 void gexRoom::SetPicture(int32_t n) {
   picture = n;
-  if (GEXshell && GEXshell->planes.Size() > 0) ShellPlaneAt(0)->SetBackground(n, 0);
+  if (!GEXshell) return;
+  // The room's picture is the main plane's, wherever showing the planes has moved it among them.
+  gexPlane* main = GEXshell->pMainPlane;
+  if (!main && GEXshell->planes.Size() > 0) main = ShellPlaneAt(0);
+  if (main) main->SetBackground(n, 0);
 }
 
 void gexRoom::SetBackgroundColor(uint8_t red, uint8_t green, uint8_t blue) {

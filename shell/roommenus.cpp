@@ -230,6 +230,8 @@ std::vector<const char*>& LabelKeys() {
   return keys;
 }
 
+}  // namespace
+
 gexMenuItemDefinition ToEngineItem(const MenuItemDefinition& def) {
   gexMenuItemDefinition item;
   item.commandId = def.command;
@@ -238,8 +240,6 @@ gexMenuItemDefinition ToEngineItem(const MenuItemDefinition& def) {
   item.key = def.shortcut;
   return item;
 }
-
-}  // namespace
 
 int32_t MenuLabelId(const char* key) {
   if (!key) return 0;

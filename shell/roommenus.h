@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "gexlib/gexmenu.h"
 #include "shell/shell.h"
 
 // Item slots of a menu definition.
@@ -17,6 +18,9 @@ struct MenuFillItem {
 
 // The items of a definition before its -1; -1 when it has none within its hundred slots.
 int32_t CountMenuItems(const MenuDefinition& def);
+
+// The engine's form of an item (its label as a label id), as a room adds it to a menu.
+gexMenuItemDefinition ToEngineItem(const MenuItemDefinition& def);
 
 // The number by which the engine's menus name a label key (1 and up), and the key of a number
 // (null for none).

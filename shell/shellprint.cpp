@@ -17,6 +17,8 @@
 namespace {
 
 gexPrintDialogPictures gShellPrintPictures = {
+    .background = 3300213,
+    .titleFont = 73,
     .button = 3300222,
     .listBackground = 0,
     .arrow = 3300203,

@@ -28,7 +28,6 @@ constexpr GameHints kGameHints[] = {
       {"SID_MJROWS_GETTINGSTARTED2", 5},
       {"SID_MJROWS_GETTINGSTARTED3", 3},
       {"SID_MJROWS_GETTINGSTARTED4", 2}}},
-    {3307000, {{"SID_WORDSEARCHES_TIP1", 0}, {"SID_WORDSEARCHES_TIP2", 0}}},
 };
 
 constexpr GettingStartedItem kNoHints[] = {{}};

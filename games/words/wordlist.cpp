@@ -49,21 +49,28 @@ std::string FolderPath(const std::string& name) {
   return ResolvePath(std::string(WORDLIST_FOLDER) + name);
 }
 
+// The player's lists are written into the user's folder: the program folder is only read.
+std::string WritePath(const std::string& name) {
+  return ResolveWritePath(std::string(WORDLIST_FOLDER) + name);
+}
+
 // The bytes of every regular file of the word-list folder with that extension, in name order (the
 // order a folder lists its files in is no order at all).
 template <typename Visit>
 void ForEachListFile(const char* extension, Visit visit) {
-  std::error_code error;
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(FolderPath(""), error)) {
-    const std::string name = entry.path().filename().string();
-    const std::string suffix = entry.path().extension().string();
-    if (AsciiEqualsNoCase(suffix, extension)) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  for (const std::string& name : names) {
+  // The user's folder and the program folder together, a file of the user's in place of the
+  // program's of the same name.
+  std::vector<FolderEntry> entries;
+  ListFolder(WORDLIST_FOLDER, &entries);
+  std::sort(entries.begin(), entries.end(),
+            [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+  const std::size_t extensionLength = std::strlen(extension);
+  for (const FolderEntry& entry : entries) {
+    if (entry.name.size() <= extensionLength ||
+        !AsciiEqualsNoCase(entry.name.substr(entry.name.size() - extensionLength), extension))
+      continue;
     std::string bytes;
-    if (ReadStoredFile(FolderPath(name), kMaxListFileBytes, &bytes) != StoredRead::kRead) continue;
+    if (ReadStoredFile(entry.nativePath, kMaxListFileBytes, &bytes) != StoredRead::kRead) continue;
     visit(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   }
 }
@@ -231,10 +238,10 @@ bool AvailableWordLists::CreateUserList(const char* title, const std::vector<std
     text += line + "\n";
     ++count;
   }
-  const std::string wordPath = FolderPath(fileName);
+  const std::string wordPath = WritePath(fileName);
   if (!ReplaceFileContents(wordPath, text.data(), text.size())) return false;
   AppendIndexRecord({title, fileName, WORDLIST_USER_CATEGORY, count}, &index);
-  if (!ReplaceFileContents(FolderPath(WORDLIST_USER_INDEX), index.data(), index.size())) {
+  if (!ReplaceFileContents(WritePath(WORDLIST_USER_INDEX), index.data(), index.size())) {
     std::remove(wordPath.c_str());
     return false;
   }
@@ -255,15 +262,15 @@ bool AvailableWordLists::DeleteUserList(const char* title) {
   records.erase(found);
 
   if (records.empty()) {
-    if (std::remove(FolderPath(WORDLIST_USER_INDEX).c_str()) != 0) return false;
+    if (std::remove(WritePath(WORDLIST_USER_INDEX).c_str()) != 0) return false;
   } else {
     std::vector<uint8_t> rest;
     for (const WordListIndexRecord& record : records) AppendIndexRecord(record, &rest);
-    if (!ReplaceFileContents(FolderPath(WORDLIST_USER_INDEX), rest.data(), rest.size()))
+    if (!ReplaceFileContents(WritePath(WORDLIST_USER_INDEX), rest.data(), rest.size()))
       return false;
   }
   // Only a name the program gives its word files is deleted, whatever the index says.
-  if (IsUserWordFileName(wordFile)) std::remove(FolderPath(wordFile).c_str());
+  if (IsUserWordFileName(wordFile)) std::remove(WritePath(wordFile).c_str());
   Load(true);
   return true;
 }

@@ -537,6 +537,13 @@ void TEX::SetPalette(const uint8_t* colors, int count) {
   colorCount_ = count;
 }
 
+void TEX::OffsetPendingCel(int dx, int dy) {
+  if (pending_.empty()) return;
+  PendingCel& cel = pending_.back();
+  cel.xOffset = static_cast<int16_t>(cel.xOffset + dx);
+  cel.yOffset = static_cast<int16_t>(cel.yOffset + dy);
+}
+
 void TEX::SetCelOffset(int x, int y) {
   if (loops_.empty() || loops_.back().cels.empty()) return;
   CodedCel& cel = loops_.back().cels.back();

@@ -29,6 +29,10 @@ class TEX : public Object {
   void AddCel(const uint8_t* pixels, int width, int height, int mode, bool trim, bool keepOffsets,
               bool splitAtSeparators = false);
 
+  // Moves the last pending cel by (dx, dy) from where it would be drawn: a cel can then reach to
+  // the left of or above its view's origin.
+  void OffsetPendingCel(int dx, int dy);
+
   // Codes the pending cels into the current loop (replacing its cels) and chooses the palette.
   // False when a row would code to more than 65,535 bytes; the loop is then left empty.
   bool EncodeCels(int mode);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "gexlib/gexview.h"
 #include "tests/engine/loop_fixture.h"
 
 namespace looptest {
@@ -163,6 +164,20 @@ TEST_F(RoutingTest, PlanesContainTheirEdges) {
   for (const Case& c : cases) {
     EXPECT_EQ(shell->FindPlaneAt(c.x, c.y, Canvas()) == dialog, c.inDialog) << c.x << "," << c.y;
   }
+}
+
+TEST_F(RoutingTest, TheRoomsPictureIsTheMainPlanesAfterItCameToTheTop) {
+  // A plane made before the main plane was shown again (a menu, as the menu bar makes them) stands
+  // below it in the shell's list.
+  gexPlane* below = AddPlane(0, 0, 40, 40);
+  main->Show();
+  ASSERT_NE(GEXshell->planes.At(0), main);
+  GEXroom->SetPicture(7);
+  EXPECT_EQ(GEXroom->GetPicture(), 7);
+  ASSERT_NE(main->GetBackgroundView(), nullptr);
+  EXPECT_EQ(main->GetBackgroundView()->GetView(), 7);
+  EXPECT_EQ(below->GetBackgroundView(), nullptr);
+  delete below;
 }
 
 }  // namespace

@@ -211,6 +211,26 @@ TEST(TexBuilderCels, SeparatorRowsSplitArtworkOnlyWhenAskedTo) {
   EXPECT_EQ(whole.picture.loops[0].cels[1].height, 5);
 }
 
+TEST(TexBuilderCels, AnOffsetMovesTheCelAndAddsToItsTrimmedBorders) {
+  // A mark at (2, 1) of a 4 x 3 image: trimmed and kept it lies at (2, 1); moved by (-5, -3) it is
+  // drawn left of and above the view's origin.
+  Image image(4, 3, 0x00000000);
+  image.Set(2, 1, 0xAA0000FF);
+  TEX picture;
+  picture.AddCel(image.pixels.data(), 4, 3, 4, true, true);
+  picture.OffsetPendingCel(-5, -3);
+  picture.AddCel(image.pixels.data(), 4, 3, 4, false, false);
+  picture.OffsetPendingCel(7, 0);
+  Built built = Build(picture);
+  const std::vector<TexCel>& cels = built.picture.loops.at(0).cels;
+  ASSERT_EQ(cels.size(), 2u);
+  EXPECT_EQ(cels[0].xOffset, -3);
+  EXPECT_EQ(cels[0].yOffset, -2);
+  EXPECT_EQ(cels[1].xOffset, 7);
+  EXPECT_EQ(cels[1].yOffset, 0);
+  EXPECT_EQ(cels[1].width, 4);
+}
+
 TEST(TexBuilderOutput, SizeAndLayoutOfASmallPicture) {
   // One loop, one 2 x 2 cel of two colours: each row codes to one literal run {2, 2, a, b}.
   Image image(2, 2, 0xFF0000FF);

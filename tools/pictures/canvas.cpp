@@ -27,9 +27,11 @@ void PictureMaker::AddCel(int width, int height, const std::function<void(cairo_
 
 bool PictureMaker::Finish(std::vector<uint8_t>& bytes) {
   TEX builder;
-  for (const Cel& cel : cels_)
+  for (const Cel& cel : cels_) {
     builder.AddCel(cel.pixels.data(), cel.width, cel.height, TEX_MODE_INDEXED, cel.options.trim,
                    cel.options.keepOffsets);
+    builder.OffsetPendingCel(cel.options.xOffset, cel.options.yOffset);
+  }
   if (!builder.EncodeCels(TEX_MODE_INDEXED)) return false;
   bytes = builder.WriteToVector();
   return true;

@@ -13,6 +13,9 @@
 struct CelOptions {
   bool trim = false;         // cut fully transparent borders off ...
   bool keepOffsets = false;  // ... and keep them as the cel's offsets
+  // Where the cel's top-left corner is drawn from the view's origin (added to kept borders).
+  int xOffset = 0;
+  int yOffset = 0;
 };
 
 // Collects the cels of one picture (one loop) and codes them with one palette.

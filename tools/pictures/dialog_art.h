@@ -68,38 +68,64 @@ inline style::Rgb StateColor(int state) {
 }
 
 // A round button with a triangle pointing by `angle` (0 right, 90 down, 180 left, 270 up).
-inline void MakeArrowButton(PictureMaker& maker, int size, double angle) {
+inline void MakeArrowButton(PictureMaker& maker, int size, double angle, CelOptions options = {}) {
   for (int state = 0; state < 4; ++state) {
-    maker.AddCel(size, size, [=](cairo_t* cr) {
-      const double c = size / 2.0, r = size / 2.0 - 1;
-      cairo_arc(cr, c, c + (state == 1 ? 1 : 0), r, 0, 2 * M_PI);
-      canvas::SetColor(cr, StateColor(state));
-      cairo_fill(cr);
-      cairo_save(cr);
-      cairo_translate(cr, c, c + (state == 1 ? 1 : 0));
-      cairo_rotate(cr, angle * M_PI / 180);
-      const double t = size * 0.22;
-      cairo_move_to(cr, t, 0);
-      cairo_line_to(cr, -t * 0.7, -t);
-      cairo_line_to(cr, -t * 0.7, t);
-      cairo_close_path(cr);
-      canvas::SetColor(cr, state == 2 ? style::kPaperShade : style::kWhite);
-      cairo_fill(cr);
-      cairo_restore(cr);
-    });
+    maker.AddCel(
+        size, size,
+        [=](cairo_t* cr) {
+          const double c = size / 2.0, r = size / 2.0 - 1;
+          cairo_arc(cr, c, c + (state == 1 ? 1 : 0), r, 0, 2 * M_PI);
+          canvas::SetColor(cr, StateColor(state));
+          cairo_fill(cr);
+          cairo_save(cr);
+          cairo_translate(cr, c, c + (state == 1 ? 1 : 0));
+          cairo_rotate(cr, angle * M_PI / 180);
+          const double t = size * 0.22;
+          cairo_move_to(cr, t, 0);
+          cairo_line_to(cr, -t * 0.7, -t);
+          cairo_line_to(cr, -t * 0.7, t);
+          cairo_close_path(cr);
+          canvas::SetColor(cr, state == 2 ? style::kPaperShade : style::kWhite);
+          cairo_fill(cr);
+          cairo_restore(cr);
+        },
+        options);
   }
 }
 
-// A saffron pill that slides along a track.
-inline void MakeThumb(PictureMaker& maker, int width, int height) {
-  maker.AddCel(width, height, [=](cairo_t* cr) {
-    canvas::RoundedRect(cr, 1, 1, width - 2, height - 2, std::min(width, height) / 2.0 - 1);
-    canvas::SetColor(cr, style::kSaffron);
+// A slider's groove under the label's strip, with `ticks` ticks `spacing` apart, every `major`-th
+// one longer.
+inline void MakeSliderRuler(PictureMaker& maker, int width, int ticks, double spacing, int major) {
+  maker.AddCel(width, 44, [=](cairo_t* cr) {
+    canvas::RoundedRect(cr, 6, 26, width - 12, 6, 3);
+    canvas::SetColor(cr, style::kPaperShade);
     cairo_fill_preserve(cr);
     canvas::SetColor(cr, style::kFrame);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
+    for (int tick = 0; tick < ticks; ++tick) {
+      const double x = 7.5 + tick * spacing;
+      cairo_move_to(cr, x, 35);
+      cairo_line_to(cr, x, tick % major == 0 ? 42 : 39);
+    }
+    canvas::SetColor(cr, style::kEtched);
+    cairo_stroke(cr);
   });
+}
+
+// A saffron pill that slides along a track.
+inline void MakeThumb(PictureMaker& maker, int width, int height, CelOptions options = {}) {
+  maker.AddCel(
+      width, height,
+      [=](cairo_t* cr) {
+        canvas::RoundedRect(cr, 1, 1, width - 2, height - 2, std::min(width, height) / 2.0 - 1);
+        canvas::SetColor(cr, style::kSaffron);
+        cairo_fill_preserve(cr);
+        canvas::SetColor(cr, style::kFrame);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+      },
+      options);
 }
 
 // A frame around a face: a well with a double edge.
@@ -114,11 +140,11 @@ inline void MakeFaceFrame(PictureMaker& maker, int width, int height) {
 
 // The player list: a well for six rows of 16 pixels under its label, the scroll arrows and thumb
 // standing in a track at its right.
-inline void MakeListWell(PictureMaker& maker) {
-  maker.AddCel(230, 142, [](cairo_t* cr) {
-    PaintWell(cr, 2.5, 20.5, 224, 118);
+inline void MakeListWell(PictureMaker& maker, int height = 142) {
+  maker.AddCel(230, height, [=](cairo_t* cr) {
+    PaintWell(cr, 2.5, 20.5, 224, height - 24);
     canvas::SetColor(cr, style::kPaperShade);
-    cairo_rectangle(cr, 205, 22, 20, 115);
+    cairo_rectangle(cr, 205, 22, 20, height - 27);
     cairo_fill(cr);
   });
 }

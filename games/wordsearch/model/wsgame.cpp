@@ -1,8 +1,9 @@
 #include "games/wordsearch/model/wsgame.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
+
+#include "gexlib/platform/startup.h"
 
 void WordSearchClock::Begin() {
   milliseconds_ = 0;
@@ -205,10 +206,9 @@ void WordSearchGame::TwoPlayerStep() {
   NextTurn();
   GetView().HideGrid();
   SwitchTimers();
-  char text[128];
-  std::snprintf(text, sizeof text, "It is %s's turn.",
-                shell_.GetPlayerName(state_.currentPlayer).c_str());
-  shell_.ShowMessage(text, "Start Turn");
+  shell_.ShowMessage(FormatWithText(shell_.GetText("SID_WORDSEARCHES_MSG_TURN_FORMAT"),
+                                    shell_.GetPlayerName(state_.currentPlayer)),
+                     shell_.GetText("SID_WORDSEARCHES_MSG_TURN_CAPTION"));
   GetView().ShowGrid();
   GetView().GetClock(state_.currentPlayer).Activate();
 }
@@ -296,15 +296,17 @@ void WordSearchGame::AdvanceClocks(int64_t milliseconds) {
 }
 
 void WordSearchGame::ChoosePuzzle() {
-  if (!state_.fresh &&
-      !shell_.AskYesNo("Are you sure you want to start a new puzzle?", "Choose Vararu"))
+  if (!state_.fresh && !shell_.AskYesNo(shell_.GetText("SID_WORDSEARCHES_MSG_NEWPUZZLE"),
+                                        shell_.GetText("SID_WORDSEARCHES_MENU_CHOOSEPUZZLE")))
     return;
   GetView().ShowChooseDialog(state_.listIndex);
 }
 
 void WordSearchGame::Scramble() {
   while (!puzzle_.Scramble()) {
-    if (!shell_.AskYesNo("Couldn't scramble puzzle.\nTry again?", "Scramble Failed")) return;
+    if (!shell_.AskYesNo(shell_.GetText("SID_WORDSEARCHES_MSG_SCRAMBLEFAILED"),
+                         shell_.GetText("SID_WORDSEARCHES_MSG_SCRAMBLEFAILED_CAPTION")))
+      return;
   }
   GetView().Refresh(true, false);
 }

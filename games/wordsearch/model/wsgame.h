@@ -102,6 +102,8 @@ class WordSearchShellServices {
   virtual WordSearchPlayerData GetPlayerData(int seat) = 0;
   virtual void StorePlayerData(int seat, const WordSearchPlayerData& data) = 0;
   virtual void PlaySound(int32_t sound) = 0;
+  // The text of a string id of the game's table.
+  virtual std::string GetText(const char* key) = 0;
   // A message the player answers with OK, and a question with Yes or No (true for Yes).
   virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
   virtual bool AskYesNo(const std::string& text, const std::string& caption) = 0;

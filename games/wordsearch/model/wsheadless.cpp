@@ -102,6 +102,21 @@ void WordSearchHeadlessShell::StorePlayerData(int seat, const WordSearchPlayerDa
   ++saves[seat];
 }
 
+// The rules' own texts in English, as the game's string table gives them to the room.
+std::string WordSearchHeadlessShell::GetText(const char* key) {
+  static const std::pair<const char*, const char*> kTexts[] = {
+      {"SID_WORDSEARCHES_MSG_TURN_FORMAT", "It is %s's turn."},
+      {"SID_WORDSEARCHES_MSG_TURN_CAPTION", "Start Turn"},
+      {"SID_WORDSEARCHES_MSG_NEWPUZZLE", "Are you sure you want to start a new puzzle?"},
+      {"SID_WORDSEARCHES_MENU_CHOOSEPUZZLE", "Choose Vararu"},
+      {"SID_WORDSEARCHES_MSG_SCRAMBLEFAILED", "Couldn't scramble puzzle.\nTry again?"},
+      {"SID_WORDSEARCHES_MSG_SCRAMBLEFAILED_CAPTION", "Scramble Failed"},
+  };
+  for (const auto& [id, text] : kTexts)
+    if (std::string(id) == key) return text;
+  return key;
+}
+
 void WordSearchHeadlessShell::ShowMessage(const std::string& text, const std::string& caption) {
   messages.emplace_back(text, caption);
 }

@@ -66,6 +66,7 @@ class WordSearchHeadlessShell : public WordSearchShellServices {
   WordSearchPlayerData GetPlayerData(int seat) override { return data[seat]; }
   void StorePlayerData(int seat, const WordSearchPlayerData& block) override;
   void PlaySound(int32_t sound) override { sounds.push_back(sound); }
+  std::string GetText(const char* key) override;
   void ShowMessage(const std::string& text, const std::string& caption) override;
   bool AskYesNo(const std::string& text, const std::string& caption) override;
   bool ShowGettingStarted() override { return gettingStarted; }

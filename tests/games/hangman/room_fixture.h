@@ -20,6 +20,7 @@
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/resource.h"
 #include "tests/shell/room_fixture.h"
+#include "tests/support/product_archives.h"
 
 namespace hangmanroomtest {
 
@@ -67,34 +68,7 @@ class HangmanShell : public roomtest::TestShell {
   int saves = 0;
 };
 
-// The data build's archives and program folder, for as long as it lives: it outlives the shell
-// whose pictures come from it.
-class ProductArchives {
- public:
-  explicit ProductArchives(VApplication& app) : app_(app) {
-    app.listPrfsFound = false;
-    previousFolder_ = GetProgramFolder();
-    SetProgramFolder(std::string(VARARU_GAME_DIR) + "/");
-    previousManager_ = app.poResourceManager;
-    app.poResourceManager = new ResourceManager(nullptr);
-    AddArchiveFolder((std::string(VARARU_GAME_DIR) + "/").c_str());
-    for (const char* archive : {"vararu.pod", "fonts.prf", "1020000.prf", "WordLists.prf"})
-      AddArchiveName(archive);
-    app.poResourceManager->OpenArchives();
-  }
-  ~ProductArchives() {
-    delete app_.poResourceManager;
-    app_.poResourceManager = previousManager_;
-    ClearArchiveFolders();
-    ClearArchiveNames();
-    SetProgramFolder(previousFolder_);
-  }
-
- private:
-  VApplication& app_;
-  std::string previousFolder_;
-  ResourceManager* previousManager_ = nullptr;
-};
+using testsupport::ProductArchives;
 
 class HangmanRoomTest : public ::testing::Test {
  protected:
@@ -112,27 +86,9 @@ class HangmanRoomTest : public ::testing::Test {
 
   // The string tables of Hangman and the shell, read from the language archive.
   void LoadTexts() {
-    PRF archive;
-    ASSERT_TRUE(archive.Open((std::string(VARARU_GAME_DIR) + "/l8n-en.prf").c_str()));
-    for (int32_t table : {3504000, 3304000}) {
-      std::unique_ptr<uint8_t[]> bytes;
-      int32_t size = 0;
-      ASSERT_TRUE(archive.ReadEntry(RESOURCE_TYPE_TXT, table, &bytes, &size));
-      std::vector<std::pair<std::string, std::string>> texts;
-      const std::string all(reinterpret_cast<const char*>(bytes.get()), std::size_t(size));
-      std::size_t start = 0;
-      while (start < all.size()) {
-        std::size_t end = all.find('\n', start);
-        if (end == std::string::npos) end = all.size();
-        std::string line = all.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::size_t blank = line.find(' ');
-        if (line.rfind("SID_", 0) == 0 && blank != std::string::npos)
-          texts.emplace_back(line.substr(0, blank), line.substr(blank + 1));
-      }
-      app.strings.Add(texts);
-    }
+    std::vector<std::pair<std::string, std::string>> texts;
+    ASSERT_TRUE(testsupport::ReadStringTables({3504000, 3304000}, &texts));
+    app.strings.Add(texts);
   }
 
   uint8_t* Block(int seat) { return shellUnderTest.players[seat]->GetGameData(HM_GAME_INDEX); }
