@@ -592,14 +592,6 @@ const MenuItemDefinition* MJRowsRoomInterface::GetMenuItemDefinitions() {
   return kMenuItems;
 }
 
-bool MJRowsRoomInterface::OnMenuCommand(int32_t command, int32_t menu) {
-  if (command == MJR_GAME_NUMBER) {
-    if (shell) shell->StartGame(MJR_GAME_INDEX, 0);
-    return true;
-  }
-  return RoomInterface::OnMenuCommand(command, menu);
-}
-
 bool MJRowsRoomInterface::StartGame(int32_t /*game*/, int32_t /*variation*/) {
   Player* player = shell ? shell->GetSignedInPlayer() : nullptr;
   if (player) player->GetGameSettings()->playersPerGame[MJR_GAME_INDEX] = 1;

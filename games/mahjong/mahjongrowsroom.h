@@ -157,7 +157,6 @@ class MJRowsRoomInterface : public RoomInterface {
   const MenuBarEntry* GetMenuBarEntry(int32_t menu) override;
   const MenuDefinition* GetMenuDefinitions() override;
   const MenuItemDefinition* GetMenuItemDefinitions() override;
-  bool OnMenuCommand(int32_t command, int32_t menu) override;
   bool StartGame(int32_t game, int32_t variation) override;
 
  private:

@@ -149,7 +149,7 @@ void MJRowsState::CreateDeal(const MahjongRandom& random) {
     }
   }
   VASSERT(removed == GetNumSpaces());
-  initialTiles_ = tiles_;
+  KeepInitialDeal();
 }
 
 bool MJRowsState::IsBorderSpot(int32_t spot) {

@@ -111,6 +111,8 @@ class MJRowsState {
   MahjongTileTable& Tiles() { return tiles_; }
   const MahjongTileTable& Tiles() const { return tiles_; }
   const MahjongTileTable& InitialTiles() const { return initialTiles_; }
+  // The table as it is, kept as the deal that the same deal replays.
+  void KeepInitialDeal() { initialTiles_ = tiles_; }
   int32_t CountRemainingTiles() const;
   int32_t CountDealtTiles() const;
 

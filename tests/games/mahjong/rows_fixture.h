@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "games/mahjong/model/mahjongrowsstate.h"
 
@@ -31,6 +32,7 @@ inline void DrawGrid(MJRowsState& state, const std::string& picture) {
     record = {uint8_t(c == '.' ? 1 : c - 'a' + 1), uint8_t(2 * (i % 16)), uint8_t(2 + 2 * (i / 16)),
               uint8_t(MAHJONG_GROUND_LAYER), uint8_t(c == '.' ? 1 : 0)};
   }
+  state.KeepInitialDeal();
 }
 
 // The grid as text, in the same drawing.
@@ -56,6 +58,23 @@ inline std::string Lines(const std::string& picture) {
   }
   return text;
 }
+
+// Three a tiles that slide to each other eight ways, and two b tiles beside each other that make
+// a click pair but no slide.
+constexpr const char* kSlidesGrid =
+    "a...a..........."
+    "...a............"
+    "................"
+    "................"
+    "................"
+    "................"
+    "................"
+    "bb..............";
+// Its slides in the order the hint offers them: tile by tile, up, right, down, left, far to near.
+inline const std::vector<MJRowsSlideOption> kSlidesGridOptions = {
+    {0, 19, MJR_DIR_RIGHT}, {0, 4, MJR_DIR_RIGHT}, {4, 19, MJR_DIR_DOWN},  {4, 0, MJR_DIR_LEFT},
+    {4, 19, MJR_DIR_LEFT},  {19, 4, MJR_DIR_UP},   {19, 4, MJR_DIR_RIGHT}, {19, 0, MJR_DIR_LEFT},
+};
 
 struct SeededRandom {
   std::mt19937 engine;

@@ -105,21 +105,10 @@ TEST(RowsGridTest, ATileInTheBottomRowNeverSlidesDownIntoTheHiddenRecords) {
 
 TEST(RowsSlideMatchesTest, AClearPathMeetsTheTileAheadAndTheTilesBeside) {
   MJRowsState state;
-  DrawGrid(state,
-           "a...a..........."
-           "...a............"
-           "................"
-           "................"
-           "................"
-           "................"
-           "................"
-           "................");
+  DrawGrid(state, rowstest::kSlidesGrid);
   std::vector<MJRowsSlideOption> options;
   EXPECT_EQ(state.CountAllSlideMatches(&options), 8);
-  const std::vector<MJRowsSlideOption> expected = {
-      {0, 19, MJR_DIR_RIGHT}, {0, 4, MJR_DIR_RIGHT}, {4, 19, MJR_DIR_DOWN},  {4, 0, MJR_DIR_LEFT},
-      {4, 19, MJR_DIR_LEFT},  {19, 4, MJR_DIR_UP},   {19, 4, MJR_DIR_RIGHT}, {19, 0, MJR_DIR_LEFT},
-  };
+  const std::vector<MJRowsSlideOption>& expected = rowstest::kSlidesGridOptions;
   ASSERT_EQ(options.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i)
     EXPECT_TRUE(options[i] == expected[i]) << "option " << i << ": " << options[i].tile << " "
