@@ -422,7 +422,7 @@ void MJRowsRoom::CreateSettingsControls(gexTab* /*gamePage*/, gexTab* /*playersP
                                         "SID_GENERIC_SKILLINTERMEDIATE", "SID_GENERIC_SKILLEXPERT"};
   dialog->AddOptionRadioGroupFromIds(MJROPTION_SKILL,
                                      GetShellString("SID_GENERIC_SKILLLEVEL").c_str(), 12, 78, 243,
-                                     4, kSkills, 120);
+                                     4, kSkills, -1);
   dialog->AddOptionGroupBox(MJROPTION_GENERAL, GetShellString("SID_MJROWS_GENERAL").c_str(), 12,
                             215, 243, 50);
   dialog->AddOptionCheckBox(MJROPTION_GENERAL, GetShellString("SID_MJROWS_ENABLESLIDEIND").c_str(),
