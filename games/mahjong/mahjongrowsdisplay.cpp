@@ -384,6 +384,14 @@ void MJRowsAnimateDragScript::ChangeState() {
       State().SaveUndoSnapshot();
       State().SetNoGameInPlay(false);
       partner_ = candidates_.back();
+      // The computer playing by itself takes the partner its hint showed, or the first choice.
+      if (candidates_.size() > 1 && mjRowsRoom && mjRowsRoom->IsAutoPlay()) {
+        const int32_t hinted = State().GetSelected(1);
+        const bool offered =
+            std::find(candidates_.begin(), candidates_.end(), hinted) != candidates_.end();
+        partner_ = offered ? hinted : candidates_.front();
+        candidates_ = {partner_};
+      }
       if (candidates_.size() > 1) {
         ShowChoiceText();
         State().SetMultiMatchPending(true);
