@@ -450,15 +450,13 @@ void MJRowsRoom::ApplySettings(SettingsDialog* dialog, int32_t baseId) {
   if (!dialog) return;
   const bool newGame = SettingsNeedNewGame(dialog, baseId);
   MJRowsBlock block = ReadSignedInRowsBlock();
-  const bool skillChanged = block.skill != ChosenSkill(dialog);
   block.slideIndicator = dialog->IsOptionChecked(MJROPTION_GENERAL);
   block.skill = ChosenSkill(dialog);
   block.tileSet = dialog->GetOptionRadio(MJROPTION_TILE_SET) == 1 ? 1 : 0;
   WriteSignedInRowsBlock(block);
   if (mjRowsState) mjRowsState->SetSkill(block.skill);
   if (!mjRowsGame || !mjRowsDisplay) return;
-  // A new skill before the first move deals anew as well: its spaces and clicks differ.
-  if (newGame || (skillChanged && mjRowsState->GetPhase() == MJRPHASE_PLAY)) {
+  if (newGame) {
     mjRowsGame->NewDeal(false);
   } else if (IsBusy()) {
     mjRowsDisplay->UpdatePlayerPanel();

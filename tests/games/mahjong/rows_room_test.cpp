@@ -185,6 +185,14 @@ TEST_F(RowsRoomTest, WithAutoPlayTheRoomPlaysGameAfterGameByItself) {
   EXPECT_EQ(mjRowsRoom->GetScoreDialog(), nullptr);
 }
 
+TEST_F(RowsRoomTest, TheScoreDialogsTimeTakesTheSingularOfEachOne) {
+  const int32_t ticks = (3600 + 60 + 1) * 60;
+  EXPECT_EQ(FormatRowsHoursMinutes(ticks), "1 hr 1 min");
+  EXPECT_EQ(FormatRowsSeconds(ticks), "1 sec");
+  EXPECT_EQ(FormatRowsHoursMinutes(2 * ticks), "2 hrs 2 mins");
+  EXPECT_EQ(FormatRowsSeconds(2 * ticks), "2 secs");
+}
+
 TEST_F(RowsRoomTest, ThePlayersBlockKeepsItsOptionsAndClearsOnlyItsCounts) {
   uint8_t block[MJR_BLOCK_BYTES];
   ASSERT_TRUE(shellUnderTest.registration.SetDefaultGameData(block));
