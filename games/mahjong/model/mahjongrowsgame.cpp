@@ -348,7 +348,9 @@ void MJRowsGame::RecordStatistics() {
     stats->streak = stats->streak > 0 ? -1 : stats->streak - 1;
   }
   stats->totalMatches += state_.GetMatchesFound();
-  stats->bestScore = std::max(stats->bestScore, state_.GetClicksLeft());
+  // Practice has no limit on clicks: its games leave the best score alone.
+  if (state_.GetSkill() != SKILL_CHILD)
+    stats->bestScore = std::max(stats->bestScore, state_.GetClicksLeft());
   host_.SaveStatistics();
 }
 

@@ -233,6 +233,9 @@ TEST_F(RowsGameTest, StatisticsCountStreaksAndTheMostClicksLeft) {
     EXPECT_EQ(host.statistics.gamesWon, c.won ? 1 : 0);
     EXPECT_EQ(host.statistics.bestScore, 3);
   }
+  state.SetSkill(SKILL_CHILD);
+  game.RecordStatistics();
+  EXPECT_EQ(host.statistics.bestScore, 3) << "practice's unlimited clicks are no score";
 }
 
 TEST_F(RowsGameTest, AClearedBoardOffersOnlyANewOrTheSameDeal) {

@@ -6,6 +6,7 @@
 #include "games/mahjong/mahjongrowsdisplay.h"
 #include "games/mahjong/mahjongrowsroom.h"
 #include "shell/player.h"
+#include "tests/games/mahjong/rows_fixture.h"
 #include "tests/shell/game_room_fixture.h"
 
 namespace {
@@ -138,6 +139,58 @@ TEST_F(RowsRoomTest, ATileDraggedOntoAMatchTakesItAway) {
   shellUnderTest.Cycle();
   EXPECT_EQ(mjRowsState->CountRemainingTiles(), before);
   EXPECT_FALSE(mjRowsState->CanUndo());
+}
+
+// A tile whose destination has a match above and below it waits for the player to click one of
+// them; a click elsewhere keeps the choice open.
+TEST_F(RowsRoomTest, ATileBetweenTwoMatchesWaitsForThePlayersChoice) {
+  EnterAndDeal();
+  MJRowsState drawn;
+  drawn.SetSkill(SKILL_BEGINNER);
+  drawn.Restart(false);
+  rowstest::DrawGrid(drawn,
+                     "..a............."
+                     "a..............h"
+                     "..a............i"
+                     "bb.............."
+                     "cc.............."
+                     "dd.............."
+                     "ee.............."
+                     "ff..............");
+  drawn.SetNoGameInPlay(false);
+  drawn.SetPhase(MJRPHASE_PLAY);
+  std::vector<uint8_t> block(MJR_STATE_BYTES);
+  drawn.Save(block.data());
+  mjRowsRoom->RestoreState(block.data());
+  ASSERT_TRUE(RunUntilPlay());
+
+  int32_t x = 0, y = 0;
+  PointAt(16, &x, &y);
+  PostMouseMoveEvent(x, y);
+  PostMouseButtonEvent(Canvas(), x, y, false, true);
+  shellUnderTest.Cycle();
+  for (int32_t spot : {17, 18}) {
+    PointAt(spot, &x, &y);
+    PostMouseMoveEvent(x, y);
+    shellUnderTest.Cycle();
+  }
+  PostMouseButtonEvent(Canvas(), x, y, false, false);
+  ResetEventBuilders();
+  RunTicks(5);
+  ASSERT_TRUE(mjRowsState->IsMultiMatchPending());
+  ASSERT_NE(mjRowsDisplay->GetDragScript(), nullptr);
+
+  PointAt(100, &x, &y);
+  ClickAt(shell->pMainPlane, x - shell->pMainPlane->GetX(), y - shell->pMainPlane->GetY());
+  RunTicks(5);
+  EXPECT_TRUE(mjRowsState->IsMultiMatchPending()) << "not one of the two";
+  PointAt(34, &x, &y);
+  ClickAt(shell->pMainPlane, x - shell->pMainPlane->GetX(), y - shell->pMainPlane->GetY());
+  RunUntilPlay();
+  EXPECT_FALSE(mjRowsState->IsMultiMatchPending());
+  EXPECT_TRUE(mjRowsState->IsOnBoard(2));
+  EXPECT_FALSE(mjRowsState->IsOnBoard(34));
+  EXPECT_EQ(mjRowsState->GetMatchesFound(), 1);
 }
 
 TEST_F(RowsRoomTest, ASavedGameRestoresAsItWasAndADamagedOneStartsAnew) {
