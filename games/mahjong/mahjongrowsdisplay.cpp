@@ -750,6 +750,7 @@ void MJRowsReplayDialog::OnButton(int32_t id) {
 // The display.
 
 MJRowsDisplay::MJRowsDisplay() {
+  if (mjRowsRoom) mjRowsRoom->UpdateRoomPicture();
   for (size_t i = 0; i < tiles_.size(); ++i) {
     tiles_[i] = std::make_unique<MJRowsTileDisplay>();
     tiles_[i]->InitTile(int32_t(i));
@@ -771,6 +772,7 @@ MJRowsDisplay::MJRowsDisplay() {
   lotusBack_ = MakeView(MJRVIEW_LOTUS, {320, 0}, kLotusBackPriority);
   lotusBloom_ = MakeProp(MJRVIEW_BLOOM, {325, 0}, kBloomPriority);
   slideArrow_ = MakeView(MJRVIEW_ARROWS, {0, 0}, kArrowPriority);
+  UpdatePlayerPanel();
 }
 
 MJRowsDisplay::~MJRowsDisplay() {
