@@ -470,7 +470,7 @@ void MJRowsComputerDragScript::ChangeState() {
   for (;;) {
     switch (state) {
       case 0:
-        mjRowsDisplay->DrawPushed(from, dir, MJRowsState::Distance(from, stepSpot_, dir), true);
+        mjRowsDisplay->DrawPushed(from, dir, MJRowsState::Distance(from, stepSpot_, dir), animate_);
         state = 1;
         if (animate_) {
           SetNextStateAndWait(1, delay_);

@@ -78,9 +78,6 @@ class MJRowsClickRect : public gexRect {
   void OnLeftUp(gexEvent* event) override;
   void OnMouseMove(gexEvent* event) override;
   void ClearDrag(bool reschedule);
-  int32_t GetDragTile() const { return dragTile_; }
-  int32_t GetDragDir() const { return dragDir_; }
-  int32_t GetDragSpot() const { return dragSpot_; }
 
  private:
   int32_t dragTile_ = -1;  // the spot of the tile pressed
@@ -213,7 +210,6 @@ class MJRowsDisplay {
 
   gexView* GetLotusFraction() { return lotusFraction_.get(); }
   gexProp* GetLotusBloom() { return lotusBloom_.get(); }
-  MJRowsClickRect* GetClickRect() { return clickRect_.get(); }
   MJRowsAnimateDragScript* GetDragScript() const { return dragScript_; }
   void SetDragScript(MJRowsAnimateDragScript* script) { dragScript_ = script; }
 

@@ -74,8 +74,6 @@ class MJRowsSlide {
  public:
   MJRowsSlide(MJRowsState& state, int32_t startSpot, int32_t endSpot, int32_t dir);
 
-  int32_t GetDir() const { return dir_; }
-  int32_t GetDistance() const { return distance_; }
   const std::vector<int32_t>& GetMovingTiles() const { return moving_; }
   int32_t GetLastSpot() const { return lastSpot_; }
   // The next moving tile that matches a tile: its spot, or -1 when no further one does. The tiles
@@ -84,7 +82,6 @@ class MJRowsSlide {
   // The mover pairs with the partner; the first pair of the slide takes the undo snapshot.
   void AddMatch(int32_t partner, int32_t mover);
   bool MadeMatch() const { return !matched_.empty(); }
-  int32_t CountMatches() const { return int32_t(matched_.size()); }
   // Moves the tiles in the state, removes the pairs and pays the units earned; nothing without a
   // match.
   void Apply();
@@ -116,7 +113,6 @@ class MJRowsGame {
   void NewDeal(bool sameDeal);
   // The room's New Game, once confirmed.
   void RequestNewGame();
-  void SetReplaySameDeal(bool value) { replaySameDeal_ = value; }
 
   // A click on a tile: selects it when it is free.
   void OnTileClicked(int32_t index);

@@ -110,7 +110,6 @@ class MJRowsState {
   const MahjongTileRecord& GetTile(int32_t index) const;
   MahjongTileTable& Tiles() { return tiles_; }
   const MahjongTileTable& Tiles() const { return tiles_; }
-  const MahjongTileTable& InitialTiles() const { return initialTiles_; }
   // The table as it is, kept as the deal that the same deal replays.
   void KeepInitialDeal() { initialTiles_ = tiles_; }
   int32_t CountRemainingTiles() const;
@@ -177,7 +176,6 @@ class MJRowsState {
   void ClearSelection() { selected_ = {-1, -1}; }
   bool IsNoGameInPlay() const { return noGameInPlay_; }
   void SetNoGameInPlay(bool value) { noGameInPlay_ = value; }
-  int32_t GetMatchStamp() const { return matchStamp_; }
   // The next match's stamp, given to both tiles it removes.
   int32_t RemovePair(int32_t a, int32_t b);
   int32_t GetNumCheats() const { return numCheats_; }
@@ -198,7 +196,6 @@ class MJRowsState {
   int32_t GetMatchesFound() const { return matchesFound_; }
   void AddMatchFound() { ++matchesFound_; }
   int32_t GetNumUndos() const { return numUndos_; }
-  void AddUndo() { ++numUndos_; }
   int32_t GetClickUnits() const { return clickUnits_; }
   void SetClickUnits(int32_t units);
   // No tile left and no reshuffle used.
