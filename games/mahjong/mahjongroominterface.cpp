@@ -7,6 +7,7 @@
 #include "games/mahjong/mahjongsidesroominterface.h"
 #include "games/mahjong/memoryroominterface.h"
 #include "games/mahjong/mjgravityroominterface.h"
+#include "games/mahjong/mahjongrowsroom.h"
 #include "games/mahjong/model/mahjongsettings.h"
 #include "gexlib/platform/debug.h"
 #include "shell/gameregistry.h"
@@ -223,4 +224,5 @@ VARARU_GAME_FAMILY(mahjong) {
   registry.Add<MJSidesRoomInterface>("MJSidesRoomInterface");
   registry.Add<MJMemoryRoomInterface>("MJMemoryRoomInterface");
   registry.Add<MJGravityRoomInterface>("MJGravityRoomInterface");
+  registry.Add<MJRowsRoomInterface>("MJRowsRoomInterface");
 }

@@ -23,11 +23,6 @@ constexpr GameHints kGameHints[] = {
      {{"SID_MAZE_GETTINGSTARTED5", 4},
       {"SID_MAZE_GETTINGSTARTED6", 6},
       {"SID_MAZE_GETTINGSTARTED4", 4}}},
-    {3605000,
-     {{"SID_MJROWS_GETTINGSTARTED1", 3},
-      {"SID_MJROWS_GETTINGSTARTED2", 5},
-      {"SID_MJROWS_GETTINGSTARTED3", 3},
-      {"SID_MJROWS_GETTINGSTARTED4", 2}}},
 };
 
 constexpr GettingStartedItem kNoHints[] = {{}};
