@@ -32,6 +32,7 @@ constexpr int32_t kNumbers = 3302003;
 constexpr int32_t kTilePriority = 30;
 constexpr int32_t kFramePriority = 3;
 constexpr int32_t kCoveringPriority = 200;
+constexpr uint8_t kFrameInk[3] = {0x2B, 0x2A, 0x33};
 constexpr int32_t kClueFont = 72;
 constexpr int32_t kLongClueFont = 31;
 constexpr int32_t kListFont = 35;
@@ -393,8 +394,10 @@ void CrossWordDisplay::CreateControls() {
                   TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
   plane_->AddText(nullptr, CROSSWORD_TITLE, "", 25, 197, 21, 284, 436, 4,
                   TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
-  frame_ = plane_->AddRect(nullptr, CROSSWORD_GRID_FRAME, 20, 20, 262, 55, kFramePriority, 0, 0, 0,
-                           0, 0, 0);
+  // The engine takes a black fill for none: the frame is filled in the grid page's ink.
+  frame_ =
+      plane_->AddRect(nullptr, CROSSWORD_GRID_FRAME, 20, 20, 262, 55, kFramePriority, kFrameInk[0],
+                      kFrameInk[1], kFrameInk[2], kFrameInk[0], kFrameInk[1], kFrameInk[2]);
   frame_->Hide();
   plane_->AddView(nullptr, CROSSWORD_GRID_PICTURE, look.grid, 260, 53, 2);
   plane_->AddView(nullptr, CROSSWORD_LIST_FRAME, look.listFrame, -476, 21, 2);

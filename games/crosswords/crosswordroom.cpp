@@ -221,10 +221,11 @@ void CrossWordRoom::Init() {
 
 void CrossWordRoom::Doit() {
   PuzzleRoom::Doit();
+  if (!game_ || !display_) return;
+  // The clocks stand still under a dialog, but show what the game last set.
   const bool held = sharedDialogs && sharedDialogs->HoldsTheGame();
-  if (!game_ || held || (shell && shell->GetModalPlane())) return;
-  game_->Tick();
-  if (display_) display_->UpdateClocks();
+  if (!held && !(shell && shell->GetModalPlane())) game_->Tick();
+  display_->UpdateClocks();
 }
 
 void CrossWordRoom::HandleEvent(gexEvent* event) {
