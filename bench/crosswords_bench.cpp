@@ -35,15 +35,9 @@ XwordLexicon CommonWords() {
   return lexicon;
 }
 
-// One fixed 15 x 15 pattern, the same in every run.
-XwordGrid Template15() {
-  std::mt19937 random(7);
-  return RandomPattern(15, 0.18, random);
-}
-
 void BM_FillGrid15(benchmark::State& state) {
   static const XwordLexicon lexicon = CommonWords();
-  const XwordGrid pattern = Template15();
+  const XwordGrid pattern = FixedPatterns(15).front();
   std::mt19937 random(1);
   int64_t fills = 0;
   for (auto _ : state) {
@@ -60,7 +54,7 @@ BENCHMARK(BM_FillGrid15)->Unit(benchmark::kMillisecond)->Iterations(10);
 // Loading a 15 x 15 clue list and building its grid and both clue lists, as a new puzzle does.
 void BM_LoadCrossword15(benchmark::State& state) {
   static const XwordLexicon lexicon = CommonWords();
-  XwordGrid grid = Template15();
+  XwordGrid grid = FixedPatterns(15).front();
   std::mt19937 random(2);
   XwordFiller filler(lexicon, random, 2500, 40);
   if (!filler.Fill(&grid)) {

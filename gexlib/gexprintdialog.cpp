@@ -31,9 +31,10 @@ void gexPrintDialog::CreateControls() {
           0x74, 0x60, 0, 0, 0);
   const int32_t arrowX = kListWidth - 16;
   destinations = AddListBox(nullptr, GEX_DESTINATIONS, pictures.listBackground, kListX, kListY, 10,
-                            2, pictures.arrow, arrowX, kRows * kRowHeight - 16, pictures.arrow,
-                            arrowX, 0, pictures.thumb, arrowX, 16, kRows * kRowHeight - 32, 0, 0,
-                            arrowX, kRows * kRowHeight, 0, 0, arrowX, kRowHeight, kRows, kFont,
+                            2, pictures.arrow, arrowX, kRows * kRowHeight - 16,
+                            pictures.backArrow ? pictures.backArrow : pictures.arrow, arrowX, 0,
+                            pictures.thumb, arrowX, 16, kRows * kRowHeight - 32, 0, 0, arrowX,
+                            kRows * kRowHeight, 0, 0, arrowX, kRowHeight, kRows, kFont,
                             kSelectedFont, kDisabledFont, 0, 0, 0, pictures.highlight);
   for (const std::string& printer : printers) destinations->AddItem(nullptr, printer.c_str());
   destinations->AddItem(nullptr, GEX_SAVE_AS_PDF);

@@ -14,7 +14,8 @@ class gexListBox;
 struct gexPrintDialogPictures {
   int32_t button = 0;          // OK and Cancel, four button cels
   int32_t listBackground = 0;  // behind the destinations; 0 for none
-  int32_t arrow = 0;           // the list's arrows
+  int32_t arrow = 0;           // the list's forward (down) arrow
+  int32_t backArrow = 0;       // its back (up) arrow; 0 for the forward arrow's picture
   int32_t thumb = 0;
   int32_t highlight = 0;  // behind the chosen destination; 0 for none
 };

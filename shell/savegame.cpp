@@ -179,22 +179,27 @@ std::string GameSaver::MakeSaveFileName(int32_t n) {
   return name;
 }
 
+std::string MakePlayerFolder(const Player* player) {
+  // The player's file name is the folder's: only one the program made, so that it stays one
+  // folder of the program's own.
+  std::string folder = player ? player->GetFileName() : "";
+  if (!IsSeatPlayerFileName(folder.c_str())) return "";
+  folder.erase(folder.rfind('.'));
+  if (!MakeGameFolder(folder)) {
+    DebugPrint("Player folder %s cannot be made\n", folder.c_str());
+    return "";
+  }
+  return folder;
+}
+
 std::string GameSaver::AddPlayerFolder(const std::string& name) {
   Player* player = SignedInPlayer();
   if (!player) {
     ReportAssertion("!IsEmpty()", __FILE__, __LINE__);
     return "";
   }
-  // The player's file name is the folder's: only one the program made, so that it stays one
-  // folder of the program's own.
-  std::string folder = player->GetFileName();
-  if (!IsSeatPlayerFileName(folder.c_str())) return "";
-  folder.erase(folder.rfind('.'));
-  if (!MakeGameFolder(folder)) {
-    DebugPrint("Saved game: cannot make the folder %s\n", folder.c_str());
-    return "";
-  }
-  return folder + "\\" + name;
+  const std::string folder = MakePlayerFolder(player);
+  return folder.empty() ? "" : folder + "\\" + name;
 }
 
 std::string GameSaver::NewSaveFileName() {

@@ -74,6 +74,11 @@ bool ParseSaveFile(const uint8_t* data, std::size_t size, int32_t seatCount, Sav
 // "user99.log" or "guest.log". Anything else could name a file outside the player files.
 bool IsSeatPlayerFileName(const char* name);
 
+// The player's folder in the user's folder, named like the player's file without its extension
+// ("user3") and made when missing; empty when the player has no file the program made or the
+// folder cannot be made.
+std::string MakePlayerFolder(const Player* player);
+
 // What the handler needs of the save and restore dialog while it is open.
 class SaveRestoreControls {
  public:

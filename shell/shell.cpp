@@ -33,6 +33,7 @@
 #include "shell/mienwrightresource.h"
 #include "shell/player.h"
 #include "shell/room.h"
+#include "shell/shellprint.h"
 #include "shell/syncviewerroom.h"
 #include "shell/util.h"
 
@@ -267,6 +268,7 @@ void Shell::Init() {
     players = new Player*[numSeats > 0 ? numSeats : 1]();
   }
 
+  InstallShellPrintDialog();
   CopyCut(playURL, sizeof playURL, SettingText("PlayURL", "", sizeof playURL));
   if (!playURL[0]) CopyCut(playURL, sizeof playURL, GetInternetGamesURL());
   playMovies = SettingInt("SkipMovie", 0) == 0;

@@ -44,7 +44,28 @@ constexpr int32_t kExplosionTicksPerCel = 3;
 constexpr int32_t kArrivalGlowSteps = 14;
 constexpr int32_t kArrivalFadeFirst = 25;
 constexpr int32_t kArrivalFadeSteps = 4;
+// A wipe-out piece sweeps its row in nine cels: the first for a tick, the second 15 pixels on, then
+// 31 pixels a step, five ticks each; then its fading picture shows for 9, 4 and 4 ticks.
 constexpr int32_t kWipeStepTicks = 5;
+constexpr int32_t kWipeSweepCels = 9;
+constexpr int32_t kWipeFadeStart[4] = {0, 9, 13, 17};
+// The tick after the landing at which the sweep shows a cel (the fade follows the last one).
+constexpr int32_t WipeStepTick(int32_t cel) {
+  return cel == 0 ? 1 : 2 + kWipeStepTicks * (cel - 1);
+}
+constexpr int32_t WipeOffset(int32_t cel) {
+  return cel == 0 ? 0 : 15 + 31 * (cel - 1);
+}
+// A wild card shows lit over the colour it became for a pause, then fades out by 10 a tick; the
+// match starts the tick after it has gone.
+constexpr int32_t kWildPause = 11;
+constexpr int32_t kWildFadeDrop = 10;
+constexpr int32_t kWildFadeSteps = 26;
+constexpr int32_t kWildMatchDelay = kWildPause + kWildFadeSteps + 1 + kMatchPause;
+// The new second waiting piece waits under its glow, which plays at two ticks a cel; then the
+// piece gains 63 every two ticks while the glow fades.
+constexpr int32_t kAppearTicksPerCel = 2;
+constexpr int32_t kAppearGain = 63;
 constexpr uint8_t kAimGuideAlpha = 128;
 // The test point of a piece lies this far inside its cell: a hit rectangle sits there.
 constexpr FlindlePoint kHitOffset = {15, 4};
@@ -109,7 +130,9 @@ struct FlindleBoardView::Effect {
   int32_t firstCel = 0;
   int32_t cels = 1;  // cels played once, then gone
   int32_t ticksPerCel = 3;
-  int32_t sound = 0;  // played as it shows
+  int32_t sound = 0;    // played as it shows
+  int32_t penalty = 0;  // pieces passed to the other board as it shows
+  bool holdsBusy = false;  // the board may not fire again until it has gone
 };
 
 FlindleBoardView::FlindleBoardView(int32_t x, int32_t y, int32_t seat, bool solo, FlindleHost& host,
@@ -442,6 +465,7 @@ bool FlindleBoardView::Fire(int32_t now) {
   if (busy_ || idle_ || board_.Slots().current == FLINDLE_EMPTY) return false;
   busy_ = true;
   appearAlpha_ = 0;
+  appearTicks_ = 0;
   if (IsOverlayOn(FlindleOverlay::kLandingCell))
     overlays_[size_t(FlindleOverlay::kCellOutlines)] = false;
   const int32_t aim = std::clamp(shooter_.Aim(), 0, FLINDLE_AIMS - 1);
@@ -476,13 +500,17 @@ void FlindleBoardView::Land(int32_t /*now*/) {
   const FlindleLanding landing = LandFlindlePiece(board_, target.cell, kind, target.stop);
   if (landing.cell != FLINDLE_NO_CELL) frames_[landing.cell] = flyingFrame_;
   PlayLanding(landing);
-  if (landing.penalty > 0) events_.PassPenalty(board_.Seat(), landing.penalty);
   Sync();
   if (landing.deadZone) {
     events_.OnDeadZone(board_.Seat());
     return;
   }
-  if (effects_.empty()) busy_ = false;
+  busy_ = HoldsBusy();
+}
+
+bool FlindleBoardView::HoldsBusy() const {
+  return std::any_of(effects_.begin(), effects_.end(),
+                     [](const std::unique_ptr<Effect>& effect) { return effect->holdsBusy; });
 }
 
 void FlindleBoardView::AddRemoval(const FlindleRemoved& removed, int32_t delay,
@@ -519,28 +547,48 @@ void FlindleBoardView::AddCue(int32_t delay, int32_t sound) {
   effects_.push_back(std::move(cue));
 }
 
+void FlindleBoardView::PlayMatch(const FlindleLanding& landing, int32_t delay) {
+  AddCue(delay, FLINDLE_SOUND_MATCH);
+  for (const FlindleRemoved& removed : landing.matched) {
+    AddRemoval(removed, delay, kMatched);
+    AddBurst(FLINDLE_VIEW_BURST, 4, board_.CellPosition(removed.cell),
+             CellPriority(removed.cell) + 1, delay, kMatchFadeEvery);
+  }
+  for (const FlindleRemoved& removed : landing.falling) AddRemoval(removed, delay, kFalling);
+  if (!landing.falling.empty()) AddCue(delay + kFallSoundStep, FLINDLE_SOUND_FALL);
+  // The other board gets its penalty pieces once the removal has played out.
+  if (landing.penalty > 0) {
+    AddCue(delay + kMatchSteps, 0);
+    effects_.back()->penalty = landing.penalty;
+  }
+}
+
 void FlindleBoardView::PlayLanding(const FlindleLanding& landing) {
   switch (landing.effect) {
     case FlindleEffect::kNone:
     case FlindleEffect::kWildCards:
       events_.PlaySound(FLINDLE_SOUND_STICK);
       break;
-    case FlindleEffect::kWildCard:
-      events_.PlaySound(FLINDLE_SOUND_WILDCARD);
-      if (landing.wildCell != FLINDLE_NO_CELL)
-        AddBurst(FLINDLE_VIEW_BURST, 4, board_.CellPosition(landing.wildCell),
-                 CellPriority(landing.wildCell) + 1, 0, 3);
-      [[fallthrough]];
-    case FlindleEffect::kMatch:
-      AddCue(kMatchPause, FLINDLE_SOUND_MATCH);
-      for (const FlindleRemoved& removed : landing.matched) {
-        AddRemoval(removed, kMatchPause, kMatched);
-        AddBurst(FLINDLE_VIEW_BURST, 4, board_.CellPosition(removed.cell),
-                 CellPriority(removed.cell) + 1, kMatchPause, kMatchFadeEvery);
+    case FlindleEffect::kWildCard: {
+      AddCue(1, FLINDLE_SOUND_WILDCARD);
+      const FlindleCell wild = landing.wildCell;
+      if (wild != FLINDLE_NO_CELL) {
+        auto fade = std::make_unique<Effect>();
+        fade->view = MakeView(PiecePicture(FLINDLE_WILDCARD, false),
+                              PieceCel(FLINDLE_WILDCARD, frames_[wild], true, false),
+                              board_.CellPosition(wild), CellPriority(wild) + 1);
+        fade->view->Show();
+        fade->delay = kWildPause;
+        fade->fadeDrop = kWildFadeDrop;
+        fade->lastTick = kWildFadeSteps;
+        fade->holdsBusy = true;
+        effects_.push_back(std::move(fade));
       }
-      for (const FlindleRemoved& removed : landing.falling)
-        AddRemoval(removed, kMatchPause, kFalling);
-      if (!landing.falling.empty()) AddCue(kMatchPause + kFallSoundStep, FLINDLE_SOUND_FALL);
+      PlayMatch(landing, kWildMatchDelay);
+      break;
+    }
+    case FlindleEffect::kMatch:
+      PlayMatch(landing, kMatchPause);
       break;
     case FlindleEffect::kBomb: {
       // The explosion shows at the next tick; its pieces start fading the tick after.
@@ -552,34 +600,39 @@ void FlindleBoardView::PlayLanding(const FlindleLanding& landing) {
       break;
     }
     case FlindleEffect::kWipeOut: {
-      events_.PlaySound(FLINDLE_SOUND_WIPEOUT);
+      AddCue(1, FLINDLE_SOUND_WIPEOUT);
       const FlindleRemoved& piece = landing.wipeOut;
       const FlindlePoint start = board_.CellPosition(piece.cell);
+      const int32_t sign = landing.sweepLeft ? -1 : 1;
       const int32_t picture =
           landing.sweepLeft ? FLINDLE_VIEW_WIPEOUT_LEFT : FLINDLE_VIEW_WIPEOUT_RIGHT;
-      for (int32_t step = 0; step < FLINDLE_COLUMNS; ++step) {
-        const int32_t dx = (landing.sweepLeft ? -1 : 1) * FLINDLE_CELL_SIZE * step;
-        auto sweep = std::make_unique<Effect>();
-        sweep->view = MakeView(picture, step, {start.x + dx, start.y}, kFlyingPriority);
-        sweep->delay = kWipeStepTicks * step;
-        sweep->ticksPerCel = kWipeStepTicks;
-        if (step == 0) sweep->view->Show();
-        effects_.push_back(std::move(sweep));
+      // The sweeping piece shows each cel where it has got to for as long as that step lasts.
+      auto step = [&](int32_t view, int32_t cel, int32_t dx, int32_t from, int32_t ticks) {
+        AddBurst(view, 1, {start.x + sign * dx, start.y}, kFlyingPriority, from, ticks);
+        effects_.back()->firstCel = cel;
+        effects_.back()->view->SetCel(cel);
+      };
+      step(picture, 0, 0, 1, 1);
+      for (int32_t cel = 1; cel < kWipeSweepCels; ++cel)
+        step(picture, cel, WipeOffset(cel), WipeStepTick(cel), kWipeStepTicks);
+      const int32_t end = WipeOffset(kWipeSweepCels - 1);
+      const int32_t fadeFrom = WipeStepTick(kWipeSweepCels);
+      for (int32_t cel = 0; cel < 3; ++cel)
+        step(FLINDLE_VIEW_WIPEOUT_FADE, cel, end, fadeFrom + kWipeFadeStart[cel],
+             kWipeFadeStart[cel + 1] - kWipeFadeStart[cel]);
+      effects_.back()->holdsBusy = true;
+      // Each piece of the row goes as the sweep passes it.
+      for (const FlindleRemoved& removed : landing.swept) {
+        const int32_t column = FlindleColumnOf(removed.cell);
+        const int32_t passed = landing.sweepLeft ? FLINDLE_COLUMNS - 1 - column : column;
+        AddRemoval(removed, WipeStepTick(passed + 1) - 1, kSwept);
       }
-      int32_t order = 0;
-      for (const FlindleRemoved& removed : landing.swept)
-        AddRemoval(removed, kWipeStepTicks * ++order, kSwept);
       if (landing.single.cell != FLINDLE_NO_CELL) {
         AddRemoval(landing.single, kMatchPause, kMatched);
         AddBurst(FLINDLE_VIEW_BURST, 4, board_.CellPosition(landing.single.cell),
                  CellPriority(landing.single.cell) + 1, kMatchPause, kMatchFadeEvery);
       }
-      AddBurst(
-          FLINDLE_VIEW_WIPEOUT_FADE, 3,
-          {start.x + (landing.sweepLeft ? -1 : 1) * FLINDLE_CELL_SIZE * FLINDLE_COLUMNS, start.y},
-          kFlyingPriority, kWipeStepTicks * FLINDLE_COLUMNS, kWipeStepTicks);
-      for (const FlindleRemoved& removed : landing.falling)
-        AddRemoval(removed, kWipeStepTicks * FLINDLE_COLUMNS, kFalling);
+      for (const FlindleRemoved& removed : landing.falling) AddRemoval(removed, fadeFrom, kFalling);
       break;
     }
   }
@@ -608,6 +661,11 @@ bool FlindleBoardView::TickArrival(Effect& glow) {
   return false;
 }
 
+void FlindleBoardView::Cue(const Effect& effect) {
+  if (effect.sound) events_.PlaySound(effect.sound);
+  if (effect.penalty > 0) events_.PassPenalty(board_.Seat(), effect.penalty);
+}
+
 void FlindleBoardView::TickEffects() {
   for (auto it = effects_.begin(); it != effects_.end();) {
     Effect& effect = **it;
@@ -615,11 +673,11 @@ void FlindleBoardView::TickEffects() {
     if (effect.delay > 0) {
       if (--effect.delay == 0) {
         if (effect.view) effect.view->Show();
-        if (effect.sound) events_.PlaySound(effect.sound);
+        Cue(effect);
         if (!effect.view) done = true;
       }
     } else if (!effect.view) {
-      if (effect.sound) events_.PlaySound(effect.sound);
+      Cue(effect);
       done = true;
     } else {
       ++effect.age;
@@ -737,20 +795,22 @@ void FlindleBoardView::Tick(int32_t now) {
     UpdateAimGuide();
   }
   if (appearAlpha_ < 255) {
-    appearAlpha_ = std::min(255, appearAlpha_ + 24);
-    next2_->SetAlpha(uint8_t(appearAlpha_));
-    glow_->SetAlpha(uint8_t(255 - appearAlpha_));
-    glow_->SetCel(glow_->GetCel() / FLINDLE_GLOW_CELS * FLINDLE_GLOW_CELS +
-                  std::min(FLINDLE_GLOW_CELS - 1, (glow_->GetCel() + 1) % FLINDLE_GLOW_CELS));
-    if (appearAlpha_ >= 255) glow_->Hide();
+    const int32_t glowEnd = kAppearTicksPerCel * (FLINDLE_GLOW_CELS - 1);
+    ++appearTicks_;
+    if (appearTicks_ <= glowEnd && appearTicks_ % kAppearTicksPerCel == 0)
+      glow_->SetCel(glow_->GetCel() + 1);
+    if (appearTicks_ >= glowEnd && (appearTicks_ - glowEnd) % kAppearTicksPerCel == 0) {
+      appearAlpha_ = std::min(255, appearAlpha_ + kAppearGain);
+      next2_->SetAlpha(uint8_t(appearAlpha_));
+      glow_->SetAlpha(uint8_t(255 - appearAlpha_));
+      if (appearAlpha_ >= 255) glow_->Hide();
+    }
   }
   // Effects a landing starts now take their first step at the next tick.
   if (!effects_.empty()) {
     TickEffects();
-    if (effects_.empty() && !flight_ && !board_.IsDeadZoneOccupied()) {
-      busy_ = false;
-      Sync();
-    }
+    if (busy_ && !flight_ && !HoldsBusy() && !board_.IsDeadZoneOccupied()) busy_ = false;
+    if (effects_.empty() && !flight_ && !board_.IsDeadZoneOccupied()) Sync();
   }
   if (flight_) {
     const FlindleFlightStep step = flight_->Advance(board_, now);

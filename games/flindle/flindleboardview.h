@@ -147,6 +147,7 @@ class FlindleBoardView {
   bool IsLandingCellShown() const { return debugCell_->IsVisible(); }
   // The opacity a lying piece is drawn with.
   uint8_t PieceAlpha(FlindleCell cell) const { return cellViews_[cell]->GetAlpha(); }
+  uint8_t NextPieceAlpha() const { return next2_->GetAlpha(); }
 
   // Input: a key press or release (true when the shooter took it), the pointer's x and a click for
   // mouse control.
@@ -171,6 +172,12 @@ class FlindleBoardView {
   int32_t PieceCel(int32_t kind, int32_t frame, bool hinted, bool spinning) const;
   void Land(int32_t now);
   void PlayLanding(const FlindleLanding& landing);
+  // A match's removal, its bursts and its falling pieces, after that many ticks.
+  void PlayMatch(const FlindleLanding& landing, int32_t delay);
+  // An effect's sound and penalty pieces, as it shows.
+  void Cue(const Effect& effect);
+  // A wild card's fade or a sweep is still playing: the next shot waits for it.
+  bool HoldsBusy() const;
   void AddRemoval(const FlindleRemoved& removed, int32_t delay, const FlindleRemovalStyle& style);
   // A sound after a number of ticks.
   void AddCue(int32_t delay, int32_t sound);
@@ -213,6 +220,7 @@ class FlindleBoardView {
   std::array<uint8_t, FLINDLE_CELLS> appear_;
   // A waiting piece fades in; the glow behind it fades out.
   int32_t appearAlpha_ = 255;
+  int32_t appearTicks_ = 0;  // since the second waiting piece was made
 
   std::unique_ptr<gexView> boardView_, backPlate_, frameView_, frontPlate_, overlay_, shaft_;
   std::array<std::unique_ptr<gexView>, FLINDLE_LIGHTS> lightViews_;

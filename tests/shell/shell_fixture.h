@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -71,8 +72,12 @@ class TestApplication : public NullApplication {
     pApp = previous_;
   }
 
+  VPrintJob* CreatePrintJob() override { return printJobs ? printJobs() : nullptr; }
+
   MapIniFile ini;
   RecordingStringManager strings;
+  // Makes the print jobs; none without it, as with no printing installed.
+  std::function<VPrintJob*()> printJobs;
 
  private:
   VApplication* previous_;

@@ -123,10 +123,10 @@ inline void MakeListWell(PictureMaker& maker) {
   });
 }
 
-// The selected row of the player list.
-inline void MakeRowHighlight(PictureMaker& maker) {
-  maker.AddCel(200, 16, [](cairo_t* cr) {
-    canvas::RoundedRect(cr, 0, 0, 200, 16, 3);
+// The selected row of a list (the player list's is 200 x 16).
+inline void MakeRowHighlight(PictureMaker& maker, int width = 200, int height = 16) {
+  maker.AddCel(width, height, [=](cairo_t* cr) {
+    canvas::RoundedRect(cr, 0, 0, width, height, 3);
     canvas::SetColor(cr, style::kTealLight, 0.35);
     cairo_fill(cr);
   });

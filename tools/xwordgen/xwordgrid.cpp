@@ -77,25 +77,79 @@ bool IsAmericanPattern(const XwordGrid& grid) {
 }
 
 const std::vector<XwordGrid>& FixedPatterns(int size) {
-  // Open corners and stepped blocks through the middle, under a fifth of the squares black and no
-  // answer longer than eight letters: patterns the node budget fills nearly every time.
-  static const std::vector<XwordGrid> k13 = {{
-      "----.---.----",
-      "----.---.----",
-      "--------.----",
-      "---.---.---..",
-      "...----.-----",
-      "----.----.---",
-      "------.------",
-      "---.----.----",
-      "-----.----...",
-      "..---.---.---",
-      "----.--------",
-      "----.---.----",
-      "----.---.----",
-  }};
+  // Open corners and stepped blocks through the middle, about a fifth of the squares black and no
+  // answer longer than eight letters: each was kept because the node budget fills it nearly every
+  // time at every difficulty, which a random 15 x 15 pattern rarely manages.
+  static const std::vector<XwordGrid> k13 = {
+      {
+          "----.---.----",
+          "----.---.----",
+          "--------.----",
+          "---.---.---..",
+          "...----.-----",
+          "----.----.---",
+          "------.------",
+          "---.----.----",
+          "-----.----...",
+          "..---.---.---",
+          "----.--------",
+          "----.---.----",
+          "----.---.----",
+      },
+      {
+          "---.-----.---",
+          "---.-----.---",
+          "---.-----.---",
+          ".---.---.----",
+          "-----..-----.",
+          "-----.----...",
+          "---.-----.---",
+          "...----.-----",
+          ".-----..-----",
+          "----.---.---.",
+          "---.-----.---",
+          "---.-----.---",
+          "---.-----.---",
+      },
+  };
+  static const std::vector<XwordGrid> k15 = {
+      {
+          "-----.---.-----",
+          "-----.---.-----",
+          "-----.---.-----",
+          "----.------.---",
+          ".---.---.---...",
+          "...---...------",
+          "---.------.----",
+          "-----.---.-----",
+          "----.------.---",
+          "------...---...",
+          "...---.---.---.",
+          "---.------.----",
+          "-----.---.-----",
+          "-----.---.-----",
+          "-----.---.-----",
+      },
+      {
+          "----.----..---.",
+          "----.----.-----",
+          "----.----.-----",
+          "-----.-----.---",
+          "---.---..---...",
+          ".-----.--------",
+          "...------.-----",
+          "----.-----.----",
+          "-----.------...",
+          "--------.-----.",
+          "...---..---.---",
+          "---.-----.-----",
+          "-----.----.----",
+          "-----.----.----",
+          ".---..----.----",
+      },
+  };
   static const std::vector<XwordGrid> kNone;
-  return size == 13 ? k13 : kNone;
+  return size == 13 ? k13 : size == 15 ? k15 : kNone;
 }
 
 XwordGrid RandomPattern(int size, double blackShare, std::mt19937& random) {

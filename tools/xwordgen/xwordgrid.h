@@ -23,7 +23,7 @@ std::vector<XwordSlot> SlotsOf(const XwordGrid& grid);
 bool IsAmericanPattern(const XwordGrid& grid);
 // A random American pattern with about that share of black squares; empty when none was found.
 XwordGrid RandomPattern(int size, double blackShare, std::mt19937& random);
-// The hand-drawn American patterns of a size (13 x 13 only so far).
+// The library of American patterns of a size (13 x 13 and 15 x 15); empty for other sizes.
 const std::vector<XwordGrid>& FixedPatterns(int size);
 
 // The words a fill may use (capital letters), each with its rank: lower is tried first.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -438,51 +439,125 @@ class SoundLog : public FlindleBoardEvents {
  public:
   void OnDeadZone(int32_t) override {}
   void OnDraw() override {}
-  void PassPenalty(int32_t, int32_t) override {}
+  void PassPenalty(int32_t, int32_t count) override { penalties.emplace_back(tick, count); }
   void OnBoardCleared(int32_t) override {}
   void PlaySound(int32_t sound) override { sounds.emplace_back(tick, sound); }
   FlindleBoardView* OtherView(int32_t) override { return nullptr; }
 
   int32_t tick = 0;
   std::vector<std::pair<int32_t, int32_t>> sounds;
+  std::vector<std::pair<int32_t, int32_t>> penalties;  // tick, count
 };
 
 // A board of its own on the room's plane, its sounds logged.
 struct LoneBoard {
   LoneBoard(bool solo, uint32_t seed) : host(seed), view(240, 37, 0, solo, host, log, settings) {}
+
+  // When a shot came to rest, when the board could fire again and when its effects had all
+  // gone, in ticks after the landing; the sounds from the landing on likewise.
+  struct Shot {
+    int32_t landed = -1;
+    int32_t freed = -1;
+    int32_t quiet = -1;
+    std::vector<std::pair<int32_t, int32_t>> sounds;
+  };
+  Shot Fire(const std::function<void(int32_t tick)>& eachTick = {}) {
+    Shot shot;
+    EXPECT_TRUE(view.Fire(0));
+    for (log.tick = 1; log.tick < 400 && (view.IsBusy() || view.HasEffects()); ++log.tick) {
+      view.Tick(log.tick);
+      if (eachTick) eachTick(log.tick);
+      if (shot.landed < 0 && !view.IsFlying()) shot.landed = log.tick;
+      if (shot.landed >= 0 && shot.freed < 0 && !view.IsBusy()) shot.freed = log.tick;
+    }
+    EXPECT_GT(shot.landed, 0);
+    shot.freed -= shot.landed;
+    shot.quiet = log.tick - 1 - shot.landed;
+    for (const auto& [tick, sound] : log.sounds)
+      if (tick >= shot.landed) shot.sounds.emplace_back(tick - shot.landed, sound);
+    for (auto& [tick, count] : log.penalties) tick -= shot.landed;
+    return shot;
+  }
+
   FlindleSeededHost host;
   FlindleSettings settings;
   SoundLog log;
   FlindleBoardView view;
 };
 
+using Timed = std::vector<std::pair<int32_t, int32_t>>;
+
 // A match plays out a step a tick after a pause of four: its sound at the first step, the fall's
-// at the tenth, and the board may fire again once the cut-off pieces have dropped for nine steps.
+// at the tenth, the other board's penalty once the cut-off pieces have dropped for nine steps.
+// The board may fire again at once.
 TEST_F(FlindleRoomTest, AMatchPlaysOutStepByStep) {
   ASSERT_NE(EnterFlindle(), nullptr);
   LoneBoard lone(true, 7);
   FlindleBoardView& view = lone.view;
-  SoundLog& log = lone.log;
   // The row of colour 0 is matched by the shot; the two pieces of row 1 then hang from nothing.
   PlaceFlindleRow(view.Board(), 0, "00000000");
   PlaceFlindleRow(view.Board(), 1, "1------1");
   view.Board().SetSlots({0, 2, 2});
   view.StartPlay();
-  ASSERT_TRUE(view.Fire(0));
-  int32_t landed = -1;
-  for (log.tick = 1; log.tick < 400 && view.IsBusy(); ++log.tick) {
-    view.Tick(log.tick);
-    if (landed < 0 && !view.IsFlying()) landed = log.tick;
-  }
-  ASSERT_GT(landed, 0);
-  EXPECT_EQ(log.tick - 1, landed + 24);
+  const LoneBoard::Shot shot = lone.Fire();
+  EXPECT_EQ(shot.freed, 0);
+  EXPECT_EQ(shot.quiet, 24);
   EXPECT_EQ(view.Board().PiecesOnBoard(), 0);
-  std::vector<std::pair<int32_t, int32_t>> after;
-  for (const auto& [tick, sound] : log.sounds)
-    if (tick >= landed) after.emplace_back(tick - landed, sound);
-  const std::vector<std::pair<int32_t, int32_t>> expected = {{4, FLINDLE_SOUND_MATCH},
-                                                             {13, FLINDLE_SOUND_FALL}};
-  EXPECT_EQ(after, expected);
+  EXPECT_EQ(shot.sounds, (Timed{{4, FLINDLE_SOUND_MATCH}, {13, FLINDLE_SOUND_FALL}}));
+  EXPECT_EQ(lone.log.penalties, (Timed{{24, 8 + 1 + 2 - 3}}));
+}
+
+// A wild card fired into a row shows lit over the colour it became for eleven ticks, fades out by
+// ten a tick, and the row is matched four ticks after it has gone; the board may fire again as
+// the match begins. Meanwhile the new second waiting piece comes in: its glow plays for 26 ticks,
+// then the piece gains 63 every two.
+TEST_F(FlindleRoomTest, AWildCardFadesBeforeItsMatchAndTheNextPieceAppearsUnderItsGlow) {
+  ASSERT_NE(EnterFlindle(), nullptr);
+  LoneBoard lone(true, 7);
+  FlindleBoardView& view = lone.view;
+  PlaceFlindleRow(view.Board(), 0, "00000000");
+  view.Board().SetSlots({FLINDLE_WILDCARD, 2, 2});
+  view.StartPlay();
+  const struct {
+    int32_t tick;
+    uint8_t alpha;
+  } appear[] = {{1, 0}, {25, 0}, {26, 63}, {27, 63}, {28, 126}, {32, 252}, {33, 252}, {34, 255}};
+  std::size_t nextStep = 0;
+  const LoneBoard::Shot shot = lone.Fire([&](int32_t tick) {
+    if (nextStep < std::size(appear) && appear[nextStep].tick == tick) {
+      EXPECT_EQ(view.NextPieceAlpha(), appear[nextStep].alpha) << tick;
+      ++nextStep;
+    }
+  });
+  EXPECT_EQ(nextStep, std::size(appear));
+  EXPECT_EQ(view.Board().PiecesOnBoard(), 0);
+  EXPECT_EQ(shot.sounds, (Timed{{1, FLINDLE_SOUND_WILDCARD}, {42, FLINDLE_SOUND_MATCH}}));
+  EXPECT_EQ(shot.freed, 37);
+  EXPECT_EQ(shot.quiet, 42 + 20);
+  EXPECT_EQ(lone.log.penalties, (Timed{{62, 9 - 3}}));
+}
+
+// A shot aimed up-left meets a wipe-out piece against the left wall: it sweeps its row in steps of
+// five ticks, the sound the tick after the landing, and the board fires again once the sweep's
+// fading picture has gone, 59 ticks after the landing. The shot goes alone; the row above stays.
+TEST_F(FlindleRoomTest, AWipeOutSweepsItsRowStepByStep) {
+  ASSERT_NE(EnterFlindle(), nullptr);
+  LoneBoard lone(true, 7);
+  FlindleBoardView& view = lone.view;
+  PlaceFlindleRow(view.Board(), 0, "11111111");
+  PlaceFlindleRow(view.Board(), 1, "P-------");
+  view.Board().SetSlots({1, 2, 2});
+  view.StartPlay();
+  for (int32_t turn = 0; turn < 10; ++turn) {
+    view.Shooter().TurnLeft(turn * 1000);
+    view.Shooter().ResetAim();
+  }
+  const LoneBoard::Shot shot = lone.Fire();
+  EXPECT_EQ(view.Board().PiecesOnBoard(), 8);
+  EXPECT_EQ(shot.sounds, (Timed{{1, FLINDLE_SOUND_WIPEOUT}}));
+  EXPECT_EQ(shot.freed, 59);
+  EXPECT_EQ(shot.quiet, 59);
+  EXPECT_TRUE(lone.log.penalties.empty());
 }
 
 // Penalty pieces arrive unseen under a glow that plays for thirteen ticks, then fade in over four

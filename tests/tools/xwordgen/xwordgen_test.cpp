@@ -37,10 +37,12 @@ TEST(XwordPattern, OnlyAmericanPatternsPass) {
   };
   for (const Case& c : cases) EXPECT_EQ(IsAmericanPattern(c.grid), c.american) << c.name;
 
-  EXPECT_FALSE(FixedPatterns(13).empty());
-  for (const XwordGrid& fixed : FixedPatterns(13)) {
-    EXPECT_EQ(fixed.size(), 13u);
-    EXPECT_TRUE(IsAmericanPattern(fixed)) << testing::PrintToString(fixed);
+  for (int size : {13, 15}) {
+    EXPECT_FALSE(FixedPatterns(size).empty()) << size;
+    for (const XwordGrid& fixed : FixedPatterns(size)) {
+      EXPECT_EQ(fixed.size(), static_cast<std::size_t>(size));
+      EXPECT_TRUE(IsAmericanPattern(fixed)) << testing::PrintToString(fixed);
+    }
   }
   std::mt19937 random(5);
   const XwordGrid pattern = RandomPattern(13, 0.17, random);
