@@ -11,12 +11,14 @@
 #include "gexlib/gexbutton.h"
 #include "gexlib/gexlistbox.h"
 #include "gexlib/gexview.h"
+#include "gexlib/platform/rect.h"
 
 class CrossWordDisplay;
 class gexEvent;
 class gexPlane;
 class gexRect;
 class gexText;
+class VPrintJob;
 
 // The main plane's control ids of the screen.
 enum CrossWordControl : int32_t {
@@ -236,6 +238,10 @@ class CrossWordDisplay : public CrossWordView {
   void ShowPlainTiles();
   // Prints the puzzle on one page; false when the print job, its document or its page refused.
   bool PrintPuzzle();
+  // Lays the page out on a job whose page has begun, in its page units.
+  void PrintPage(VPrintJob* job, int32_t pageWidth, int32_t pageHeight);
+  // Where the last page took the grid picture, in page units.
+  const Rect& GetPrintedGrid() const { return printedGrid_; }
 
  private:
   void PlaceGrid();
@@ -262,4 +268,5 @@ class CrossWordDisplay : public CrossWordView {
   int32_t wordOffset_ = 3;
   int32_t clockCommand_ = CROSSWORD_CMD_PAUSE_TIMER;
   bool clockCommandEnabled_ = false;
+  Rect printedGrid_;
 };

@@ -9,7 +9,7 @@
 #include "gexlib/gexprintplane.h"
 #include "gexlib/gextext.h"
 #include "gexlib/platform/VPrintJob.h"
-#include "gexlib/platform/application.h"
+#include "shell/shellprint.h"
 #include "shell/util.h"
 
 namespace {
@@ -20,7 +20,9 @@ constexpr int32_t kPlaceFitWidth = PRINT_PLACE_FIT_WIDTH;
 constexpr int32_t kGridPercent = 135;
 constexpr int32_t kHeadingHeight = 22;
 constexpr int32_t kAcrossStripTop = 2, kDownStripTop = 185;
-constexpr int32_t kClueFont = 72;
+// The product's plain text face: its bold dialog face would need more than one page for the
+// clues of a 15 x 15 puzzle.
+constexpr int32_t kClueFont = 31;
 constexpr int32_t kFooterFont = 2;
 constexpr int32_t kBottomMargin = 30;
 // A clue's second and further printed lines start under its text, past the number.
@@ -45,23 +47,19 @@ std::vector<int32_t> CrossWordPrintColumnLefts(int32_t pageWidth, int32_t count)
 }
 
 bool CrossWordDisplay::PrintPuzzle() {
-  if (!plane_ || !created_ || !pApp) return false;
-  std::unique_ptr<VPrintJob> job(pApp->CreatePrintJob());
-  if (!job) return false;
-  if (!job->BeginDoc(GetShellString("SID_CROSSWORDS_PRINTDOCNAME").c_str(), PRINT_PORTRAIT))
-    return false;
-  if (!job->BeginPage()) {
-    job->EndDoc();
-    return false;
-  }
-  const int32_t pageWidth = job->GetPageWidth();
-  const int32_t pageHeight = job->GetPageHeight();
+  if (!plane_ || !created_) return false;
+  return PrintShellPage(
+      GetShellString("SID_CROSSWORDS_PRINTDOCNAME").c_str(),
+      [this](VPrintJob* job, int32_t width, int32_t height) { PrintPage(job, width, height); });
+}
+
+void CrossWordDisplay::PrintPage(VPrintJob* job, int32_t pageWidth, int32_t pageHeight) {
   const int32_t bottomMargin = pageHeight - kBottomMargin;
   const Columns columns{pageWidth};
 
   Rect title = {0, 0, pageWidth * 2 / 3, 0};
   if (gexText* text = plane_->GetText(CROSSWORD_TITLE))
-    text->Print(job.get(), &title, kPlaceFitWidth, PRINT_ALIGN_CENTER_H);
+    text->Print(job, &title, kPlaceFitWidth, PRINT_ALIGN_CENTER_H);
   const int32_t columnTop = title.bottom + 20;
 
   // The grid as the player filled it, without the cursor's highlight; a paused screen is
@@ -74,11 +72,12 @@ bool CrossWordDisplay::PrintPuzzle() {
   ShowPlainTiles();
   Rect grid = {0, columnTop, 0, 0};
   if (gexView* picture = plane_->GetView(CROSSWORD_GRID_PICTURE))
-    picture->Print(job.get(), &grid, kGridPercent, PRINT_ALIGN_RIGHT);
+    picture->Print(job, &grid, kGridPercent, PRINT_ALIGN_RIGHT);
   if (wasPaused) {
     paused_ = true;
     Refresh(false);
   }
+  printedGrid_ = grid;
   const int32_t gridLeft = grid.left;
   const int32_t gridBottom = grid.bottom + 20;
 
@@ -94,7 +93,7 @@ bool CrossWordDisplay::PrintPuzzle() {
     if (!frame) return;
     const Rect strip = {frame->GetRect().left, frame->GetRect().top + stripTop,
                         frame->GetRect().right, frame->GetRect().top + stripTop + kHeadingHeight};
-    frame->Print(job.get(), where, kPlaceDestination, 0, &strip);
+    frame->Print(job, where, kPlaceDestination, 0, &strip);
   };
 
   int32_t column = 0;
@@ -111,7 +110,7 @@ bool CrossWordDisplay::PrintPuzzle() {
     text->SetHeight(text->GetWrappedHeight());
     text->MoveTo(left, top);
     Rect where = {left, top, 0, 0};
-    text->GetPrintRect(job.get(), &where, kPlaceActualSize, 0);
+    text->GetPrintRect(job, &where, kPlaceActualSize, 0);
     return where;
   };
   auto newColumn = [&](const std::string& first) {
@@ -146,10 +145,10 @@ bool CrossWordDisplay::PrintPuzzle() {
       const int32_t end = text->GetLine(0).next;
       std::string line = rest.substr(0, static_cast<std::size_t>(end > 0 ? end : rest.size()));
       rest.erase(0, line.size());
-      placeText(line);
+      const Rect placed = placeText(line);
+      // A line past the page's edge is not printed; the lines after it go on below it.
       Rect printed = {left, top, 0, 0};
-      text->Print(job.get(), &printed, kPlaceActualSize, 0);
-      top = printed.bottom;
+      top = text->Print(job, &printed, kPlaceActualSize, 0) ? printed.bottom : placed.bottom;
       const std::size_t start = rest.find_first_not_of(' ');
       rest = start == std::string::npos ? "" : kContinuation + rest.substr(start);
     }
@@ -161,11 +160,9 @@ bool CrossWordDisplay::PrintPuzzle() {
   footer->FitToText();
   footer->MoveTo(columns.Left(0), 0);
   Rect footerPlace = {columns.Left(0), 0, 0, 0};
-  footer->Print(job.get(), &footerPlace, kPlaceActualSize, PRINT_ALIGN_BOTTOM);
+  footer->Print(job, &footerPlace, kPlaceActualSize, PRINT_ALIGN_BOTTOM);
   page->DeleteAllControls();
   page.reset();
-  job->EndPage();
-  job->EndDoc();
+  // The cursor's and the word's highlight come back.
   Refresh(false);
-  return true;
 }

@@ -38,7 +38,7 @@ class CrossWordRoomTest : public roomtest::GameRoomTest<CrossWordTestShell> {
     RemoveFiles();
   }
   static void RemoveFiles() {
-    for (const char* made : {"user40", "user40.log", "user41.log", "page.pdf"})
+    for (const char* made : {"user40", "user40.log", "user41.log", "page.pdf", "page.pgm"})
       std::filesystem::remove_all(testsupport::ProgramFolder() + made);
   }
   // A human in the seat with a player file, Crosswords' defaults and no getting-started dialog.

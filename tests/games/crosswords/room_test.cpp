@@ -1,12 +1,15 @@
 // The Crosswords room on the data build's puzzles: the screen's grid and lists, the clue rows, the
 // keys and clicks, the clocks, the saved room block, the dialogs and the registration.
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "games/crosswords/crossworddialogs.h"
 #include "games/crosswords/model/crosswordscreenrules.h"
 #include "gexlib/gexradiobutton.h"
 #include "gexlib/gexrect.h"
 #include "gexlib/gextext.h"
+#include "gexlib/platform/PrintJob.h"
 #include "tests/games/crosswords/room_fixture.h"
 
 namespace {
@@ -233,6 +236,74 @@ TEST_F(Room, TheRegistrationAnswersItsRowAndItsBlock) {
   EXPECT_EQ(data.markFilledClues, 1);
   EXPECT_EQ(data.timeLimitSeconds, 30);
   EXPECT_EQ(data.puzzlesPlayed, 0);
+}
+
+}  // namespace
+
+namespace {
+
+bool SaveAsPdf(PrintChoice* choice, void* path) {
+  choice->printer.clear();
+  choice->pdfPath = *static_cast<std::string*>(path);
+  return true;
+}
+
+// What a command prints on its standard output.
+std::string Output(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
+  pclose(pipe);
+  return out;
+}
+
+TEST_F(Room, APrintedPuzzleIsOnePageWithItsBlackSquares) {
+  setenv("LC_ALL", "en_GB.UTF-8", 1);
+  std::string path = testsupport::ProgramFolder() + "page.pdf";
+  app.printJobs = [] { return new PrintJob; };
+  SetPrintDialog(SaveAsPdf, &path);
+  Enter();
+  StartTitled("Easy 15x15 1");
+  ASSERT_TRUE(Display().PrintPuzzle());
+  SetPrintDialog(nullptr, nullptr);
+  unsetenv("LC_ALL");
+  EXPECT_NE(Output("pdfinfo '" + path + "'").find("Pages:           1\n"), std::string::npos);
+  // At 96 dots an inch the page's pixels are the screen's, less the page's printable border.
+  const std::string root = testsupport::ProgramFolder() + "page";
+  Output("pdftoppm -r 96 -gray -singlefile '" + path + "' '" + root + "'");
+  std::ifstream file(root + ".pgm", std::ios::binary);
+  const std::string image((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::size_t at = 0;
+  auto field = [&]() {
+    while (at < image.size() && (image[at] == ' ' || image[at] == '\n')) ++at;
+    std::size_t start = at;
+    while (at < image.size() && image[at] != ' ' && image[at] != '\n') ++at;
+    return image.substr(start, at - start);
+  };
+  ASSERT_EQ(field(), "P5");
+  const int width = std::stoi(field()), height = std::stoi(field());
+  field();
+  ++at;
+  ASSERT_EQ(image.size() - at, std::size_t(width) * std::size_t(height));
+  auto pixel = [&](double x, double y) {
+    return static_cast<uint8_t>(image[at + std::size_t(y) * std::size_t(width) + std::size_t(x)]);
+  };
+  const double margin = 5.0 / 25.4 * 96;
+  const Rect& grid = Display().GetPrintedGrid();
+  const double scale = grid.Width() / 364.0;
+  const CrossWordGridFrame frame = CrossWordGridFrameFor(15, 15);
+  for (int32_t row = 0; row < 15; ++row)
+    for (int32_t column = 0; column < 15; ++column) {
+      const double x = margin + grid.left + (frame.x - 260 + column * 20 + 10.5) * scale;
+      const double y = margin + grid.top + (frame.y - 53 + row * 20 + 10.5) * scale;
+      if (State().IsWhite(row, column))
+        EXPECT_GT(pixel(x, y), 160) << row << "," << column;
+      else
+        EXPECT_LT(pixel(x, y), 90) << row << "," << column;
+    }
 }
 
 }  // namespace
