@@ -288,7 +288,7 @@ int32_t CrossWordListBox::FindClue(int32_t number) const {
 }
 
 CrossWordListBoxItem* CrossWordListBox::GetClueItem(int32_t index) const {
-  return index >= 0 && index < items.Size() ? static_cast<CrossWordListBoxItem*>(GetItem(index))
+  return index >= 0 && index < items.Size() ? dynamic_cast<CrossWordListBoxItem*>(GetItem(index))
                                             : nullptr;
 }
 
@@ -389,7 +389,7 @@ void CrossWordDisplay::CreateControls() {
   created_ = true;
   const CrossWordLook& look = Look();
   PlaceCharacters();
-  if (room) room->SetPicture(look.room);
+  plane_->SetBackground(look.room, 0);
   plane_->AddText(nullptr, CROSSWORD_CLUE_LINE, "", kClueFont, 356, 20, 265, 28, 4,
                   TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
   plane_->AddText(nullptr, CROSSWORD_TITLE, "", 25, 197, 21, 284, 436, 4,
@@ -465,7 +465,9 @@ void CrossWordDisplay::PlaceCharacters() {
 }
 
 void CrossWordDisplay::PlaceGrid() {
-  if (room) room->SetPicture(Look().room);
+  // The main plane's own picture: the room's would go to the topmost plane, which is the settings
+  // dialog while its choice of look is applied.
+  plane_->SetBackground(Look().room, 0);
   const CrossWordGridFrame frame = CrossWordGridFrameFor(state_->GetRows(), state_->GetColumns());
   if (frame_) {
     frame_->SetSize(frame.width, frame.height);

@@ -10,6 +10,7 @@
 #include "gexlib/gexrect.h"
 #include "gexlib/gextext.h"
 #include "gexlib/platform/PrintJob.h"
+#include "shell/settingsdialog.h"
 #include "tests/games/crosswords/room_fixture.h"
 
 namespace {
@@ -64,6 +65,16 @@ TEST_F(Room, ClueRowsCarryTheirKeyWrapAndSelectTogether) {
   list->RemoveAllItems();
   list->AddClue(3, "Antidisestablishmentarianism");
   EXPECT_EQ(std::string(list->GetItem(0)->GetText()).substr(0, 14), "003  3. Antid-");
+  list->RemoveAllItems();
+  // A row wider than the box, however it came, is cut to one line when drawn.
+  list->RemoveAllItems();
+  list->AddItem(nullptr,
+                "003WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+  list->Refresh();
+  gexListBoxText* row = list->GetRowText(0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->GetNumLines(), 1);
+  EXPECT_LT(std::strlen(row->GetText()), 75u);
   list->RemoveAllItems();
   list->AddClue(3, "Twenty-three");
   ASSERT_EQ(list->GetNumItems(), 2);
@@ -216,6 +227,51 @@ TEST_F(Room, TheChooseDialogFollowsThePuzzleItIsOpenedFor) {
   dialog->OnButton(CROSSWORD_CHOOSE_OK);
   EXPECT_EQ(State().Puzzle().GetIndex(), catalogue.FindTitle("Hard 17x17 4"));
   EXPECT_EQ(State().GetRows(), 17);
+}
+
+TEST_F(Room, TheSettingsPageStoresTheOptionsAndSaysWhenTheyRestart) {
+  CrossWordPlayerData data = Data();
+  data.useTimer = 1;
+  SetData(data);
+  Enter();
+  StartTitled("Easy 13x13 1");
+  gCrossWordRoom->OnMenuCommand(CMD_GAMESETTINGS, MENU_OPTIONS_GAME);
+  SettingsDialog* settings = dialogs.GetSettings();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->GetOptionRadio(CROSSWORD_OPTION_LEVEL), 1);
+  EXPECT_TRUE(settings->IsOptionChecked(CROSSWORD_OPTION_USE_TIMER));
+  // Lock correct letters follows show correct letters.
+  gexCheckBox* lock = settings->GetCheckBox(OptionControlId(CROSSWORD_OPTION_LOCK_CORRECT, -1));
+  ASSERT_NE(lock, nullptr);
+  EXPECT_FALSE(lock->IsEnabled());
+  settings->CheckOption(CROSSWORD_OPTION_SHOW_CORRECT);
+  gCrossWordRoom->OnSettingsCheckBox(settings, SETTINGS_OPTION_BASE_ID,
+                                     OptionControlId(CROSSWORD_OPTION_SHOW_CORRECT, -1));
+  EXPECT_TRUE(lock->IsEnabled());
+  // An untouched puzzle never restarts; a started one does for a far level.
+  settings->SetOptionRadio(CROSSWORD_OPTION_LEVEL, 3);
+  EXPECT_FALSE(gCrossWordRoom->SettingsNeedNewGame(settings, SETTINGS_OPTION_BASE_ID));
+  Game().OnKey(CrossWordGame::Key::Letter, 'A');
+  ASSERT_FALSE(gCrossWordRoom->IsGameOver());
+  EXPECT_TRUE(gCrossWordRoom->SettingsNeedNewGame(settings, SETTINGS_OPTION_BASE_ID));
+  settings->SetOptionRadio(CROSSWORD_OPTION_LEVEL, 2);
+  EXPECT_FALSE(gCrossWordRoom->SettingsNeedNewGame(settings, SETTINGS_OPTION_BASE_ID));
+  // Turning the timer off while paused uncovers the grid; the look changes with the room.
+  Game().DoCommand(CROSSWORD_CMD_PAUSE_TIMER);
+  ASSERT_TRUE(Display().IsPaused());
+  gexCheckBox* timer = settings->GetCheckBox(OptionControlId(CROSSWORD_OPTION_USE_TIMER, -1));
+  ASSERT_NE(timer, nullptr);
+  timer->Uncheck();
+  settings->SetOptionRadio(CROSSWORD_OPTION_ENVIRONMENT, 1);
+  gCrossWordRoom->ApplySettings(settings, SETTINGS_OPTION_BASE_ID);
+  EXPECT_FALSE(Display().IsPaused());
+  const CrossWordPlayerData stored = Data();
+  EXPECT_EQ(stored.level, 2);
+  EXPECT_EQ(stored.environment, 1);
+  EXPECT_EQ(stored.useTimer, 0);
+  EXPECT_EQ(stored.showCorrectLetters, 1);
+  EXPECT_EQ(shell->pMainPlane->GetBackgroundView()->GetView(), CrossWordLookOf(1).room);
+  settings->OnButton(SettingsDialog::BUTTON_CANCEL);
 }
 
 TEST_F(Room, TheRegistrationAnswersItsRowAndItsBlock) {
