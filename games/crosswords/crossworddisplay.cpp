@@ -657,6 +657,10 @@ void CrossWordDisplay::Refresh(bool full) {
   if (gexView* frame = plane_->GetView(CROSSWORD_LIST_FRAME);
       frame && frame->GetView() != look.listFrame)
     frame->SetView(look.listFrame);
+  // The thumbs are the look's own, so a look chosen in the settings changes them too.
+  for (CrossWordListBox* list : lists_)
+    if (gexScrollThumb* thumb = list->GetThumb(); thumb && thumb->GetView() != look.thumb)
+      thumb->SetView(look.thumb);
   for (int32_t direction = 0; direction < 2; ++direction)
     lists_[direction]->SetHighlightView(look.listHighlight, direction == state_->GetDirection()
                                                                 ? look.activeListCel

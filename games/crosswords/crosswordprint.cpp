@@ -20,9 +20,9 @@ constexpr int32_t kPlaceFitWidth = PRINT_PLACE_FIT_WIDTH;
 constexpr int32_t kGridPercent = 135;
 constexpr int32_t kHeadingHeight = 22;
 constexpr int32_t kAcrossStripTop = 2, kDownStripTop = 185;
-// The product's plain text face: its bold dialog face would need more than one page for the
+// The product's small text face: its bold dialog face would need more than one page for the
 // clues of a 15 x 15 puzzle.
-constexpr int32_t kClueFont = 31;
+constexpr int32_t kClueFont = 77;
 constexpr int32_t kFooterFont = 2;
 constexpr int32_t kBottomMargin = 30;
 // A clue's second and further printed lines start under its text, past the number.

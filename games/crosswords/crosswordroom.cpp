@@ -11,6 +11,7 @@
 #include "gexlib/gexevent.h"
 #include "gexlib/gexmenu.h"
 #include "gexlib/gexplane.h"
+#include "gexlib/gexradiobutton.h"
 #include "gexlib/gextext.h"
 #include "gexlib/platform/messagebox.h"
 #include "shell/gettingstarted.h"
@@ -472,13 +473,16 @@ void CrossWordRoom::CreateSettingsControls(gexTab* /*gamePage*/, gexTab* /*playe
 
 void CrossWordRoom::OnSettingsButton(SettingsDialog* dialog, int32_t /*baseId*/, int32_t id) {
   if (!dialog || id != OptionControlId(CROSSWORD_OPTION_SHOW_CORRECT, -1)) return;
-  if (dialog->IsOptionChecked(CROSSWORD_OPTION_SHOW_CORRECT)) {
-    dialog->EnableOptionCheckBox(CROSSWORD_OPTION_LOCK_CORRECT);
+  // Checking the box as the page is built comes before the lock's box exists.
+  gexCheckBox* lock = dialog->GetCheckBox(OptionControlId(CROSSWORD_OPTION_LOCK_CORRECT, -1));
+  gexCheckBox* show = dialog->GetCheckBox(id);
+  if (!lock || !show) return;
+  if (show->IsChecked()) {
+    lock->Enable();
     return;
   }
-  if (gexCheckBox* lock = dialog->GetCheckBox(OptionControlId(CROSSWORD_OPTION_LOCK_CORRECT, -1)))
-    lock->Uncheck();
-  dialog->DisableOptionCheckBox(CROSSWORD_OPTION_LOCK_CORRECT);
+  lock->Uncheck();
+  lock->Disable();
 }
 
 void CrossWordRoom::OnSettingsCheckBox(SettingsDialog* dialog, int32_t baseId, int32_t id) {

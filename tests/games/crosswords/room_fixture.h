@@ -26,7 +26,8 @@ class CrossWordRoomTest : public roomtest::GameRoomTest<CrossWordTestShell> {
 
   void SetUp() override {
     GameRoomTest::SetUp();
-    for (const char* archive : {"xwords.prf", "xwordsbonus.prf"}) AddArchiveName(archive);
+    AddArchiveName("xwords.prf");
+    if (withBonusPuzzles) AddArchiveName("xwordsbonus.prf");
     app.poResourceManager->OpenArchives();
     CrossWordAvailableClueLists::Load(true);
     CrossWordCategories::Load(true);
@@ -86,6 +87,9 @@ class CrossWordRoomTest : public roomtest::GameRoomTest<CrossWordTestShell> {
     event.plane = shell->pMainPlane;
     shellUnderTest.HandleEvent(&event);
   }
+  // A program folder whose Bonus archive is missing leaves the puzzles without a Bonus category.
+  bool withBonusPuzzles = true;
+
   std::pair<int32_t, int32_t> Cursor() {
     return {State().GetCursorRow(), State().GetCursorColumn()};
   }

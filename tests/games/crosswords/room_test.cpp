@@ -274,6 +274,41 @@ TEST_F(Room, TheSettingsPageStoresTheOptionsAndSaysWhenTheyRestart) {
   settings->OnButton(SettingsDialog::BUTTON_CANCEL);
 }
 
+TEST_F(Room, APuzzleTypedToItsEndIsSolvedAndMarkedCompleted) {
+  Enter();
+  StartTitled("Easy 13x13 2");
+  const int32_t index = State().Puzzle().GetIndex();
+  for (int32_t row = 0; row < State().GetRows(); ++row)
+    for (int32_t column = 0; column < State().GetColumns(); ++column) {
+      if (!State().IsWhite(row, column)) continue;
+      Display().OnTileClicked(row, column);
+      Press('A' + State().LetterAt(row, column));
+    }
+  RunTicks(3);
+  EXPECT_TRUE(State().IsSolved());
+  const CrossWordPlayerData data = Data();
+  EXPECT_EQ(data.puzzlesSolved, 1);
+  EXPECT_EQ(data.puzzlesPlayed, 1);
+  EXPECT_TRUE(data.IsCompleted(index));
+  // The help buttons are off on a solved puzzle; a new one can still be started.
+  EXPECT_FALSE(shell->pMainPlane->GetButton(CROSSWORD_BUTTON_SOLVE_WORD)->IsEnabled());
+  EXPECT_TRUE(shell->pMainPlane->GetButton(CROSSWORD_BUTTON_NEW)->IsEnabled());
+}
+
+class WithoutBonus : public CrossWordRoomTest {
+ protected:
+  WithoutBonus() { withBonusPuzzles = false; }
+};
+
+TEST_F(WithoutBonus, TheChooseDialogOffersNoBonusSize) {
+  Enter();
+  auto* dialog = new CrossWordChooseCWDlg();
+  dialog->CreateControls();
+  EXPECT_TRUE(dialog->GetRadioButton(CROSSWORD_SIZE_BONUS, CROSSWORD_SIZE_GROUP)->IsHidden());
+  EXPECT_EQ(dialog->GetListBox(CROSSWORD_TITLE_LIST)->GetNumItems(), 20);
+  dialog->OnButton(CROSSWORD_CHOOSE_CANCEL);
+}
+
 TEST_F(Room, TheRegistrationAnswersItsRowAndItsBlock) {
   CrossWordRoomInterface& registration = shellUnderTest.registration;
   EXPECT_STREQ(registration.GetShortName(), "crsw");
