@@ -179,8 +179,10 @@ void CrossWordRoomShell::Print() {
 // ---- The room script
 
 void CrossWordRoomScript::ChangeState() {
-  if (GetState() == 1 && gCrossWordRoom && gCrossWordRoom->GetGame())
-    gCrossWordRoom->GetGame()->Step();
+  CrossWordGame* game = gCrossWordRoom ? gCrossWordRoom->GetGame() : nullptr;
+  if (!game) return;
+  if (GetState() == 0) game->NewPuzzle(-1);
+  if (GetState() == 1) game->Step();
 }
 
 // ---- The room
@@ -217,7 +219,8 @@ void CrossWordRoom::Init() {
     plane->Show();
     plane->InvalidateAll();
   }
-  game_->NewPuzzle(-1);
+  // The first puzzle comes with the script's first cycle, once the room is the shell's room: a
+  // message about it then has a room to show over.
 }
 
 void CrossWordRoom::Doit() {

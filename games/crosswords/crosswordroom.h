@@ -60,7 +60,8 @@ class CrossWordRoomShell : public CrossWordShell {
   void Print() override;
 };
 
-// State 1, cued when the win celebration ends, goes on with the game.
+// State 0 starts the first puzzle; state 1, cued when the win celebration ends, goes on with the
+// game.
 class CrossWordRoomScript : public gexScript {
  public:
   void ChangeState() override;
