@@ -1,6 +1,6 @@
 // The solitaire table's work on every pointer move while a card is dragged (hints and drop markers
-// on a two-deck table of 29 piles), the stock's look for a playable card, and the winnable-deal
-// search's cost per try beside the try itself.
+// on a two-deck table of 29 piles), the stock's look for a playable card, the winnable-deal
+// search's cost per try beside the try itself, and ElevenUp's hint refresh.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "games/solitaire/elevenup.h"
 #include "games/solitaire/model/solplayerdata.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solhand.h"
@@ -121,9 +122,10 @@ class BenchTable : public Solitaire_Game {
   SolHand* piles[kPiles] = {};
 };
 
-// The application, the shell and the signed-in player playing the two-deck type 38.
+// The application, the shell and the signed-in player playing a type, the two-deck type 38 unless
+// another is named.
 struct Table {
-  Table() {
+  explicit Table(int32_t type = SOL_COLORADO) {
     pApp = &app;
     app.poRandom = new Random(11);
     app.poResourceManager = new ResourceManager("solitaire-bench");
@@ -131,9 +133,9 @@ struct Table {
     product->gexShell::Init();
     product->player.Reset(0, SEAT_HUMAN_STOCK_FACE);
     uint8_t* block = product->player.GetGameData(SOL_GAME_INDEX);
-    SetStoredGameType(block, SOL_COLORADO);
-    ChangeOptionBit(block, SOL_COLORADO, SOL_OPTION_SHOW_PLAYABLE, true);
-    table = new BenchTable();
+    SetStoredGameType(block, type);
+    ChangeOptionBit(block, type, SOL_OPTION_SHOW_PLAYABLE, true);
+    if (type == SOL_COLORADO) table = new BenchTable();
   }
   ~Table() {
     delete table;
@@ -196,5 +198,38 @@ void BM_SearchDriverOverheadPerTry(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SearchDriverOverheadPerTry)->Unit(benchmark::kMillisecond);
+
+// A hint refresh of ElevenUp on the hardest diamond for its search: every card free, the aces and
+// twos of the deck and two threes, so nearly every choice of up to five partners stays under
+// eleven; the flip card is a five.
+void BM_ElevenUpPlayability(benchmark::State& state) {
+  Table bench(SOL_ELEVENUP);
+  auto* game = new ElevenUp();
+  game->CreateHands();
+  SolSlotHand* picture = game->GetPicture();
+  const SolSlotLayout& diamond = picture->GetLayout();
+  auto cardOf = [game](int32_t rank) {
+    for (int32_t i = 0; i < game->deck->Size(); ++i) {
+      SolCard* card = game->deck->GetCard(i);
+      if (card->GetRank() == rank && !card->IsInPlay()) return card;
+    }
+    return static_cast<SolCard*>(nullptr);
+  };
+  game->dealing = true;
+  for (int32_t slot = 0; slot < diamond.count; ++slot) {
+    SolCard* card = cardOf(slot < 16 ? 1 : slot < 20 ? 2 : 3);
+    picture->AddCards(card);
+    card->MoveTo(diamond.slots[slot].x, diamond.slots[slot].y);
+    card->ShowFace();
+  }
+  SolCard* flip = cardOf(5);
+  game->GetFlipPile()->AddCards(flip);
+  flip->ShowFace();
+  game->dealing = false;
+  game->UpdateDropMarkers(nullptr);
+  for (auto _ : state) game->UpdateHints();
+  delete game;
+}
+BENCHMARK(BM_ElevenUpPlayability)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -363,7 +363,24 @@ void gexShell::ChangeRoom(int32_t room) {
   SwitchRoom(room);
 }
 
+void gexShell::SetPointerShown(bool shown) {
+  if (VWindow* canvas = pMainPlane ? pMainPlane->GetCanvas() : nullptr)
+    canvas->SetPointerShown(shown);
+}
+
+bool gexShell::MovePointer(int32_t x, int32_t y) {
+  VWindow* canvas = pMainPlane ? pMainPlane->GetCanvas() : nullptr;
+  return canvas && canvas->MovePointer(x + pMainPlane->GetX(), y + pMainPlane->GetY());
+}
+
+bool gexShell::IsAppInForeground() {
+  VWindow* canvas = pMainPlane ? pMainPlane->GetCanvas() : nullptr;
+  return !canvas || canvas->IsForeground();
+}
+
 void gexShell::SwitchRoom(int32_t room) {
+  // A room that hid the pointer never leaves it hidden, however it ends.
+  SetPointerShown(true);
   if (GEXroom) {
     if (VSoundManager* sound = SoundManager()) {
       sound->StopAllChannels();

@@ -196,6 +196,12 @@ class gexShell : public gexObject {
   void SetWindowTitle(const char* text);
   void SetDoubleClicks(bool on) { doubleClicks = on ? 1 : 0; }
   bool GetDoubleClicks() const { return doubleClicks != 0; }
+  // The mouse pointer over the program's window, for games steered by the mouse: shown or hidden
+  // (shown again whenever the room changes), moved to a point of the main plane (false when the
+  // desktop does not allow it), and whether the program is in the foreground.
+  void SetPointerShown(bool shown);
+  bool MovePointer(int32_t x, int32_t y);
+  bool IsAppInForeground();
   gexWindowEvents* GetWindowEvents() { return &windowEvents; }
   // The frame-rate figures of the last update ("%d doits.   OD%s %li"), made while the room shows
   // its frame-rate text.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "gexlib/gexshell.h"
 #include "gexlib/platform/debug.h"
 
 namespace {
@@ -130,8 +131,8 @@ struct FlindleBoardView::Effect {
   int32_t firstCel = 0;
   int32_t cels = 1;  // cels played once, then gone
   int32_t ticksPerCel = 3;
-  int32_t sound = 0;    // played as it shows
-  int32_t penalty = 0;  // pieces passed to the other board as it shows
+  int32_t sound = 0;       // played as it shows
+  int32_t penalty = 0;     // pieces passed to the other board as it shows
   bool holdsBusy = false;  // the board may not fire again until it has gone
 };
 
@@ -769,24 +770,36 @@ void FlindleBoardView::PlacePenalty() {
   Sync();
 }
 
+void FlindleBoardView::SteerWithMouse(int32_t now) {
+  const int32_t sensitivity = std::max(1, settings_.mouseSensitivity);
+  int32_t steps = 0;
+  if (GEXshell && GEXshell->IsAppInForeground() &&
+      GEXshell->MovePointer(GEXshell->GetMainWidth() / 2, GEXshell->GetMainHeight() / 2)) {
+    // The pointer is held at the middle of the window: a tick in which it went further than the
+    // sensitivity sideways turns the shooter a step that way.
+    const int32_t centre = GEXshell->GetMainWidth() / 2;
+    steps = pointerX_ < centre - sensitivity ? -1 : pointerX_ > centre + sensitivity ? 1 : 0;
+    pointerX_ = lastPointerX_ = centre;
+  } else {
+    // Where the pointer cannot be held, every sensitivity's worth of pixels it moved is a step.
+    if (lastPointerX_ < 0) lastPointerX_ = pointerX_;
+    steps = (pointerX_ - lastPointerX_) / sensitivity;
+    lastPointerX_ += steps * sensitivity;
+  }
+  for (int32_t i = 0; i < std::abs(steps); ++i) {
+    if (steps < 0)
+      shooter_.TurnLeft(now);
+    else
+      shooter_.TurnRight(now);
+  }
+  // A mouse turns only as far as it moved: no held turn follows.
+  if (steps != 0) shooter_.ResetAim();
+}
+
 void FlindleBoardView::Tick(int32_t now) {
   const int32_t aim = shooter_.Aim();
   const bool firing = shooter_.IsFiring();
-  // Mouse control turns one step for every few pixels the pointer moved sideways.
-  if (shooter_.Control() == FLINDLE_CONTROL_MOUSE && pointerX_ >= 0) {
-    if (lastPointerX_ < 0) lastPointerX_ = pointerX_;
-    const int32_t pixels = std::max(1, settings_.mouseSensitivity);
-    const int32_t steps = (pointerX_ - lastPointerX_) / pixels;
-    for (int32_t i = 0; i < std::abs(steps) && !idle_; ++i) {
-      if (steps < 0)
-        shooter_.TurnLeft(now);
-      else
-        shooter_.TurnRight(now);
-    }
-    // A mouse turns only as far as it moved: no held turn follows.
-    if (steps != 0) shooter_.ResetAim();
-    lastPointerX_ += steps * pixels;
-  }
+  if (shooter_.Control() == FLINDLE_CONTROL_MOUSE && pointerX_ >= 0 && !idle_) SteerWithMouse(now);
   if (!idle_) shooter_.Tick(now);
   if (aim != shooter_.Aim() || firing != shooter_.IsFiring()) {
     shooterView_->SetView(shooter_.IsFiring() ? FLINDLE_VIEW_SHOOTER_LIT : FLINDLE_VIEW_SHOOTER);

@@ -174,6 +174,8 @@ class FlindleBoardView {
   void PlayLanding(const FlindleLanding& landing);
   // A match's removal, its bursts and its falling pieces, after that many ticks.
   void PlayMatch(const FlindleLanding& landing, int32_t delay);
+  // Turns the shooter of a board on mouse control by how the pointer moved since the last tick.
+  void SteerWithMouse(int32_t now);
   // An effect's sound and penalty pieces, as it shows.
   void Cue(const Effect& effect);
   // A wild card's fade or a sweep is still playing: the next shot waits for it.

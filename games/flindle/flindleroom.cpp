@@ -531,10 +531,24 @@ void FlindleRoom::HandleEvent(gexEvent* event) {
   Room::HandleEvent(event);
 }
 
+void FlindleRoom::UpdatePointer() {
+  bool hide = game_ && !game_->IsPaused() && !game_->Settings().keepPointerVisible &&
+              !(panel_ && panel_->IsShown()) && GEXshell && !GEXshell->GetModalPlane() &&
+              GEXshell->IsAppInForeground();
+  bool steering = false;
+  for (int32_t seat = 0; hide && seat < game_->BoardsInPlay(); ++seat) {
+    FlindleBoardView* board = game_->GetBoard(seat);
+    steering =
+        steering || (board->Shooter().Control() == FLINDLE_CONTROL_MOUSE && !board->IsIdle());
+  }
+  if (GEXshell) GEXshell->SetPointerShown(!(hide && steering));
+}
+
 void FlindleRoom::Doit() {
   Room::Doit();
   ++now_;
   if (panel_) panel_->Tick();
+  UpdatePointer();
   if (!game_ || game_->IsPaused()) return;
   if (timerRunning_) ++timerTicks_;
   game_->Tick(now_);

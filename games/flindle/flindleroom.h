@@ -82,6 +82,9 @@ class FlindleRoom : public PuzzleRoom {
   void Init() override;
   void HandleEvent(gexEvent* event) override;
   void Doit() override;
+  // The pointer is hidden while a board on mouse control is in play, unless the player's setting
+  // keeps it, and shows over the panel, the pause, a dialog or another program.
+  void UpdatePointer();
   void OnButton(int32_t id) override;
   bool GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry** entries) override;
   void OnMenuCommand(int32_t command, int32_t menu) override;

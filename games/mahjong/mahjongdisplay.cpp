@@ -168,28 +168,31 @@ void MahjongTileDisplay::PlaceTile(int32_t x, int32_t y, int32_t z, bool small) 
   MoveTo(at.x, at.y);
 }
 
-void MahjongTileDisplay::AnimateRemoval(gexScript* script) {
-  const MahjongTileRecord& record = State().GetTile(index_);
-  const MahjongMatchAnimation animation = GetMahjongMatchAnimation(TileSet(), record.face);
+void AnimateMahjongRemoval(gexActor& tile, int32_t tileSet, int32_t face, gexScript* script) {
+  const MahjongMatchAnimation animation = GetMahjongMatchAnimation(tileSet, face);
   if (!AnimationsOn()) {
     if (script) {
-      PlayMahjongSound(TileSet() == 1 ? 3207 : 3027);
+      PlayMahjongSound(tileSet == 1 ? 3207 : 3027);
       script->Wait(0);
     }
     return;
   }
   if (script) PlayMahjongSound(animation.sound);
-  const int32_t x = GetX() + animation.dx, y = GetY() + animation.dy;
-  SetView(animation.view);
-  SetCel(0);
-  MoveTo(x, y);
-  SetPriority(GetPriority() + kAnimationPriorityLift);
-  SetCycleSpeed(TicksPerAnimationCel());
-  if (GetLastCel() == 0) {
+  const int32_t x = tile.GetX() + animation.dx, y = tile.GetY() + animation.dy;
+  tile.SetView(animation.view);
+  tile.SetCel(0);
+  tile.MoveTo(x, y);
+  tile.SetPriority(tile.GetPriority() + kAnimationPriorityLift);
+  tile.SetCycleSpeed(TicksPerAnimationCel());
+  if (tile.GetLastCel() == 0) {
     if (script) script->Wait(0);
     return;
   }
-  SetCycle(new gexCycleForwardToEnd(script));
+  tile.SetCycle(new gexCycleForwardToEnd(script));
+}
+
+void MahjongTileDisplay::AnimateRemoval(gexScript* script) {
+  AnimateMahjongRemoval(*this, TileSet(), State().GetTile(index_).face, script);
 }
 
 bool MahjongTileDisplay::FilterEvent(gexEvent* event) {

@@ -44,6 +44,10 @@ struct MahjongMatchAnimation {
   int32_t sound;
 };
 MahjongMatchAnimation GetMahjongMatchAnimation(int32_t tileSet, int32_t face);
+// Plays that removal over a tile's actor. The tile that carries the script plays the pair's sound
+// and cues the script when its picture has run; with the player's animations off it plays the
+// short removal sound instead and lets the script go on at the next tick.
+void AnimateMahjongRemoval(gexActor& tile, int32_t tileSet, int32_t face, gexScript* script);
 
 // The cels of the turn clock's three digits (tens, ones, tenths) for the ticks left. Every digit
 // has three cels, the last two rolling the next lower digit in.

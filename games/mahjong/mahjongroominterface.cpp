@@ -4,6 +4,7 @@
 
 #include "games/mahjong/mahjongmaker.h"
 #include "games/mahjong/mahjongroom.h"
+#include "games/mahjong/mahjongsidesroominterface.h"
 #include "games/mahjong/model/mahjongsettings.h"
 #include "gexlib/platform/debug.h"
 #include "shell/gameregistry.h"
@@ -217,4 +218,5 @@ bool MJMahjongRoomInterface::StartGame(int32_t /*game*/, int32_t variation) {
 
 VARARU_GAME_FAMILY(mahjong) {
   registry.Add<MJMahjongRoomInterface>("MJMahjongRoomInterface");
+  registry.Add<MJSidesRoomInterface>("MJSidesRoomInterface");
 }

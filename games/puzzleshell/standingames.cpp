@@ -13,10 +13,6 @@ struct GameHints {
   GettingStartedItem items[6];
 };
 constexpr GameHints kGameHints[] = {
-    {3604000,
-     {{"SID_MJSIDES_GETTINGSTARTED1", 3},
-      {"SID_MJSIDES_GETTINGSTARTED2", 3},
-      {"SID_MJSIDES_GETTINGSTARTED3", 3}}},
     {3019000, {{"SID_GRAVITY_GETTINGSTARTED5", 6}, {"SID_GRAVITY_GETTINGSTARTED6", 4}}},
     {3602000,
      {{"SID_MAZE_GETTINGSTARTED1", 2},

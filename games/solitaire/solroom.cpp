@@ -283,6 +283,7 @@ bool RoomSol::AcceptsSavedState(const uint8_t* block, std::size_t blockSize, con
   if (!gameClass || gameClass->saveSize < SOL_COMMON_BLOCK_BYTES ||
       stateSize != std::size_t(gameClass->saveSize))
     return false;
+  if (gameClass->acceptsState && !gameClass->acceptsState(state, stateSize)) return false;
   SolCommonState common;
   ReadCommonState(state + stateSize - SOL_COMMON_BLOCK_BYTES, common);
   return IsCommonStateValid(common, type);

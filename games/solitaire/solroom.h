@@ -2,6 +2,7 @@
 // answers the shell about saving, restoring and the options page, and shows the table's help.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -19,10 +20,12 @@ constexpr int32_t SOL_ARCADE_CARD_BACK = 3101020;
 // The menu command of game type t is this + t.
 constexpr int32_t SOL_CMD_FIRST_TYPE = 3101006;
 
-// What the room needs to make the game of a type: its maker and the size of its saved state.
+// What the room needs to make the game of a type: its maker, the size of its saved state and,
+// for a type whose own part of that state needs more than the common block's check, that check.
 struct SolGameClass {
   Solitaire_Game* (*make)() = nullptr;
   int32_t saveSize = 0;
+  bool (*acceptsState)(const uint8_t* state, std::size_t size) = nullptr;
 };
 // Each game type's class joins the factory once; a type outside the types is reported. A type
 // without a class opens an empty table.

@@ -2,10 +2,12 @@
 
 #include <cstring>
 
+#include "games/solitaire/elevenup.h"
 #include "games/solitaire/model/solplayerdata.h"
 #include "games/solitaire/model/solrules.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solroom.h"
+#include "games/solitaire/taketwo.h"
 #include "gexlib/gexmenu.h"
 #include "gexlib/gextext.h"
 #include "gexlib/platform/debug.h"
@@ -297,4 +299,6 @@ void ShowSolitaireGameStatistics(int32_t type, StatisticsDialog* dialog) {
 
 VARARU_GAME_FAMILY(solitaire) {
   registry.Add<SolitaireRoomInterface>("SolitaireRoomInterface");
+  RegisterSolitaireGameClass(SOL_TAKETWO, GetTakeTwoClass());
+  RegisterSolitaireGameClass(SOL_ELEVENUP, GetElevenUpClass());
 }

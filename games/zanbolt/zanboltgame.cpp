@@ -129,10 +129,37 @@ ZanboltOptions ZanboltShellHost::GetOptions() {
 
 // The paddle input.
 
+namespace {
+
+bool IsMouseMode(int32_t mode) {
+  return mode == 0 || mode == 1;
+}
+
+}  // namespace
+
 void ZanboltPaddleInput::SetController(int32_t mode) {
   if (mode == controlMode_) return;
+  const int32_t old = controlMode_;
   controlMode_ = mode;
-  keyDirection_ = mode == 0 || mode == 1 ? 3 : 0;
+  keyDirection_ = IsMouseMode(mode) ? 3 : 0;
+  if (!zanboltState || !GEXshell) return;
+  // The pointer goes where the paddle is, so that the paddle does not jump when the mouse takes
+  // over, and the pointer shows where it left the paddle when the mouse hands over.
+  const ZanboltWorldState& w = zanboltState->gameState.worldState;
+  const int32_t y = static_cast<int32_t>(std::lround(w.paddle.y));
+  if (IsMouseMode(mode)) {
+    const double centre = w.left + (w.right - w.left) / 2;
+    MovePointer(ZanboltPaddleToPointer(w.paddle.x, centre, zanboltState->GetSensitivityFactor()),
+                y);
+  } else if (IsMouseMode(old)) {
+    MovePointer(static_cast<int32_t>(std::lround(w.paddle.x)), y);
+  }
+}
+
+void ZanboltPaddleInput::MovePointer(int32_t x, int32_t y) {
+  if (!GEXshell->MovePointer(x, y)) return;
+  pointerX_ = x;
+  pointerY_ = y;
 }
 
 bool ZanboltPaddleInput::IsKey(const gexEvent* event, int32_t binding) const {
@@ -146,7 +173,10 @@ bool ZanboltPaddleInput::IsKey(const gexEvent* event, int32_t binding) const {
 void ZanboltPaddleInput::HandleEvent(gexEvent* event) {
   if (!event || event->claimed || !zanboltState) return;
   ZanboltState& state = *zanboltState;
-  if (event->type == GEX_EVENT_MOVE) pointerX_ = event->x;
+  if (event->type == GEX_EVENT_MOVE) {
+    pointerX_ = event->x;
+    pointerY_ = event->y;
+  }
   if (event->type == GEX_EVENT_KEY && !(event->flags & GEX_FLAG_ENGINE_KEY)) {
     const int key = std::tolower(event->key);
     if (event->key == 27 || key == 'p') {
@@ -207,13 +237,21 @@ void ZanboltPaddleInput::Doit() {
   ZanboltState& state = *zanboltState;
   ZanboltWorldState& w = state.gameState.worldState;
   const double factor = state.GetSensitivityFactor();
-  if (controlMode_ == 0 || controlMode_ == 1) {
-    if (pointerX_ < 0) return;
+  if (IsMouseMode(controlMode_)) {
+    // The pointer hides while the mouse steers, and shows while another program has the keyboard.
+    const bool foreground = !GEXshell || GEXshell->IsAppInForeground();
+    if (GEXshell) GEXshell->SetPointerShown(!foreground);
+    if (!foreground || pointerX_ < 0) return;
     const double centre = w.left + (w.right - w.left) / 2;
-    w.paddle.targetX = ZanboltPointerToPaddle(pointerX_, centre, factor, state.GetPaddleMinX(),
-                                              state.GetPaddleMaxX());
+    const double minX = state.GetPaddleMinX(), maxX = state.GetPaddleMaxX();
+    w.paddle.targetX = ZanboltPointerToPaddle(pointerX_, centre, factor, minX, maxX);
     w.paddle.targetY = ZANBOLT_PADDLE_LINE;
-  } else if (controlMode_ == 2) {
+    if (GEXshell && ZanboltPointerStrayed(pointerX_, pointerY_, centre, factor, minX, maxX))
+      MovePointer(ZanboltPaddleToPointer(w.paddle.targetX, centre, factor), ZANBOLT_PADDLE_LINE);
+    return;
+  }
+  if (GEXshell) GEXshell->SetPointerShown(true);
+  if (controlMode_ == 2) {
     if (w.phase != ZANBOLT_PHASE_PLAY) keyDirection_ = 0;
     const double step = ZANBOLT_KEY_STEP * factor;
     const double x = w.paddle.x + (keyDirection_ == 1 ? -step : keyDirection_ == 2 ? step : 0);

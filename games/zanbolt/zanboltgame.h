@@ -75,11 +75,14 @@ class ZanboltPaddleInput {
 
  private:
   bool IsKey(const gexEvent* event, int32_t binding) const;
+  // Puts the pointer on a point of the room, when the desktop lets the program move it.
+  void MovePointer(int32_t x, int32_t y);
 
   int32_t controlMode_ = -1;  // -1 no control, 0 mouse smooth, 1 mouse quick, 2 keyboard
   int32_t keyDirection_ = 0;  // 0 still, 1 left, 2 right, 3 following the mouse
   bool fireKeyReleased_ = true;
   int32_t pointerX_ = -1;  // the last pointer x seen, -1 before the first move
+  int32_t pointerY_ = ZANBOLT_PADDLE_LINE;
 };
 
 class ZanboltGame : public gexObject {

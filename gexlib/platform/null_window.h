@@ -16,7 +16,15 @@ class NullWindow : public VWindow {
   void ToggleFullScreen() override {}
   bool CanToggleFullScreen() override { return false; }
   bool IsFullScreen() override { return false; }
+  bool MovePointer(int32_t viewX, int32_t viewY) override {
+    pointerMoves.push_back({viewX, viewY});
+    return true;
+  }
 
   std::vector<Rect> presented;
   std::vector<Rect> erased;
+  struct Point {
+    int32_t x, y;
+  };
+  std::vector<Point> pointerMoves;
 };

@@ -75,6 +75,13 @@ class VWindow : public Object {
                                  int32_t* /*clientY*/) {
     return false;
   }
+  // The pointer over the window shown or hidden; games that steer with the mouse hide it in play.
+  virtual void SetPointerShown(bool shown) { pointerShown_ = shown; }
+  bool IsPointerShown() const { return pointerShown_; }
+  // Puts the pointer on a point of the view; false when the desktop does not let a program move it.
+  virtual bool MovePointer(int32_t /*viewX*/, int32_t /*viewY*/) { return false; }
+  // Whether the window has the keyboard, that is the program is in the foreground.
+  virtual bool IsForeground() { return true; }
   // The longest gap between the two presses of a double click, in milliseconds.
   virtual uint32_t GetDoubleClickTime() { return 500; }
   virtual int32_t GetOuterWidth() { return GetWidth(); }
@@ -134,6 +141,7 @@ class VWindow : public Object {
   // Pending rects; the capacity is kept between frames, so adding never allocates once warm.
   std::vector<VWindowRECT> dirtyRects_;
   bool shown_ = false;
+  bool pointerShown_ = true;
   std::string title_;
   bool presenting_ = true;
   WindowPainter* painter_ = nullptr;

@@ -53,5 +53,6 @@ FlindleSettings ReadFlindleSettings(VIniFile& settings) {
       std::clamp(settings.GetInt("FlindoMouseSensitivity", 4), 0, FLINDLE_MAX_MOUSE_SENSITIVITY);
   read.mouseDelay = std::clamp(settings.GetInt("FlindoMouseDelay", 0), 0, FLINDLE_MAX_TURN_DELAY);
   read.keyDelay = std::clamp(settings.GetInt("FlindoKeyJoyDelay", 1), 0, FLINDLE_MAX_TURN_DELAY);
+  read.keepPointerVisible = settings.GetInt("FlindoDontHideMouse", 0) != 0;
   return read;
 }

@@ -44,14 +44,15 @@ constexpr int32_t FLINDLE_NAME_CHARS = 31;
 // The Flindle keys of the settings file, each clamped to what the game can use: the file is the
 // user's to edit.
 struct FlindleSettings {
-  bool cheatsEnabled = false;     // FlindoCheatCode holds the developers' code
-  int32_t randomMidChance = 65;   // FlindoRandomI, percent
-  int32_t randomHighChance = 45;  // FlindoRandomH, percent
-  int32_t credits = 2;            // FlindoCredits
-  std::string firstBoard;         // FlindoFirstBoard; empty when the key is missing
-  int32_t mouseSensitivity = 4;   // FlindoMouseSensitivity, pixels
-  int32_t mouseDelay = 0;         // FlindoMouseDelay, ticks
-  int32_t keyDelay = 1;           // FlindoKeyJoyDelay, ticks
+  bool cheatsEnabled = false;       // FlindoCheatCode holds the developers' code
+  int32_t randomMidChance = 65;     // FlindoRandomI, percent
+  int32_t randomHighChance = 45;    // FlindoRandomH, percent
+  int32_t credits = 2;              // FlindoCredits
+  std::string firstBoard;           // FlindoFirstBoard; empty when the key is missing
+  int32_t mouseSensitivity = 4;     // FlindoMouseSensitivity, pixels
+  int32_t mouseDelay = 0;           // FlindoMouseDelay, ticks
+  int32_t keyDelay = 1;             // FlindoKeyJoyDelay, ticks
+  bool keepPointerVisible = false;  // FlindoDontHideMouse: the pointer shows under mouse control
 };
 
 constexpr int32_t FLINDLE_MAX_CREDITS = 99;

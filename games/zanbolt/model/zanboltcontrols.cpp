@@ -37,3 +37,14 @@ double ZanboltPointerToPaddle(double pointerX, double centre, double factor, dou
                               double maxX) {
   return std::clamp((pointerX - centre) * factor + centre, minX, maxX);
 }
+
+int32_t ZanboltPaddleToPointer(double paddleX, double centre, double factor) {
+  const double x = (paddleX - centre) / factor + centre;
+  return static_cast<int32_t>(paddleX > centre ? x + 0.5 : x - 0.5);
+}
+
+bool ZanboltPointerStrayed(double pointerX, double pointerY, double centre, double factor,
+                           double minX, double maxX) {
+  const double asked = (pointerX - centre) * factor + centre;
+  return asked < minX - 25 || asked > maxX + 25 || pointerY < 455 || pointerY > 555;
+}

@@ -36,3 +36,9 @@ constexpr double ZANBOLT_KEY_STEP = 12;
 // a smaller movement around the field's centre covers the field.
 double ZanboltPointerToPaddle(double pointerX, double centre, double factor, double minX,
                               double maxX);
+// The pointer x that asks for a paddle x, rounded half away from the centre.
+int32_t ZanboltPaddleToPointer(double paddleX, double centre, double factor);
+// Whether the pointer strayed so far that it is put back on the paddle: it asks for more than 25
+// pixels beyond the paddle's limits, or it left the band of y 455 to 555 around the paddle line.
+bool ZanboltPointerStrayed(double pointerX, double pointerY, double centre, double factor,
+                           double minX, double maxX);

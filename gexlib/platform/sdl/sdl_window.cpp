@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "gexlib/platform/VIniFile.h"
 #include "gexlib/platform/application.h"
@@ -285,6 +286,26 @@ int32_t Window::GetModifierKeys() {
 
 uint32_t Window::GetDoubleClickTime() {
   return GetDoubleClickInterval();
+}
+
+void Window::SetPointerShown(bool shown) {
+  if (shown != IsPointerShown()) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+  VWindow::SetPointerShown(shown);
+}
+
+bool Window::MovePointer(int32_t viewX, int32_t viewY) {
+  // Wayland does not let a program move the pointer, and the call does nothing there.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!window_ || (driver && std::strcmp(driver, "wayland") == 0)) return false;
+  const int64_t width = std::max(GetWidth(), 1), height = std::max(GetHeight(), 1);
+  const int x = int(screenRect_.left + int64_t(viewX) * screenRect_.Width() / width);
+  const int y = int(screenRect_.top + int64_t(viewY) * screenRect_.Height() / height);
+  SDL_WarpMouseInWindow(window_, x, y);
+  return true;
+}
+
+bool Window::IsForeground() {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
 bool Window::GetCursorPosition(int32_t* screenX, int32_t* screenY, int32_t* clientX,

@@ -38,6 +38,9 @@ class Window : public VWindow {
   void DestroyHostWindow() override;
   int32_t GetModifierKeys() override;
   uint32_t GetDoubleClickTime() override;
+  void SetPointerShown(bool shown) override;
+  bool MovePointer(int32_t viewX, int32_t viewY) override;
+  bool IsForeground() override;
   bool GetCursorPosition(int32_t* screenX, int32_t* screenY, int32_t* clientX,
                          int32_t* clientY) override;
   int32_t GetOuterWidth() override;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gexlib/platform/littleendian.h"
+#include "gexlib/platform/null_window.h"
 #include "tests/games/flindle/flindle_fixture.h"
 #include "tests/games/flindle/flindle_room_fixture.h"
 
@@ -590,26 +591,44 @@ TEST_F(FlindleRoomTest, PenaltyPiecesFadeInUnderTheirGlow) {
   EXPECT_EQ(log.sounds, sounds);
 }
 
-// A seat on the mouse turns its shooter as the pointer moves sideways and fires with a click.
+// A seat on the mouse turns its shooter a step in each tick in which the pointer, held at the
+// middle of the window, went further sideways than the sensitivity (4 pixels); the pointer hides
+// in play and shows in the pause; a click fires.
 TEST_F(FlindleRoomTest, TheMouseTurnsAndFires) {
   StoreLE32(Block() + 12, 2);
   StoreLE32(Block() + 16, 0);
   ASSERT_NE(EnterFlindle(), nullptr);
+  auto* window = dynamic_cast<NullWindow*>(Canvas());
+  ASSERT_NE(window, nullptr);
   ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE));
+  EXPECT_TRUE(window->IsPointerShown());
   Type(13);
   ASSERT_TRUE(RunUntilState(FLINDLE_PLAY_SOLO, 60));
   FlindleBoardView* board = flindleGame->GetBoard(0);
   ASSERT_EQ(board->Shooter().Control(), FLINDLE_CONTROL_MOUSE);
-  const int32_t start = board->Shooter().Aim();
-  for (int32_t x = 400; x >= 360; x -= 10) {
-    PostMouseMoveEvent(x, 300);
+  int32_t aim = board->Shooter().Aim();
+  const struct {
+    int32_t x;
+    int32_t turn;
+  } moves[] = {{390, -1}, {398, 0}, {405, 1}, {300, -1}, {396, 0}, {395, -1}};
+  for (const auto& move : moves) {
+    PostMouseMoveEvent(move.x, 300);
     RunTicks(1);
+    aim += move.turn;
+    EXPECT_EQ(board->Shooter().Aim(), aim) << move.x;
+    ASSERT_FALSE(window->pointerMoves.empty());
+    EXPECT_EQ(window->pointerMoves.back().x, 400);
+    EXPECT_EQ(window->pointerMoves.back().y, 300);
   }
-  EXPECT_EQ(board->Shooter().Aim(), start - 40 / 4);
+  EXPECT_FALSE(window->IsPointerShown());
   ResetEventBuilders();
-  PostMouseButtonEvent(Canvas(), 360, 300, false, true);
-  PostMouseButtonEvent(Canvas(), 360, 300, false, false);
+  PostMouseButtonEvent(Canvas(), 400, 300, false, true);
+  PostMouseButtonEvent(Canvas(), 400, 300, false, false);
   ResetEventBuilders();
   RunTicks(1);
   EXPECT_TRUE(board->IsFlying());
+  Type(27);
+  RunTicks(1);
+  ASSERT_TRUE(flindleGame->IsPaused());
+  EXPECT_TRUE(window->IsPointerShown());
 }

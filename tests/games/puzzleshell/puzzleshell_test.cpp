@@ -236,9 +236,9 @@ TEST_F(PuzzleShellTest, MainScreenButtonsComeFromTheRows) {
 TEST_F(PuzzleShellTest, SelectGameMapsTheArcadeButtons) {
   for (int32_t id = 3012; id <= 3016; ++id) product.SelectGame(id);
   product.SelectGame(12);
-  product.SelectGame(2);
+  product.SelectGame(3);
   const std::vector<std::pair<int32_t, int32_t>> expected = {{12, 45}, {12, 46}, {12, 47}, {12, 48},
-                                                             {12, 49}, {12, 45}, {2, -1}};
+                                                             {12, 49}, {12, 45}, {3, -1}};
   EXPECT_EQ(product.started, expected);
 }
 
@@ -341,7 +341,7 @@ TEST_F(PuzzleShellTest, OwnsTheWordDictionaryWhichHoldsNothingUntilAGameLoadsIt)
 }
 
 TEST_F(PuzzleShellTest, GameRoomsMustBePuzzleRooms) {
-  Room* made = product.CreateRoom(2);
+  Room* made = product.CreateRoom(3);
   EXPECT_NE(dynamic_cast<StandInGameRoom*>(made), nullptr);
   delete made;
   Room* screen = product.CreateRoom(SHELL_MAIN_SCREEN_ROOM);

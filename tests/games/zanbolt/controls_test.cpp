@@ -72,4 +72,32 @@ TEST(ZanboltPointerTest, SensitivityWidensThePointersReachAroundTheCentre) {
         << c.pointer << " at " << c.factor;
 }
 
+// The way back from a paddle x to the pointer that asks for it rounds half away from the centre;
+// a pointer asking for more than 25 pixels beyond the paddle's limits, or off the band around the
+// paddle line, is put back.
+TEST(ZanboltPointerTest, TheInverseRoundsAwayFromTheCentreAndAStrayPointerIsPutBack) {
+  const struct {
+    double paddle, factor;
+    int32_t pointer;
+  } inverses[] = {
+      {419.5, 2.5, 360}, {219.5, 2.5, 279},  {389.5, 1.75, 360},
+      {550, 1.0, 550},   {320.75, 1.0, 321}, {70, 1.0, 69},
+  };
+  for (const auto& c : inverses)
+    EXPECT_EQ(ZanboltPaddleToPointer(c.paddle, 319.5, c.factor), c.pointer)
+        << c.paddle << " at " << c.factor;
+  const struct {
+    double x, y, factor;
+    bool strayed;
+  } pointers[] = {
+      {575, 505, 1.0, false},  // 25 beyond the right limit
+      {576, 505, 1.0, true},    {45, 505, 1.0, false},   {44, 505, 1.0, true},
+      {450, 505, 2.5, true},  // asks for 646 at very high
+      {319.5, 455, 1.0, false}, {319.5, 454, 1.0, true}, {319.5, 556, 1.0, true},
+  };
+  for (const auto& c : pointers)
+    EXPECT_EQ(ZanboltPointerStrayed(c.x, c.y, 319.5, c.factor, 70, 550), c.strayed)
+        << c.x << ", " << c.y << " at " << c.factor;
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexshell.h"
+#include "gexlib/platform/null_window.h"
 #include "gexlib/platform/window.h"
 #include "shell/player.h"
 #include "shell/shelldialogs.h"
@@ -166,6 +167,34 @@ TEST_F(ZanboltRoomTest, AFirstLevelIsPlayedToItsEndWithThePointer) {
   }
   EXPECT_GT(zanboltState->gameState.worldState.level, level) << "still on level 1 after " << ticks;
   EXPECT_GT(zanboltState->gameState.score, 0);
+}
+
+// While the mouse steers, the pointer is hidden and a pointer gone past the paddle's reach is put
+// back where the paddle stops; the pause shows it again.
+TEST_F(ZanboltRoomTest, TheMouseHidesThePointerAndPullsItBack) {
+  ASSERT_NE(Enter(), nullptr);
+  auto* window = dynamic_cast<NullWindow*>(Canvas());
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->IsPointerShown());
+  ChooseFirstSector();
+  ASSERT_TRUE(RunUntilPhase(ZANBOLT_PHASE_PLAY, 600));
+  RunTicks(1);
+  EXPECT_FALSE(window->IsPointerShown());
+  window->pointerMoves.clear();
+  PostMouseMoveEvent(shell->pMainPlane->GetX() + 790, shell->pMainPlane->GetY() + 505);
+  RunTicks(1);
+  ASSERT_EQ(window->pointerMoves.size(), 1u);
+  const ZanboltWorldState& w = zanboltState->gameState.worldState;
+  const double centre = w.left + (w.right - w.left) / 2;
+  EXPECT_EQ(
+      window->pointerMoves[0].x,
+      shell->pMainPlane->GetX() + ZanboltPaddleToPointer(zanboltState->GetPaddleMaxX(), centre,
+                                                         zanboltState->GetSensitivityFactor()));
+  EXPECT_EQ(window->pointerMoves[0].y, shell->pMainPlane->GetY() + ZANBOLT_PADDLE_LINE);
+  Key(27);
+  RunTicks(2);
+  EXPECT_EQ(Phase(), ZANBOLT_PHASE_PAUSED_PLAY);
+  EXPECT_TRUE(window->IsPointerShown());
 }
 
 TEST_F(ZanboltRoomTest, EscapePausesAndResumesEachRunningPhase) {
