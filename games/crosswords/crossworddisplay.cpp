@@ -641,6 +641,7 @@ void CrossWordDisplay::ShowClueLine() {
                   clue->direction == 0 ? 'A' : 'D', clue->text.c_str());
     text = buffer;
   }
+  if (state_->GetRows() == 0) text = notice_;
   line->SetFont(kClueFont);
   line->SetText(text.c_str());
   if (line->GetNumLines() > 1) line->SetFont(kLongClueFont);

@@ -234,6 +234,8 @@ class CrossWordDisplay : public CrossWordView {
   // The command the clock menu item shows now (pause or resume) and whether it is enabled.
   int32_t ClockMenuCommand() const { return clockCommand_; }
   bool IsClockMenuEnabled() const { return clockCommandEnabled_; }
+  // A line shown in place of the clue while no puzzle is loaded.
+  void SetNotice(const std::string& text) { notice_ = text; }
   // Plain tiles, the highlight taken off (for the printed page).
   void ShowPlainTiles();
   // Prints the puzzle on one page; false when the print job, its document or its page refused.
@@ -269,4 +271,5 @@ class CrossWordDisplay : public CrossWordView {
   int32_t clockCommand_ = CROSSWORD_CMD_PAUSE_TIMER;
   bool clockCommandEnabled_ = false;
   Rect printedGrid_;
+  std::string notice_;
 };

@@ -135,6 +135,13 @@ void CrossWordRoomShell::PlaySound(int32_t sound) {
 }
 
 void CrossWordRoomShell::ShowMessage(const std::string& text, const std::string& caption) {
+  // A program folder without any puzzle says so on the screen, not in a box at every new puzzle.
+  CrossWordDisplay* display = gCrossWordRoom ? gCrossWordRoom->GetDisplay() : nullptr;
+  if (display && CrossWordAvailableClueLists().GetCount() == 0) {
+    display->SetNotice(text);
+    display->Refresh(false);
+    return;
+  }
   ShellMessageBox(text.c_str(), caption.c_str(), kMbOk);
 }
 

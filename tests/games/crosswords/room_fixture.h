@@ -26,8 +26,8 @@ class CrossWordRoomTest : public roomtest::GameRoomTest<CrossWordTestShell> {
 
   void SetUp() override {
     GameRoomTest::SetUp();
-    AddArchiveName("xwords.prf");
-    if (withBonusPuzzles) AddArchiveName("xwordsbonus.prf");
+    if (withPuzzles) AddArchiveName("xwords.prf");
+    if (withPuzzles && withBonusPuzzles) AddArchiveName("xwordsbonus.prf");
     app.poResourceManager->OpenArchives();
     CrossWordAvailableClueLists::Load(true);
     CrossWordCategories::Load(true);
@@ -89,6 +89,7 @@ class CrossWordRoomTest : public roomtest::GameRoomTest<CrossWordTestShell> {
   }
   // A program folder whose Bonus archive is missing leaves the puzzles without a Bonus category.
   bool withBonusPuzzles = true;
+  bool withPuzzles = true;
 
   std::pair<int32_t, int32_t> Cursor() {
     return {State().GetCursorRow(), State().GetCursorColumn()};

@@ -309,6 +309,20 @@ TEST_F(WithoutBonus, TheChooseDialogOffersNoBonusSize) {
   dialog->OnButton(CROSSWORD_CHOOSE_CANCEL);
 }
 
+class WithoutPuzzles : public CrossWordRoomTest {
+ protected:
+  WithoutPuzzles() { withPuzzles = false; }
+};
+
+TEST_F(WithoutPuzzles, TheScreenSaysSoWithoutABox) {
+  Enter();
+  EXPECT_EQ(State().GetRows(), 0);
+  EXPECT_EQ(std::string(shell->pMainPlane->GetText(CROSSWORD_CLUE_LINE)->GetText()),
+            GetShellString("SID_CROSSWORDS_CANNOTLOAD"));
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_TRUE(shell->pMainPlane->GetRect(CROSSWORD_GRID_FRAME)->IsHidden());
+}
+
 TEST_F(Room, TheRegistrationAnswersItsRowAndItsBlock) {
   CrossWordRoomInterface& registration = shellUnderTest.registration;
   EXPECT_STREQ(registration.GetShortName(), "crsw");
