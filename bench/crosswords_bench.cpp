@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "games/crosswords/crossworddisplay.h"
 #include "games/crosswords/model/crosswordcluelist.h"
 #include "games/crosswords/model/crosswordpuzzle.h"
 #include "games/words/model/wordlistfiles.h"
+#include "gexlib/gexplane.h"
+#include "gexlib/gexshell.h"
 #include "gexlib/platform/null_application.h"
+#include "gexlib/platform/null_window.h"
 #include "gexlib/platform/random.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/resource.h"
@@ -93,5 +97,94 @@ void BM_LoadCrossword15(benchmark::State& state) {
   pApp = previous;
 }
 BENCHMARK(BM_LoadCrossword15)->Unit(benchmark::kMicrosecond);
+
+// The screen's rules need a shell only for the signed-in player's options and the sounds.
+class BenchShell : public CrossWordShell {
+ public:
+  bool IsPlayerHuman(int seat) override { return seat == 0; }
+  std::string GetPlayerName(int) override { return "Ada"; }
+  CrossWordPlayerData GetPlayerData(int) override { return CrossWordPlayerData(); }
+  void StorePlayerData(int, const CrossWordPlayerData&) override {}
+  std::string GetText(const char* key) override { return key; }
+  void PlaySound(int32_t) override {}
+  void ShowMessage(const std::string&, const std::string&) override {}
+  bool AskYesNo(const std::string&, const std::string&) override { return true; }
+  void AnnounceTurn(const std::string&, const std::string&) override {}
+  bool ShowGettingStarted() override { return false; }
+  void PlayWinAnimation() override {}
+  void ShowFinalScore(int32_t, int32_t) override {}
+  void OpenChooseDialog(int32_t) override {}
+  void Print() override {}
+};
+
+// The Crosswords screen on the data build's pictures, fonts and first 15 x 15 puzzle, repainted
+// after every step that `step` takes on it.
+template <typename Step>
+void RunOnScreen(benchmark::State& state, Step step) {
+  NullApplication app;
+  Random random(3);
+  app.poRandom = &random;
+  VApplication* previous = pApp;
+  pApp = &app;
+  AddArchiveFolder(VARARU_GAME_DIR);
+  for (const char* archive : {"vararu.pod", "fonts.prf", "xwords.prf"}) AddArchiveName(archive);
+  app.poResourceManager = new ResourceManager(nullptr);
+  app.poResourceManager->OpenArchives();
+  CrossWordAvailableClueLists::Load(true);
+  {
+    gexShell engine(800, 600);
+    engine.pMainPlane = new gexPlane(false, nullptr, 800, 600);
+    gexPlane* main = engine.pMainPlane;
+    main->Show();
+    main->SetBackground(3302024, 0);
+    auto* canvas = static_cast<NullWindow*>(main->GetCanvas());
+    BenchShell shell;
+    {
+      CrossWordState crossword(&shell);
+      CrossWordDisplay display(&crossword, main);
+      CrossWordGame game(&crossword, &display);
+      display.SetGame(&game);
+      display.CreateControls();
+      CrossWordAvailableClueLists catalogue;
+      game.NewPuzzle(catalogue.FindTitle("Easy 15x15 1"));
+      canvas->FlushDirtyRects();
+      if (crossword.GetRows() != 15) state.SkipWithError("no 15 x 15 puzzle in the data build");
+      for (auto _ : state) {
+        step(state, crossword, display, game);
+        canvas->FlushDirtyRects();
+      }
+    }
+    main->DeleteAllControls();
+    delete main;
+    engine.pMainPlane = nullptr;
+  }
+  delete app.poResourceManager;
+  app.poResourceManager = nullptr;
+  ClearArchiveFolders();
+  ClearArchiveNames();
+  pApp = previous;
+}
+
+// A letter typed into a square, with the repaint of the tiles and the clue rows it changed
+// (budget 1 ms).
+void BM_CrosswordRefreshKey(benchmark::State& state) {
+  RunOnScreen(state, [](benchmark::State& s, CrossWordState& crossword, CrossWordDisplay&,
+                        CrossWordGame& game) {
+    s.PauseTiming();
+    crossword.SetCursor(0, 0);
+    crossword.Square(crossword.GetCursorRow(), crossword.GetCursorColumn()).letter =
+        CROSSWORD_EMPTY;
+    s.ResumeTiming();
+    game.OnKey(CrossWordGame::Key::Letter, 'Q');
+  });
+}
+BENCHMARK(BM_CrosswordRefreshKey)->Unit(benchmark::kMicrosecond);
+
+// Every tile set up again and both clue lists refilled, with the repaint (budget 5 ms).
+void BM_CrosswordRefreshAll(benchmark::State& state) {
+  RunOnScreen(state, [](benchmark::State&, CrossWordState&, CrossWordDisplay& display,
+                        CrossWordGame&) { display.Refresh(true); });
+}
+BENCHMARK(BM_CrosswordRefreshAll)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,7 +13,6 @@ struct GameHints {
   GettingStartedItem items[6];
 };
 constexpr GameHints kGameHints[] = {
-    {3302000, {{"SID_CROSSWORDS_TIP1", 0}, {"SID_CROSSWORDS_TIP2", 0}, {"SID_CROSSWORDS_TIP3", 0}}},
     {3602000,
      {{"SID_MAZE_GETTINGSTARTED1", 2},
       {"SID_MAZE_GETTINGSTARTED2", 2},

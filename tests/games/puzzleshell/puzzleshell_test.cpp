@@ -236,9 +236,9 @@ TEST_F(PuzzleShellTest, MainScreenButtonsComeFromTheRows) {
 TEST_F(PuzzleShellTest, SelectGameMapsTheArcadeButtons) {
   for (int32_t id = 3012; id <= 3016; ++id) product.SelectGame(id);
   product.SelectGame(12);
-  product.SelectGame(1);
+  product.SelectGame(6);
   const std::vector<std::pair<int32_t, int32_t>> expected = {{12, 45}, {12, 46}, {12, 47}, {12, 48},
-                                                             {12, 49}, {12, 45}, {1, -1}};
+                                                             {12, 49}, {12, 45}, {6, -1}};
   EXPECT_EQ(product.started, expected);
 }
 
@@ -341,7 +341,8 @@ TEST_F(PuzzleShellTest, OwnsTheWordDictionaryWhichHoldsNothingUntilAGameLoadsIt)
 }
 
 TEST_F(PuzzleShellTest, GameRoomsMustBePuzzleRooms) {
-  Room* made = product.CreateRoom(1);
+  // Gorlan is still a stand-in.
+  Room* made = product.CreateRoom(6);
   EXPECT_NE(dynamic_cast<StandInGameRoom*>(made), nullptr);
   delete made;
   Room* screen = product.CreateRoom(SHELL_MAIN_SCREEN_ROOM);

@@ -1,0 +1,11 @@
+// The across list's background.
+
+#include "games/crosswords/content/pictures/crossword_art.h"
+
+namespace {
+void Make(PictureMaker& maker) {
+  crosswordart::ListBackground(maker);
+}
+}  // namespace
+
+VARARU_PICTURE_RECIPE(3302004, "Crosswords across list", Make);
