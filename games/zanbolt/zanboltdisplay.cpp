@@ -26,6 +26,9 @@ constexpr int32_t kPanelPriority = 1300;
 constexpr int32_t kPanelTextPriority = 1304;
 constexpr int32_t kFacePriority = 1308;
 constexpr int32_t kScreenPriority = 5000;
+// The overlays draw the sector buttons' emblems and light, so they lie just over the buttons.
+constexpr int32_t kSectorOverlayPriority = 5001;
+constexpr int32_t kWinAnimationPriority = 5010;
 constexpr int32_t kFaceX = 660, kFaceY = 9;
 constexpr int32_t kFaceFrame = 3600010;
 constexpr int32_t kLightPriority = 10;
@@ -35,8 +38,14 @@ int32_t Round(double v) {
   return int32_t(v + 0.5);
 }
 
+// The display's views only show: a click or key goes on to the buttons and the room beneath.
+class NoEventView : public gexView {
+ public:
+  bool FilterEvent(gexEvent* /*event*/) override { return false; }
+};
+
 std::unique_ptr<gexView> MakeView(int32_t picture, int32_t x, int32_t y, int32_t priority) {
-  auto view = std::make_unique<gexView>();
+  auto view = std::make_unique<NoEventView>();
   view->InitWithView(picture, x, y, priority, -1);
   view->Hide();
   return view;
@@ -65,6 +74,14 @@ void Show(gexView& view, int32_t picture, int32_t cel, int32_t x, int32_t y) {
   if (view.GetCel() != cel) view.SetCel(cel);
   if (view.GetOriginX() != x || view.GetOriginY() != y) view.MoveTo(x, y);
   view.Show();
+}
+
+// A view of the sector screen as its rules have it this frame.
+void Show(gexView& view, const ZanboltPictureCel& look, int32_t x, int32_t y) {
+  if (look.shown)
+    Show(view, look.picture, look.cel, x, y);
+  else
+    view.Hide();
 }
 
 void SetShown(gexView& view, bool shown) {
@@ -112,10 +129,20 @@ void ZanboltDisplay::Build() {
   launchArrow_ = MakeView(ZANBOLT_PICTURE_LAUNCH_ARROW, 0, 0, kLaunchArrowPriority);
   for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i)
     lights_[size_t(i)] = MakeView(ZANBOLT_PICTURE_LIGHT + i, 0, 0, kLightPriority + i);
-  for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i)
+  sectorsPanel_ = MakeView(ZANBOLT_PICTURE_SECTORS_PANEL, ZANBOLT_SECTORS_PANEL_X,
+                           ZANBOLT_SECTORS_PANEL_Y, kScreenPriority);
+  for (int32_t i = 0; i < ZANBOLT_SECTOR_BADGES; ++i)
+    sectorBadges_[size_t(i)] = MakeView(ZANBOLT_PICTURE_SECTOR_BADGE,
+                                        ZANBOLT_SECTOR_BADGE_X + ZANBOLT_SECTOR_BADGE_STEP * i,
+                                        ZANBOLT_SECTOR_BADGE_Y, kScreenPriority);
+  for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i) {
     sectorButtons_[size_t(i)] =
         MakeButton(ZANBOLT_PICTURE_SECTOR_BUTTON + i, ZANBOLT_SECTOR_BUTTON_X[i],
                    ZANBOLT_SECTOR_BUTTON_Y[i], ZANBOLT_BUTTON_SECTOR + i);
+    sectorOverlays_[size_t(i)] =
+        MakeView(ZANBOLT_PICTURE_SECTOR_OVERLAY + i, ZANBOLT_SECTOR_BUTTON_X[i],
+                 ZANBOLT_SECTOR_BUTTON_Y[i], kSectorOverlayPriority);
+  }
 }
 
 void ZanboltDisplay::PlaceFace() {
@@ -223,15 +250,24 @@ void ZanboltDisplay::ShowScreens(const ZanboltGameState& game) {
   ShowButton(*newGame_, phase == ZANBOLT_PHASE_GAME_OVER || phase == ZANBOLT_PHASE_GAME_WON, true);
   ShowButton(*continue_, phase == ZANBOLT_PHASE_GAME_OVER, true);
   const bool choosing = phase >= ZANBOLT_PHASE_SECTOR_CHOICE && phase <= ZANBOLT_PHASE_SECTOR_DONE;
+  int32_t buttonCels[ZANBOLT_SECTORS];
+  for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i) {
+    gexButton& button = *sectorButtons_[size_t(i)];
+    ShowButton(button, choosing, !game.sectorDone[i]);
+    buttonCels[i] = button.GetCel();
+  }
+  const ZanboltSectorScreen screen = GetZanboltSectorScreen(game, buttonCels);
   for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i)
-    ShowButton(*sectorButtons_[size_t(i)], choosing,
-               !game.sectorDone[i] && phase == ZANBOLT_PHASE_SECTOR_CHOICE);
-  if (choosing)
-    Show(*title_, ZANBOLT_PICTURE_SECTOR_TITLE, 0, 0, 0);
-  else if (phase == ZANBOLT_PHASE_GAME_WON)
-    Show(*title_, ZANBOLT_PICTURE_GAME_WON, 0, 0, 0);
-  else
-    title_->Hide();
+    Show(*sectorOverlays_[size_t(i)], screen.overlays[i], ZANBOLT_SECTOR_BUTTON_X[i],
+         ZANBOLT_SECTOR_BUTTON_Y[i]);
+  Show(*title_, screen.title, 0, 0);
+  if (screen.winAnimation.shown && !winAnimation_)
+    winAnimation_ = MakeView(ZANBOLT_PICTURE_WIN_ANIMATION, 0, 0, kWinAnimationPriority);
+  if (winAnimation_) Show(*winAnimation_, screen.winAnimation, 0, 0);
+  Show(*sectorsPanel_, screen.sectorsPanel, ZANBOLT_SECTORS_PANEL_X, ZANBOLT_SECTORS_PANEL_Y);
+  for (int32_t i = 0; i < ZANBOLT_SECTOR_BADGES; ++i)
+    Show(*sectorBadges_[size_t(i)], screen.badges[i],
+         ZANBOLT_SECTOR_BADGE_X + ZANBOLT_SECTOR_BADGE_STEP * i, ZANBOLT_SECTOR_BADGE_Y);
   SetShown(*gameOver_, phase == ZANBOLT_PHASE_GAME_OVER);
 }
 

@@ -48,6 +48,9 @@ class ZanboltDisplay {
   std::unique_ptr<gexText> name_, score_;
   std::array<std::unique_ptr<gexView>, 10> lives_;
   std::array<std::unique_ptr<gexButton>, ZANBOLT_SECTORS> sectorButtons_;
+  std::array<std::unique_ptr<gexView>, ZANBOLT_SECTORS> sectorOverlays_;
+  std::array<std::unique_ptr<gexView>, ZANBOLT_SECTOR_BADGES> sectorBadges_;
+  std::unique_ptr<gexView> sectorsPanel_, winAnimation_;
   std::unique_ptr<gexButton> newGame_, continue_;
   std::array<std::unique_ptr<gexView>, ZANBOLT_MAX_BALLS> balls_;
   std::array<std::unique_ptr<gexView>, ZANBOLT_MAX_BLOCKS> blocks_;

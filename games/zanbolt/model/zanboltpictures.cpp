@@ -1,6 +1,6 @@
 #include "games/zanbolt/model/zanboltpictures.h"
 
-#include "games/zanbolt/model/zanboltrecord.h"
+#include <algorithm>
 
 int32_t GetZanboltPaddlePicture(int32_t mode) {
   switch (mode) {
@@ -49,4 +49,65 @@ int32_t GetZanboltObstaclePicture(int32_t kind) {
                                            3601293, 3601294, 3601296, 3601701, 3601711, 3601751,
                                            3601761, 3601801, 3601811, 3601851, 3601861};
   return kind >= 1 && kind <= 16 ? kObstacles[kind] : 0;
+}
+
+namespace {
+
+ZanboltPictureCel Shown(int32_t picture, int32_t cel, int32_t cels) {
+  return {picture, std::clamp(cel, 0, cels - 1), true};
+}
+
+}  // namespace
+
+ZanboltSectorScreen GetZanboltSectorScreen(const ZanboltGameState& game,
+                                           const int32_t (&buttonCels)[ZANBOLT_SECTORS]) {
+  ZanboltSectorScreen screen;
+  const ZanboltWorldState& w = game.worldState;
+  // Ticks of the sector screen's timer, four to a cel.
+  const int32_t step = (80 - w.timer) / 4;
+  if (w.phase >= ZANBOLT_PHASE_SECTOR_CHOICE && w.phase <= ZANBOLT_PHASE_SECTOR_DONE) {
+    for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i) {
+      ZanboltPictureCel& overlay = screen.overlays[i];
+      if (w.phase == ZANBOLT_PHASE_SECTOR_START && i == w.sector)
+        overlay = Shown(ZANBOLT_PICTURE_SECTOR_OVERLAY + i, std::min(step + 4, 22),
+                        ZANBOLT_SECTOR_OVERLAY_CELS);
+      else if (w.phase == ZANBOLT_PHASE_SECTOR_DONE && i == w.sector)
+        overlay = Shown(ZANBOLT_PICTURE_SECTOR_CLEARED + i, std::min(step, 18),
+                        ZANBOLT_SECTOR_CLEARED_CELS);
+      else
+        overlay = Shown(ZANBOLT_PICTURE_SECTOR_OVERLAY + i, buttonCels[i], 4);
+    }
+    if (w.phase == ZANBOLT_PHASE_SECTOR_CHOICE)
+      screen.title = {ZANBOLT_PICTURE_SECTOR_TITLE, 0, true};
+  } else if (w.phase == ZANBOLT_PHASE_GAME_WON) {
+    for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i)
+      screen.overlays[i] =
+          i == w.sector && step <= 18
+              ? Shown(ZANBOLT_PICTURE_SECTOR_CLEARED + i, step, ZANBOLT_SECTOR_CLEARED_CELS)
+              : Shown(ZANBOLT_PICTURE_SECTOR_OVERLAY + i, 2, 4);
+    if (step >= 19 && step < 25) {
+      screen.title = {ZANBOLT_PICTURE_SECTOR_TITLE, 0, true};
+    } else if (step >= 25) {
+      if (step < 70 && !game.continued)
+        screen.winAnimation =
+            Shown(ZANBOLT_PICTURE_WIN_ANIMATION, step - 25, ZANBOLT_WIN_ANIMATION_CELS);
+      const int32_t loopStart = 25 + ZANBOLT_GAME_WON_INTRO_CELS;
+      screen.title = {ZANBOLT_PICTURE_GAME_WON,
+                      step < loopStart ? step - 25
+                                       : (step - loopStart) % ZANBOLT_GAME_WON_LOOP_CELS +
+                                             ZANBOLT_GAME_WON_INTRO_CELS,
+                      true};
+    }
+  }
+  if (w.phase >= ZANBOLT_PHASE_LEVEL_INTRO && w.phase <= ZANBOLT_PHASE_GAME_OVER) {
+    int32_t done = 0;
+    for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i) {
+      if (!game.sectorDone[i]) continue;
+      if (done < ZANBOLT_SECTOR_BADGES)
+        screen.badges[done] = {ZANBOLT_PICTURE_SECTOR_BADGE, i, true};
+      ++done;
+    }
+    if (done > 0) screen.sectorsPanel = {ZANBOLT_PICTURE_SECTORS_PANEL, 0, true};
+  }
+  return screen;
 }
