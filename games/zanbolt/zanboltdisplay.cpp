@@ -20,6 +20,8 @@ constexpr int32_t kBlockPriority = 600;
 constexpr int32_t kBreakingBlockPriority = 900;
 constexpr int32_t kBallPriority = 1000;
 constexpr int32_t kObstaclePriority = 1010;
+// Bombs lie under the other obstacles, each effect just over its obstacle.
+constexpr int32_t kBombPriority = 1008;
 constexpr int32_t kLaserPriority = 1025;
 constexpr int32_t kPaddlePriority = 1050;
 constexpr int32_t kPanelPriority = 1300;
@@ -160,6 +162,7 @@ void ZanboltDisplay::ClearDynamicViews() {
   for (auto& view : pills_) view.reset();
   laser_.reset();
   for (auto& view : obstacles_) view.reset();
+  for (auto& view : obstacleEffects_) view.reset();
 }
 
 void ZanboltDisplay::OnButton(int32_t id) {
@@ -402,20 +405,33 @@ void ZanboltDisplay::ShowObstacles(const ZanboltWorldState& w) {
   for (int32_t i = 0; i < ZANBOLT_MAX_OBSTACLES; ++i) {
     const ZanboltObstacle& o = w.obstacles[i];
     auto& slot = obstacles_[size_t(i)];
+    auto& effectSlot = obstacleEffects_[size_t(i)];
     if (!o.IsValid()) {
       slot.reset();
+      effectSlot.reset();
       continue;
     }
-    const int32_t picture = GetZanboltObstaclePicture(o.kind);
-    gexView& view = Need(slot, picture, kObstaclePriority);
-    const int32_t turn = (o.ageTicks / 3) % ZANBOLT_OBSTACLE_CELS;
-    Show(view, picture, o.mirrored ? ZANBOLT_OBSTACLE_CELS - 1 - turn : turn,
-         Round(o.x - ZanboltObstacle::GetHalfWidth(o.kind)),
-         Round(o.y - ZanboltObstacle::GetHalfHeight(o.kind)));
-    // An ending obstacle fades out as it explodes or vanishes.
-    if (o.state == ZANBOLT_OBSTACLESTATE_ENDING || o.state == ZANBOLT_OBSTACLESTATE_VANISHING)
-      view.SetAlpha(uint8_t(std::max(0, 255 - 12 * o.endTicks)));
-    else
-      view.SetAlpha(255);
+    const int32_t x = Round(o.x - ZanboltObstacle::GetHalfWidth(o.kind)),
+                  y = Round(o.y - ZanboltObstacle::GetHalfHeight(o.kind));
+    if (o.GetCategory() == ZANBOLT_OBSTACLECATEGORY_CREATURE) {
+      effectSlot.reset();
+      const int32_t picture = GetZanboltObstaclePicture(o.kind);
+      const int32_t turn = (o.ageTicks / 3) % ZANBOLT_OBSTACLE_CELS;
+      gexView& view = Need(slot, picture, kObstaclePriority);
+      Show(view, picture, o.mirrored ? ZANBOLT_OBSTACLE_CELS - 1 - turn : turn, x, y);
+      // A creature has no pictures of its ending yet: it fades out as it vanishes.
+      const bool ending =
+          o.state == ZANBOLT_OBSTACLESTATE_ENDING || o.state == ZANBOLT_OBSTACLESTATE_VANISHING;
+      view.SetAlpha(uint8_t(ending ? std::max(0, 255 - 12 * o.endTicks) : 255));
+      continue;
+    }
+    // A bomb's explosion is placed as a drifter's, so that one picture serves both.
+    const bool bomb = o.GetCategory() == ZANBOLT_OBSTACLECATEGORY_BOMB;
+    const int32_t priority = bomb ? kBombPriority : kObstaclePriority;
+    const ZanboltObstacleLook look = GetZanboltDrifterLook(o);
+    Show(Need(slot, look.main.picture, priority), look.main, x, y);
+    Show(Need(effectSlot, look.effect.picture, priority + 1), look.effect,
+         bomb ? Round(o.x - ZanboltObstacle::GetHalfWidth(1)) : x,
+         bomb ? Round(o.y - ZanboltObstacle::GetHalfHeight(1)) : y);
   }
 }

@@ -57,6 +57,6 @@ class ZanboltDisplay {
   std::array<std::unique_ptr<gexView>, ZANBOLT_MAX_POWERPILLS> pills_;
   std::unique_ptr<gexView> laser_, launchArrow_;
   std::array<std::unique_ptr<gexView>, ZANBOLT_SECTORS> lights_;
-  std::array<std::unique_ptr<gexView>, ZANBOLT_MAX_OBSTACLES> obstacles_;
+  std::array<std::unique_ptr<gexView>, ZANBOLT_MAX_OBSTACLES> obstacles_, obstacleEffects_;
   int32_t theme_ = -1;
 };

@@ -238,10 +238,51 @@ void Laser(cairo_t* cr, int cel) {
 
 // An obstacle of a kind: drifters are saucers, bombs spiked mines, space effects swirls, the
 // creatures round critters with eyes; cel k turns its lights a step.
-void Obstacle(cairo_t* cr, int kind, double halfWidth, double halfHeight, int cel) {
+// How an obstacle stands in a cel: how far its lights have turned (in turns), how far it is open
+// (space effects open, turn and close again) and whether it flashes from a hit.
+struct Pose {
+  double turn = 0, open = 1;
+  bool flash = false;
+};
+
+Pose ObstaclePose(int kind, int cel) {
+  Pose pose;
+  if (kind == 2) {
+    pose.turn = (cel % 6) / 6.0;
+    pose.flash = cel >= 6;
+  } else if (kind == 5 || kind == 6) {
+    pose.turn = cel / double(ZANBOLT_BOMB_CELS);
+  } else if (kind == 7 || kind == 8) {
+    const int opening = kind == 7 ? 6 : 8, closing = kind == 7 ? 14 : 16;
+    const int cels = kind == 7 ? ZANBOLT_VORTEX_CELS : ZANBOLT_WHIRL_CELS;
+    pose.turn = cel / 8.0;
+    if (cel < opening) pose.open = (cel + 1.0) / opening;
+    if (cel >= closing) pose.open = 1 - 0.85 * (cel - closing + 1.0) / (cels - closing);
+  } else {
+    pose.turn = cel / double(ZANBOLT_OBSTACLE_CELS);
+  }
+  return pose;
+}
+
+int ObstacleCels(int kind) {
+  if (kind == 2) return ZANBOLT_SHIELD_DRIFTER_CELS;
+  if (kind == 5 || kind == 6) return ZANBOLT_BOMB_CELS;
+  if (kind == 7) return ZANBOLT_VORTEX_CELS;
+  if (kind == 8) return ZANBOLT_WHIRL_CELS;
+  return ZANBOLT_OBSTACLE_CELS;
+}
+
+void Obstacle(cairo_t* cr, int kind, double halfWidth, double halfHeight, int cel,
+              bool mirrored = false) {
   const double cx = halfWidth, cy = halfHeight;
-  const double turn = 2 * kPi * cel / ZANBOLT_OBSTACLE_CELS;
-  const Rgb colour = kSectorGlow[(kind - 1) % 4];
+  const Pose pose = ObstaclePose(kind, cel);
+  const double turn = 2 * kPi * pose.turn * (mirrored ? -1 : 1);
+  const Rgb colour = pose.flash ? Mix(kSectorGlow[(kind - 1) % 4], style::kWhite, 0.6)
+                                : kSectorGlow[(kind - 1) % 4];
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, pose.open, pose.open);
+  cairo_translate(cr, -cx, -cy);
   if (kind <= 4) {
     canvas::EllipsePath(cr, cx, cy + 4, 30, 10);
     canvas::SetVerticalGradient(cr, 2 * halfHeight, Mix(colour, style::kWhite, 0.4),
@@ -295,6 +336,92 @@ void Obstacle(cairo_t* cr, int kind, double halfWidth, double halfHeight, int ce
       canvas::SetColor(cr, style::kInk);
       cairo_fill(cr);
     }
+  }
+  cairo_restore(cr);
+}
+
+// A drifter breaking up: the saucer tips, splits and fades.
+void DrifterEnding(cairo_t* cr, int kind, int cel, int cels) {
+  const double t = (cel + 1.0) / cels;
+  const double cx = ZanboltObstacle::GetHalfWidth(1), cy = ZanboltObstacle::GetHalfHeight(1);
+  for (double side : {-1.0, 1.0}) {
+    cairo_save(cr);
+    cairo_rectangle(cr, side < 0 ? 0 : cx, 0, cx, 2 * cy);
+    cairo_clip(cr);
+    cairo_translate(cr, side * 18 * t, 10 * t * t);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, side * 0.5 * t);
+    cairo_translate(cr, -cx, -cy);
+    cairo_push_group(cr);
+    Obstacle(cr, kind, cx, cy, cel);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 1 - 0.8 * t);
+    cairo_restore(cr);
+  }
+}
+
+// The three explosions: a quick flash with sparks, a fireball that rolls into smoke, and a
+// shock ring that throws out debris.
+void Explosion(cairo_t* cr, int style, int cel, int cels) {
+  const double t = (cel + 0.5) / cels;
+  const double cx = ZanboltObstacle::GetHalfWidth(1), cy = ZanboltObstacle::GetHalfHeight(1);
+  const double fade = 1 - t;
+  if (style == 1) {
+    Glow(cr, cx, cy, 14 + 30 * t, style::kWhite, 0.9 * fade);
+    for (int i = 0; i < 12; ++i) {
+      const double a = 2 * kPi * i / 12 + 0.2, r = 8 + 50 * t;
+      canvas::EllipsePath(cr, cx + std::cos(a) * r, cy + std::sin(a) * r * 0.65, 2, 2);
+      canvas::SetColor(cr, i % 2 ? style::kSaffron : style::kWhite, fade);
+      cairo_fill(cr);
+    }
+  } else if (style == 2) {
+    const double r = 10 + 30 * std::min(1.0, t * 2.5);
+    Glow(cr, cx, cy, r * 1.4, style::kCoral, 0.8 * fade);
+    Glow(cr, cx, cy, r * 0.8, style::kSaffron, 0.9 * std::max(0.0, 1 - t * 1.6));
+    for (int i = 0; i < 6; ++i) {
+      const double a = 2 * kPi * i / 6 + t, d = 12 + 26 * t;
+      Glow(cr, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.6 - 10 * t, 8 + 10 * t,
+           Rgb{0x6B, 0x73, 0x80}, 0.5 * fade);
+    }
+  } else {
+    cairo_arc(cr, cx, cy, 6 + 60 * t, 0, 2 * kPi);
+    canvas::SetColor(cr, style::kTealLight, 0.9 * fade);
+    cairo_set_line_width(cr, 3 * fade + 0.5);
+    cairo_stroke(cr);
+    Glow(cr, cx, cy, 20, style::kWhite, 0.8 * std::max(0.0, 1 - t * 3));
+    for (int i = 0; i < 8; ++i) {
+      const double a = 2 * kPi * i / 8 + 0.4, r = 6 + 56 * t;
+      cairo_save(cr);
+      cairo_translate(cr, cx + std::cos(a) * r, cy + std::sin(a) * r * 0.6 + 12 * t * t);
+      cairo_rotate(cr, a + 6 * t);
+      cairo_rectangle(cr, -3, -2, 6, 4);
+      canvas::SetColor(cr, Rgb{0x8A, 0x8F, 0x99}, fade);
+      cairo_fill(cr);
+      cairo_restore(cr);
+    }
+  }
+}
+
+// The halo round a drifter: a ring of lights that runs round (kind 3) or a shield that
+// shimmers (kind 2); both loop over their cels without a seam.
+void Halo(cairo_t* cr, bool shield, int cel) {
+  const double cx = ZanboltObstacle::GetHalfWidth(1), cy = ZanboltObstacle::GetHalfHeight(1);
+  const double phase = 2 * kPi * cel / ZANBOLT_HALO_CELS;
+  if (shield) {
+    canvas::EllipsePath(cr, cx, cy + 2, 52, 26);
+    canvas::SetColor(cr, style::kTealLight, 0.35 + 0.2 * std::sin(phase));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; ++i) {
+      const double a = phase + i * 2 * kPi / 3;
+      Glow(cr, cx + std::cos(a) * 52, cy + 2 + std::sin(a) * 26, 7, style::kWhite, 0.6);
+    }
+    return;
+  }
+  for (int i = 0; i < 10; ++i) {
+    const double a = phase + i * 2 * kPi / 10;
+    Glow(cr, cx + std::cos(a) * 58, cy + 4 + std::sin(a) * 20, 4 + 2 * (i % 2), style::kSaffron,
+         0.5 + 0.3 * std::cos(a));
   }
 }
 
@@ -620,10 +747,30 @@ std::vector<ScreenPicture> ScreenPictures() {
     if (kind == 6) continue;  // the two bombs share a picture
     const double hw = ZanboltObstacle::GetHalfWidth(kind),
                  hh = ZanboltObstacle::GetHalfHeight(kind);
-    add(GetZanboltObstaclePicture(kind), int(std::lround(2 * hw)), int(std::lround(2 * hh)),
-        ZANBOLT_OBSTACLE_CELS,
+    const int width = int(std::lround(2 * hw)), height = int(std::lround(2 * hh));
+    add(GetZanboltObstaclePicture(kind), width, height, ObstacleCels(kind),
         [kind, hw, hh](cairo_t* cr, int cel) { Obstacle(cr, kind, hw, hh, cel); });
+    if (kind == 8)
+      add(ZANBOLT_PICTURE_WHIRL_MIRRORED, width, height, ObstacleCels(kind),
+          [kind, hw, hh](cairo_t* cr, int cel) { Obstacle(cr, kind, hw, hh, cel, true); });
   }
+  // The drifters' endings, the explosions and the halos, all in a drifter's box.
+  const int dw = int(std::lround(2 * ZanboltObstacle::GetHalfWidth(1))),
+            dh = int(std::lround(2 * ZanboltObstacle::GetHalfHeight(1)));
+  for (int kind : {1, 3, 4}) {
+    const int cels = (ZanboltObstacle::GetEndLength(kind) + 2) / 3;
+    add(ZANBOLT_PICTURE_DRIFTER_ENDING[kind], dw, dh, cels,
+        [kind, cels](cairo_t* cr, int cel) { DrifterEnding(cr, kind, cel, cels); });
+  }
+  for (int style = 1; style <= 3; ++style) {
+    const int cels = (ZanboltObstacle::GetExplosionLength(style) + 2) / 3;
+    add(ZANBOLT_PICTURE_EXPLOSION + style, dw, dh, cels,
+        [style, cels](cairo_t* cr, int cel) { Explosion(cr, style, cel, cels); });
+  }
+  add(ZANBOLT_PICTURE_DRIFTER_HALO, dw, dh, ZANBOLT_HALO_CELS,
+      [](cairo_t* cr, int cel) { Halo(cr, false, cel); });
+  add(ZANBOLT_PICTURE_SHIELD_HALO, dw, dh, ZANBOLT_HALO_CELS,
+      [](cairo_t* cr, int cel) { Halo(cr, true, cel); });
   for (int sector = 0; sector < 4; ++sector)
     add(ZANBOLT_PICTURE_SECTOR_BUTTON + sector, ZANBOLT_SECTOR_BUTTON_WIDTH,
         ZANBOLT_SECTOR_BUTTON_HEIGHT, 4, [sector](cairo_t* cr, int state) {

@@ -111,3 +111,55 @@ ZanboltSectorScreen GetZanboltSectorScreen(const ZanboltGameState& game,
   }
   return screen;
 }
+
+ZanboltObstacleLook GetZanboltDrifterLook(const ZanboltObstacle& o) {
+  ZanboltObstacleLook look;
+  const int32_t kind = o.kind, s = o.stateTicks;
+  if (o.state == ZANBOLT_OBSTACLESTATE_ENDING) {
+    const int32_t ending = kind >= 1 && kind <= 4 ? ZANBOLT_PICTURE_DRIFTER_ENDING[kind] : 0;
+    if (ending != 0 && o.endTicks < ZanboltObstacle::GetEndLength(kind))
+      look.main = {ending, o.endTicks / 3, true};
+    if (o.endTicks < ZanboltObstacle::GetExplosionLength(o.explosionStyle))
+      look.effect = {ZANBOLT_PICTURE_EXPLOSION + o.explosionStyle, o.endTicks / 3, true};
+    return look;
+  }
+  int32_t cel = 0;
+  switch (kind) {
+    case 1:
+    case 3:
+    case 4:
+      cel = (o.ageTicks / 3) % 12;
+      if (o.mirrored) cel = 11 - cel;
+      break;
+    case 2:
+      cel = (o.ageTicks / 3) % 6;
+      if (o.mirrored) cel = 5 - cel;
+      if (o.hitFlashTicks > 0) cel += 6;
+      break;
+    case 5:
+    case 6:
+      cel = (o.ageTicks / 3) % ZANBOLT_BOMB_CELS;
+      break;
+    case 7:
+    case 8: {
+      const bool seven = kind == 7;
+      if (o.state == ZANBOLT_OBSTACLESTATE_APPEARING || o.state == ZANBOLT_OBSTACLESTATE_CARRYING)
+        cel = (s / 3) % (seven ? 6 : 8);
+      else if (o.state == ZANBOLT_OBSTACLESTATE_VANISHING ||
+               o.state == ZANBOLT_OBSTACLESTATE_SWALLOWED)
+        cel = seven ? (s / 3) % 8 + 14 : (s / 3) % 14 + 9;
+      else
+        cel = (s / 3) % 8 + (seven ? 6 : 8);
+      break;
+    }
+    default:
+      break;
+  }
+  const int32_t picture =
+      kind == 8 && o.mirrored ? ZANBOLT_PICTURE_WHIRL_MIRRORED : GetZanboltObstaclePicture(kind);
+  look.main = {picture, cel, true};
+  if (kind == 2 || kind == 3)
+    look.effect = {kind == 2 ? ZANBOLT_PICTURE_SHIELD_HALO : ZANBOLT_PICTURE_DRIFTER_HALO,
+                   (o.ageTicks / 3) % ZANBOLT_HALO_CELS, true};
+  return look;
+}

@@ -61,7 +61,22 @@ constexpr int32_t ZANBOLT_SECTOR_BADGE_X = 652, ZANBOLT_SECTOR_BADGE_Y = 342;
 constexpr int32_t ZANBOLT_SECTOR_BADGE_SIZE = 36, ZANBOLT_SECTOR_BADGE_STEP = 40;
 constexpr int32_t ZANBOLT_SECTOR_BADGES = 3;
 
-// What one view of the sector screen shows in a frame.
+// Drifters, bombs and space effects: a drifter's ending (kinds 1, 3, 4), the three explosions
+// (+ style, 1-3) and the halos that go with kinds 3 and 2.
+constexpr int32_t ZANBOLT_PICTURE_DRIFTER_ENDING[5] = {0, 3601285, 0, 3601286, 3601287};
+constexpr int32_t ZANBOLT_PICTURE_EXPLOSION = 3601287;
+constexpr int32_t ZANBOLT_PICTURE_DRIFTER_HALO = 3601291;
+constexpr int32_t ZANBOLT_PICTURE_SHIELD_HALO = 3601292;
+constexpr int32_t ZANBOLT_PICTURE_WHIRL_MIRRORED = 3601295;
+constexpr int32_t ZANBOLT_HALO_CELS = 30;
+constexpr int32_t ZANBOLT_BOMB_CELS = 30;
+// A drifter of kind 2 turns in six cels and flashes in six more when hit.
+constexpr int32_t ZANBOLT_SHIELD_DRIFTER_CELS = 12;
+// Kind 7 opens (0-5), turns open (6-13) and closes over a ball (14-21); kind 8 opens (0-7) and
+// turns (8-15), and closing runs from cel 9 on, so its first cels are turning ones (9-22).
+constexpr int32_t ZANBOLT_VORTEX_CELS = 22, ZANBOLT_WHIRL_CELS = 23;
+
+// What one view shows in a frame.
 struct ZanboltPictureCel {
   int32_t picture = 0;
   int32_t cel = 0;
@@ -78,5 +93,11 @@ struct ZanboltSectorScreen {
   ZanboltPictureCel sectorsPanel;
   ZanboltPictureCel badges[ZANBOLT_SECTOR_BADGES];
 };
+// A drifter's, bomb's or space effect's picture and the view over it (its halo or explosion).
+struct ZanboltObstacleLook {
+  ZanboltPictureCel main, effect;
+};
+ZanboltObstacleLook GetZanboltDrifterLook(const ZanboltObstacle& o);
+
 ZanboltSectorScreen GetZanboltSectorScreen(const ZanboltGameState& game,
                                            const int32_t (&buttonCels)[ZANBOLT_SECTORS]);

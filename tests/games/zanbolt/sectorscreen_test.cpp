@@ -1,5 +1,6 @@
 // The sector screen's overlays, title and fireworks and the side panel's finished sectors, frame by
-// frame through the phases of a game.
+// frame through the phases of a game; and the drifters', bombs' and space effects' pictures with
+// the halo or explosion over them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -184,6 +185,78 @@ TEST(ZanboltSectorScreenTest, TheSidePanelListsTheFinishedSectorsInOrderDuringAG
     EXPECT_TRUE(Is(screen.sectorsPanel, c.panel ? Look{3601184, 0, true} : kHidden));
     for (int32_t i = 0; i < ZANBOLT_SECTOR_BADGES; ++i)
       EXPECT_TRUE(Is(screen.badges[i], c.badges[i])) << i;
+  }
+}
+
+TEST(ZanboltDrifterLookTest, PicturesAndCelsFollowKindStateAndTicks) {
+  const struct {
+    const char* what;
+    int32_t kind, state, stateTicks, ageTicks, endTicks, explosionStyle, hitFlashTicks;
+    bool mirrored;
+    Look main, effect;
+  } cases[] = {
+      {"drifter turning", 1, 2, 0, 40, 0, 0, 0, false, {3601281, 1, true}, kHidden},
+      {"drifter turning the other way", 1, 2, 0, 40, 0, 0, 0, true, {3601281, 10, true}, kHidden},
+      {"drifter with its halo",
+       3,
+       2,
+       0,
+       95,
+       0,
+       0,
+       0,
+       false,
+       {3601283, 7, true},
+       {3601291, 1, true}},
+      {"shielded drifter", 2, 2, 0, 21, 0, 0, 0, false, {3601282, 1, true}, {3601292, 7, true}},
+      {"shielded drifter hit", 2, 2, 0, 21, 0, 0, 3, true, {3601282, 10, true}, {3601292, 7, true}},
+      {"bomb", 5, 2, 0, 95, 0, 0, 0, false, {3601293, 1, true}, kHidden},
+      {"vortex opening", 7, 7, 16, 0, 0, 0, 0, false, {3601294, 5, true}, kHidden},
+      {"vortex open", 7, 2, 25, 0, 0, 0, 0, false, {3601294, 6, true}, kHidden},
+      {"vortex closing over a ball", 7, 12, 23, 0, 0, 0, 0, false, {3601294, 21, true}, kHidden},
+      {"whirl opening", 8, 13, 23, 0, 0, 0, 0, false, {3601296, 7, true}, kHidden},
+      {"whirl mirrored, turning", 8, 2, 3, 0, 0, 0, 0, true, {3601295, 9, true}, kHidden},
+      {"whirl vanishing", 8, 9, 41, 0, 0, 0, 0, false, {3601296, 22, true}, kHidden},
+      {"drifter ending in a blast",
+       1,
+       4,
+       0,
+       0,
+       14,
+       2,
+       0,
+       false,
+       {3601285, 4, true},
+       {3601289, 4, true}},
+      {"drifter gone, blast going on", 4, 4, 0, 0, 12, 3, 0, false, kHidden, {3601290, 4, true}},
+      {"blast over", 3, 4, 0, 0, 87, 3, 0, false, kHidden, kHidden},
+      {"shielded drifter ends in its blast alone",
+       2,
+       4,
+       0,
+       0,
+       0,
+       1,
+       0,
+       false,
+       kHidden,
+       {3601288, 0, true}},
+      {"bomb ending plain", 6, 4, 0, 0, 0, 0, 0, false, kHidden, kHidden},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZanboltObstacle o;
+    o.kind = c.kind;
+    o.state = c.state;
+    o.stateTicks = c.stateTicks;
+    o.ageTicks = c.ageTicks;
+    o.endTicks = c.endTicks;
+    o.explosionStyle = c.explosionStyle;
+    o.hitFlashTicks = c.hitFlashTicks;
+    o.mirrored = c.mirrored;
+    const ZanboltObstacleLook look = GetZanboltDrifterLook(o);
+    EXPECT_TRUE(Is(look.main, c.main));
+    EXPECT_TRUE(Is(look.effect, c.effect));
   }
 }
 
