@@ -1,6 +1,7 @@
 #include "games/zanbolt/zanboltdisplay.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "games/zanbolt/model/zanboltstate.h"
@@ -62,11 +63,10 @@ std::unique_ptr<gexButton> MakeButton(int32_t picture, int32_t x, int32_t y, int
   return button;
 }
 
-std::unique_ptr<gexText> MakeText(int32_t font, int32_t width, int32_t height, int32_t x,
-                                  int32_t y) {
+std::unique_ptr<gexText> MakeText(int32_t font, int32_t width, int32_t height, int32_t x, int32_t y,
+                                  int32_t alignment = TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE) {
   auto text = std::make_unique<gexText>();
-  text->Setup("", font, width, height, x, y, kPanelTextPriority,
-              TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE, -1);
+  text->Setup("", font, width, height, x, y, kPanelTextPriority, alignment, -1);
   return text;
 }
 
@@ -121,6 +121,7 @@ void ZanboltDisplay::Build() {
   faceFrame_ = MakeView(kFaceFrame, kFaceX, kFaceY, kPanelTextPriority);
   name_ = MakeText(145, 120, 34, 649, 106);
   score_ = MakeText(149, 120, 28, 649, 250);
+  speed_ = MakeText(145, 180, 25, 650, 280, TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
   for (auto& life : lives_) life = MakeView(ZANBOLT_PICTURE_LIFE, 653, 190, kPanelTextPriority);
   paddle_ = MakeView(GetZanboltPaddlePicture(ZANBOLT_PADDLE_NORMAL), 0, 0, kPaddlePriority);
   pauseSign_ = MakeView(ZANBOLT_PICTURE_PAUSE_SIGN, 0, 0, kScreenPriority);
@@ -224,6 +225,12 @@ void ZanboltDisplay::ShowPanel(const ZanboltGameState& game) {
   name_->Show();
   score_->SetText(std::to_string(game.score).c_str());
   score_->SetVisible(game.worldState.phase != ZANBOLT_PHASE_IDLE);
+  speed_->SetVisible(showBallSpeed_);
+  if (showBallSpeed_) {
+    char speed[32];
+    std::snprintf(speed, sizeof speed, "%.2f", game.worldState.ballSpeed);
+    speed_->SetText(FormatShellText("SID_ZANBOLT_BALLSPEED_FORMAT", {speed}).c_str());
+  }
   for (int32_t i = 0; i < int32_t(lives_.size()); ++i) {
     gexView& life = *lives_[size_t(i)];
     if (i >= game.lives) {
