@@ -27,6 +27,7 @@ enum ZanboltPicture : int32_t {
   ZANBOLT_PICTURE_GAME_WON = 3601198,
   ZANBOLT_PICTURE_PADDLE_BREAK = 3601240,
   ZANBOLT_PICTURE_LASER = 3601299,
+  ZANBOLT_PICTURE_LEGEND = 3601900,  // two pages
 };
 
 // The pictures of a paddle mode, a ball kind, a pill kind, a sector's backdrop and an obstacle
