@@ -425,9 +425,13 @@ void Halo(cairo_t* cr, bool shield, int cel) {
   }
 }
 
-// The legend's captions: white text on the night, left-aligned at (x, y).
-void Caption(cairo_t* cr, const char* text, double x, double y, double size = 15,
-             Rgb colour = style::kWhite) {
+// The legend's pages fill the shell's legend frame, a paper panel whose buttons take the last
+// fifty pixels; the pages keep above them.
+constexpr int kLegendWidth = 420, kLegendHeight = 600;
+
+// A caption in ink, left-aligned at (x, y).
+void Caption(cairo_t* cr, const char* text, double x, double y, double size = 13,
+             Rgb colour = style::kInk) {
   canvas::SelectFont(cr, style::kTextFont, size);
   cairo_move_to(cr, x, y);
   canvas::SetColor(cr, colour);
@@ -435,24 +439,15 @@ void Caption(cairo_t* cr, const char* text, double x, double y, double size = 15
 }
 
 void LegendTitle(cairo_t* cr, const char* text) {
-  blockart::PaintNight(cr, kWidth, kHeight);
-  CentredText(cr, text, style::kTitleFont, 30, kWidth / 2.0, 48, style::kSaffron);
+  CentredText(cr, text, style::kTitleFont, 22, kLegendWidth / 2.0, 38, style::kTeal);
 }
 
 // The legend's first page: how to play, and what each pill does.
 void LegendControls(cairo_t* cr) {
-  LegendTitle(cr, "Zanbolt: controls and pills");
-  Caption(cr, "Move the mouse to steer the paddle; click to launch the ball or fire the laser.", 60,
-          100);
-  Caption(cr, "Escape or P pauses the game.", 60, 124);
-  cairo_save(cr);
-  cairo_translate(cr, 60, 140);
-  Paddle(cr, 31, 1, 0);
-  cairo_restore(cr);
-  cairo_save(cr);
-  cairo_translate(cr, 180, 122);
-  Ball(cr, 1, 0);
-  cairo_restore(cr);
+  LegendTitle(cr, "Controls and pills");
+  Caption(cr, "Move the mouse to steer the paddle.", 24, 78);
+  Caption(cr, "Click to launch the ball or fire the laser.", 24, 98);
+  Caption(cr, "Escape or P pauses the game.", 24, 118);
   static const char* const kPowers[12] = {"slows the ball down",
                                           "the paddle catches the ball",
                                           "widens the paddle",
@@ -466,41 +461,43 @@ void LegendControls(cairo_t* cr) {
                                           "an extra life",
                                           "a curve ball bends"};
   for (int kind = 0; kind < 12; ++kind) {
-    const double x = kind < 6 ? 60 : 420, y = 230 + 56 * (kind % 6);
+    const double y = 162 + 30 * kind;
     cairo_save(cr);
-    cairo_translate(cr, x, y - 22);
+    cairo_translate(cr, 20, y - 21);
     Pill(cr, kind, 0);
     cairo_restore(cr);
-    Caption(cr, kPowers[kind], x + 44, y);
+    Caption(cr, kPowers[kind], 64, y);
   }
-  Caption(cr, "Teal pills help, coral ones do harm, the saffron pill is an extra life.", 60, 570,
-          14, style::kTealLight);
+  Caption(cr, "Teal pills help, coral ones do harm.", 24, 518, 12, style::kTeal);
+  Caption(cr, "The saffron pill is an extra life.", 24, 536, 12, style::kTeal);
 }
 
 // The legend's second page: what flies and walks in the field.
 void LegendObstacles(cairo_t* cr) {
-  LegendTitle(cr, "Zanbolt: in the field");
+  LegendTitle(cr, "In the field");
   const struct {
-    int kind;
-    double x, y;
-    const char* text;
-  } kRows[] = {{1, 40, 90, "Drifters cross the field and get in the ball's way."},
-               {5, 40, 200, "Drifters drop mines, some aimed at the paddle: keep clear."},
-               {8, 40, 280, "Whirls swallow the ball and throw it out again."},
-               {9, 40, 420, "Creatures come out of some blocks and wander the field;"}};
+    int kind, cel;
+    double y;
+    const char* lines[2];
+  } kRows[] = {{1, 0, 70, {"Drifters cross the field and", "get in the ball's way."}},
+               {5, 0, 175, {"Drifters drop mines, some aimed", "at the paddle: keep clear."}},
+               {8, 10, 270, {"Whirls swallow the ball and", "throw it out again."}},
+               {9, 0, 380, {"Creatures come out of some blocks;", "a hit or two finishes them."}}};
   for (const auto& row : kRows) {
     const double hw = ZanboltObstacle::GetHalfWidth(row.kind),
                  hh = ZanboltObstacle::GetHalfHeight(row.kind);
     cairo_save(cr);
-    cairo_translate(cr, row.x + 70 - hw, row.y + 50 - hh);
-    // The whirl at a cel where it stands fully open.
-    Obstacle(cr, row.kind, hw, hh, row.kind == 8 ? 10 : 0);
+    cairo_translate(cr, 24 + 69 - hw, row.y + 44 - hh);
+    cairo_arc(cr, hw, hh, 46, 0, 2 * kPi);
+    canvas::SetColor(cr, style::kNightTop);
+    cairo_fill(cr);
+    Obstacle(cr, row.kind, hw, hh, row.cel);
     cairo_restore(cr);
-    Caption(cr, row.text, 200, row.y + 55);
+    Caption(cr, row.lines[0], 170, row.y + 40);
+    Caption(cr, row.lines[1], 170, row.y + 58);
   }
-  Caption(cr, "a hit or two finishes them for points.", 200, 498);
-  Caption(cr, "Clear every breakable block to finish a level, and all four sectors to win.", 60,
-          570, 14, style::kTealLight);
+  Caption(cr, "Clear every breakable block to finish a level,", 24, 518, 12, style::kTeal);
+  Caption(cr, "and all four sectors to win.", 24, 536, 12, style::kTeal);
 }
 
 // A button of the screen: teal, with its label in white, in the four states.
@@ -869,8 +866,9 @@ std::vector<ScreenPicture> ScreenPictures() {
       [](cairo_t* cr, int) { SectorsPanel(cr); });
   add(ZANBOLT_PICTURE_SECTOR_BADGE, ZANBOLT_SECTOR_BADGE_SIZE, ZANBOLT_SECTOR_BADGE_SIZE, 4,
       SectorBadge);
-  add(ZANBOLT_PICTURE_LEGEND, kWidth, kHeight, 1, [](cairo_t* cr, int) { LegendControls(cr); });
-  add(ZANBOLT_PICTURE_LEGEND + 1, kWidth, kHeight, 1,
+  add(ZANBOLT_PICTURE_LEGEND, kLegendWidth, kLegendHeight, 1,
+      [](cairo_t* cr, int) { LegendControls(cr); });
+  add(ZANBOLT_PICTURE_LEGEND + 1, kLegendWidth, kLegendHeight, 1,
       [](cairo_t* cr, int) { LegendObstacles(cr); });
   add(ZANBOLT_PICTURE_WIN_ANIMATION, kWidth, kHeight, ZANBOLT_WIN_ANIMATION_CELS, WinAnimation);
   add(ZANBOLT_PICTURE_GAME_WON, kWidth, kHeight,
