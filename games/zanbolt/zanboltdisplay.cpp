@@ -33,7 +33,6 @@ constexpr int32_t kScreenPriority = 5000;
 constexpr int32_t kSectorOverlayPriority = 5001;
 constexpr int32_t kWinAnimationPriority = 5010;
 constexpr int32_t kFaceX = 660, kFaceY = 9;
-constexpr int32_t kFaceFrame = 3600010;
 constexpr int32_t kLightPriority = 10;
 constexpr int32_t kLaunchArrowPriority = 1005;
 
@@ -118,7 +117,7 @@ void ZanboltDisplay::Build() {
   PlaceFace();
   backdrop_ = MakeView(ZANBOLT_PICTURE_ROOM, 0, 0, kBackdropPriority);
   panel_ = MakeView(ZANBOLT_PICTURE_PANEL, 0, 0, kPanelPriority);
-  faceFrame_ = MakeView(kFaceFrame, kFaceX, kFaceY, kPanelTextPriority);
+  faceFrame_ = MakeView(GetZanboltFaceFramePicture(-1), kFaceX, kFaceY, kPanelTextPriority);
   name_ = MakeText(145, 120, 34, 649, 106);
   score_ = MakeText(149, 120, 28, 649, 250);
   speed_ = MakeText(145, 180, 25, 650, 280, TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
@@ -216,6 +215,7 @@ void ZanboltDisplay::ShowTheme(int32_t sector) {
   if (sector == theme_) return;
   theme_ = sector;
   backdrop_->SetView(GetZanboltBackdropPicture(sector));
+  faceFrame_->SetView(GetZanboltFaceFramePicture(sector));
 }
 
 void ZanboltDisplay::ShowPanel(const ZanboltGameState& game) {

@@ -44,6 +44,11 @@ int32_t GetZanboltBackdropPicture(int32_t sector) {
   return sector >= 0 && sector < ZANBOLT_SECTORS ? 3601102 + 10 * sector : ZANBOLT_PICTURE_ROOM;
 }
 
+int32_t GetZanboltFaceFramePicture(int32_t sector) {
+  static constexpr int32_t kFrames[ZANBOLT_SECTORS] = {3600016, 3600014, 3600011, 3600012};
+  return sector >= 0 && sector < ZANBOLT_SECTORS ? kFrames[sector] : 3600010;
+}
+
 int32_t GetZanboltObstaclePicture(int32_t kind) {
   static constexpr int32_t kObstacles[] = {0,       3601281, 3601282, 3601283, 3601284, 3601293,
                                            3601293, 3601294, 3601296, 3601701, 3601711, 3601751,
