@@ -1,6 +1,7 @@
 #include "games/zanbolt/zanboltdisplay.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "games/zanbolt/model/zanboltstate.h"
@@ -20,14 +21,18 @@ constexpr int32_t kBlockPriority = 600;
 constexpr int32_t kBreakingBlockPriority = 900;
 constexpr int32_t kBallPriority = 1000;
 constexpr int32_t kObstaclePriority = 1010;
+// Bombs lie under the other obstacles, each effect just over its obstacle.
+constexpr int32_t kBombPriority = 1008;
 constexpr int32_t kLaserPriority = 1025;
 constexpr int32_t kPaddlePriority = 1050;
 constexpr int32_t kPanelPriority = 1300;
 constexpr int32_t kPanelTextPriority = 1304;
 constexpr int32_t kFacePriority = 1308;
 constexpr int32_t kScreenPriority = 5000;
+// The overlays draw the sector buttons' emblems and light, so they lie just over the buttons.
+constexpr int32_t kSectorOverlayPriority = 5001;
+constexpr int32_t kWinAnimationPriority = 5010;
 constexpr int32_t kFaceX = 660, kFaceY = 9;
-constexpr int32_t kFaceFrame = 3600010;
 constexpr int32_t kLightPriority = 10;
 constexpr int32_t kLaunchArrowPriority = 1005;
 
@@ -35,8 +40,14 @@ int32_t Round(double v) {
   return int32_t(v + 0.5);
 }
 
+// The display's views only show: a click or key goes on to the buttons and the room beneath.
+class NoEventView : public gexView {
+ public:
+  bool FilterEvent(gexEvent* /*event*/) override { return false; }
+};
+
 std::unique_ptr<gexView> MakeView(int32_t picture, int32_t x, int32_t y, int32_t priority) {
-  auto view = std::make_unique<gexView>();
+  auto view = std::make_unique<NoEventView>();
   view->InitWithView(picture, x, y, priority, -1);
   view->Hide();
   return view;
@@ -51,11 +62,10 @@ std::unique_ptr<gexButton> MakeButton(int32_t picture, int32_t x, int32_t y, int
   return button;
 }
 
-std::unique_ptr<gexText> MakeText(int32_t font, int32_t width, int32_t height, int32_t x,
-                                  int32_t y) {
+std::unique_ptr<gexText> MakeText(int32_t font, int32_t width, int32_t height, int32_t x, int32_t y,
+                                  int32_t alignment = TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE) {
   auto text = std::make_unique<gexText>();
-  text->Setup("", font, width, height, x, y, kPanelTextPriority,
-              TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE, -1);
+  text->Setup("", font, width, height, x, y, kPanelTextPriority, alignment, -1);
   return text;
 }
 
@@ -65,6 +75,14 @@ void Show(gexView& view, int32_t picture, int32_t cel, int32_t x, int32_t y) {
   if (view.GetCel() != cel) view.SetCel(cel);
   if (view.GetOriginX() != x || view.GetOriginY() != y) view.MoveTo(x, y);
   view.Show();
+}
+
+// A view of the sector screen as its rules have it this frame.
+void Show(gexView& view, const ZanboltPictureCel& look, int32_t x, int32_t y) {
+  if (look.shown)
+    Show(view, look.picture, look.cel, x, y);
+  else
+    view.Hide();
 }
 
 void SetShown(gexView& view, bool shown) {
@@ -99,9 +117,10 @@ void ZanboltDisplay::Build() {
   PlaceFace();
   backdrop_ = MakeView(ZANBOLT_PICTURE_ROOM, 0, 0, kBackdropPriority);
   panel_ = MakeView(ZANBOLT_PICTURE_PANEL, 0, 0, kPanelPriority);
-  faceFrame_ = MakeView(kFaceFrame, kFaceX, kFaceY, kPanelTextPriority);
+  faceFrame_ = MakeView(GetZanboltFaceFramePicture(-1), kFaceX, kFaceY, kPanelTextPriority);
   name_ = MakeText(145, 120, 34, 649, 106);
   score_ = MakeText(149, 120, 28, 649, 250);
+  speed_ = MakeText(145, 180, 25, 650, 280, TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
   for (auto& life : lives_) life = MakeView(ZANBOLT_PICTURE_LIFE, 653, 190, kPanelTextPriority);
   paddle_ = MakeView(GetZanboltPaddlePicture(ZANBOLT_PADDLE_NORMAL), 0, 0, kPaddlePriority);
   pauseSign_ = MakeView(ZANBOLT_PICTURE_PAUSE_SIGN, 0, 0, kScreenPriority);
@@ -112,10 +131,20 @@ void ZanboltDisplay::Build() {
   launchArrow_ = MakeView(ZANBOLT_PICTURE_LAUNCH_ARROW, 0, 0, kLaunchArrowPriority);
   for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i)
     lights_[size_t(i)] = MakeView(ZANBOLT_PICTURE_LIGHT + i, 0, 0, kLightPriority + i);
-  for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i)
+  sectorsPanel_ = MakeView(ZANBOLT_PICTURE_SECTORS_PANEL, ZANBOLT_SECTORS_PANEL_X,
+                           ZANBOLT_SECTORS_PANEL_Y, kScreenPriority);
+  for (int32_t i = 0; i < ZANBOLT_SECTOR_BADGES; ++i)
+    sectorBadges_[size_t(i)] = MakeView(ZANBOLT_PICTURE_SECTOR_BADGE,
+                                        ZANBOLT_SECTOR_BADGE_X + ZANBOLT_SECTOR_BADGE_STEP * i,
+                                        ZANBOLT_SECTOR_BADGE_Y, kScreenPriority);
+  for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i) {
     sectorButtons_[size_t(i)] =
         MakeButton(ZANBOLT_PICTURE_SECTOR_BUTTON + i, ZANBOLT_SECTOR_BUTTON_X[i],
                    ZANBOLT_SECTOR_BUTTON_Y[i], ZANBOLT_BUTTON_SECTOR + i);
+    sectorOverlays_[size_t(i)] =
+        MakeView(ZANBOLT_PICTURE_SECTOR_OVERLAY + i, ZANBOLT_SECTOR_BUTTON_X[i],
+                 ZANBOLT_SECTOR_BUTTON_Y[i], kSectorOverlayPriority);
+  }
 }
 
 void ZanboltDisplay::PlaceFace() {
@@ -133,6 +162,7 @@ void ZanboltDisplay::ClearDynamicViews() {
   for (auto& view : pills_) view.reset();
   laser_.reset();
   for (auto& view : obstacles_) view.reset();
+  for (auto& view : obstacleEffects_) view.reset();
 }
 
 void ZanboltDisplay::OnButton(int32_t id) {
@@ -185,6 +215,7 @@ void ZanboltDisplay::ShowTheme(int32_t sector) {
   if (sector == theme_) return;
   theme_ = sector;
   backdrop_->SetView(GetZanboltBackdropPicture(sector));
+  faceFrame_->SetView(GetZanboltFaceFramePicture(sector));
 }
 
 void ZanboltDisplay::ShowPanel(const ZanboltGameState& game) {
@@ -194,6 +225,12 @@ void ZanboltDisplay::ShowPanel(const ZanboltGameState& game) {
   name_->Show();
   score_->SetText(std::to_string(game.score).c_str());
   score_->SetVisible(game.worldState.phase != ZANBOLT_PHASE_IDLE);
+  speed_->SetVisible(showBallSpeed_);
+  if (showBallSpeed_) {
+    char speed[32];
+    std::snprintf(speed, sizeof speed, "%.2f", game.worldState.ballSpeed);
+    speed_->SetText(FormatShellText("SID_ZANBOLT_BALLSPEED_FORMAT", {speed}).c_str());
+  }
   for (int32_t i = 0; i < int32_t(lives_.size()); ++i) {
     gexView& life = *lives_[size_t(i)];
     if (i >= game.lives) {
@@ -223,15 +260,24 @@ void ZanboltDisplay::ShowScreens(const ZanboltGameState& game) {
   ShowButton(*newGame_, phase == ZANBOLT_PHASE_GAME_OVER || phase == ZANBOLT_PHASE_GAME_WON, true);
   ShowButton(*continue_, phase == ZANBOLT_PHASE_GAME_OVER, true);
   const bool choosing = phase >= ZANBOLT_PHASE_SECTOR_CHOICE && phase <= ZANBOLT_PHASE_SECTOR_DONE;
+  int32_t buttonCels[ZANBOLT_SECTORS];
+  for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i) {
+    gexButton& button = *sectorButtons_[size_t(i)];
+    ShowButton(button, choosing, !game.sectorDone[i]);
+    buttonCels[i] = button.GetCel();
+  }
+  const ZanboltSectorScreen screen = GetZanboltSectorScreen(game, buttonCels);
   for (int32_t i = 0; i < ZANBOLT_SECTORS; ++i)
-    ShowButton(*sectorButtons_[size_t(i)], choosing,
-               !game.sectorDone[i] && phase == ZANBOLT_PHASE_SECTOR_CHOICE);
-  if (choosing)
-    Show(*title_, ZANBOLT_PICTURE_SECTOR_TITLE, 0, 0, 0);
-  else if (phase == ZANBOLT_PHASE_GAME_WON)
-    Show(*title_, ZANBOLT_PICTURE_GAME_WON, 0, 0, 0);
-  else
-    title_->Hide();
+    Show(*sectorOverlays_[size_t(i)], screen.overlays[i], ZANBOLT_SECTOR_BUTTON_X[i],
+         ZANBOLT_SECTOR_BUTTON_Y[i]);
+  Show(*title_, screen.title, 0, 0);
+  if (screen.winAnimation.shown && !winAnimation_)
+    winAnimation_ = MakeView(ZANBOLT_PICTURE_WIN_ANIMATION, 0, 0, kWinAnimationPriority);
+  if (winAnimation_) Show(*winAnimation_, screen.winAnimation, 0, 0);
+  Show(*sectorsPanel_, screen.sectorsPanel, ZANBOLT_SECTORS_PANEL_X, ZANBOLT_SECTORS_PANEL_Y);
+  for (int32_t i = 0; i < ZANBOLT_SECTOR_BADGES; ++i)
+    Show(*sectorBadges_[size_t(i)], screen.badges[i],
+         ZANBOLT_SECTOR_BADGE_X + ZANBOLT_SECTOR_BADGE_STEP * i, ZANBOLT_SECTOR_BADGE_Y);
   SetShown(*gameOver_, phase == ZANBOLT_PHASE_GAME_OVER);
 }
 
@@ -366,20 +412,33 @@ void ZanboltDisplay::ShowObstacles(const ZanboltWorldState& w) {
   for (int32_t i = 0; i < ZANBOLT_MAX_OBSTACLES; ++i) {
     const ZanboltObstacle& o = w.obstacles[i];
     auto& slot = obstacles_[size_t(i)];
+    auto& effectSlot = obstacleEffects_[size_t(i)];
     if (!o.IsValid()) {
       slot.reset();
+      effectSlot.reset();
       continue;
     }
-    const int32_t picture = GetZanboltObstaclePicture(o.kind);
-    gexView& view = Need(slot, picture, kObstaclePriority);
-    const int32_t turn = (o.ageTicks / 3) % ZANBOLT_OBSTACLE_CELS;
-    Show(view, picture, o.mirrored ? ZANBOLT_OBSTACLE_CELS - 1 - turn : turn,
-         Round(o.x - ZanboltObstacle::GetHalfWidth(o.kind)),
-         Round(o.y - ZanboltObstacle::GetHalfHeight(o.kind)));
-    // An ending obstacle fades out as it explodes or vanishes.
-    if (o.state == ZANBOLT_OBSTACLESTATE_ENDING || o.state == ZANBOLT_OBSTACLESTATE_VANISHING)
-      view.SetAlpha(uint8_t(std::max(0, 255 - 12 * o.endTicks)));
-    else
-      view.SetAlpha(255);
+    const int32_t x = Round(o.x - ZanboltObstacle::GetHalfWidth(o.kind)),
+                  y = Round(o.y - ZanboltObstacle::GetHalfHeight(o.kind));
+    if (o.GetCategory() == ZANBOLT_OBSTACLECATEGORY_CREATURE) {
+      effectSlot.reset();
+      const int32_t picture = GetZanboltObstaclePicture(o.kind);
+      const int32_t turn = (o.ageTicks / 3) % ZANBOLT_OBSTACLE_CELS;
+      gexView& view = Need(slot, picture, kObstaclePriority);
+      Show(view, picture, o.mirrored ? ZANBOLT_OBSTACLE_CELS - 1 - turn : turn, x, y);
+      // A creature has no pictures of its ending yet: it fades out as it vanishes.
+      const bool ending =
+          o.state == ZANBOLT_OBSTACLESTATE_ENDING || o.state == ZANBOLT_OBSTACLESTATE_VANISHING;
+      view.SetAlpha(uint8_t(ending ? std::max(0, 255 - 12 * o.endTicks) : 255));
+      continue;
+    }
+    // A bomb's explosion is placed as a drifter's, so that one picture serves both.
+    const bool bomb = o.GetCategory() == ZANBOLT_OBSTACLECATEGORY_BOMB;
+    const int32_t priority = bomb ? kBombPriority : kObstaclePriority;
+    const ZanboltObstacleLook look = GetZanboltDrifterLook(o);
+    Show(Need(slot, look.main.picture, priority), look.main, x, y);
+    Show(Need(effectSlot, look.effect.picture, priority + 1), look.effect,
+         bomb ? Round(o.x - ZanboltObstacle::GetHalfWidth(1)) : x,
+         bomb ? Round(o.y - ZanboltObstacle::GetHalfHeight(1)) : y);
   }
 }

@@ -30,6 +30,9 @@ class ZanboltDisplay {
   void ClearDynamicViews();
   void PlaceFace();
   void OnButton(int32_t id);
+  // The developer's readout of the ball speed, on or off.
+  void ToggleBallSpeed() { showBallSpeed_ = !showBallSpeed_; }
+  bool IsBallSpeedShown() const { return speed_ && speed_->IsVisible(); }
 
  private:
   void ShowTheme(int32_t sector);
@@ -45,15 +48,19 @@ class ZanboltDisplay {
   void ShowObstacles(const ZanboltWorldState& w);
 
   std::unique_ptr<gexView> backdrop_, panel_, faceFrame_, pauseSign_, gameOver_, title_, paddle_;
-  std::unique_ptr<gexText> name_, score_;
+  std::unique_ptr<gexText> name_, score_, speed_;
+  bool showBallSpeed_ = false;
   std::array<std::unique_ptr<gexView>, 10> lives_;
   std::array<std::unique_ptr<gexButton>, ZANBOLT_SECTORS> sectorButtons_;
+  std::array<std::unique_ptr<gexView>, ZANBOLT_SECTORS> sectorOverlays_;
+  std::array<std::unique_ptr<gexView>, ZANBOLT_SECTOR_BADGES> sectorBadges_;
+  std::unique_ptr<gexView> sectorsPanel_, winAnimation_;
   std::unique_ptr<gexButton> newGame_, continue_;
   std::array<std::unique_ptr<gexView>, ZANBOLT_MAX_BALLS> balls_;
   std::array<std::unique_ptr<gexView>, ZANBOLT_MAX_BLOCKS> blocks_;
   std::array<std::unique_ptr<gexView>, ZANBOLT_MAX_POWERPILLS> pills_;
   std::unique_ptr<gexView> laser_, launchArrow_;
   std::array<std::unique_ptr<gexView>, ZANBOLT_SECTORS> lights_;
-  std::array<std::unique_ptr<gexView>, ZANBOLT_MAX_OBSTACLES> obstacles_;
+  std::array<std::unique_ptr<gexView>, ZANBOLT_MAX_OBSTACLES> obstacles_, obstacleEffects_;
   int32_t theme_ = -1;
 };

@@ -188,6 +188,9 @@ void ZanboltPaddleInput::HandleEvent(gexEvent* event) {
       (key == 'c' ? state.gameState.hitAllRequest : state.gameState.hitHalfRequest) = 1;
       event->claimed = 1;
       return;
+    } else if (key == 's' && state.gameState.cheatsEnabled && zanboltDisplay) {
+      // Left unclaimed: the readout is a look at the game, not a command to it.
+      zanboltDisplay->ToggleBallSpeed();
     }
   }
   if (state.gameState.worldState.phase != ZANBOLT_PHASE_PLAY || controlMode_ < 0) return;

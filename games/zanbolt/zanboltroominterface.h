@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "games/zanbolt/model/zanboltpictures.h"
 #include "shell/shell.h"
 
 class ZanboltRoomInterface : public RoomInterface {
@@ -38,7 +39,11 @@ class ZanboltRoomInterface : public RoomInterface {
   int32_t GetSeatScore(int32_t seat) override;
   int32_t GetScoreTagX() override { return 346; }
   int32_t GetScoreTagY() override { return 582; }
+  // Two pages: the controls and pills, then what flies and walks in the field.
+  int32_t GetLegend() override { return ZANBOLT_PICTURE_LEGEND; }
+  const int32_t* GetLegendPictures() override { return kLegend; }
 
  private:
+  static constexpr int32_t kLegend[3] = {ZANBOLT_PICTURE_LEGEND, ZANBOLT_PICTURE_LEGEND + 1, 0};
   MenuBarEntry menuBarEntry_ = {-1, 0, 0};
 };

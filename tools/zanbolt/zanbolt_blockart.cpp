@@ -278,13 +278,7 @@ void DrawBody(cairo_t* cr, int32_t type, const std::vector<ZanboltPoint>& points
     double left = 1e9, right = -1e9;
     for (const ZanboltPoint& p : points) left = std::min(left, p.x), right = std::max(right, p.x);
     const double x = left + (right - left + 24) * look.glow - 12;
-    cairo_pattern_t* band = cairo_pattern_create_linear(x - 8, 0, x + 8, 0);
-    cairo_pattern_add_color_stop_rgba(band, 0, 1, 1, 1, 0);
-    cairo_pattern_add_color_stop_rgba(band, 0.5, 1, 1, 1, 0.55);
-    cairo_pattern_add_color_stop_rgba(band, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, band);
-    cairo_paint(cr);
-    cairo_pattern_destroy(band);
+    PaintShine(cr, x, 8, 0.55);
   }
   if (look.flash > 0) {
     canvas::SetColor(cr, style::kWhite, 0.6 * look.flash);
@@ -559,6 +553,16 @@ std::vector<BlockPicture> BlockPictures() {
 void DrawCel(cairo_t* cr, const BlockPicture& picture, int cel) {
   const std::vector<Look> looks = Looks(picture.type, picture.wear);
   Draw(cr, picture.type, looks[size_t(std::clamp(cel, 0, int(looks.size()) - 1))]);
+}
+
+void PaintShine(cairo_t* cr, double x, double half, double alpha) {
+  cairo_pattern_t* band = cairo_pattern_create_linear(x - half, 0, x + half, 0);
+  cairo_pattern_add_color_stop_rgba(band, 0, 1, 1, 1, 0);
+  cairo_pattern_add_color_stop_rgba(band, 0.5, 1, 1, 1, alpha);
+  cairo_pattern_add_color_stop_rgba(band, 1, 1, 1, 1, 0);
+  cairo_set_source(cr, band);
+  cairo_paint(cr);
+  cairo_pattern_destroy(band);
 }
 
 void PaintNight(cairo_t* cr, double width, double height) {

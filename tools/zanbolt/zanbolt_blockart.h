@@ -29,4 +29,8 @@ void DrawCel(cairo_t* cr, const BlockPicture& picture, int cel);
 // The night sky of the field, for pictures that show blocks in place.
 void PaintNight(cairo_t* cr, double width, double height);
 
+// A vertical band of white light centred on `x`, `half` wide each side, painted over what the
+// clip leaves open.
+void PaintShine(cairo_t* cr, double x, double half, double alpha);
+
 }  // namespace blockart

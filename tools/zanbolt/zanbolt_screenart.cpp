@@ -238,10 +238,51 @@ void Laser(cairo_t* cr, int cel) {
 
 // An obstacle of a kind: drifters are saucers, bombs spiked mines, space effects swirls, the
 // creatures round critters with eyes; cel k turns its lights a step.
-void Obstacle(cairo_t* cr, int kind, double halfWidth, double halfHeight, int cel) {
+// How an obstacle stands in a cel: how far its lights have turned (in turns), how far it is open
+// (space effects open, turn and close again) and whether it flashes from a hit.
+struct Pose {
+  double turn = 0, open = 1;
+  bool flash = false;
+};
+
+Pose ObstaclePose(int kind, int cel) {
+  Pose pose;
+  if (kind == 2) {
+    pose.turn = (cel % 6) / 6.0;
+    pose.flash = cel >= 6;
+  } else if (kind == 5 || kind == 6) {
+    pose.turn = cel / double(ZANBOLT_BOMB_CELS);
+  } else if (kind == 7 || kind == 8) {
+    const int opening = kind == 7 ? 6 : 8, closing = kind == 7 ? 14 : 16;
+    const int cels = kind == 7 ? ZANBOLT_VORTEX_CELS : ZANBOLT_WHIRL_CELS;
+    pose.turn = cel / 8.0;
+    if (cel < opening) pose.open = (cel + 1.0) / opening;
+    if (cel >= closing) pose.open = 1 - 0.85 * (cel - closing + 1.0) / (cels - closing);
+  } else {
+    pose.turn = cel / double(ZANBOLT_OBSTACLE_CELS);
+  }
+  return pose;
+}
+
+int ObstacleCels(int kind) {
+  if (kind == 2) return ZANBOLT_SHIELD_DRIFTER_CELS;
+  if (kind == 5 || kind == 6) return ZANBOLT_BOMB_CELS;
+  if (kind == 7) return ZANBOLT_VORTEX_CELS;
+  if (kind == 8) return ZANBOLT_WHIRL_CELS;
+  return ZANBOLT_OBSTACLE_CELS;
+}
+
+void Obstacle(cairo_t* cr, int kind, double halfWidth, double halfHeight, int cel,
+              bool mirrored = false) {
   const double cx = halfWidth, cy = halfHeight;
-  const double turn = 2 * kPi * cel / ZANBOLT_OBSTACLE_CELS;
-  const Rgb colour = kSectorGlow[(kind - 1) % 4];
+  const Pose pose = ObstaclePose(kind, cel);
+  const double turn = 2 * kPi * pose.turn * (mirrored ? -1 : 1);
+  const Rgb colour = pose.flash ? Mix(kSectorGlow[(kind - 1) % 4], style::kWhite, 0.6)
+                                : kSectorGlow[(kind - 1) % 4];
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, pose.open, pose.open);
+  cairo_translate(cr, -cx, -cy);
   if (kind <= 4) {
     canvas::EllipsePath(cr, cx, cy + 4, 30, 10);
     canvas::SetVerticalGradient(cr, 2 * halfHeight, Mix(colour, style::kWhite, 0.4),
@@ -296,6 +337,167 @@ void Obstacle(cairo_t* cr, int kind, double halfWidth, double halfHeight, int ce
       cairo_fill(cr);
     }
   }
+  cairo_restore(cr);
+}
+
+// A drifter breaking up: the saucer tips, splits and fades.
+void DrifterEnding(cairo_t* cr, int kind, int cel, int cels) {
+  const double t = (cel + 1.0) / cels;
+  const double cx = ZanboltObstacle::GetHalfWidth(1), cy = ZanboltObstacle::GetHalfHeight(1);
+  for (double side : {-1.0, 1.0}) {
+    cairo_save(cr);
+    cairo_rectangle(cr, side < 0 ? 0 : cx, 0, cx, 2 * cy);
+    cairo_clip(cr);
+    cairo_translate(cr, side * 18 * t, 10 * t * t);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, side * 0.5 * t);
+    cairo_translate(cr, -cx, -cy);
+    cairo_push_group(cr);
+    Obstacle(cr, kind, cx, cy, cel);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 1 - 0.8 * t);
+    cairo_restore(cr);
+  }
+}
+
+// The three explosions: a quick flash with sparks, a fireball that rolls into smoke, and a
+// shock ring that throws out debris.
+void Explosion(cairo_t* cr, int style, int cel, int cels) {
+  const double t = (cel + 0.5) / cels;
+  const double cx = ZanboltObstacle::GetHalfWidth(1), cy = ZanboltObstacle::GetHalfHeight(1);
+  const double fade = 1 - t;
+  if (style == 1) {
+    Glow(cr, cx, cy, 14 + 30 * t, style::kWhite, 0.9 * fade);
+    for (int i = 0; i < 12; ++i) {
+      const double a = 2 * kPi * i / 12 + 0.2, r = 8 + 50 * t;
+      canvas::EllipsePath(cr, cx + std::cos(a) * r, cy + std::sin(a) * r * 0.65, 2, 2);
+      canvas::SetColor(cr, i % 2 ? style::kSaffron : style::kWhite, fade);
+      cairo_fill(cr);
+    }
+  } else if (style == 2) {
+    const double r = 10 + 30 * std::min(1.0, t * 2.5);
+    Glow(cr, cx, cy, r * 1.4, style::kCoral, 0.8 * fade);
+    Glow(cr, cx, cy, r * 0.8, style::kSaffron, 0.9 * std::max(0.0, 1 - t * 1.6));
+    for (int i = 0; i < 6; ++i) {
+      const double a = 2 * kPi * i / 6 + t, d = 12 + 26 * t;
+      Glow(cr, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.6 - 10 * t, 8 + 10 * t,
+           Rgb{0x6B, 0x73, 0x80}, 0.5 * fade);
+    }
+  } else {
+    cairo_arc(cr, cx, cy, 6 + 60 * t, 0, 2 * kPi);
+    canvas::SetColor(cr, style::kTealLight, 0.9 * fade);
+    cairo_set_line_width(cr, 3 * fade + 0.5);
+    cairo_stroke(cr);
+    Glow(cr, cx, cy, 20, style::kWhite, 0.8 * std::max(0.0, 1 - t * 3));
+    for (int i = 0; i < 8; ++i) {
+      const double a = 2 * kPi * i / 8 + 0.4, r = 6 + 56 * t;
+      cairo_save(cr);
+      cairo_translate(cr, cx + std::cos(a) * r, cy + std::sin(a) * r * 0.6 + 12 * t * t);
+      cairo_rotate(cr, a + 6 * t);
+      cairo_rectangle(cr, -3, -2, 6, 4);
+      canvas::SetColor(cr, Rgb{0x8A, 0x8F, 0x99}, fade);
+      cairo_fill(cr);
+      cairo_restore(cr);
+    }
+  }
+}
+
+// The halo round a drifter: a ring of lights that runs round (kind 3) or a shield that
+// shimmers (kind 2); both loop over their cels without a seam.
+void Halo(cairo_t* cr, bool shield, int cel) {
+  const double cx = ZanboltObstacle::GetHalfWidth(1), cy = ZanboltObstacle::GetHalfHeight(1);
+  const double phase = 2 * kPi * cel / ZANBOLT_HALO_CELS;
+  if (shield) {
+    canvas::EllipsePath(cr, cx, cy + 2, 52, 26);
+    canvas::SetColor(cr, style::kTealLight, 0.35 + 0.2 * std::sin(phase));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; ++i) {
+      const double a = phase + i * 2 * kPi / 3;
+      Glow(cr, cx + std::cos(a) * 52, cy + 2 + std::sin(a) * 26, 7, style::kWhite, 0.6);
+    }
+    return;
+  }
+  for (int i = 0; i < 10; ++i) {
+    const double a = phase + i * 2 * kPi / 10;
+    Glow(cr, cx + std::cos(a) * 58, cy + 4 + std::sin(a) * 20, 4 + 2 * (i % 2), style::kSaffron,
+         0.5 + 0.3 * std::cos(a));
+  }
+}
+
+// The legend's pages fill the shell's legend frame, a paper panel whose buttons take the last
+// fifty pixels; the pages keep above them.
+constexpr int kLegendWidth = 420, kLegendHeight = 600;
+
+// A caption in ink, left-aligned at (x, y).
+void Caption(cairo_t* cr, const char* text, double x, double y, double size = 13,
+             Rgb colour = style::kInk) {
+  canvas::SelectFont(cr, style::kTextFont, size);
+  cairo_move_to(cr, x, y);
+  canvas::SetColor(cr, colour);
+  cairo_show_text(cr, text);
+}
+
+void LegendTitle(cairo_t* cr, const char* text) {
+  CentredText(cr, text, style::kTitleFont, 22, kLegendWidth / 2.0, 38, style::kTeal);
+}
+
+// The legend's first page: how to play, and what each pill does.
+void LegendControls(cairo_t* cr) {
+  LegendTitle(cr, "Controls and pills");
+  Caption(cr, "Move the mouse to steer the paddle.", 24, 78);
+  Caption(cr, "Click to launch the ball or fire the laser.", 24, 98);
+  Caption(cr, "Escape or P pauses the game.", 24, 118);
+  static const char* const kPowers[12] = {"slows the ball down",
+                                          "the paddle catches the ball",
+                                          "widens the paddle",
+                                          "narrows the paddle",
+                                          "speeds the ball up",
+                                          "arms the paddle with a laser",
+                                          "a fire ball burns through",
+                                          "splits the ball into three",
+                                          "a dud ball does no damage",
+                                          "a heavy ball hits harder",
+                                          "an extra life",
+                                          "a curve ball bends"};
+  for (int kind = 0; kind < 12; ++kind) {
+    const double y = 162 + 30 * kind;
+    cairo_save(cr);
+    cairo_translate(cr, 20, y - 21);
+    Pill(cr, kind, 0);
+    cairo_restore(cr);
+    Caption(cr, kPowers[kind], 64, y);
+  }
+  Caption(cr, "Teal pills help, coral ones do harm.", 24, 518, 12, style::kTeal);
+  Caption(cr, "The saffron pill is an extra life.", 24, 536, 12, style::kTeal);
+}
+
+// The legend's second page: what flies and walks in the field.
+void LegendObstacles(cairo_t* cr) {
+  LegendTitle(cr, "In the field");
+  const struct {
+    int kind, cel;
+    double y;
+    const char* lines[2];
+  } kRows[] = {{1, 0, 70, {"Drifters cross the field and", "get in the ball's way."}},
+               {5, 0, 175, {"Drifters drop mines, some aimed", "at the paddle: keep clear."}},
+               {8, 10, 270, {"Whirls swallow the ball and", "throw it out again."}},
+               {9, 0, 380, {"Creatures come out of some blocks;", "a hit or two finishes them."}}};
+  for (const auto& row : kRows) {
+    const double hw = ZanboltObstacle::GetHalfWidth(row.kind),
+                 hh = ZanboltObstacle::GetHalfHeight(row.kind);
+    cairo_save(cr);
+    cairo_translate(cr, 24 + 69 - hw, row.y + 44 - hh);
+    cairo_arc(cr, hw, hh, 46, 0, 2 * kPi);
+    canvas::SetColor(cr, style::kNightTop);
+    cairo_fill(cr);
+    Obstacle(cr, row.kind, hw, hh, row.cel);
+    cairo_restore(cr);
+    Caption(cr, row.lines[0], 170, row.y + 40);
+    Caption(cr, row.lines[1], 170, row.y + 58);
+  }
+  Caption(cr, "Clear every breakable block to finish a level,", 24, 518, 12, style::kTeal);
+  Caption(cr, "and all four sectors to win.", 24, 536, 12, style::kTeal);
 }
 
 // A button of the screen: teal, with its label in white, in the four states.
@@ -346,13 +548,231 @@ void LaunchArrow(cairo_t* cr, int cel) {
   cairo_stroke(cr);
 }
 
-void Sign(cairo_t* cr, const char* text, double y, double size) {
-  canvas::RoundedRect(cr, kLeft + 90, y - 32, kRight - kLeft - 180, 64, 14);
-  canvas::SetColor(cr, style::kNightBottom, 0.85);
+// A sign's plate across the field, `inset` in from each wall, centred on `y`, with a saffron rim.
+void SignPlate(cairo_t* cr, double inset, double y, double halfHeight, double rim) {
+  canvas::RoundedRect(cr, kLeft + inset, y - halfHeight, kRight - kLeft - 2 * inset, 2 * halfHeight,
+                      halfHeight < 40 ? 14 : 16);
+  canvas::SetColor(cr, style::kNightBottom, 0.86);
   cairo_fill_preserve(cr);
   canvas::SetColor(cr, style::kSaffron);
+  cairo_set_line_width(cr, rim);
+  cairo_stroke(cr);
+}
+
+// A sector's emblem: a cratered asteroid, a ringed station, a crystal, an ice moon.
+void Emblem(cairo_t* cr, int sector, double x, double y, double r, double alpha) {
+  const Rgb colour = kSectorGlow[sector];
+  cairo_save(cr);
+  cairo_push_group(cr);
+  if (sector == 0) {
+    cairo_move_to(cr, x + r, y);
+    for (int i = 1; i < 9; ++i) {
+      const double a = i * kPi / 4.5, k = i % 2 ? 0.82 : 1.0;
+      cairo_line_to(cr, x + std::cos(a) * r * k, y + std::sin(a) * r * k);
+    }
+    cairo_close_path(cr);
+    canvas::SetVerticalGradient(cr, 2 * r, Mix(colour, style::kWhite, 0.3),
+                                Mix(colour, style::kInk, 0.5));
+    cairo_fill(cr);
+    for (double c : {-0.35, 0.3})
+      canvas::EllipsePath(cr, x + c * r, y + c * r * 0.6, r * 0.18, r * 0.16);
+    canvas::SetColor(cr, style::kInk, 0.45);
+    cairo_fill(cr);
+  } else if (sector == 1) {
+    canvas::EllipsePath(cr, x, y, r, r * 0.38);
+    canvas::SetColor(cr, colour);
+    cairo_set_line_width(cr, r * 0.18);
+    cairo_stroke(cr);
+    canvas::EllipsePath(cr, x, y, r * 0.42, r * 0.42);
+    canvas::SetVerticalGradient(cr, 2 * r, style::kWhite, colour);
+    cairo_fill(cr);
+  } else if (sector == 2) {
+    cairo_move_to(cr, x, y - r);
+    cairo_line_to(cr, x + r * 0.62, y - r * 0.2);
+    cairo_line_to(cr, x, y + r);
+    cairo_line_to(cr, x - r * 0.62, y - r * 0.2);
+    cairo_close_path(cr);
+    canvas::SetVerticalGradient(cr, 2 * r, Mix(colour, style::kWhite, 0.5), colour);
+    cairo_fill_preserve(cr);
+    canvas::SetColor(cr, style::kWhite, 0.8);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  } else {
+    canvas::EllipsePath(cr, x, y, r * 0.8, r * 0.8);
+    canvas::SetVerticalGradient(cr, 2 * r, style::kWhite, colour);
+    cairo_fill(cr);
+    cairo_move_to(cr, x - r, y + r * 0.15);
+    cairo_curve_to(cr, x - r * 0.4, y - r * 0.25, x + r * 0.4, y - r * 0.25, x + r, y - r * 0.35);
+    canvas::SetColor(cr, style::kTealLight);
+    cairo_set_line_width(cr, r * 0.12);
+    cairo_stroke(cr);
+  }
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+}
+
+// The cleared mark: a saffron seal with a white tick.
+void ClearedMark(cairo_t* cr, double x, double y, double r, double alpha) {
+  canvas::EllipsePath(cr, x, y, r, r);
+  canvas::SetColor(cr, style::kSaffron, alpha);
+  cairo_fill_preserve(cr);
+  canvas::SetColor(cr, style::kWhite, alpha);
+  cairo_set_line_width(cr, std::max(1.0, r * 0.12));
+  cairo_stroke(cr);
+  cairo_move_to(cr, x - r * 0.45, y);
+  cairo_line_to(cr, x - r * 0.1, y + r * 0.38);
+  cairo_line_to(cr, x + r * 0.5, y - r * 0.35);
+  cairo_set_line_width(cr, std::max(1.5, r * 0.2));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+// Where a sector button's emblem and cleared mark sit.
+constexpr double kEmblemX = 24, kEmblemY = 22, kEmblemR = 13;
+constexpr double kMarkX = ZANBOLT_SECTOR_BUTTON_WIDTH - 24, kMarkY = 22, kMarkR = 13;
+
+// Over a sector button: its emblem in the button's four looks (cel 2, the cleared sector, wears
+// the mark), then, once chosen, a light that rises round the button and floods it (cels 4-22).
+void SectorOverlay(cairo_t* cr, int sector, int cel) {
+  const double w = ZANBOLT_SECTOR_BUTTON_WIDTH, h = ZANBOLT_SECTOR_BUTTON_HEIGHT;
+  const double down = cel == 1 ? 1 : 0;
+  if (cel == 3 || cel >= 4) Glow(cr, kEmblemX, kEmblemY, kEmblemR * 2, kSectorGlow[sector], 0.7);
+  Emblem(cr, sector, kEmblemX, kEmblemY + down, kEmblemR, cel == 2 ? 0.5 : 1);
+  if (cel == 2) ClearedMark(cr, kMarkX, kMarkY, kMarkR, 1);
+  if (cel < 4) return;
+  const double t = (cel - 4) / 18.0;
+  canvas::RoundedRect(cr, 2, 2, w - 4, h - 6, style::kButtonRadius);
+  canvas::SetColor(cr, Mix(kSectorGlow[sector], style::kWhite, t), 0.35 + 0.65 * t);
+  cairo_set_line_width(cr, 2 + 3 * t);
+  cairo_stroke(cr);
+  // A band of light sweeps across, and the button brightens behind it.
+  canvas::RoundedRect(cr, 2, 2, w - 4, h - 6, style::kButtonRadius);
+  cairo_save(cr);
+  cairo_clip(cr);
+  canvas::SetColor(cr, style::kWhite, 0.25 * t);
+  cairo_paint(cr);
+  const double band = -40 + (w + 80) * std::min(1.0, t * 1.6);
+  blockart::PaintShine(cr, band, 30, 0.5);
+  cairo_restore(cr);
+}
+
+// A sector just cleared: its mark stamps down from the middle of the button, large and faint,
+// into its corner, where it rests as the cleared button wears it.
+void SectorCleared(cairo_t* cr, int sector, int cel) {
+  const double t = cel / 18.0, ease = 1 - (1 - t) * (1 - t);
+  const double w = ZANBOLT_SECTOR_BUTTON_WIDTH, h = ZANBOLT_SECTOR_BUTTON_HEIGHT;
+  Emblem(cr, sector, kEmblemX, kEmblemY, kEmblemR, 1 - 0.5 * t);
+  const double x = w / 2 + (kMarkX - w / 2) * ease, y = h / 2 + (kMarkY - h / 2) * ease;
+  if (cel < 18) Glow(cr, x, y, kMarkR * (4 - 2 * ease), style::kSaffron, 0.5 * (1 - t));
+  ClearedMark(cr, x, y, kMarkR * (3 - 2 * ease), 0.35 + 0.65 * t);
+}
+
+// A firework's burst: `age` cels after its launch it rises for four, then bursts and fades.
+void Firework(cairo_t* cr, double x, double y, Rgb colour, int age, int sparks) {
+  if (age < 0 || age >= 18) return;
+  if (age < 4) {
+    const double rise = (4 - age) * 40.0;
+    cairo_move_to(cr, x, y + rise + 24);
+    cairo_line_to(cr, x, y + rise);
+    canvas::SetColor(cr, style::kSaffron, 0.8);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    return;
+  }
+  const double t = (age - 4) / 13.0, r = 20 + 80 * (1 - (1 - t) * (1 - t));
+  if (age < 7) Glow(cr, x, y, 40, style::kWhite, 0.7 * (1 - t * 3));
+  for (int i = 0; i < sparks; ++i) {
+    const double a = 2 * kPi * i / sparks, fall = 30 * t * t;
+    const double sx = x + std::cos(a) * r, sy = y + std::sin(a) * r + fall;
+    canvas::EllipsePath(cr, sx, sy, 2.6 * (1 - 0.5 * t), 2.6 * (1 - 0.5 * t));
+    canvas::SetColor(cr, i % 3 ? colour : style::kWhite, 1 - t);
+    cairo_fill(cr);
+  }
+}
+
+// The fireworks over the field when every sector is cleared.
+void WinAnimation(cairo_t* cr, int cel) {
+  struct Burst {
+    double x, y;
+    int start, colour;
+  };
+  static constexpr Burst kBursts[] = {{200, 180, 0, 0},  {440, 140, 5, 2},  {320, 260, 10, 1},
+                                      {140, 320, 15, 3}, {500, 300, 20, 0}, {260, 120, 25, 2},
+                                      {420, 220, 27, 3}, {320, 170, 31, 1}};
+  for (const Burst& b : kBursts)
+    Firework(cr, b.x, b.y, Mix(kSectorGlow[b.colour], style::kWhite, 0.2), cel - b.start, 18);
+}
+
+// The won title: the sign grows in and its words come up (cels 0-42), then a shine runs over it
+// in a loop that joins without a seam (cels 43-54).
+void GameWonTitle(cairo_t* cr, int cel) {
+  const double cx = (kLeft + kRight) / 2, cy = 220;
+  const double grow = std::min(1.0, cel / 12.0);
+  const double words = std::clamp((cel - 12) / 24.0, 0.0, 1.0);
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, 0.6 + 0.4 * grow, 0.6 + 0.4 * grow);
+  cairo_translate(cr, -cx, -cy);
+  cairo_push_group(cr);
+  SignPlate(cr, 70, cy, 50, 3);
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, grow);
+  cairo_restore(cr);
+  if (words > 0) {
+    cairo_push_group(cr);
+    CentredText(cr, "Every sector cleared!", style::kTitleFont, 28, cx, cy - 12 + 10 * (1 - words),
+                style::kWhite);
+    CentredText(cr, "The galaxy is safe", style::kTextBoldFont, 14, cx, cy + 26, style::kSaffron);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, words);
+  }
+  // Stars round the sign twinkle in turn; in the loop a shine crosses the sign.
+  for (int i = 0; i < 6; ++i) {
+    const double phase = cel < ZANBOLT_GAME_WON_INTRO_CELS
+                             ? std::min(1.0, std::max(0.0, (cel - 30 - i) / 6.0))
+                             : 0.5 + 0.5 * std::cos(2 * kPi * ((cel - 43) / 12.0 + i / 6.0));
+    const double x = kLeft + 95 + i * (kRight - kLeft - 190) / 5, y = cy + (i % 2 ? 62 : -62);
+    Glow(cr, x, y, 8 + 4 * phase, style::kStarlight, 0.4 + 0.5 * phase);
+  }
+  if (cel >= ZANBOLT_GAME_WON_INTRO_CELS) {
+    const double band = kLeft + 70 + (kRight - kLeft - 140) * (cel - 43) / 12.0;
+    canvas::RoundedRect(cr, kLeft + 70, cy - 50, kRight - kLeft - 140, 100, 16);
+    cairo_save(cr);
+    cairo_clip(cr);
+    blockart::PaintShine(cr, band, 40, 0.18);
+    cairo_restore(cr);
+  }
+}
+
+// The side panel's plaque of finished sectors.
+void SectorsPanel(cairo_t* cr) {
+  canvas::RoundedRect(cr, 1, 1, ZANBOLT_SECTORS_PANEL_WIDTH - 2, ZANBOLT_SECTORS_PANEL_HEIGHT - 2,
+                      10);
+  canvas::SetColor(cr, style::kNightBottom, 0.8);
+  cairo_fill_preserve(cr);
+  canvas::SetColor(cr, style::kTeal);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
+  CentredText(cr, "CLEARED", style::kTextBoldFont, 10, ZANBOLT_SECTORS_PANEL_WIDTH / 2.0, 13,
+              style::kTealLight);
+}
+
+// A finished sector's badge: its emblem on a ring of its colour.
+void SectorBadge(cairo_t* cr, int sector) {
+  const double c = ZANBOLT_SECTOR_BADGE_SIZE / 2.0;
+  canvas::EllipsePath(cr, c, c, c - 2, c - 2);
+  canvas::SetColor(cr, style::kNightTop);
+  cairo_fill_preserve(cr);
+  canvas::SetColor(cr, kSectorGlow[sector]);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  Emblem(cr, sector, c, c, c - 7, 1);
+}
+
+void Sign(cairo_t* cr, const char* text, double y, double size) {
+  SignPlate(cr, 90, y, 32, 2);
   CentredText(cr, text, style::kTitleFont, size, (kLeft + kRight) / 2, y, style::kWhite);
 }
 
@@ -402,10 +822,30 @@ std::vector<ScreenPicture> ScreenPictures() {
     if (kind == 6) continue;  // the two bombs share a picture
     const double hw = ZanboltObstacle::GetHalfWidth(kind),
                  hh = ZanboltObstacle::GetHalfHeight(kind);
-    add(GetZanboltObstaclePicture(kind), int(std::lround(2 * hw)), int(std::lround(2 * hh)),
-        ZANBOLT_OBSTACLE_CELS,
+    const int width = int(std::lround(2 * hw)), height = int(std::lround(2 * hh));
+    add(GetZanboltObstaclePicture(kind), width, height, ObstacleCels(kind),
         [kind, hw, hh](cairo_t* cr, int cel) { Obstacle(cr, kind, hw, hh, cel); });
+    if (kind == 8)
+      add(ZANBOLT_PICTURE_WHIRL_MIRRORED, width, height, ObstacleCels(kind),
+          [kind, hw, hh](cairo_t* cr, int cel) { Obstacle(cr, kind, hw, hh, cel, true); });
   }
+  // The drifters' endings, the explosions and the halos, all in a drifter's box.
+  const int dw = int(std::lround(2 * ZanboltObstacle::GetHalfWidth(1))),
+            dh = int(std::lround(2 * ZanboltObstacle::GetHalfHeight(1)));
+  for (int kind : {1, 3, 4}) {
+    const int cels = (ZanboltObstacle::GetEndLength(kind) + 2) / 3;
+    add(ZANBOLT_PICTURE_DRIFTER_ENDING[kind], dw, dh, cels,
+        [kind, cels](cairo_t* cr, int cel) { DrifterEnding(cr, kind, cel, cels); });
+  }
+  for (int style = 1; style <= 3; ++style) {
+    const int cels = (ZanboltObstacle::GetExplosionLength(style) + 2) / 3;
+    add(ZANBOLT_PICTURE_EXPLOSION + style, dw, dh, cels,
+        [style, cels](cairo_t* cr, int cel) { Explosion(cr, style, cel, cels); });
+  }
+  add(ZANBOLT_PICTURE_DRIFTER_HALO, dw, dh, ZANBOLT_HALO_CELS,
+      [](cairo_t* cr, int cel) { Halo(cr, false, cel); });
+  add(ZANBOLT_PICTURE_SHIELD_HALO, dw, dh, ZANBOLT_HALO_CELS,
+      [](cairo_t* cr, int cel) { Halo(cr, true, cel); });
   for (int sector = 0; sector < 4; ++sector)
     add(ZANBOLT_PICTURE_SECTOR_BUTTON + sector, ZANBOLT_SECTOR_BUTTON_WIDTH,
         ZANBOLT_SECTOR_BUTTON_HEIGHT, 4, [sector](cairo_t* cr, int state) {
@@ -414,8 +854,25 @@ std::vector<ScreenPicture> ScreenPictures() {
         });
   add(ZANBOLT_PICTURE_SECTOR_TITLE, kWidth, kHeight, 1,
       [](cairo_t* cr, int) { Sign(cr, "Choose a sector", 90, 26); });
-  add(ZANBOLT_PICTURE_GAME_WON, kWidth, kHeight, 1,
-      [](cairo_t* cr, int) { Sign(cr, "Every sector cleared!", 220, 26); });
+  for (int sector = 0; sector < 4; ++sector) {
+    add(ZANBOLT_PICTURE_SECTOR_OVERLAY + sector, ZANBOLT_SECTOR_BUTTON_WIDTH,
+        ZANBOLT_SECTOR_BUTTON_HEIGHT, ZANBOLT_SECTOR_OVERLAY_CELS,
+        [sector](cairo_t* cr, int cel) { SectorOverlay(cr, sector, cel); });
+    add(ZANBOLT_PICTURE_SECTOR_CLEARED + sector, ZANBOLT_SECTOR_BUTTON_WIDTH,
+        ZANBOLT_SECTOR_BUTTON_HEIGHT, ZANBOLT_SECTOR_CLEARED_CELS,
+        [sector](cairo_t* cr, int cel) { SectorCleared(cr, sector, cel); });
+  }
+  add(ZANBOLT_PICTURE_SECTORS_PANEL, ZANBOLT_SECTORS_PANEL_WIDTH, ZANBOLT_SECTORS_PANEL_HEIGHT, 1,
+      [](cairo_t* cr, int) { SectorsPanel(cr); });
+  add(ZANBOLT_PICTURE_SECTOR_BADGE, ZANBOLT_SECTOR_BADGE_SIZE, ZANBOLT_SECTOR_BADGE_SIZE, 4,
+      SectorBadge);
+  add(ZANBOLT_PICTURE_LEGEND, kLegendWidth, kLegendHeight, 1,
+      [](cairo_t* cr, int) { LegendControls(cr); });
+  add(ZANBOLT_PICTURE_LEGEND + 1, kLegendWidth, kLegendHeight, 1,
+      [](cairo_t* cr, int) { LegendObstacles(cr); });
+  add(ZANBOLT_PICTURE_WIN_ANIMATION, kWidth, kHeight, ZANBOLT_WIN_ANIMATION_CELS, WinAnimation);
+  add(ZANBOLT_PICTURE_GAME_WON, kWidth, kHeight,
+      ZANBOLT_GAME_WON_INTRO_CELS + ZANBOLT_GAME_WON_LOOP_CELS, GameWonTitle);
   add(ZANBOLT_PICTURE_GAME_OVER, kWidth, kHeight, 1,
       [](cairo_t* cr, int) { Sign(cr, "Game over", 220, 30); });
   add(ZANBOLT_PICTURE_NEW_GAME, 160, 46, 4,

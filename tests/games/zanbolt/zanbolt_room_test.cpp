@@ -272,6 +272,22 @@ TEST_F(ZanboltRoomTest, TheArrowKeysMoveTheKeyboardPaddleTwelvePixelsATick) {
   EXPECT_DOUBLE_EQ(paddle.x, before);
 }
 
+TEST_F(ZanboltRoomTest, TheBallSpeedKeyWorksOnlyWithTheDeveloperSwitch) {
+  ASSERT_NE(Enter(), nullptr);
+  ChooseFirstSector();
+  ASSERT_TRUE(RunUntilPhase(ZANBOLT_PHASE_PLAY, 400));
+  Key('s');
+  RunTicks(1);
+  EXPECT_FALSE(zanboltDisplay->IsBallSpeedShown());
+  zanboltState->gameState.cheatsEnabled = 1;
+  Key('s');
+  RunTicks(1);
+  EXPECT_TRUE(zanboltDisplay->IsBallSpeedShown());
+  Key('S');
+  RunTicks(1);
+  EXPECT_FALSE(zanboltDisplay->IsBallSpeedShown());
+}
+
 TEST_F(ZanboltRoomTest, DoubleClicksAreOffOnlyWhileTheRoomRuns) {
   ASSERT_NE(Enter(), nullptr);
   EXPECT_FALSE(GEXshell->GetDoubleClicks());
