@@ -98,6 +98,10 @@ void CrossWordAvailableClueLists::Load(bool reload) {
   SharedIndex& index = TheIndex();
   if (index.loaded && !reload) return;
   index.records.clear();
+  // A table nobody holds is left unloaded: the next object to use it loads it afresh, from the
+  // archives open then.
+  index.loaded = false;
+  if (index.users == 0) return;
   ForEachNumberedResource(RESOURCE_TYPE_KIF, CROSSWORD_FIRST_RESOURCE, CROSSWORD_LAST_RESOURCE,
                           [&](const uint8_t* bytes, std::size_t size) {
                             for (auto& record : ParseIndexRecords(bytes, size))
@@ -171,6 +175,8 @@ void CrossWordCategories::Load(bool reload) {
   SharedCategories& categories = TheCategories();
   if (categories.loaded && !reload) return;
   categories.records.clear();
+  categories.loaded = false;
+  if (categories.users == 0) return;
   ForEachNumberedResource(RESOURCE_TYPE_KCF, CROSSWORD_FIRST_RESOURCE, CROSSWORD_LAST_RESOURCE,
                           [&](const uint8_t* bytes, std::size_t size) {
                             for (auto& record : ParseCategoryRecords(bytes, size)) {

@@ -137,6 +137,19 @@ TEST_F(ClueLists, ARandomChoiceKeepsToTheLevelAndGivesUpAfterItsLoads) {
   EXPECT_EQ(empty.GetIndex(), -1);
 }
 
+// A reload asked for while nobody holds the tables (a room's set-up, say) must not keep what it
+// read for later holders: they read the archives open when they come.
+TEST_F(ClueLists, ATableReloadedWhileNobodyHoldsItIsReadAfreshByItsNextHolder) {
+  CrossWordAvailableClueLists::Load(true);
+  CrossWordCategories::Load(true);
+  AddIndex(0, {{"Easy 13x13 1", "a", 1, 0}});
+  AddCategories(0, {{1, "Easy 13x13"}});
+  CrossWordAvailableClueLists index;
+  CrossWordCategories categories;
+  EXPECT_EQ(index.GetCount(), 1);
+  EXPECT_EQ(categories.GetCount(), 1);
+}
+
 TEST_F(ClueLists, ARecordTooLongForItsLengthByteIsNotWritten) {
   std::vector<uint8_t> bytes;
   EXPECT_FALSE(WriteClueList(3, 3, 0, {{1, 0, 0, 0, std::string(120, 'x'), "ARE"}}, &bytes));
