@@ -17,12 +17,6 @@
 
 namespace {
 
-constexpr int32_t kTitleFont = 73;
-constexpr int32_t kTextFont = 31;
-constexpr int32_t kLabelFont = 72;
-constexpr int32_t kOkButton = 3300229;
-constexpr int32_t kButton = 3300222;
-constexpr int32_t kRadioButton = 3300202;
 // The chooser's rows: the player's layouts in the ink of text, the built-in ones in green.
 constexpr int32_t kUserLayoutFont = 31;
 constexpr int32_t kBuiltInLayoutFont = 76;
@@ -44,16 +38,6 @@ MahjongLayoutCommon* LayoutOwner() {
   return mjMahjongGame;
 }
 
-std::string Plural(int32_t n, const char* one, const char* many) {
-  return GetShellString(n == 1 ? one : many);
-}
-
-gexButton* AddDialogButton(gexPlane* plane, int32_t id, int32_t picture, int32_t x, int32_t y,
-                           const char* label, char key) {
-  return plane->AddButton(nullptr, id, picture, x, y, 2, GetShellString(label).c_str(), kLabelFont,
-                          75, 74, -1, key);
-}
-
 }  // namespace
 
 std::string FormatMahjongTime(bool timer, int32_t secondsSpent, int32_t ticksElapsed) {
@@ -61,26 +45,22 @@ std::string FormatMahjongTime(bool timer, int32_t secondsSpent, int32_t ticksEla
     const int32_t minutes = secondsSpent / 60, seconds = secondsSpent % 60;
     return FormatShellText(
         "SID_MAHJONG_TIME_FORMAT",
-        {std::to_string(minutes), Plural(minutes, "SID_MAHJONG_MIN", "SID_MAHJONG_MINS"),
-         std::to_string(seconds), Plural(seconds, "SID_MAHJONG_SEC", "SID_MAHJONG_SECS")});
+        {std::to_string(minutes), PluralText(minutes, "SID_MAHJONG_MIN", "SID_MAHJONG_MINS"),
+         std::to_string(seconds), PluralText(seconds, "SID_MAHJONG_SEC", "SID_MAHJONG_SECS")});
   }
   const int32_t ticks = std::max(0, ticksElapsed);
   const int32_t hours = ticks / kTicksPerHour, minutes = (ticks / kTicksPerMinute) % 60;
   return FormatShellText(
       "SID_MAHJONG_TIME_FORMAT",
-      {std::to_string(hours), Plural(hours, "SID_MAHJONG_HR", "SID_MAHJONG_HRS"),
-       std::to_string(minutes), Plural(minutes, "SID_MAHJONG_MIN", "SID_MAHJONG_MINS")});
+      {std::to_string(hours), PluralText(hours, "SID_MAHJONG_HR", "SID_MAHJONG_HRS"),
+       std::to_string(minutes), PluralText(minutes, "SID_MAHJONG_MIN", "SID_MAHJONG_MINS")});
 }
 
 // The score.
 
-MJMahjongScoreDialog::MJMahjongScoreDialog(bool advance)
-    : gexDialogBox(true, nullptr), advance_(advance) {
-  SetBackground(BACKGROUND, 0);
-}
+MJMahjongScoreDialog::MJMahjongScoreDialog(bool advance) : advance_(advance) {}
 
 void MJMahjongScoreDialog::CreateControls() {
-  SetTitleBarHeight(30);
   std::string title = GetShellString("SID_MAHJONG_FINALSCORE");
   if (NumPlayers() > 1) {
     const int32_t winner = State().GetWinner(NumPlayers());
@@ -88,45 +68,24 @@ void MJMahjongScoreDialog::CreateControls() {
                        : FormatShellText("SID_MAHJONG_WINS_FORMAT",
                                          {shell ? shell->GetPlayerName(winner) : ""});
   }
-  AddTitleText(0, title.c_str(), kTitleFont, 1);
-  const char* const kHeads[] = {"SID_MAHJONG_MATCHESFOUND", "SID_MAHJONG_MATCHESLEFT",
-                                "SID_MAHJONG_TOTALTIMESPENT"};
-  constexpr int32_t kHeadX[] = {125, 188, 245};
-  constexpr int32_t kHeadWidth[] = {55, 55, 105};
-  for (int32_t i = 0; i < 3; ++i)
-    AddText(nullptr, 0, GetShellString(kHeads[i]).c_str(), kTextFont, kHeadWidth[i], 40, kHeadX[i],
-            54, 2, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
-  AddSeatRow(0, 104);
-  if (NumPlayers() > 1) {
-    AddSeatRow(1, 139);
-  } else if (State().GetReshufflesUsed() > 0) {
-    const int32_t reshuffles = State().GetReshufflesUsed();
-    const std::string text = "(" + std::to_string(reshuffles) + " " +
-                             Plural(reshuffles, "SID_MAHJONG_RESHUFFLE", "SID_MAHJONG_RESHUFFLES") +
-                             ")";
-    AddText(nullptr, 0, text.c_str(), kTextFont, 110, 20, 10, 139, 2,
-            TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
-  }
-  AddHLine(3, 175, 353);
-  gexButton* ok = AddDialogButton(this, BUTTON_OK, kOkButton, 138, 181, "SID_GENERIC_OK", 13);
-  ok->SetHotKey2(' ');
+  AddTitleAndHeads(
+      title, {"SID_MAHJONG_MATCHESFOUND", "SID_MAHJONG_MATCHESLEFT", "SID_MAHJONG_TOTALTIMESPENT"});
+  AddMahjongSeatRow(0, 104);
+  if (NumPlayers() > 1)
+    AddMahjongSeatRow(1, 139);
+  else
+    AddReshuffleNote(State().GetReshufflesUsed(), "SID_MAHJONG_RESHUFFLE",
+                     "SID_MAHJONG_RESHUFFLES");
+  AddOkButton();
 }
 
-void MJMahjongScoreDialog::AddSeatRow(int32_t seat, int32_t y) {
+void MJMahjongScoreDialog::AddMahjongSeatRow(int32_t seat, int32_t y) {
   const MJMahjongPlayerRecord& player = State().Player(seat);
-  gexText* name =
-      AddText(nullptr, 0, "", kTextFont, 120, 20, 10, y, 2, TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
-  name->SetTextToFit(shell ? shell->GetPlayerName(seat).c_str() : "");
   const bool timer = mjMahjongGame && mjMahjongGame->UseTimer();
-  const std::string values[] = {
-      std::to_string(player.matches), std::to_string(State().CountTilesRemaining() / 2),
-      FormatMahjongTime(timer, player.timeSpent,
-                        mjMahjongGame ? mjMahjongGame->GetElapsedTicks() : 0)};
-  constexpr int32_t kValueX[] = {125, 188, 245};
-  constexpr int32_t kValueWidth[] = {55, 55, 105};
-  for (int32_t i = 0; i < 3; ++i)
-    AddText(nullptr, 0, values[i].c_str(), kTextFont, kValueWidth[i], 20, kValueX[i], y, 2,
-            TEXT_ALIGN_CENTER | TEXT_ALIGN_TOP);
+  AddSeatRow(seat, y,
+             {std::to_string(player.matches), std::to_string(State().CountTilesRemaining() / 2),
+              FormatMahjongTime(timer, player.timeSpent,
+                                mjMahjongGame ? mjMahjongGame->GetElapsedTicks() : 0)});
 }
 
 void MJMahjongScoreDialog::OnButton(int32_t id) {
@@ -138,53 +97,29 @@ void MJMahjongScoreDialog::OnButton(int32_t id) {
   }
 }
 
-// The replay.
+// The replay: the same shuffle is the choice offered first.
 
-MJMahjongReplayDialog::MJMahjongReplayDialog() : gexDialogBox(true, nullptr) {
-  SetBackground(BACKGROUND, 0);
+MJMahjongReplayDialog::MJMahjongReplayDialog()
+    : MahjongReplayDialog(
+          {"SID_MAHJONG_PLAYAGAIN",
+           {"SID_MAHJONG_NEWLAYOUT", "SID_MAHJONG_SAMESHUFFLE", "SID_MAHJONG_SAMENOSHUFFLE",
+            "SID_MAHJONG_SHUFFLEREMAINING", "SID_MAHJONG_UNDOLASTMOVE"},
+           50,
+           1,
+           80,
+           170,
+           "SID_MAHJONG_LEAVE"}) {}
+
+bool MJMahjongReplayDialog::IsChoiceEnabled(int32_t choice) const {
+  return !mjMahjongGame || mjMahjongGame->IsReplayChoiceEnabled(MJReplayChoice(choice));
 }
 
-void MJMahjongReplayDialog::CreateControls() {
-  SetTitleBarHeight(30);
-  AddTitleText(0, GetShellString("SID_MAHJONG_PLAYAGAIN").c_str(), kTitleFont, 1);
-  const char* const kChoices[] = {"SID_MAHJONG_NEWLAYOUT", "SID_MAHJONG_SAMESHUFFLE",
-                                  "SID_MAHJONG_SAMENOSHUFFLE", "SID_MAHJONG_SHUFFLEREMAINING",
-                                  "SID_MAHJONG_UNDOLASTMOVE"};
-  gexRadioButtonGroup* group = nullptr;
-  for (int32_t i = 0; i < 5; ++i)
-    group = AddRadioButton(nullptr, group, FIRST_CHOICE + i, CHOICE_GROUP, kRadioButton, 46,
-                           50 + 30 * i, 2, GetShellString(kChoices[i]).c_str(), kTextFont, 69, 66,
-                           -1, 20, 0);
-  for (int32_t i = 0; i < 5; ++i)
-    if (mjMahjongGame && !mjMahjongGame->IsReplayChoiceEnabled(MJReplayChoice(i)))
-      group->DisableId(FIRST_CHOICE + i);
-  group->SelectId(FIRST_CHOICE + 1);
-  AddHLine(3, 218, 329);
-  gexButton* ok = AddDialogButton(this, BUTTON_OK, kOkButton, 80, 225, "SID_GENERIC_OK", 13);
-  ok->SetHotKey2(' ');
-  AddDialogButton(this, BUTTON_LEAVE, kButton, 170, 225, "SID_MAHJONG_LEAVE", 27);
+void MJMahjongReplayDialog::Choose(int32_t choice) {
+  if (mjMahjongGame) mjMahjongGame->ChooseReplay(MJReplayChoice(choice));
 }
 
-int32_t MJMahjongReplayDialog::GetChoice() const {
-  gexRadioButtonGroup* group = GetRadioButtonGroup(CHOICE_GROUP);
-  const int32_t id = group ? group->GetSelectedId() : -1;
-  return id >= FIRST_CHOICE ? id - FIRST_CHOICE : -1;
-}
-
-void MJMahjongReplayDialog::OnButton(int32_t id) {
-  if (id >= FIRST_CHOICE && id < FIRST_CHOICE + 5) return;
-  if (!mjMahjongGame) return;
-  if (id == BUTTON_OK) {
-    const int32_t choice = GetChoice();
-    if (choice < 0) return;
-    Hide();
-    mjMahjongGame->ChooseReplay(MJReplayChoice(choice));
-  } else if (id == BUTTON_LEAVE) {
-    Hide();
-    mjMahjongGame->LeaveAfterGame();
-  } else {
-    VASSERT(false);
-  }
+void MJMahjongReplayDialog::Leave() {
+  if (mjMahjongGame) mjMahjongGame->LeaveAfterGame();
 }
 
 // The layout chooser.
@@ -211,24 +146,26 @@ void LoadLayoutDialog::CreateControls() {
   AddTitleText(
       2,
       GetShellString(mjLayoutMaker ? "SID_MAHJONG_LOADLAYOUT" : "SID_MAHJONG_SELECTLAYOUT").c_str(),
-      kTitleFont, 1);
-  AddText(nullptr, 2, GetShellString("SID_MAHJONG_LAYOUTNAMES_COLON").c_str(), kLabelFont, 275, 20,
-          14, 38, 2, TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
+      kMahjongDialogTitleFont, 1);
+  AddText(nullptr, 2, GetShellString("SID_MAHJONG_LAYOUTNAMES_COLON").c_str(),
+          kMahjongDialogLabelFont, 275, 20, 14, 38, 2, TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
   list_ = AddListBox(new LoadLayoutListBox(&entries_), LIST, 3300236, 8, 58, 1, 0, 3300203, 285,
                      120, 3300204, 285, 20, 3300207, 285, 36, 102, 285, 36, 16, 84, 7, 24, 275, 16,
-                     6, kTextFont, 69, 66, 0, 0, 0, 3300238);
-  AddText(nullptr, TEXT_NAME, "", kLabelFont, 150, 20, 332, 41, 2,
+                     6, kMahjongDialogTextFont, 69, 66, 0, 0, 0, 3300238);
+  AddText(nullptr, TEXT_NAME, "", kMahjongDialogLabelFont, 150, 20, 332, 41, 2,
           TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
   AddView(nullptr, 0, PREVIEW_FRAME, 327, 68, 1);
   AddVLine(320, 35, 302);
   AddHLine(3, 344, 554);
-  AddDialogButton(this, BUTTON_OK, kOkButton, 374, 352, "SID_GENERIC_OK", 13);
-  AddDialogButton(this, BUTTON_CANCEL, kButton, 464, 352, "SID_GENERIC_CANCEL", 27);
-  AddDialogButton(this, BUTTON_DELETE, kButton, 395, 240, "SID_GENERIC_DELETE", 0);
+  AddMahjongDialogButton(this, BUTTON_OK, kMahjongDialogOkButton, 374, 352, "SID_GENERIC_OK", 13);
+  AddMahjongDialogButton(this, BUTTON_CANCEL, kMahjongDialogButton, 464, 352, "SID_GENERIC_CANCEL",
+                         27);
+  AddMahjongDialogButton(this, BUTTON_DELETE, kMahjongDialogButton, 395, 240, "SID_GENERIC_DELETE",
+                         0);
   helpBox_ = new RolloverHelpBox();
   helpBox_->Create(this, 9, 254, 1, 303, 82, 191, 157, 139, 255, 255, 255,
-                   GetShellString("SID_GENERIC_HELP").c_str(), kLabelFont, 5, 10, 291, 70,
-                   kHelpFont, false, 0);
+                   GetShellString("SID_GENERIC_HELP").c_str(), kMahjongDialogLabelFont, 5, 10, 291,
+                   70, kHelpFont, false, 0);
   const bool maker = mjLayoutMaker != nullptr;
   helpBox_->SetRows(
       {{GetButton(BUTTON_OK), maker ? "SID_MAHJONG_LOAD_ROLLOVER5" : "SID_MAHJONG_LOAD_ROLLOVER1"},

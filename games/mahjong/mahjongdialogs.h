@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "games/mahjong/mahjongdisplay.h"
+#include "games/mahjong/mahjongenddialogs.h"
 #include "games/mahjong/model/mahjonglayoutlist.h"
 #include "gexlib/gexdialogbox.h"
 #include "gexlib/gexlistbox.h"
@@ -29,32 +30,27 @@ class LoadLayoutListBox : public gexListBox {
 // an untimed game has lasted.
 std::string FormatMahjongTime(bool timer, int32_t secondsSpent, int32_t ticksElapsed);
 
-class MJMahjongScoreDialog : public gexDialogBox {
+class MJMahjongScoreDialog : public MahjongScoreDialog {
  public:
-  static constexpr int32_t BACKGROUND = 3600268;
-  enum { BUTTON_OK = 1 };
-
   // With advance, OK leads on to the replay dialog.
   explicit MJMahjongScoreDialog(bool advance);
   void CreateControls() override;
   void OnButton(int32_t id) override;
 
  private:
-  void AddSeatRow(int32_t seat, int32_t y);
+  void AddMahjongSeatRow(int32_t seat, int32_t y);
 
   bool advance_;
 };
 
-class MJMahjongReplayDialog : public gexDialogBox {
+class MJMahjongReplayDialog : public MahjongReplayDialog {
  public:
-  static constexpr int32_t BACKGROUND = 3600242;
-  enum { BUTTON_OK = 1, BUTTON_LEAVE = 2, FIRST_CHOICE = 3, CHOICE_GROUP = 10 };
-
   MJMahjongReplayDialog();
-  void CreateControls() override;
-  void OnButton(int32_t id) override;
-  // The choice checked; -1 when none is.
-  int32_t GetChoice() const;
+
+ private:
+  bool IsChoiceEnabled(int32_t choice) const override;
+  void Choose(int32_t choice) override;
+  void Leave() override;
 };
 
 class LoadLayoutDialog : public gexDialogBox {

@@ -42,15 +42,7 @@ constexpr int32_t kIndicatorPriority = 1000;
 constexpr int32_t kIndicatorTicksPerCel = 10;
 constexpr int32_t kChoiceBlinkTicks = 30;
 constexpr int32_t kPairPauseTicks = 60;
-constexpr int32_t kTitleFont = 73;
-constexpr int32_t kTextFont = 31;
-constexpr int32_t kLabelFont = 72;
 constexpr int32_t kChoiceFont = 35;
-constexpr int32_t kOkButton = 3300229;
-constexpr int32_t kButton = 3300222;
-constexpr int32_t kRadioButton = 3300202;
-constexpr int32_t kTicksPerHour = 216000;
-constexpr int32_t kTicksPerMinute = 3600;
 
 MJRowsState& State() {
   return *mjRowsState;
@@ -62,16 +54,6 @@ int32_t TileSet() {
 
 int32_t TicksPerAnimationCel() {
   return std::min(RowsSpeed(), kFastestTicksPerCel);
-}
-
-std::string Plural(int32_t n, const char* one, const char* many) {
-  return GetShellString(n == 1 ? one : many);
-}
-
-gexButton* AddDialogButton(gexPlane* plane, int32_t id, int32_t picture, int32_t x, int32_t y,
-                           const char* label, char key) {
-  return plane->AddButton(nullptr, id, picture, x, y, 2, GetShellString(label).c_str(), kLabelFont,
-                          75, 74, -1, key);
 }
 
 std::unique_ptr<gexView> MakeView(int32_t picture, MJRowsPoint at, int32_t priority) {
@@ -140,22 +122,6 @@ MJRowsLotusLayout MJRowsLotusFor(int32_t clicks) {
   }
   for (int32_t b = 0; b < MJR_FLOWERS; ++b) layout.baseShown[size_t(b)] = 5 * b < shown;
   return layout;
-}
-
-std::string FormatRowsHoursMinutes(int32_t ticks) {
-  ticks = std::max(0, ticks);
-  const int32_t hours = ticks / kTicksPerHour, minutes = (ticks / kTicksPerMinute) % 60;
-  return FormatShellText(
-      "SID_MJROWS_TIME_FORMAT_HRMIN",
-      {std::to_string(hours), Plural(hours, "SID_MJROWS_HR", "SID_MJROWS_HRS"),
-       std::to_string(minutes), Plural(minutes, "SID_MJROWS_MIN", "SID_MJROWS_MINS")});
-}
-
-std::string FormatRowsSeconds(int32_t ticks) {
-  const int32_t seconds = (std::max(0, ticks) / 60) % 60;
-  return FormatShellText(
-      "SID_MJROWS_TIME_FORMAT_SECS",
-      {std::to_string(seconds), Plural(seconds, "SID_MJROWS_SEC", "SID_MJROWS_SECS")});
 }
 
 // Tiles.
@@ -656,43 +622,20 @@ void MJRowsAnimateLotusScript::ChangeState() {
 // The dialogs.
 
 MJRowsScoreDialog::MJRowsScoreDialog(bool continueToPlayAgain)
-    : gexDialogBox(true, nullptr), continueToPlayAgain_(continueToPlayAgain) {
-  SetBackground(BACKGROUND, 0);
-}
+    : continueToPlayAgain_(continueToPlayAgain) {}
 
 void MJRowsScoreDialog::CreateControls() {
-  SetTitleBarHeight(30);
-  AddTitleText(0, GetShellString("SID_MJROWS_FINALSCORE").c_str(), kTitleFont, 1);
-  const char* const kHeads[] = {"SID_MJROWS_CLICKSLEFT", "SID_MJROWS_MATCHESLEFT",
-                                "SID_MJROWS_TOTALTIMESPENT"};
-  constexpr int32_t kX[] = {125, 188, 245};
-  constexpr int32_t kWidth[] = {55, 55, 105};
-  for (int32_t i = 0; i < 3; ++i)
-    AddText(nullptr, 0, GetShellString(kHeads[i]).c_str(), kTextFont, kWidth[i], 40, kX[i], 54, 2,
-            TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
-  gexText* name =
-      AddText(nullptr, 0, "", kTextFont, 120, 20, 10, 104, 2, TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
-  name->SetTextToFit(shell ? shell->GetPlayerName(0).c_str() : "");
+  AddTitleAndHeads(
+      GetShellString("SID_MJROWS_FINALSCORE"),
+      {"SID_MJROWS_CLICKSLEFT", "SID_MJROWS_MATCHESLEFT", "SID_MJROWS_TOTALTIMESPENT"});
   const int32_t ticks = mjRowsGame ? mjRowsGame->GetElapsedTicks() : 0;
   const int32_t clicks = State().GetSkill() == SKILL_CHILD ? 0 : State().GetClicksLeft();
-  const std::string values[] = {std::to_string(clicks),
-                                std::to_string(State().CountRemainingTiles() / 2),
-                                FormatRowsHoursMinutes(ticks)};
-  for (int32_t i = 0; i < 3; ++i)
-    AddText(nullptr, 0, values[i].c_str(), kTextFont, kWidth[i], 20, kX[i], 104, 2,
-            TEXT_ALIGN_CENTER | TEXT_ALIGN_TOP);
-  AddText(nullptr, 0, FormatRowsSeconds(ticks).c_str(), kTextFont, 105, 20, 245, 120, 2,
-          TEXT_ALIGN_CENTER | TEXT_ALIGN_TOP);
-  if (const int32_t reshuffles = State().GetNumReshuffles(); reshuffles > 0) {
-    const std::string text = "(" + std::to_string(reshuffles) + " " +
-                             Plural(reshuffles, "SID_MJROWS_RESHUFFLE", "SID_MJROWS_RESHUFFLES") +
-                             ")";
-    AddText(nullptr, 0, text.c_str(), kTextFont, 110, 20, 10, 139, 2,
-            TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
-  }
-  AddHLine(3, 175, 353);
-  gexButton* ok = AddDialogButton(this, BUTTON_OK, kOkButton, 138, 181, "SID_GENERIC_OK", 13);
-  ok->SetHotKey2(' ');
+  AddSeatRow(0, 104,
+             {std::to_string(clicks), std::to_string(State().CountRemainingTiles() / 2),
+              FormatPlayHoursMinutes(kRowsTimeTexts, ticks)});
+  AddTimeNote(120, FormatPlaySeconds(kRowsTimeTexts, ticks));
+  AddReshuffleNote(State().GetNumReshuffles(), "SID_MJROWS_RESHUFFLE", "SID_MJROWS_RESHUFFLES");
+  AddOkButton();
 }
 
 void MJRowsScoreDialog::OnButton(int32_t id) {
@@ -704,47 +647,26 @@ void MJRowsScoreDialog::OnButton(int32_t id) {
   }
 }
 
-MJRowsReplayDialog::MJRowsReplayDialog() : gexDialogBox(true, nullptr) {
-  SetBackground(BACKGROUND, 0);
+MJRowsReplayDialog::MJRowsReplayDialog()
+    : MahjongReplayDialog({"SID_MJROWS_PLAYAGAIN",
+                           {"SID_MJROWS_SHUFFLE", "SID_MJROWS_NOSHUFFLE",
+                            "SID_MJROWS_SHUFFLEREMAINING", "SID_MJROWS_UNDOLASTMOVE"},
+                           80,
+                           0,
+                           80,
+                           170,
+                           "SID_MJROWS_LEAVE"}) {}
+
+bool MJRowsReplayDialog::IsChoiceEnabled(int32_t choice) const {
+  return !mjRowsGame || mjRowsGame->IsPlayAgainEnabled(MJRowsPlayAgain(choice));
 }
 
-void MJRowsReplayDialog::CreateControls() {
-  SetTitleBarHeight(30);
-  AddTitleText(0, GetShellString("SID_MJROWS_PLAYAGAIN").c_str(), kTitleFont, 1);
-  const char* const kChoices[] = {"SID_MJROWS_SHUFFLE", "SID_MJROWS_NOSHUFFLE",
-                                  "SID_MJROWS_SHUFFLEREMAINING", "SID_MJROWS_UNDOLASTMOVE"};
-  gexRadioButtonGroup* group = nullptr;
-  for (int32_t i = 0; i < 4; ++i)
-    group = AddRadioButton(nullptr, group, FIRST_CHOICE + i, CHOICE_GROUP, kRadioButton, 46,
-                           80 + 30 * i, 2, GetShellString(kChoices[i]).c_str(), kTextFont, 69, 66,
-                           -1, 20, 0);
-  for (int32_t i = 0; i < 4; ++i)
-    if (mjRowsGame && !mjRowsGame->IsPlayAgainEnabled(MJRowsPlayAgain(i)))
-      group->DisableId(FIRST_CHOICE + i);
-  group->SelectId(FIRST_CHOICE);
-  AddHLine(3, 218, 329);
-  gexButton* ok = AddDialogButton(this, BUTTON_OK, kOkButton, 80, 225, "SID_GENERIC_OK", 13);
-  ok->SetHotKey2(' ');
-  AddDialogButton(this, BUTTON_LEAVE, kButton, 170, 225, "SID_MJROWS_LEAVE", 27);
+void MJRowsReplayDialog::Choose(int32_t choice) {
+  if (mjRowsGame) mjRowsGame->ChoosePlayAgain(MJRowsPlayAgain(choice));
 }
 
-int32_t MJRowsReplayDialog::GetChoice() const {
-  gexRadioButtonGroup* group = GetRadioButtonGroup(CHOICE_GROUP);
-  const int32_t id = group ? group->GetSelectedId() : -1;
-  return id >= FIRST_CHOICE ? id - FIRST_CHOICE : -1;
-}
-
-void MJRowsReplayDialog::OnButton(int32_t id) {
-  if (!mjRowsGame || (id >= FIRST_CHOICE && id < FIRST_CHOICE + 4)) return;
-  if (id == BUTTON_OK) {
-    const int32_t choice = GetChoice();
-    if (choice < 0) return;
-    Hide();
-    mjRowsGame->ChoosePlayAgain(MJRowsPlayAgain(choice));
-  } else if (id == BUTTON_LEAVE) {
-    Hide();
-    mjRowsGame->LeaveAfterGame();
-  }
+void MJRowsReplayDialog::Leave() {
+  if (mjRowsGame) mjRowsGame->LeaveAfterGame();
 }
 
 // The display.

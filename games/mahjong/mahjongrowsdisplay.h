@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "games/mahjong/mahjongenddialogs.h"
 #include "games/mahjong/model/mahjongrowsgame.h"
 #include "gexlib/gexdialogbox.h"
 #include "gexlib/gexmotion.h"
@@ -153,10 +154,18 @@ class MJRowsTileMotion : public gexMotion {
   int32_t tickCount_ = 0;
 };
 
-class MJRowsScoreDialog : public gexDialogBox {
+inline constexpr PlayTimeTexts kRowsTimeTexts = {"SID_MJROWS_TIME_FORMAT_HRMIN",
+                                                 "SID_MJROWS_HR",
+                                                 "SID_MJROWS_HRS",
+                                                 "SID_MJROWS_MIN",
+                                                 "SID_MJROWS_MINS",
+                                                 "SID_MJROWS_TIME_FORMAT_SECS",
+                                                 "SID_MJROWS_SEC",
+                                                 "SID_MJROWS_SECS"};
+
+class MJRowsScoreDialog : public MahjongScoreDialog {
  public:
-  static constexpr int32_t BACKGROUND = 3600268;
-  enum { BUTTON_OK = 1 };
+  // With continueToPlayAgain, OK leads on to the play-again choices.
   explicit MJRowsScoreDialog(bool continueToPlayAgain);
   void CreateControls() override;
   void OnButton(int32_t id) override;
@@ -165,19 +174,15 @@ class MJRowsScoreDialog : public gexDialogBox {
   bool continueToPlayAgain_;
 };
 
-class MJRowsReplayDialog : public gexDialogBox {
+class MJRowsReplayDialog : public MahjongReplayDialog {
  public:
-  static constexpr int32_t BACKGROUND = 3600242;
-  enum { BUTTON_OK = 1, BUTTON_LEAVE = 2, FIRST_CHOICE = 3, CHOICE_GROUP = 10 };
   MJRowsReplayDialog();
-  void CreateControls() override;
-  void OnButton(int32_t id) override;
-  int32_t GetChoice() const;
-};
 
-// The time of a game in hours and minutes, and in seconds.
-std::string FormatRowsHoursMinutes(int32_t ticks);
-std::string FormatRowsSeconds(int32_t ticks);
+ private:
+  bool IsChoiceEnabled(int32_t choice) const override;
+  void Choose(int32_t choice) override;
+  void Leave() override;
+};
 
 class MJRowsDisplay {
  public:

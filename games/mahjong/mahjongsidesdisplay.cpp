@@ -23,15 +23,6 @@ constexpr int32_t kCharacterPriority = 1010;
 constexpr int32_t kNamePriority = 1015;
 constexpr int32_t kMatchesPriority = 5000;
 constexpr int32_t kPlaqueView[2] = {3600012, 3600015};  // by tile set
-constexpr int32_t kTitleFont = 73;
-constexpr int32_t kTextFont = 31;
-constexpr int32_t kButtonFont = 72;
-constexpr int32_t kOkButton = 3300229;
-constexpr int32_t kButton = 3300222;
-constexpr int32_t kRadioButton = 3300202;
-constexpr int32_t kTicksPerHour = 216000;
-constexpr int32_t kTicksPerMinute = 3600;
-constexpr int32_t kTicksPerSecond = 60;
 
 MJSidesState& State() {
   return *mjSidesState;
@@ -45,37 +36,11 @@ bool IsPlaying() {
   return mjSidesState && mjSidesGame && State().GetPhase() == MJSPHASE_PLAY;
 }
 
-std::string Plural(int32_t n, const char* one, const char* many) {
-  return GetShellString(n == 1 ? one : many);
-}
-
-gexButton* AddDialogButton(gexPlane* plane, int32_t id, int32_t picture, int32_t x, int32_t y,
-                           const char* label, char key) {
-  return plane->AddButton(nullptr, id, picture, x, y, 2, GetShellString(label).c_str(), kButtonFont,
-                          75, 74, -1, key);
-}
-
 }  // namespace
 
 MahjongPoint SidesTilePosition(int32_t x, int32_t y, int32_t z) {
   const int32_t lift = MJS_GROUND_LEVEL - z;
   return {139 + 16 * x + 6 * lift, 121 + 21 * y - 6 * lift};
-}
-
-std::string FormatSidesHoursMinutes(int32_t ticks) {
-  const int32_t t = std::max(0, ticks);
-  const int32_t hours = t / kTicksPerHour, minutes = (t / kTicksPerMinute) % 60;
-  return FormatShellText(
-      "SID_MJSIDES_TIME_FORMAT_HRMIN",
-      {std::to_string(hours), Plural(hours, "SID_MJSIDES_HR", "SID_MJSIDES_HRS"),
-       std::to_string(minutes), Plural(minutes, "SID_MJSIDES_MIN", "SID_MJSIDES_MINS")});
-}
-
-std::string FormatSidesSeconds(int32_t ticks) {
-  const int32_t seconds = (std::max(0, ticks) / kTicksPerSecond) % 60;
-  return FormatShellText(
-      "SID_MJSIDES_TIME_FORMAT_SECS",
-      {std::to_string(seconds), Plural(seconds, "SID_MJSIDES_SEC", "SID_MJSIDES_SECS")});
 }
 
 // Tiles.
@@ -185,43 +150,18 @@ void MJSidesPlayerDisplay::Refresh() {
 
 // The score.
 
-MJSidesScoreDialog::MJSidesScoreDialog() : gexDialogBox(true, nullptr) {
-  SetBackground(BACKGROUND, 0);
-}
-
 void MJSidesScoreDialog::CreateControls() {
-  SetTitleBarHeight(30);
-  AddTitleText(0, GetShellString("SID_MJSIDES_FINALSCORE").c_str(), kTitleFont, 1);
-  const char* const kHeads[] = {"SID_MJSIDES_MATCHESFOUND", "SID_MAHJONG_MATCHESLEFT",
-                                "SID_MAHJONG_TOTALTIMESPENT"};
-  constexpr int32_t kColumnX[] = {125, 188, 245};
-  constexpr int32_t kColumnWidth[] = {55, 55, 105};
-  for (int32_t i = 0; i < 3; ++i)
-    AddText(nullptr, 0, GetShellString(kHeads[i]).c_str(), kTextFont, kColumnWidth[i], 40,
-            kColumnX[i], 54, 2, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
-  gexText* name =
-      AddText(nullptr, 0, "", kTextFont, 120, 20, 10, 104, 2, TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
-  name->SetTextToFit(shell ? shell->GetPlayerName(0).c_str() : "");
+  AddTitleAndHeads(
+      GetShellString("SID_MJSIDES_FINALSCORE"),
+      {"SID_MJSIDES_MATCHESFOUND", "SID_MAHJONG_MATCHESLEFT", "SID_MAHJONG_TOTALTIMESPENT"});
   const MJSidesFields& f = State().Fields();
   const int32_t ticks = mjSidesGame ? mjSidesGame->GetElapsedTicks() : 0;
-  const std::string values[] = {std::to_string(f.matchesFound),
-                                std::to_string(State().CountRemainingTiles() / 2),
-                                FormatSidesHoursMinutes(ticks)};
-  for (int32_t i = 0; i < 3; ++i)
-    AddText(nullptr, 0, values[i].c_str(), kTextFont, kColumnWidth[i], 20, kColumnX[i], 104, 2,
-            TEXT_ALIGN_CENTER | TEXT_ALIGN_TOP);
-  AddText(nullptr, 0, FormatSidesSeconds(ticks).c_str(), kTextFont, 105, 20, 245, 120, 2,
-          TEXT_ALIGN_CENTER | TEXT_ALIGN_TOP);
-  if (f.numReshuffles > 0) {
-    const std::string text =
-        "(" + std::to_string(f.numReshuffles) + " " +
-        Plural(f.numReshuffles, "SID_MJSIDES_RESHUFFLE", "SID_MJSIDES_RESHUFFLES") + ")";
-    AddText(nullptr, 0, text.c_str(), kTextFont, 110, 20, 10, 139, 2,
-            TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
-  }
-  AddHLine(3, 175, 353);
-  gexButton* ok = AddDialogButton(this, BUTTON_OK, kOkButton, 138, 181, "SID_GENERIC_OK", 13);
-  ok->SetHotKey2(' ');
+  AddSeatRow(0, 104,
+             {std::to_string(f.matchesFound), std::to_string(State().CountRemainingTiles() / 2),
+              FormatPlayHoursMinutes(kSidesTimeTexts, ticks)});
+  AddTimeNote(120, FormatPlaySeconds(kSidesTimeTexts, ticks));
+  AddReshuffleNote(f.numReshuffles, "SID_MJSIDES_RESHUFFLE", "SID_MJSIDES_RESHUFFLES");
+  AddOkButton();
 }
 
 void MJSidesScoreDialog::OnButton(int32_t id) {
@@ -230,50 +170,28 @@ void MJSidesScoreDialog::OnButton(int32_t id) {
   if (mjSidesGame) mjSidesGame->OnScoreClosed();
 }
 
-// Play again.
+// Play again. The two buttons stand side by side with a gap between them, centred under the rule.
 
-MJSidesReplayDialog::MJSidesReplayDialog() : gexDialogBox(true, nullptr) {
-  SetBackground(BACKGROUND, 0);
+MJSidesReplayDialog::MJSidesReplayDialog()
+    : MahjongReplayDialog({"SID_MJSIDES_PLAYAGAIN",
+                           {"SID_MJSIDES_SHUFFLE", "SID_MJSIDES_NOSHUFFLE",
+                            "SID_MJSIDES_SHUFFLEREMAINING", "SID_MJSIDES_UNDOLASTMOVE"},
+                           80,
+                           0,
+                           72,
+                           172,
+                           "SID_MJSIDES_LEAVE"}) {}
+
+bool MJSidesReplayDialog::IsChoiceEnabled(int32_t choice) const {
+  return !mjSidesGame || mjSidesGame->IsReplayChoiceEnabled(MJSidesReplayChoice(choice));
 }
 
-void MJSidesReplayDialog::CreateControls() {
-  SetTitleBarHeight(30);
-  AddTitleText(0, GetShellString("SID_MJSIDES_PLAYAGAIN").c_str(), kTitleFont, 1);
-  const char* const kChoices[] = {"SID_MJSIDES_SHUFFLE", "SID_MJSIDES_NOSHUFFLE",
-                                  "SID_MJSIDES_SHUFFLEREMAINING", "SID_MJSIDES_UNDOLASTMOVE"};
-  gexRadioButtonGroup* group = nullptr;
-  for (int32_t i = 0; i < 4; ++i)
-    group = AddRadioButton(nullptr, group, FIRST_CHOICE + i, CHOICE_GROUP, kRadioButton, 46,
-                           80 + 30 * i, 2, GetShellString(kChoices[i]).c_str(), kTextFont, 69, 66,
-                           -1, 20, 0);
-  for (int32_t i = 0; i < 4; ++i)
-    if (mjSidesGame && !mjSidesGame->IsReplayChoiceEnabled(MJSidesReplayChoice(i)))
-      group->DisableId(FIRST_CHOICE + i);
-  group->SelectId(FIRST_CHOICE);
-  AddHLine(3, 218, 329);
-  // The two buttons side by side with a gap between them, centred under the rule.
-  gexButton* ok = AddDialogButton(this, BUTTON_OK, kOkButton, 72, 225, "SID_GENERIC_OK", 13);
-  ok->SetHotKey2(' ');
-  AddDialogButton(this, BUTTON_LEAVE, kButton, 172, 225, "SID_MJSIDES_LEAVE", 27);
+void MJSidesReplayDialog::Choose(int32_t choice) {
+  if (mjSidesGame) mjSidesGame->ChooseReplay(MJSidesReplayChoice(choice));
 }
 
-int32_t MJSidesReplayDialog::GetChoice() const {
-  gexRadioButtonGroup* group = GetRadioButtonGroup(CHOICE_GROUP);
-  const int32_t id = group ? group->GetSelectedId() : -1;
-  return id >= FIRST_CHOICE ? id - FIRST_CHOICE : -1;
-}
-
-void MJSidesReplayDialog::OnButton(int32_t id) {
-  if (!mjSidesGame || (id != BUTTON_OK && id != BUTTON_LEAVE)) return;
-  if (id == BUTTON_LEAVE) {
-    Hide();
-    mjSidesGame->LeaveAfterGame();
-    return;
-  }
-  const int32_t choice = GetChoice();
-  if (choice < 0) return;
-  Hide();
-  mjSidesGame->ChooseReplay(MJSidesReplayChoice(choice));
+void MJSidesReplayDialog::Leave() {
+  if (mjSidesGame) mjSidesGame->LeaveAfterGame();
 }
 
 // The display.

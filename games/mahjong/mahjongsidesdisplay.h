@@ -9,6 +9,7 @@
 #include <string>
 
 #include "games/mahjong/mahjongdisplay.h"
+#include "games/mahjong/mahjongenddialogs.h"
 #include "games/mahjong/model/mahjongsidesgame.h"
 #include "gexlib/gexdialogbox.h"
 #include "gexlib/gextext.h"
@@ -19,9 +20,14 @@ class gexScript;
 // Where a board tile is drawn: each level up a tile's depth right and up.
 MahjongPoint SidesTilePosition(int32_t x, int32_t y, int32_t z);
 
-// The score dialog's time texts for a game of that many ticks: hours and minutes, and seconds.
-std::string FormatSidesHoursMinutes(int32_t ticks);
-std::string FormatSidesSeconds(int32_t ticks);
+inline constexpr PlayTimeTexts kSidesTimeTexts = {"SID_MJSIDES_TIME_FORMAT_HRMIN",
+                                                  "SID_MJSIDES_HR",
+                                                  "SID_MJSIDES_HRS",
+                                                  "SID_MJSIDES_MIN",
+                                                  "SID_MJSIDES_MINS",
+                                                  "SID_MJSIDES_TIME_FORMAT_SECS",
+                                                  "SID_MJSIDES_SEC",
+                                                  "SID_MJSIDES_SECS"};
 
 class MJSidesTileDisplay : public gexActor {
  public:
@@ -59,26 +65,20 @@ class MJSidesPlayerDisplay {
   std::unique_ptr<gexView> plaqueView_;
 };
 
-class MJSidesScoreDialog : public gexDialogBox {
+class MJSidesScoreDialog : public MahjongScoreDialog {
  public:
-  static constexpr int32_t BACKGROUND = 3600268;
-  enum { BUTTON_OK = 1 };
-
-  MJSidesScoreDialog();
   void CreateControls() override;
   void OnButton(int32_t id) override;
 };
 
-class MJSidesReplayDialog : public gexDialogBox {
+class MJSidesReplayDialog : public MahjongReplayDialog {
  public:
-  static constexpr int32_t BACKGROUND = 3600242;
-  enum { BUTTON_OK = 1, BUTTON_LEAVE = 2, FIRST_CHOICE = 3, CHOICE_GROUP = 10 };
-
   MJSidesReplayDialog();
-  void CreateControls() override;
-  void OnButton(int32_t id) override;
-  // The choice checked; -1 when none is.
-  int32_t GetChoice() const;
+
+ private:
+  bool IsChoiceEnabled(int32_t choice) const override;
+  void Choose(int32_t choice) override;
+  void Leave() override;
 };
 
 class MJSidesDisplay {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "games/mahjong/mahjongenddialogs.h"
 #include "games/mahjong/mjgravitydisplay.h"
 #include "games/mahjong/mjgravityroom.h"
 #include "gexlib/gexbutton.h"
@@ -17,12 +18,6 @@
 
 namespace {
 
-constexpr int32_t kTitleFont = 73;
-constexpr int32_t kTextFont = 31;
-constexpr int32_t kLabelFont = 72;
-constexpr int32_t kOkButton = 3300229;
-constexpr int32_t kButton = 3300222;
-constexpr int32_t kRadioButton = 3300202;
 constexpr int32_t kEffectPriorityLift = 100;
 constexpr int32_t kLargeOrbPriorityLift = 105;
 constexpr int32_t kMainScreenRoom = 1000;
@@ -65,12 +60,6 @@ void EndStepScript(int32_t ticks) {
   if (!room) return;
   room->SetScript(nullptr);
   room->SetNextStateAndWait(1, ticks);
-}
-
-gexButton* AddDialogButton(gexPlane* plane, int32_t id, int32_t picture, int32_t x, int32_t y,
-                           const char* label, char key) {
-  return plane->AddButton(nullptr, id, picture, x, y, 3, GetShellString(label).c_str(), kLabelFont,
-                          75, 74, -1, key);
 }
 
 }  // namespace
@@ -378,19 +367,20 @@ void MJGravityFinalScoreDialog::CreateControls() {
       0,
       GetShellString(tilesLeft > 0 ? "SID_GRAVITY_FINALSCORE" : "SID_GRAVITY_FINALSCOREWINNER")
           .c_str(),
-      kTitleFont, 1);
-  gexButton* ok = AddDialogButton(this, BUTTON_OK, kOkButton, 84, 132, "SID_GENERIC_OK", 13);
+      kMahjongDialogTitleFont, 1);
+  gexButton* ok = AddMahjongDialogButton(this, BUTTON_OK, kMahjongDialogOkButton, 84, 132,
+                                         "SID_GENERIC_OK", 13, 3);
   ok->SetHotKey2(' ');
-  AddText(nullptr, -1, GetShellString("SID_GRAVITY_TILESLEFT").c_str(), kTextFont, 100, 15, 10, 45,
-          3, TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
-  AddText(nullptr, -1, GetShellString("SID_GRAVITY_SCORE").c_str(), kTextFont, 80, 15, 10, 85, 3,
-          TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
-  AddText(nullptr, -1, std::to_string(tilesLeft).c_str(), kTextFont, 130, 15, 105, 45, 4,
-          TEXT_ALIGN_RIGHT | TEXT_ALIGN_MIDDLE);
+  AddText(nullptr, -1, GetShellString("SID_GRAVITY_TILESLEFT").c_str(), kMahjongDialogTextFont, 100,
+          15, 10, 45, 3, TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
+  AddText(nullptr, -1, GetShellString("SID_GRAVITY_SCORE").c_str(), kMahjongDialogTextFont, 80, 15,
+          10, 85, 3, TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
+  AddText(nullptr, -1, std::to_string(tilesLeft).c_str(), kMahjongDialogTextFont, 130, 15, 105, 45,
+          4, TEXT_ALIGN_RIGHT | TEXT_ALIGN_MIDDLE);
   const int32_t score = mjGravityState ? State().GetScore() : 0;
   AddText(nullptr, -1,
-          FormatShellText("SID_GRAVITY_POINTS_FORMAT", {std::to_string(score)}).c_str(), kTextFont,
-          130, 15, 105, 85, 4, TEXT_ALIGN_RIGHT | TEXT_ALIGN_MIDDLE);
+          FormatShellText("SID_GRAVITY_POINTS_FORMAT", {std::to_string(score)}).c_str(),
+          kMahjongDialogTextFont, 130, 15, 105, 85, 4, TEXT_ALIGN_RIGHT | TEXT_ALIGN_MIDDLE);
   AddHLine(2, 124, 252);
 }
 
@@ -403,17 +393,19 @@ void MJGravityFinalScoreDialog::OnButton(int32_t /*id*/) {
 
 void MJGravityReplayGameDialog::CreateControls() {
   SetTitleBarHeight(30);
-  AddTitleText(0, GetShellString("SID_GRAVITY_PLAYAGAIN").c_str(), kTitleFont, 1);
+  AddTitleText(0, GetShellString("SID_GRAVITY_PLAYAGAIN").c_str(), kMahjongDialogTitleFont, 1);
   gexRadioButtonGroup* group = nullptr;
   const char* const kChoices[] = {"SID_GRAVITY_PLAYNEWGAME", "SID_GRAVITY_REPLAYSAMEGAME"};
   for (int32_t i = 0; i < 2; ++i)
-    group =
-        AddRadioButton(nullptr, group, CHOICE_NEW + i, CHOICE_GROUP, kRadioButton, 43, 47 + 21 * i,
-                       3, GetShellString(kChoices[i]).c_str(), kTextFont, 69, 66, -1, 20, 0);
+    group = AddRadioButton(nullptr, group, CHOICE_NEW + i, CHOICE_GROUP, kMahjongDialogRadioButton,
+                           43, 47 + 21 * i, 3, GetShellString(kChoices[i]).c_str(),
+                           kMahjongDialogTextFont, 69, 66, -1, 20, 0);
   group->SelectId(CHOICE_NEW);
-  gexButton* ok = AddDialogButton(this, BUTTON_OK, kOkButton, 31, 131, "SID_GENERIC_OK", 13);
+  gexButton* ok = AddMahjongDialogButton(this, BUTTON_OK, kMahjongDialogOkButton, 31, 131,
+                                         "SID_GENERIC_OK", 13, 3);
   ok->SetHotKey2(' ');
-  AddDialogButton(this, BUTTON_LEAVE, kButton, 135, 131, "SID_GRAVITY_LEAVE", 27);
+  AddMahjongDialogButton(this, BUTTON_LEAVE, kMahjongDialogButton, 135, 131, "SID_GRAVITY_LEAVE",
+                         27, 3);
   AddHLine(2, 124, 252);
 }
 

@@ -49,10 +49,6 @@ constexpr int32_t kPrintGridPercent = 120;
 constexpr int32_t kPrintTextFont = 35;
 constexpr int32_t kPrintFooterFont = 2;
 
-int Sign(int value) {
-  return (value > 0) - (value < 0);
-}
-
 bool IsTwoPlayerSeats() {
   return shell && shell->numSeats >= 2 && shell->IsPlayerHuman(0) && shell->IsPlayerHuman(1);
 }

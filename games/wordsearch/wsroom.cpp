@@ -35,10 +35,6 @@ constexpr uint32_t kMaxCycleMs = 100;
 // The seats' character places by the number of players.
 constexpr int32_t kCharacterPlaces[2][2][2] = {{{34, 106}, {-1, -1}}, {{34, 66}, {34, 286}}};
 
-Player* SignedIn() {
-  return shell ? shell->GetSignedInPlayer() : nullptr;
-}
-
 WordSearchPlayerData DataOfSeat(int seat) {
   WordSearchPlayerData data;
   if (!shell || seat < 0 || seat >= shell->numSeats || !shell->players[seat]) return data;

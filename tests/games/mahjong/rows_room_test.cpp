@@ -240,10 +240,10 @@ TEST_F(RowsRoomTest, WithAutoPlayTheRoomPlaysGameAfterGameByItself) {
 
 TEST_F(RowsRoomTest, TheScoreDialogsTimeTakesTheSingularOfEachOne) {
   const int32_t ticks = (3600 + 60 + 1) * 60;
-  EXPECT_EQ(FormatRowsHoursMinutes(ticks), "1 hr 1 min");
-  EXPECT_EQ(FormatRowsSeconds(ticks), "1 sec");
-  EXPECT_EQ(FormatRowsHoursMinutes(2 * ticks), "2 hrs 2 mins");
-  EXPECT_EQ(FormatRowsSeconds(2 * ticks), "2 secs");
+  EXPECT_EQ(FormatPlayHoursMinutes(kRowsTimeTexts, ticks), "1 hr 1 min");
+  EXPECT_EQ(FormatPlaySeconds(kRowsTimeTexts, ticks), "1 sec");
+  EXPECT_EQ(FormatPlayHoursMinutes(kRowsTimeTexts, 2 * ticks), "2 hrs 2 mins");
+  EXPECT_EQ(FormatPlaySeconds(kRowsTimeTexts, 2 * ticks), "2 secs");
 }
 
 TEST_F(RowsRoomTest, ThePlayersBlockKeepsItsOptionsAndClearsOnlyItsCounts) {

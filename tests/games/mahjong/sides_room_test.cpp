@@ -228,8 +228,8 @@ TEST_F(SidesRoomTest, TheScoreDialogsTimeUsesTheSingularForOne) {
                {2 * 216000 + 5 * 3600 + 59 * 60, "2 hrs 5 min", "59 sec"},
                {0, "0 hrs 0 min", "0 sec"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(FormatSidesHoursMinutes(c.ticks), c.hoursMinutes);
-    EXPECT_EQ(FormatSidesSeconds(c.ticks), c.seconds);
+    EXPECT_EQ(FormatPlayHoursMinutes(kSidesTimeTexts, c.ticks), c.hoursMinutes);
+    EXPECT_EQ(FormatPlaySeconds(kSidesTimeTexts, c.ticks), c.seconds);
   }
 }
 
