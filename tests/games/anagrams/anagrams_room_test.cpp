@@ -20,73 +20,41 @@
 #include "shell/shelldialogs.h"
 #include "shell/statisticsdialog.h"
 #include "tests/games/anagrams/anagrams_test_host.h"
-#include "tests/shell/room_fixture.h"
-#include "tests/support/string_sources.h"
+#include "tests/shell/game_room_fixture.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/string_sources.h"
 
 namespace {
 
-// The room tests' shell of sixteen games with Anagrams in its place.
-class AnagramsTestShell : public roomtest::TestShell {
- public:
-  explicit AnagramsTestShell(roomtest::Log* log) : TestShell(log, 16, 4) {}
-  RoomInterface* GetRoomInterface(int32_t game) override {
-    return game == ANAGRAMS_GAME_INDEX ? &anagrams : TestShell::GetRoomInterface(game);
-  }
-  bool SavePlayer(Player* player) override {
-    TestShell::SavePlayer(player);
-    return player->Save();
-  }
-  int32_t GetGameRoomNumber(int32_t game) override {
-    const int32_t index = game == -1 ? GetCurrentRoomNum() : game;
-    return index == ANAGRAMS_GAME_INDEX ? ANAGRAMS_GAME_NUMBER : TestShell::GetGameRoomNumber(game);
-  }
-
-  AnagramsRoomInterface anagrams;
-};
-
-using testsupport::TableTexts;
+using AnagramsTestShell = roomtest::OneGameShell<AnagramsRoomInterface>;
 
 // The one puzzle of the test's word file: "planet" and nine words it spells, 28 points in all.
 const std::vector<std::string> kPuzzleWords = {"ant", "tan",  "nap",   "pan",   "pet",
                                                "net", "plan", "plane", "plant", "planet"};
 constexpr int32_t kPuzzlePoints = 28;
 
-class AnagramsRoomTest : public ::testing::Test {
+class AnagramsRoomTest : public roomtest::GameRoomTest<AnagramsTestShell> {
  protected:
-  AnagramsRoomTest() : shellUnderTest(&log), boxes(&log) { shellUnderTest.gexShell::Init(); }
+  AnagramsRoomTest()
+      : GameRoomTest(ANAGRAMS_GAME_INDEX, ANAGRAMS_GAME_NUMBER,
+                     "games/anagrams/content/strings/3305000.txt") {}
 
   void SetUp() override {
-    previousDialogs = sharedDialogs;
-    sharedDialogs = &dialogs;
-    previousManager = app.poResourceManager;
-    app.poResourceManager = new ResourceManager(nullptr);
-    AddArchiveFolder((std::string(VARARU_GAME_DIR) + "/").c_str());
-    for (const char* archive : {"vararu.pod", "fonts.prf"}) AddArchiveName(archive);
-    app.poResourceManager->OpenArchives();
-    app.strings.Add(TableTexts("data/strings/3504000.txt"));
-    app.strings.Add(TableTexts("games/anagrams/content/strings/3305000.txt"));
+    GameRoomTest::SetUp();
     const std::vector<uint8_t> words = anagramstest::WordFileBytes(kPuzzleWords);
     testsupport::WriteProgramFile("data/ana.dat", std::string(words.begin(), words.end()));
     const std::vector<uint8_t> obscure = anagramstest::WordFileBytes({"pelt", "lent"});
     testsupport::WriteProgramFile("data/obs.dat", std::string(obscure.begin(), obscure.end()));
     shellUnderTest.SeatHuman(0, "Ada");
     Player* player = shellUnderTest.players[0];
-    shellUnderTest.anagrams.SetDefaultGameData(Block());
+    shellUnderTest.registration.SetDefaultGameData(Block());
     player->GetGameSettings()->showGettingStarted[ANAGRAMS_GAME_INDEX] = 0;
     player->GetGameSettings()->animationsOn = 0;
     player->SetFileName("user80.log");
     ASSERT_TRUE(player->Save());
   }
   void TearDown() override {
-    shellUnderTest.Cycle();
-    shellUnderTest.SwitchRoom(-1);
-    shellUnderTest.pMainPlane->SetBackground(0, 0);
-    delete app.poResourceManager;
-    app.poResourceManager = previousManager;
-    ClearArchiveFolders();
-    ClearArchiveNames();
-    sharedDialogs = previousDialogs;
+    GameRoomTest::TearDown();
     std::filesystem::remove(testsupport::ProgramFolder() + "user80.log");
   }
 
@@ -106,45 +74,15 @@ class AnagramsRoomTest : public ::testing::Test {
     ASSERT_FALSE(room->IsGameOver());
     ASSERT_TRUE(Round().clockRunning);
   }
-  void RunTicks(int32_t ticks) {
-    for (int32_t i = 0; i < ticks; ++i) shellUnderTest.Cycle();
-  }
-  static VWindow* Canvas() { return shell->pMainPlane->GetCanvas(); }
-  static void Click(gexFeature* feature) {
-    ASSERT_NE(feature, nullptr);
-    ASSERT_FALSE(feature->IsHidden());
-    gexPlane* plane = feature->GetPlane();
-    const int32_t x = plane->GetX() + feature->GetX() + feature->GetWidth() / 2;
-    const int32_t y = plane->GetY() + feature->GetY() + feature->GetHeight() / 2;
-    PostMouseMoveEvent(x, y);
-    PostMouseButtonEvent(Canvas(), x, y, false, true);
-    PostMouseButtonEvent(Canvas(), x, y, false, false);
-    ResetEventBuilders();
-  }
   // Types the word and Enter, then lets the found word flash.
   void Enter(const std::string& word) {
     for (char c : word) PostKeyEvent(Canvas(), uint8_t(c), false, false);
     PostKeyEvent(Canvas(), 13, false, false);
     RunTicks(12);
   }
-  std::vector<std::string> Boxes() const {
-    std::vector<std::string> asked;
-    for (const std::string& line : log)
-      if (line.rfind("box ", 0) == 0) asked.push_back(line);
-    return asked;
-  }
   AnagramsStatistics Statistics(int32_t difficulty = 0) {
     return ReadAnagramsPlayerData(Block()).statistics[difficulty];
   }
-
-  shelltest::TestApplication app;
-  testsupport::FixedPlayerShell playerTables;
-  roomtest::Log log;
-  AnagramsTestShell shellUnderTest;
-  ShellDialogs dialogs;
-  roomtest::ScriptedBoxes boxes;
-  SharedDialogs* previousDialogs = nullptr;
-  ResourceManager* previousManager = nullptr;
 };
 
 TEST_F(AnagramsRoomTest, TypedWordsLandOnTheBarAndEveryWordCompletesThePuzzle) {
@@ -319,7 +257,7 @@ TEST_F(AnagramsRoomTest, PausingHoldsAFoundWordsFlash) {
 // The page shows the difficulty of the player's option first; a difficulty never won shows no
 // banana time, not a time of zero, and a cleared page reads 0 with the time empty.
 TEST_F(AnagramsRoomTest, TheStatisticsPageShowsOneDifficultyAtATime) {
-  AnagramsRoomInterface& anagrams = shellUnderTest.anagrams;
+  AnagramsRoomInterface& anagrams = shellUnderTest.registration;
   AnagramsPlayerData data = ReadAnagramsPlayerData(Block());
   data.options.winFraction = ANAGRAMS_MEDIUM_FRACTION;
   data.statistics[1] = {7, 3, 754, 2};
