@@ -420,22 +420,10 @@ void ZanboltDisplay::ShowObstacles(const ZanboltWorldState& w) {
     }
     const int32_t x = Round(o.x - ZanboltObstacle::GetHalfWidth(o.kind)),
                   y = Round(o.y - ZanboltObstacle::GetHalfHeight(o.kind));
-    if (o.GetCategory() == ZANBOLT_OBSTACLECATEGORY_CREATURE) {
-      effectSlot.reset();
-      const int32_t picture = GetZanboltObstaclePicture(o.kind);
-      const int32_t turn = (o.ageTicks / 3) % ZANBOLT_OBSTACLE_CELS;
-      gexView& view = Need(slot, picture, kObstaclePriority);
-      Show(view, picture, o.mirrored ? ZANBOLT_OBSTACLE_CELS - 1 - turn : turn, x, y);
-      // A creature has no pictures of its ending yet: it fades out as it vanishes.
-      const bool ending =
-          o.state == ZANBOLT_OBSTACLESTATE_ENDING || o.state == ZANBOLT_OBSTACLESTATE_VANISHING;
-      view.SetAlpha(uint8_t(ending ? std::max(0, 255 - 12 * o.endTicks) : 255));
-      continue;
-    }
     // A bomb's explosion is placed as a drifter's, so that one picture serves both.
     const bool bomb = o.GetCategory() == ZANBOLT_OBSTACLECATEGORY_BOMB;
     const int32_t priority = bomb ? kBombPriority : kObstaclePriority;
-    const ZanboltObstacleLook look = GetZanboltDrifterLook(o);
+    const ZanboltObstacleLook look = GetZanboltObstacleLook(o);
     Show(Need(slot, look.main.picture, priority), look.main, x, y);
     Show(Need(effectSlot, look.effect.picture, priority + 1), look.effect,
          bomb ? Round(o.x - ZanboltObstacle::GetHalfWidth(1)) : x,

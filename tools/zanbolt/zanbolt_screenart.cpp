@@ -11,27 +11,15 @@
 #include "tools/zanbolt/zanbolt_blockart.h"
 
 namespace screenart {
-namespace {
-
-using style::Rgb;
 
 constexpr double kPi = 3.14159265358979323846;
-// The field inside the walls, as the world has it.
-constexpr double kLeft = 36, kTop = 36, kRight = 603, kBottom = 536;
-constexpr int kWidth = 800, kHeight = 600;
 
-// The sectors' own colours: the asteroid belt, the station, the crystal nebula, the ice moons.
-constexpr Rgb kSectorGlow[4] = {
-    {0xC8, 0x7A, 0x3A}, {0x3F, 0xA7, 0xA3}, {0x9B, 0x5F, 0xC8}, {0x8F, 0xD3, 0xF0}};
-const char* const kSectorNames[4] = {"Asteroid Belt", "Star Station", "Crystal Nebula",
-                                     "Ice Moons"};
-
-Rgb Mix(Rgb a, Rgb b, double t) {
+style::Rgb Mix(style::Rgb a, style::Rgb b, double t) {
   return {uint8_t(a.red + (b.red - a.red) * t), uint8_t(a.green + (b.green - a.green) * t),
           uint8_t(a.blue + (b.blue - a.blue) * t)};
 }
 
-void Glow(cairo_t* cr, double x, double y, double r, Rgb colour, double alpha) {
+void Glow(cairo_t* cr, double x, double y, double r, style::Rgb colour, double alpha) {
   cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, r);
   cairo_pattern_add_color_stop_rgba(glow, 0, colour.red / 255.0, colour.green / 255.0,
                                     colour.blue / 255.0, alpha);
@@ -42,6 +30,20 @@ void Glow(cairo_t* cr, double x, double y, double r, Rgb colour, double alpha) {
   cairo_fill(cr);
   cairo_pattern_destroy(glow);
 }
+
+namespace {
+
+using style::Rgb;
+
+// The field inside the walls, as the world has it.
+constexpr double kLeft = 36, kTop = 36, kRight = 603, kBottom = 536;
+constexpr int kWidth = 800, kHeight = 600;
+
+// The sectors' own colours: the asteroid belt, the station, the crystal nebula, the ice moons.
+constexpr Rgb kSectorGlow[4] = {
+    {0xC8, 0x7A, 0x3A}, {0x3F, 0xA7, 0xA3}, {0x9B, 0x5F, 0xC8}, {0x8F, 0xD3, 0xF0}};
+const char* const kSectorNames[4] = {"Asteroid Belt", "Star Station", "Crystal Nebula",
+                                     "Ice Moons"};
 
 void CentredText(cairo_t* cr, const char* text, const char* font, double size, double x, double y,
                  Rgb colour) {
@@ -818,7 +820,7 @@ std::vector<ScreenPicture> ScreenPictures() {
     add(GetZanboltPillPicture(kind), 33, 33, ZANBOLT_PILL_CELS,
         [kind](cairo_t* cr, int cel) { Pill(cr, kind, cel); });
   add(ZANBOLT_PICTURE_LASER, 50, 50, 2, Laser);
-  for (int kind = 1; kind <= 16; ++kind) {
+  for (int kind = 1; kind <= 8; ++kind) {
     if (kind == 6) continue;  // the two bombs share a picture
     const double hw = ZanboltObstacle::GetHalfWidth(kind),
                  hh = ZanboltObstacle::GetHalfHeight(kind);

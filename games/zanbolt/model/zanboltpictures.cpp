@@ -50,10 +50,9 @@ int32_t GetZanboltFaceFramePicture(int32_t sector) {
 }
 
 int32_t GetZanboltObstaclePicture(int32_t kind) {
-  static constexpr int32_t kObstacles[] = {0,       3601281, 3601282, 3601283, 3601284, 3601293,
-                                           3601293, 3601294, 3601296, 3601701, 3601711, 3601751,
-                                           3601761, 3601801, 3601811, 3601851, 3601861};
-  return kind >= 1 && kind <= 16 ? kObstacles[kind] : 0;
+  static constexpr int32_t kObstacles[] = {0,       3601281, 3601282, 3601283, 3601284,
+                                           3601293, 3601293, 3601294, 3601296};
+  return kind >= 1 && kind <= 8 ? kObstacles[kind] : 0;
 }
 
 namespace {
@@ -117,7 +116,8 @@ ZanboltSectorScreen GetZanboltSectorScreen(const ZanboltGameState& game,
   return screen;
 }
 
-ZanboltObstacleLook GetZanboltDrifterLook(const ZanboltObstacle& o) {
+ZanboltObstacleLook GetZanboltObstacleLook(const ZanboltObstacle& o) {
+  if (o.GetCategory() == ZANBOLT_OBSTACLECATEGORY_CREATURE) return GetZanboltCreatureLook(o);
   ZanboltObstacleLook look;
   const int32_t kind = o.kind, s = o.stateTicks;
   if (o.state == ZANBOLT_OBSTACLESTATE_ENDING) {
