@@ -214,6 +214,7 @@ void ZanboltDisplay::Refresh() {
 void ZanboltDisplay::ShowTheme(int32_t sector) {
   if (sector == theme_) return;
   theme_ = sector;
+  if (zanboltRoom) zanboltRoom->SetPicture(GetZanboltRoomPicture(sector));
   backdrop_->SetView(GetZanboltBackdropPicture(sector));
   faceFrame_->SetView(GetZanboltFaceFramePicture(sector));
 }

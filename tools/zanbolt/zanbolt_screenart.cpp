@@ -788,9 +788,16 @@ std::vector<ScreenPicture> ScreenPictures() {
   };
   add(ZANBOLT_PICTURE_ROOM, kWidth, kHeight, 1,
       [](cairo_t* cr, int) { blockart::PaintNight(cr, kWidth, kHeight); });
-  for (int sector = 0; sector < 4; ++sector)
+  for (int sector = 0; sector < 4; ++sector) {
     add(GetZanboltBackdropPicture(sector), kWidth, kHeight, 1,
         [sector](cairo_t* cr, int) { Backdrop(cr, sector); });
+    add(GetZanboltRoomPicture(sector), kWidth, kHeight, 1, [sector](cairo_t* cr, int) {
+      Backdrop(cr, sector);
+      cairo_rectangle(cr, 0, 0, kWidth, kHeight);
+      canvas::SetColor(cr, style::kNightBottom, 0.7);
+      cairo_fill(cr);
+    });
+  }
   add(ZANBOLT_PICTURE_PANEL, kWidth, kHeight, 1, [](cairo_t* cr, int) { Panel(cr); });
   add(ZANBOLT_PICTURE_LIFE, 36, 14, 1, [](cairo_t* cr, int) {
     cairo_translate(cr, -57, -17);

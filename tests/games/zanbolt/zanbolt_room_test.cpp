@@ -169,6 +169,24 @@ TEST_F(ZanboltRoomTest, AFirstLevelIsPlayedToItsEndWithThePointer) {
   EXPECT_GT(zanboltState->gameState.score, 0);
 }
 
+// The room's picture follows the sector in play, and everything the room preloads is there to load.
+TEST_F(ZanboltRoomTest, ASectorTakesItsRoomPictureAndItsPreloadsAreAllInTheArchives) {
+  ZanboltRoom* zroom = Enter();
+  ASSERT_NE(zroom, nullptr);
+  EXPECT_EQ(zroom->GetPicture(), 3601161);
+  ChooseFirstSector();
+  RunTicks(20);
+  EXPECT_EQ(zroom->GetPicture(), 3601101);
+  for (const int32_t group : {0, 1, 2, 3, ZanboltRoom::ZANBOLT_PRELOAD_COMMON}) {
+    const auto list = ZanboltRoom::GetPreloadList(group);
+    EXPECT_FALSE(list.empty()) << "group " << group;
+    for (const ZanboltRoom::PreloadRange& range : list)
+      for (int32_t number = range.first; number <= range.last; ++number)
+        EXPECT_TRUE(app.poResourceManager->IsAvailable(range.type, number))
+            << "group " << group << ": " << number;
+  }
+}
+
 // While the mouse steers, the pointer is hidden and a pointer gone past the paddle's reach is put
 // back where the paddle stops; the pause shows it again.
 TEST_F(ZanboltRoomTest, TheMouseHidesThePointerAndPullsItBack) {
