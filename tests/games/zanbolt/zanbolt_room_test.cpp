@@ -187,6 +187,53 @@ TEST_F(ZanboltRoomTest, ASectorTakesItsRoomPictureAndItsPreloadsAreAllInTheArchi
   }
 }
 
+// A whole sector from its button to its cleared stamp, with the mouse only: the pointer follows
+// the autopilot's choice, a click serves, and the developer's key breaks the blocks so that the
+// levels go by quickly; their creatures and drifters still end by the rules. Half-way through a
+// level the game is saved, played on, and restored, and the sector goes on from the restore.
+TEST_F(ZanboltRoomTest, AWholeSectorIsPlayedToItsEndWithTheMouseAcrossARestore) {
+  ZanboltRoom* zroom = Enter();
+  ASSERT_NE(zroom, nullptr);
+  ChooseFirstSector();
+  zanboltState->gameState.cheatsEnabled = 1;
+  std::vector<uint8_t> saved;
+  int32_t ticks = 0, lastLevel = 0, savedAt = -1, restores = 0;
+  for (; ticks < 60 * 60 * 20 && Phase() != ZANBOLT_PHASE_SECTOR_CHOICE; ++ticks) {
+    ZanboltWorldState& w = zanboltState->gameState.worldState;
+    if (w.level != 0) {
+      EXPECT_TRUE(w.level >= lastLevel || restores == 1) << "levels go one way";
+      lastLevel = w.level;
+    }
+    if (w.level == 3 && w.phase == ZANBOLT_PHASE_PLAY && w.timer < -5 && savedAt < 0) {
+      saved.resize(size_t(zroom->GetSaveStateSize()));
+      zroom->SaveState(saved.data());
+      savedAt = ticks;
+    } else if (savedAt >= 0 && ticks == savedAt + 300) {
+      zroom->RestoreState(saved.data());
+      ++restores;
+      EXPECT_EQ(zanboltState->gameState.worldState.level, 3);
+    }
+    if (w.phase == ZANBOLT_PHASE_PLAY) {
+      const ZanboltPaddle before = w.paddle;
+      DriveZanboltAutopilot(*zanboltState);
+      const double wanted = w.paddle.targetX;
+      w.paddle = before;
+      PointAt(wanted);
+      if (w.timer >= 16) ClickAt(int32_t(wanted), ZANBOLT_PADDLE_LINE);
+      if (w.timer <= 0) Key('c');
+    }
+    if (zanboltState->gameState.lives < 2) zanboltState->gameState.lives = 3;
+    shellUnderTest.Cycle();
+  }
+  ASSERT_EQ(Phase(), ZANBOLT_PHASE_SECTOR_CHOICE) << "on level " << lastLevel << " after " << ticks;
+  EXPECT_EQ(restores, 1);
+  // A first sector is the first six of its twelve levels.
+  EXPECT_EQ(lastLevel, 6);
+  EXPECT_TRUE(zanboltState->gameState.sectorDone[0]);
+  EXPECT_EQ(zanboltState->CountSectorsDone(), 1);
+  EXPECT_GT(zanboltState->gameState.score, 0);
+}
+
 // While the mouse steers, the pointer is hidden and a pointer gone past the paddle's reach is put
 // back where the paddle stops; the pause shows it again.
 TEST_F(ZanboltRoomTest, TheMouseHidesThePointerAndPullsItBack) {
