@@ -127,6 +127,23 @@ class ZanboltRoomTest : public ::testing::Test {
                        shell->pMainPlane->GetY() + ZANBOLT_PADDLE_LINE);
   }
   static void Key(uint8_t key) { PostKeyEvent(Canvas(), key, false, false); }
+  // One tick of play by the mouse: the autopilot decides where the paddle goes, the pointer takes
+  // it there and a click serves; with `breakBlocks` the developer's key hits every block. The
+  // player never runs out of lives.
+  void PlayATick(bool breakBlocks) {
+    ZanboltWorldState& w = zanboltState->gameState.worldState;
+    if (w.phase == ZANBOLT_PHASE_PLAY) {
+      const ZanboltPaddle before = w.paddle;
+      DriveZanboltAutopilot(*zanboltState);
+      const double wanted = w.paddle.targetX;
+      w.paddle = before;
+      PointAt(wanted);
+      if (w.timer >= 16) ClickAt(int32_t(wanted), ZANBOLT_PADDLE_LINE);
+      if (breakBlocks && w.timer <= 0) Key('c');
+    }
+    if (zanboltState->gameState.lives < 2) zanboltState->gameState.lives = 3;
+    shellUnderTest.Cycle();
+  }
   // Chooses sector 0 on the sector screen with a click on its button.
   void ChooseFirstSector() {
     ASSERT_TRUE(RunUntilPhase(ZANBOLT_PHASE_SECTOR_CHOICE, 60));
@@ -150,20 +167,9 @@ TEST_F(ZanboltRoomTest, AFirstLevelIsPlayedToItsEndWithThePointer) {
   ChooseFirstSector();
   const int32_t level = zanboltState->gameState.worldState.level;
   EXPECT_EQ(level, 1);
-  // The autopilot decides where the paddle goes; the pointer takes it there.
   int32_t ticks = 0;
   for (; ticks < 60 * 60 * 10 && zanboltState->gameState.worldState.level == level; ++ticks) {
-    ZanboltWorldState& w = zanboltState->gameState.worldState;
-    if (w.phase == ZANBOLT_PHASE_PLAY) {
-      const ZanboltPaddle before = w.paddle;
-      DriveZanboltAutopilot(*zanboltState);
-      const double wanted = w.paddle.targetX;
-      w.paddle = before;
-      PointAt(wanted);
-      if (w.timer >= 16) ClickAt(int32_t(wanted), ZANBOLT_PADDLE_LINE);
-    }
-    if (zanboltState->gameState.lives < 2) zanboltState->gameState.lives = 3;
-    shellUnderTest.Cycle();
+    PlayATick(false);
   }
   EXPECT_GT(zanboltState->gameState.worldState.level, level) << "still on level 1 after " << ticks;
   EXPECT_GT(zanboltState->gameState.score, 0);
@@ -213,17 +219,7 @@ TEST_F(ZanboltRoomTest, AWholeSectorIsPlayedToItsEndWithTheMouseAcrossARestore) 
       ++restores;
       EXPECT_EQ(zanboltState->gameState.worldState.level, 3);
     }
-    if (w.phase == ZANBOLT_PHASE_PLAY) {
-      const ZanboltPaddle before = w.paddle;
-      DriveZanboltAutopilot(*zanboltState);
-      const double wanted = w.paddle.targetX;
-      w.paddle = before;
-      PointAt(wanted);
-      if (w.timer >= 16) ClickAt(int32_t(wanted), ZANBOLT_PADDLE_LINE);
-      if (w.timer <= 0) Key('c');
-    }
-    if (zanboltState->gameState.lives < 2) zanboltState->gameState.lives = 3;
-    shellUnderTest.Cycle();
+    PlayATick(true);
   }
   ASSERT_EQ(Phase(), ZANBOLT_PHASE_SECTOR_CHOICE) << "on level " << lastLevel << " after " << ticks;
   EXPECT_EQ(restores, 1);
