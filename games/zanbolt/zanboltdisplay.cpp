@@ -25,6 +25,8 @@ constexpr int32_t kObstaclePriority = 1010;
 constexpr int32_t kBombPriority = 1008;
 constexpr int32_t kLaserPriority = 1025;
 constexpr int32_t kPaddlePriority = 1050;
+// The scene's foreground lies over everything in the field, under the side panel.
+constexpr int32_t kOverlayPriority = 1200;
 constexpr int32_t kPanelPriority = 1300;
 constexpr int32_t kPanelTextPriority = 1304;
 constexpr int32_t kFacePriority = 1308;
@@ -107,6 +109,20 @@ bool InIntro(int32_t phase) {
   return phase == ZANBOLT_PHASE_LEVEL_INTRO || phase == ZANBOLT_PHASE_PAUSED_INTRO;
 }
 
+// A layer of the level's scene: hidden with no level, and during the intro hidden until 40 ticks
+// before `fadeEnd`, then fading in (its alpha moving every fourth tick) until the timer reaches it.
+void FadeIn(gexView& view, const ZanboltWorldState& w, int32_t fadeEnd) {
+  if (w.level == 0 || (InIntro(w.phase) && w.timer > fadeEnd + 40)) {
+    view.Hide();
+  } else if (InIntro(w.phase) && w.timer > fadeEnd) {
+    if (w.timer % 4 == 0) view.SetAlpha(uint8_t((1 - (w.timer - fadeEnd) / 40.0) * 255));
+    view.Show();
+  } else {
+    view.SetAlpha(255);
+    view.Show();
+  }
+}
+
 }  // namespace
 
 ZanboltDisplay::ZanboltDisplay() = default;
@@ -116,6 +132,7 @@ void ZanboltDisplay::Build() {
   if (GEXshell && shell) GEXshell->SetWindowTitle(GetShellString("SID_ZANBOLT_ZANBOLT").c_str());
   PlaceFace();
   backdrop_ = MakeView(ZANBOLT_PICTURE_ROOM, 0, 0, kBackdropPriority);
+  overlay_ = MakeView(0, 0, 0, kOverlayPriority);
   panel_ = MakeView(ZANBOLT_PICTURE_PANEL, 0, 0, kPanelPriority);
   faceFrame_ = MakeView(GetZanboltFaceFramePicture(-1), kFaceX, kFaceY, kPanelTextPriority);
   name_ = MakeText(145, 120, 34, 649, 106);
@@ -186,18 +203,9 @@ void ZanboltDisplay::Refresh() {
   const ZanboltGameState& game = zanboltState->gameState;
   const ZanboltWorldState& w = game.worldState;
   ShowTheme(w.level == 0 ? -1 : ZanboltState::GetSector(w.level));
-  // A new level's backdrop fades in during its intro.
-  if (w.level == 0) {
-    backdrop_->Hide();
-  } else if (InIntro(w.phase) && w.timer >= 161) {
-    backdrop_->Hide();
-  } else if (InIntro(w.phase) && w.timer >= 121) {
-    if (w.timer % 4 == 0) backdrop_->SetAlpha(uint8_t((1 - (w.timer - 120) / 40.0) * 255));
-    backdrop_->Show();
-  } else {
-    backdrop_->SetAlpha(255);
-    backdrop_->Show();
-  }
+  // A new level's overlay fades in during its intro, then its backdrop.
+  FadeIn(*overlay_, w, 160);
+  FadeIn(*backdrop_, w, 120);
   ShowPanel(game);
   ShowScreens(game);
   ShowLights(w);
@@ -216,6 +224,7 @@ void ZanboltDisplay::ShowTheme(int32_t sector) {
   theme_ = sector;
   if (zanboltRoom) zanboltRoom->SetPicture(GetZanboltRoomPicture(sector));
   backdrop_->SetView(GetZanboltBackdropPicture(sector));
+  overlay_->SetView(GetZanboltOverlayPicture(sector));
   faceFrame_->SetView(GetZanboltFaceFramePicture(sector));
 }
 

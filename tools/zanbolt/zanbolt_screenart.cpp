@@ -70,6 +70,72 @@ void Backdrop(cairo_t* cr, int sector) {
   cairo_fill(cr);
 }
 
+// A sector's foreground over the field, kept to its edges so that nothing in play is hidden:
+// rocks drifting past the belt's lower corners, the station's girders across its upper corners,
+// the nebula's thin veils of gas, and frost creeping in from the ice moons' corners.
+void Overlay(cairo_t* cr, int sector) {
+  const Rgb glow = kSectorGlow[sector];
+  cairo_rectangle(cr, kLeft, kTop, kRight - kLeft, kBottom - kTop);
+  cairo_clip(cr);
+  switch (sector) {
+    case 0:
+      static constexpr double kRocks[3][3] = {{44, 522, 58}, {604, 500, 50}, {150, 552, 36}};
+      for (const auto& rock : kRocks) {
+        cairo_new_path(cr);
+        for (int i = 0; i < 9; ++i) {
+          const double a = 2 * kPi * i / 9, r = rock[2] * (0.8 + 0.2 * std::sin(3.7 * i));
+          cairo_line_to(cr, rock[0] + std::cos(a) * r, rock[1] + std::sin(a) * r * 0.8);
+        }
+        cairo_close_path(cr);
+        canvas::SetVerticalGradient(cr, kHeight, Mix(glow, style::kInk, 0.55),
+                                    Mix(glow, style::kInk, 0.85));
+        cairo_fill(cr);
+      }
+      break;
+    case 1:
+      for (int side : {-1, 1}) {
+        const double x0 = side < 0 ? kLeft : kRight;
+        for (int k = 0; k < 4; ++k) {
+          cairo_move_to(cr, x0, kTop + 18 * k);
+          cairo_line_to(cr, x0 - side * (110 - 24 * k), kTop);
+        }
+        cairo_move_to(cr, x0, kTop + 70);
+        cairo_line_to(cr, x0 - side * 120, kTop);
+        canvas::SetColor(cr, Mix(glow, style::kInk, 0.6), 0.85);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+        Glow(cr, x0 - side * 40, kTop + 12, 6, style::kCoral, 0.9);
+      }
+      break;
+    case 2:
+      for (int i = 0; i < 3; ++i) {
+        const double y = 250 + 70 * i;
+        cairo_move_to(cr, kLeft, y);
+        cairo_curve_to(cr, 200, y - 50, 420, y + 50, kRight, y - 20);
+        canvas::SetColor(cr, Mix(glow, style::kWhite, 0.3), 0.08);
+        cairo_set_line_width(cr, 26 - 6 * i);
+        cairo_stroke(cr);
+      }
+      break;
+    default:
+      for (const double cx : {kLeft, kRight})
+        for (const double cy : {kTop, kBottom}) {
+          Glow(cr, cx, cy, 90, Mix(glow, style::kWhite, 0.6), 0.45);
+          for (int i = 0; i < 5; ++i) {
+            const double a = std::atan2(300 - cy, 320 - cx) + (i - 2) * 0.3;
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx + std::cos(a) * (40 + 12 * (i % 3)),
+                          cy + std::sin(a) * (40 + 12 * (i % 3)));
+          }
+          canvas::SetColor(cr, style::kWhite, 0.5);
+          cairo_set_line_width(cr, 2);
+          cairo_stroke(cr);
+        }
+      break;
+  }
+  cairo_reset_clip(cr);
+}
+
 // The walls round the field and the side panel; the field itself stays clear.
 void Panel(cairo_t* cr) {
   cairo_rectangle(cr, 0, 0, kWidth, kHeight);
@@ -791,6 +857,8 @@ std::vector<ScreenPicture> ScreenPictures() {
   for (int sector = 0; sector < 4; ++sector) {
     add(GetZanboltBackdropPicture(sector), kWidth, kHeight, 1,
         [sector](cairo_t* cr, int) { Backdrop(cr, sector); });
+    add(GetZanboltOverlayPicture(sector), kWidth, kHeight, 1,
+        [sector](cairo_t* cr, int) { Overlay(cr, sector); });
     add(GetZanboltRoomPicture(sector), kWidth, kHeight, 1, [sector](cairo_t* cr, int) {
       Backdrop(cr, sector);
       cairo_rectangle(cr, 0, 0, kWidth, kHeight);

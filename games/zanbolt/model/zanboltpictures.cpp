@@ -48,6 +48,10 @@ int32_t GetZanboltRoomPicture(int32_t sector) {
   return sector >= 0 && sector < ZANBOLT_SECTORS ? 3601101 + 10 * sector : ZANBOLT_PICTURE_ROOM;
 }
 
+int32_t GetZanboltOverlayPicture(int32_t sector) {
+  return sector >= 0 && sector < ZANBOLT_SECTORS ? 3601104 + 10 * sector : 0;
+}
+
 int32_t GetZanboltFaceFramePicture(int32_t sector) {
   static constexpr int32_t kFrames[ZANBOLT_SECTORS] = {3600016, 3600014, 3600011, 3600012};
   return sector >= 0 && sector < ZANBOLT_SECTORS ? kFrames[sector] : 3600010;

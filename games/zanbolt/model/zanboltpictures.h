@@ -39,6 +39,8 @@ int32_t GetZanboltBackdropPicture(int32_t sector);
 // The room's own picture under the backdrop: the sector's space dimmed, which the level's backdrop
 // fades in over; the plain night with no level.
 int32_t GetZanboltRoomPicture(int32_t sector);
+// The sector's foreground over the field, 0 with no level.
+int32_t GetZanboltOverlayPicture(int32_t sector);
 // The frame round the player's face: a rim of the sector's own, a plain one with no level.
 int32_t GetZanboltFaceFramePicture(int32_t sector);
 int32_t GetZanboltObstaclePicture(int32_t kind);
