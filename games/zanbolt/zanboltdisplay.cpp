@@ -109,18 +109,10 @@ bool InIntro(int32_t phase) {
   return phase == ZANBOLT_PHASE_LEVEL_INTRO || phase == ZANBOLT_PHASE_PAUSED_INTRO;
 }
 
-// A layer of the level's scene: hidden with no level, and during the intro hidden until 40 ticks
-// before `fadeEnd`, then fading in (its alpha moving every fourth tick) until the timer reaches it.
 void FadeIn(gexView& view, const ZanboltWorldState& w, int32_t fadeEnd) {
-  if (w.level == 0 || (InIntro(w.phase) && w.timer > fadeEnd + 40)) {
-    view.Hide();
-  } else if (InIntro(w.phase) && w.timer > fadeEnd) {
-    if (w.timer % 4 == 0) view.SetAlpha(uint8_t((1 - (w.timer - fadeEnd) / 40.0) * 255));
-    view.Show();
-  } else {
-    view.SetAlpha(255);
-    view.Show();
-  }
+  const ZanboltSceneFade fade = GetZanboltSceneFade(w, fadeEnd);
+  if (fade.alpha >= 0) view.SetAlpha(uint8_t(fade.alpha));
+  SetShown(view, fade.shown);
 }
 
 }  // namespace
@@ -204,8 +196,8 @@ void ZanboltDisplay::Refresh() {
   const ZanboltWorldState& w = game.worldState;
   ShowTheme(w.level == 0 ? -1 : ZanboltState::GetSector(w.level));
   // A new level's overlay fades in during its intro, then its backdrop.
-  FadeIn(*overlay_, w, 160);
-  FadeIn(*backdrop_, w, 120);
+  FadeIn(*overlay_, w, ZANBOLT_OVERLAY_FADE_END);
+  FadeIn(*backdrop_, w, ZANBOLT_BACKDROP_FADE_END);
   ShowPanel(game);
   ShowScreens(game);
   ShowLights(w);

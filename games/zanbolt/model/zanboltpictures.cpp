@@ -52,6 +52,14 @@ int32_t GetZanboltOverlayPicture(int32_t sector) {
   return sector >= 0 && sector < ZANBOLT_SECTORS ? 3601104 + 10 * sector : 0;
 }
 
+ZanboltSceneFade GetZanboltSceneFade(const ZanboltWorldState& w, int32_t fadeEnd) {
+  const bool intro = w.phase == ZANBOLT_PHASE_LEVEL_INTRO || w.phase == ZANBOLT_PHASE_PAUSED_INTRO;
+  if (w.level == 0 || (intro && w.timer > fadeEnd + 40)) return {false, -1};
+  if (intro && w.timer > fadeEnd)
+    return {true, w.timer % 4 == 0 ? int32_t((1 - (w.timer - fadeEnd) / 40.0) * 255) : -1};
+  return {true, 255};
+}
+
 int32_t GetZanboltFaceFramePicture(int32_t sector) {
   static constexpr int32_t kFrames[ZANBOLT_SECTORS] = {3600016, 3600014, 3600011, 3600012};
   return sector >= 0 && sector < ZANBOLT_SECTORS ? kFrames[sector] : 3600010;

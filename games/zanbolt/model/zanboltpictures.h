@@ -41,6 +41,15 @@ int32_t GetZanboltBackdropPicture(int32_t sector);
 int32_t GetZanboltRoomPicture(int32_t sector);
 // The sector's foreground over the field, 0 with no level.
 int32_t GetZanboltOverlayPicture(int32_t sector);
+// A layer of the level's scene: hidden with no level, and during the intro hidden until the timer
+// is 40 ticks above `fadeEnd`, then fading in until it reaches it, its alpha moving every fourth
+// tick (-1: the alpha stays as it is this tick). The foreground comes in first, then the backdrop.
+constexpr int32_t ZANBOLT_OVERLAY_FADE_END = 160, ZANBOLT_BACKDROP_FADE_END = 120;
+struct ZanboltSceneFade {
+  bool shown;
+  int32_t alpha;
+};
+ZanboltSceneFade GetZanboltSceneFade(const ZanboltWorldState& w, int32_t fadeEnd);
 // The frame round the player's face: a rim of the sector's own, a plain one with no level.
 int32_t GetZanboltFaceFramePicture(int32_t sector);
 int32_t GetZanboltObstaclePicture(int32_t kind);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "games/zanbolt/model/zanboltpictures.h"
 
@@ -186,6 +187,41 @@ TEST(ZanboltSectorScreenTest, TheSidePanelListsTheFinishedSectorsInOrderDuringAG
     EXPECT_TRUE(Is(screen.sectorsPanel, c.panel ? Look{3601184, 0, true} : kHidden));
     for (int32_t i = 0; i < ZANBOLT_SECTOR_BADGES; ++i)
       EXPECT_TRUE(Is(screen.badges[i], c.badges[i])) << i;
+  }
+}
+
+// A level's intro brings its foreground in over 40 ticks, then its backdrop over the next 40.
+TEST(ZanboltSceneFadeTest, TheForegroundFadesInFirstThenTheBackdrop) {
+  const struct {
+    const char* what;
+    int32_t phase, level, timer;
+    ZanboltSceneFade overlay, backdrop;
+  } cases[] = {
+      {"sector screen", ZANBOLT_PHASE_SECTOR_CHOICE, 0, 10, {false, -1}, {false, -1}},
+      {"intro begins", ZANBOLT_PHASE_LEVEL_INTRO, 1, 240, {false, -1}, {false, -1}},
+      {"foreground not yet", ZANBOLT_PHASE_LEVEL_INTRO, 1, 201, {false, -1}, {false, -1}},
+      {"foreground comes in", ZANBOLT_PHASE_LEVEL_INTRO, 1, 200, {true, 0}, {false, -1}},
+      {"foreground half in", ZANBOLT_PHASE_LEVEL_INTRO, 1, 180, {true, 127}, {false, -1}},
+      {"alpha holds between", ZANBOLT_PHASE_LEVEL_INTRO, 1, 179, {true, -1}, {false, -1}},
+      {"paused half in", ZANBOLT_PHASE_PAUSED_INTRO, 1, 180, {true, 127}, {false, -1}},
+      {"backdrop comes in", ZANBOLT_PHASE_LEVEL_INTRO, 1, 160, {true, 255}, {true, 0}},
+      {"backdrop nearly in", ZANBOLT_PHASE_LEVEL_INTRO, 1, 124, {true, 255}, {true, 229}},
+      {"both in", ZANBOLT_PHASE_LEVEL_INTRO, 1, 120, {true, 255}, {true, 255}},
+      {"in play", ZANBOLT_PHASE_PLAY, 1, 200, {true, 255}, {true, 255}},
+      {"game over", ZANBOLT_PHASE_GAME_OVER, 3, 0, {true, 255}, {true, 255}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZanboltWorldState w;
+    w.phase = c.phase;
+    w.level = c.level;
+    w.timer = c.timer;
+    for (const auto& [fadeEnd, expected] : {std::pair{ZANBOLT_OVERLAY_FADE_END, c.overlay},
+                                            std::pair{ZANBOLT_BACKDROP_FADE_END, c.backdrop}}) {
+      const ZanboltSceneFade fade = GetZanboltSceneFade(w, fadeEnd);
+      EXPECT_EQ(fade.shown, expected.shown) << fadeEnd;
+      EXPECT_EQ(fade.alpha, expected.alpha) << fadeEnd;
+    }
   }
 }
 
