@@ -25,6 +25,8 @@ constexpr int32_t kObstaclePriority = 1010;
 constexpr int32_t kBombPriority = 1008;
 constexpr int32_t kLaserPriority = 1025;
 constexpr int32_t kPaddlePriority = 1050;
+// The scene's foreground lies over everything in the field, under the side panel.
+constexpr int32_t kOverlayPriority = 1200;
 constexpr int32_t kPanelPriority = 1300;
 constexpr int32_t kPanelTextPriority = 1304;
 constexpr int32_t kFacePriority = 1308;
@@ -107,6 +109,12 @@ bool InIntro(int32_t phase) {
   return phase == ZANBOLT_PHASE_LEVEL_INTRO || phase == ZANBOLT_PHASE_PAUSED_INTRO;
 }
 
+void FadeIn(gexView& view, const ZanboltWorldState& w, int32_t fadeEnd) {
+  const ZanboltSceneFade fade = GetZanboltSceneFade(w, fadeEnd);
+  if (fade.alpha >= 0) view.SetAlpha(uint8_t(fade.alpha));
+  SetShown(view, fade.shown);
+}
+
 }  // namespace
 
 ZanboltDisplay::ZanboltDisplay() = default;
@@ -116,6 +124,7 @@ void ZanboltDisplay::Build() {
   if (GEXshell && shell) GEXshell->SetWindowTitle(GetShellString("SID_ZANBOLT_ZANBOLT").c_str());
   PlaceFace();
   backdrop_ = MakeView(ZANBOLT_PICTURE_ROOM, 0, 0, kBackdropPriority);
+  overlay_ = MakeView(0, 0, 0, kOverlayPriority);
   panel_ = MakeView(ZANBOLT_PICTURE_PANEL, 0, 0, kPanelPriority);
   faceFrame_ = MakeView(GetZanboltFaceFramePicture(-1), kFaceX, kFaceY, kPanelTextPriority);
   name_ = MakeText(145, 120, 34, 649, 106);
@@ -186,18 +195,9 @@ void ZanboltDisplay::Refresh() {
   const ZanboltGameState& game = zanboltState->gameState;
   const ZanboltWorldState& w = game.worldState;
   ShowTheme(w.level == 0 ? -1 : ZanboltState::GetSector(w.level));
-  // A new level's backdrop fades in during its intro.
-  if (w.level == 0) {
-    backdrop_->Hide();
-  } else if (InIntro(w.phase) && w.timer >= 161) {
-    backdrop_->Hide();
-  } else if (InIntro(w.phase) && w.timer >= 121) {
-    if (w.timer % 4 == 0) backdrop_->SetAlpha(uint8_t((1 - (w.timer - 120) / 40.0) * 255));
-    backdrop_->Show();
-  } else {
-    backdrop_->SetAlpha(255);
-    backdrop_->Show();
-  }
+  // A new level's overlay fades in during its intro, then its backdrop.
+  FadeIn(*overlay_, w, ZANBOLT_OVERLAY_FADE_END);
+  FadeIn(*backdrop_, w, ZANBOLT_BACKDROP_FADE_END);
   ShowPanel(game);
   ShowScreens(game);
   ShowLights(w);
@@ -214,7 +214,9 @@ void ZanboltDisplay::Refresh() {
 void ZanboltDisplay::ShowTheme(int32_t sector) {
   if (sector == theme_) return;
   theme_ = sector;
+  if (zanboltRoom) zanboltRoom->SetPicture(GetZanboltRoomPicture(sector));
   backdrop_->SetView(GetZanboltBackdropPicture(sector));
+  overlay_->SetView(GetZanboltOverlayPicture(sector));
   faceFrame_->SetView(GetZanboltFaceFramePicture(sector));
 }
 
@@ -420,22 +422,10 @@ void ZanboltDisplay::ShowObstacles(const ZanboltWorldState& w) {
     }
     const int32_t x = Round(o.x - ZanboltObstacle::GetHalfWidth(o.kind)),
                   y = Round(o.y - ZanboltObstacle::GetHalfHeight(o.kind));
-    if (o.GetCategory() == ZANBOLT_OBSTACLECATEGORY_CREATURE) {
-      effectSlot.reset();
-      const int32_t picture = GetZanboltObstaclePicture(o.kind);
-      const int32_t turn = (o.ageTicks / 3) % ZANBOLT_OBSTACLE_CELS;
-      gexView& view = Need(slot, picture, kObstaclePriority);
-      Show(view, picture, o.mirrored ? ZANBOLT_OBSTACLE_CELS - 1 - turn : turn, x, y);
-      // A creature has no pictures of its ending yet: it fades out as it vanishes.
-      const bool ending =
-          o.state == ZANBOLT_OBSTACLESTATE_ENDING || o.state == ZANBOLT_OBSTACLESTATE_VANISHING;
-      view.SetAlpha(uint8_t(ending ? std::max(0, 255 - 12 * o.endTicks) : 255));
-      continue;
-    }
     // A bomb's explosion is placed as a drifter's, so that one picture serves both.
     const bool bomb = o.GetCategory() == ZANBOLT_OBSTACLECATEGORY_BOMB;
     const int32_t priority = bomb ? kBombPriority : kObstaclePriority;
-    const ZanboltObstacleLook look = GetZanboltDrifterLook(o);
+    const ZanboltObstacleLook look = GetZanboltObstacleLook(o);
     Show(Need(slot, look.main.picture, priority), look.main, x, y);
     Show(Need(effectSlot, look.effect.picture, priority + 1), look.effect,
          bomb ? Round(o.x - ZanboltObstacle::GetHalfWidth(1)) : x,

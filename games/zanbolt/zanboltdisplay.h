@@ -47,7 +47,8 @@ class ZanboltDisplay {
   void ShowLaser(const ZanboltWorldState& w);
   void ShowObstacles(const ZanboltWorldState& w);
 
-  std::unique_ptr<gexView> backdrop_, panel_, faceFrame_, pauseSign_, gameOver_, title_, paddle_;
+  std::unique_ptr<gexView> backdrop_, overlay_, panel_, faceFrame_, pauseSign_, gameOver_, title_,
+      paddle_;
   std::unique_ptr<gexText> name_, score_, speed_;
   bool showBallSpeed_ = false;
   std::array<std::unique_ptr<gexView>, 10> lives_;

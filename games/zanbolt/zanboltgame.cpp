@@ -11,6 +11,7 @@
 #include "gexlib/platform/VIniFile.h"
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/littleendian.h"
+#include "gexlib/platform/resman.h"
 #include "shell/player.h"
 #include "shell/preferences.h"
 #include "shell/shell.h"
@@ -104,6 +105,14 @@ void ZanboltShellHost::SetPauseCommand(bool enabled, PauseLabel label) {
 
 void ZanboltShellHost::ClearDynamicViews() {
   if (zanboltDisplay) zanboltDisplay->ClearDynamicViews();
+}
+
+void ZanboltShellHost::PreloadSector(int32_t sector) {
+  if (zanboltRoom) zanboltRoom->PreloadResources(sector);
+}
+
+void ZanboltShellHost::PreloadPicture(int32_t picture) {
+  if (pApp && pApp->poResourceManager) pApp->poResourceManager->Preload(RESOURCE_TYPE_TEX, picture);
 }
 
 void ZanboltShellHost::RecordGameEnd() {

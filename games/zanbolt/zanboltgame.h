@@ -55,6 +55,8 @@ class ZanboltShellHost : public ZanboltHost {
   void SetPaddleController(int32_t controller) override;
   void SetPauseCommand(bool enabled, PauseLabel label) override;
   void ClearDynamicViews() override;
+  void PreloadSector(int32_t sector) override;
+  void PreloadPicture(int32_t picture) override;
   void RecordGameEnd() override;
   void RefreshDisplay() override;
   bool AreAnimationsOn() override;

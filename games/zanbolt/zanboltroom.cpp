@@ -8,9 +8,11 @@
 #include "gexlib/gexmenu.h"
 #include "gexlib/gexshell.h"
 #include "gexlib/gextext.h"
+#include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/random.h"
+#include "gexlib/platform/resman.h"
 #include "shell/gettingstarted.h"
 #include "shell/player.h"
 #include "shell/preferences.h"
@@ -153,6 +155,7 @@ void ZanboltRoom::Init() {
   zanboltState = new ZanboltState(host_);
   zanboltState->Init();
   zanboltGame = new ZanboltGame();
+  PreloadResources(ZANBOLT_PRELOAD_COMMON);
   zanboltDisplay = new ZanboltDisplay();
   zanboltDisplay->Build();
   UpdateMusic();
@@ -162,6 +165,61 @@ void ZanboltRoom::Init() {
   ShowGettingStarted(false, true);
   zanboltGame->StartNewGame();
   UpdateMusic();
+}
+
+std::vector<ZanboltRoom::PreloadRange> ZanboltRoom::GetPreloadList(int32_t group) {
+  constexpr uint32_t W = RESOURCE_TYPE_WAV, T = RESOURCE_TYPE_TEX;
+  switch (group) {
+    case 0:
+      return {{W, 3601261, 3601264, false}, {W, 3601007, 3601007, false},
+              {T, 3601701, 3601702, false}, {T, 3601711, 3601712, false},
+              {T, 3601382, 3601382, false}, {T, 3601307, 3601318, false},
+              {T, 3601327, 3601338, false}, {T, 3601347, 3601358, false}};
+    case 1:
+      return {{W, 3601265, 3601265, false},
+              {T, 3601751, 3601753, false},
+              {T, 3601761, 3601763, false},
+              {T, 3601407, 3601418, false}};
+    case 2:
+      return {{W, 3601254, 3601255, false}, {W, 3601257, 3601260, false},
+              {T, 3601801, 3601806, false}, {T, 3601811, 3601814, false},
+              {T, 3601508, 3601509, false}, {T, 3601511, 3601512, false},
+              {T, 3601514, 3601516, false}, {T, 3601519, 3601519, false}};
+    case 3:
+      return {
+          {W, 3601251, 3601253, false}, {T, 3601851, 3601851, false}, {T, 3601861, 3601861, false}};
+    case ZANBOLT_PRELOAD_COMMON:
+      return {
+          {W, 3601001, 3601006, false}, {W, 3601008, 3601009, false}, {W, 3601011, 3601014, false},
+          {W, 3601021, 3601024, false}, {W, 3601031, 3601033, false}, {W, 3601041, 3601043, false},
+          {W, 3601266, 3601268, false}, {W, 3601050, 3601070, true},  {W, 3601080, 3601094, true},
+          {T, 3601201, 3601201, false}, {T, 3601203, 3601206, false}, {T, 3601231, 3601240, false},
+          {T, 3601251, 3601253, false}, {T, 3601255, 3601263, false}, {T, 3601281, 3601296, false},
+          {T, 3601299, 3601299, false}};
+    default:
+      return {};
+  }
+}
+
+void ZanboltRoom::PreloadResources(int32_t group) {
+  const bool sector = group >= 0 && group < ZANBOLT_SECTORS;
+  if (!VASSERT(sector || group == ZANBOLT_PRELOAD_COMMON)) return;
+  bool& done = preloaded_[sector ? group : ZANBOLT_SECTORS];
+  if (done) return;
+  ResourceManager* resources = pApp ? pApp->poResourceManager : nullptr;
+  if (!resources) return;
+  const bool soundOn = !GEXshell || GEXshell->IsSoundOn(), musicOn = MusicWanted();
+  for (const int32_t list : {ZANBOLT_PRELOAD_COMMON, group}) {
+    for (const PreloadRange& range : GetPreloadList(list)) {
+      if (range.type == RESOURCE_TYPE_WAV && (!soundOn || (range.music && !musicOn))) continue;
+      for (int32_t number = range.first; number <= range.last; ++number)
+        resources->Preload(range.type, number);
+    }
+    if (list == group) break;
+  }
+  if (sector)
+    for (int32_t other = 0; other < ZANBOLT_SECTORS; ++other) preloaded_[other] = false;
+  done = true;
 }
 
 void ZanboltRoom::Doit() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "games/zanbolt/zanboltgame.h"
 #include "gexlib/gexscript.h"
@@ -83,6 +84,18 @@ class ZanboltRoom : public PuzzleRoom {
   void SetPauseCommand(bool enabled, bool resume);
   ZanboltShellHost& GetHost() { return host_; }
 
+  // Preloading keeps the first frames of a sector from waiting on the disk: group 0-3 is a
+  // sector's pictures and sounds, ZANBOLT_PRELOAD_COMMON those every sector uses. Each group is
+  // loaded once; a sector's going in forgets the others, whose resources the cache may drop.
+  static constexpr int32_t ZANBOLT_PRELOAD_COMMON = 5;
+  struct PreloadRange {
+    uint32_t type;
+    int32_t first, last;
+    bool music;  // music segments, loaded only while music is on
+  };
+  static std::vector<PreloadRange> GetPreloadList(int32_t group);
+  void PreloadResources(int32_t group);
+
  private:
   void StopLoopSounds();
   void ResumeLoopSounds();
@@ -92,4 +105,5 @@ class ZanboltRoom : public PuzzleRoom {
   SettingsDialog* settings_ = nullptr;
   gexText* settingsHelp_ = nullptr;
   const char* pauseText_ = "SID_FLINDO_PAUSE";
+  bool preloaded_[ZANBOLT_SECTORS + 1] = {};
 };

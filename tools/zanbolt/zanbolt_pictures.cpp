@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "games/zanbolt/model/zanboltpictures.h"
 #include "gexlib/platform/util.h"
 #include "tools/pictures/canvas.h"
 #include "tools/zanbolt/zanbolt_blockart.h"
+#include "tools/zanbolt/zanbolt_creatureart.h"
 #include "tools/zanbolt/zanbolt_screenart.h"
 
 int main(int argc, char** argv) {
@@ -20,11 +22,23 @@ int main(int argc, char** argv) {
   }
   // One list of every picture: the blocks drawn from their outlines, then the screen's.
   std::vector<screenart::ScreenPicture> pictures;
-  for (const blockart::BlockPicture& block : blockart::BlockPictures())
-    pictures.push_back({block.number, block.width, block.height, block.cels,
-                        [block](cairo_t* cr, int cel) { blockart::DrawCel(cr, block, cel); }});
-  for (screenart::ScreenPicture& screen : screenart::ScreenPictures())
-    pictures.push_back(std::move(screen));
+  // The blocks that hold a creature go on past their own cels: the creature hatches on them.
+  for (const blockart::BlockPicture& block : blockart::BlockPictures()) {
+    const bool hatches = creatureart::HatchesCreature(block.number);
+    pictures.push_back({block.number, block.width, block.height,
+                        hatches ? GetZanboltCreaturePictureCels(block.number) : block.cels,
+                        [block](cairo_t* cr, int cel) {
+                          if (cel < block.cels)
+                            blockart::DrawCel(cr, block, cel);
+                          else
+                            creatureart::DrawHatchCel(
+                                cr, block.number, cel, block.cels, block.width, block.height,
+                                [&block](cairo_t* c) { blockart::DrawCel(c, block, 0); });
+                        }});
+  }
+  for (std::vector<screenart::ScreenPicture> set :
+       {screenart::ScreenPictures(), creatureart::CreaturePictures()})
+    for (screenart::ScreenPicture& picture : set) pictures.push_back(std::move(picture));
   for (const screenart::ScreenPicture& picture : pictures) {
     if (!make) {
       std::printf("%d %dx%d %d cels\n", picture.number, picture.width, picture.height,

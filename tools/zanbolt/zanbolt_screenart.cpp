@@ -11,27 +11,15 @@
 #include "tools/zanbolt/zanbolt_blockart.h"
 
 namespace screenart {
-namespace {
-
-using style::Rgb;
 
 constexpr double kPi = 3.14159265358979323846;
-// The field inside the walls, as the world has it.
-constexpr double kLeft = 36, kTop = 36, kRight = 603, kBottom = 536;
-constexpr int kWidth = 800, kHeight = 600;
 
-// The sectors' own colours: the asteroid belt, the station, the crystal nebula, the ice moons.
-constexpr Rgb kSectorGlow[4] = {
-    {0xC8, 0x7A, 0x3A}, {0x3F, 0xA7, 0xA3}, {0x9B, 0x5F, 0xC8}, {0x8F, 0xD3, 0xF0}};
-const char* const kSectorNames[4] = {"Asteroid Belt", "Star Station", "Crystal Nebula",
-                                     "Ice Moons"};
-
-Rgb Mix(Rgb a, Rgb b, double t) {
+style::Rgb Mix(style::Rgb a, style::Rgb b, double t) {
   return {uint8_t(a.red + (b.red - a.red) * t), uint8_t(a.green + (b.green - a.green) * t),
           uint8_t(a.blue + (b.blue - a.blue) * t)};
 }
 
-void Glow(cairo_t* cr, double x, double y, double r, Rgb colour, double alpha) {
+void Glow(cairo_t* cr, double x, double y, double r, style::Rgb colour, double alpha) {
   cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, r);
   cairo_pattern_add_color_stop_rgba(glow, 0, colour.red / 255.0, colour.green / 255.0,
                                     colour.blue / 255.0, alpha);
@@ -42,6 +30,20 @@ void Glow(cairo_t* cr, double x, double y, double r, Rgb colour, double alpha) {
   cairo_fill(cr);
   cairo_pattern_destroy(glow);
 }
+
+namespace {
+
+using style::Rgb;
+
+// The field inside the walls, as the world has it.
+constexpr double kLeft = 36, kTop = 36, kRight = 603, kBottom = 536;
+constexpr int kWidth = 800, kHeight = 600;
+
+// The sectors' own colours: the asteroid belt, the station, the crystal nebula, the ice moons.
+constexpr Rgb kSectorGlow[4] = {
+    {0xC8, 0x7A, 0x3A}, {0x3F, 0xA7, 0xA3}, {0x9B, 0x5F, 0xC8}, {0x8F, 0xD3, 0xF0}};
+const char* const kSectorNames[4] = {"Asteroid Belt", "Star Station", "Crystal Nebula",
+                                     "Ice Moons"};
 
 void CentredText(cairo_t* cr, const char* text, const char* font, double size, double x, double y,
                  Rgb colour) {
@@ -66,6 +68,72 @@ void Backdrop(cairo_t* cr, int sector) {
   canvas::EllipsePath(cr, 520 - 120 * (sector % 2), 620, 260, 150);
   canvas::SetVerticalGradient(cr, kHeight, Mix(glow, style::kNightTop, 0.4), style::kNightBottom);
   cairo_fill(cr);
+}
+
+// A sector's foreground over the field, kept to its edges so that nothing in play is hidden:
+// rocks drifting past the belt's lower corners, the station's girders across its upper corners,
+// the nebula's thin veils of gas, and frost creeping in from the ice moons' corners.
+void Overlay(cairo_t* cr, int sector) {
+  const Rgb glow = kSectorGlow[sector];
+  cairo_rectangle(cr, kLeft, kTop, kRight - kLeft, kBottom - kTop);
+  cairo_clip(cr);
+  switch (sector) {
+    case 0:
+      static constexpr double kRocks[3][3] = {{44, 522, 58}, {604, 500, 50}, {150, 552, 36}};
+      for (const auto& rock : kRocks) {
+        cairo_new_path(cr);
+        for (int i = 0; i < 9; ++i) {
+          const double a = 2 * kPi * i / 9, r = rock[2] * (0.8 + 0.2 * std::sin(3.7 * i));
+          cairo_line_to(cr, rock[0] + std::cos(a) * r, rock[1] + std::sin(a) * r * 0.8);
+        }
+        cairo_close_path(cr);
+        canvas::SetVerticalGradient(cr, kHeight, Mix(glow, style::kInk, 0.55),
+                                    Mix(glow, style::kInk, 0.85));
+        cairo_fill(cr);
+      }
+      break;
+    case 1:
+      for (int side : {-1, 1}) {
+        const double x0 = side < 0 ? kLeft : kRight;
+        for (int k = 0; k < 4; ++k) {
+          cairo_move_to(cr, x0, kTop + 18 * k);
+          cairo_line_to(cr, x0 - side * (110 - 24 * k), kTop);
+        }
+        cairo_move_to(cr, x0, kTop + 70);
+        cairo_line_to(cr, x0 - side * 120, kTop);
+        canvas::SetColor(cr, Mix(glow, style::kInk, 0.6), 0.85);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+        Glow(cr, x0 - side * 40, kTop + 12, 6, style::kCoral, 0.9);
+      }
+      break;
+    case 2:
+      for (int i = 0; i < 3; ++i) {
+        const double y = 250 + 70 * i;
+        cairo_move_to(cr, kLeft, y);
+        cairo_curve_to(cr, 200, y - 50, 420, y + 50, kRight, y - 20);
+        canvas::SetColor(cr, Mix(glow, style::kWhite, 0.3), 0.08);
+        cairo_set_line_width(cr, 26 - 6 * i);
+        cairo_stroke(cr);
+      }
+      break;
+    default:
+      for (const double cx : {kLeft, kRight})
+        for (const double cy : {kTop, kBottom}) {
+          Glow(cr, cx, cy, 90, Mix(glow, style::kWhite, 0.6), 0.45);
+          for (int i = 0; i < 5; ++i) {
+            const double a = std::atan2(300 - cy, 320 - cx) + (i - 2) * 0.3;
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx + std::cos(a) * (40 + 12 * (i % 3)),
+                          cy + std::sin(a) * (40 + 12 * (i % 3)));
+          }
+          canvas::SetColor(cr, style::kWhite, 0.5);
+          cairo_set_line_width(cr, 2);
+          cairo_stroke(cr);
+        }
+      break;
+  }
+  cairo_reset_clip(cr);
 }
 
 // The walls round the field and the side panel; the field itself stays clear.
@@ -786,9 +854,18 @@ std::vector<ScreenPicture> ScreenPictures() {
   };
   add(ZANBOLT_PICTURE_ROOM, kWidth, kHeight, 1,
       [](cairo_t* cr, int) { blockart::PaintNight(cr, kWidth, kHeight); });
-  for (int sector = 0; sector < 4; ++sector)
+  for (int sector = 0; sector < 4; ++sector) {
     add(GetZanboltBackdropPicture(sector), kWidth, kHeight, 1,
         [sector](cairo_t* cr, int) { Backdrop(cr, sector); });
+    add(GetZanboltOverlayPicture(sector), kWidth, kHeight, 1,
+        [sector](cairo_t* cr, int) { Overlay(cr, sector); });
+    add(GetZanboltRoomPicture(sector), kWidth, kHeight, 1, [sector](cairo_t* cr, int) {
+      Backdrop(cr, sector);
+      cairo_rectangle(cr, 0, 0, kWidth, kHeight);
+      canvas::SetColor(cr, style::kNightBottom, 0.7);
+      cairo_fill(cr);
+    });
+  }
   add(ZANBOLT_PICTURE_PANEL, kWidth, kHeight, 1, [](cairo_t* cr, int) { Panel(cr); });
   add(ZANBOLT_PICTURE_LIFE, 36, 14, 1, [](cairo_t* cr, int) {
     cairo_translate(cr, -57, -17);
@@ -818,7 +895,7 @@ std::vector<ScreenPicture> ScreenPictures() {
     add(GetZanboltPillPicture(kind), 33, 33, ZANBOLT_PILL_CELS,
         [kind](cairo_t* cr, int cel) { Pill(cr, kind, cel); });
   add(ZANBOLT_PICTURE_LASER, 50, 50, 2, Laser);
-  for (int kind = 1; kind <= 16; ++kind) {
+  for (int kind = 1; kind <= 8; ++kind) {
     if (kind == 6) continue;  // the two bombs share a picture
     const double hw = ZanboltObstacle::GetHalfWidth(kind),
                  hh = ZanboltObstacle::GetHalfHeight(kind);

@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "tools/pictures/style.h"
+
 namespace screenart {
 
 struct ScreenPicture {
@@ -19,5 +21,9 @@ struct ScreenPicture {
 };
 
 std::vector<ScreenPicture> ScreenPictures();
+
+// Shared steps of the screen's pictures: a colour between two, and a soft round glow.
+style::Rgb Mix(style::Rgb a, style::Rgb b, double t);
+void Glow(cairo_t* cr, double x, double y, double r, style::Rgb colour, double alpha);
 
 }  // namespace screenart

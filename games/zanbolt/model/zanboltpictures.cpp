@@ -44,16 +44,31 @@ int32_t GetZanboltBackdropPicture(int32_t sector) {
   return sector >= 0 && sector < ZANBOLT_SECTORS ? 3601102 + 10 * sector : ZANBOLT_PICTURE_ROOM;
 }
 
+int32_t GetZanboltRoomPicture(int32_t sector) {
+  return sector >= 0 && sector < ZANBOLT_SECTORS ? 3601101 + 10 * sector : ZANBOLT_PICTURE_ROOM;
+}
+
+int32_t GetZanboltOverlayPicture(int32_t sector) {
+  return sector >= 0 && sector < ZANBOLT_SECTORS ? 3601104 + 10 * sector : 0;
+}
+
+ZanboltSceneFade GetZanboltSceneFade(const ZanboltWorldState& w, int32_t fadeEnd) {
+  const bool intro = w.phase == ZANBOLT_PHASE_LEVEL_INTRO || w.phase == ZANBOLT_PHASE_PAUSED_INTRO;
+  if (w.level == 0 || (intro && w.timer > fadeEnd + 40)) return {false, -1};
+  if (intro && w.timer > fadeEnd)
+    return {true, w.timer % 4 == 0 ? int32_t((1 - (w.timer - fadeEnd) / 40.0) * 255) : -1};
+  return {true, 255};
+}
+
 int32_t GetZanboltFaceFramePicture(int32_t sector) {
   static constexpr int32_t kFrames[ZANBOLT_SECTORS] = {3600016, 3600014, 3600011, 3600012};
   return sector >= 0 && sector < ZANBOLT_SECTORS ? kFrames[sector] : 3600010;
 }
 
 int32_t GetZanboltObstaclePicture(int32_t kind) {
-  static constexpr int32_t kObstacles[] = {0,       3601281, 3601282, 3601283, 3601284, 3601293,
-                                           3601293, 3601294, 3601296, 3601701, 3601711, 3601751,
-                                           3601761, 3601801, 3601811, 3601851, 3601861};
-  return kind >= 1 && kind <= 16 ? kObstacles[kind] : 0;
+  static constexpr int32_t kObstacles[] = {0,       3601281, 3601282, 3601283, 3601284,
+                                           3601293, 3601293, 3601294, 3601296};
+  return kind >= 1 && kind <= 8 ? kObstacles[kind] : 0;
 }
 
 namespace {
@@ -117,7 +132,8 @@ ZanboltSectorScreen GetZanboltSectorScreen(const ZanboltGameState& game,
   return screen;
 }
 
-ZanboltObstacleLook GetZanboltDrifterLook(const ZanboltObstacle& o) {
+ZanboltObstacleLook GetZanboltObstacleLook(const ZanboltObstacle& o) {
+  if (o.GetCategory() == ZANBOLT_OBSTACLECATEGORY_CREATURE) return GetZanboltCreatureLook(o);
   ZanboltObstacleLook look;
   const int32_t kind = o.kind, s = o.stateTicks;
   if (o.state == ZANBOLT_OBSTACLESTATE_ENDING) {

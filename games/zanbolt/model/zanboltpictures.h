@@ -30,12 +30,26 @@ enum ZanboltPicture : int32_t {
   ZANBOLT_PICTURE_LEGEND = 3601900,  // two pages
 };
 
-// The pictures of a paddle mode, a ball kind, a pill kind, a sector's backdrop and an obstacle
-// kind; 0 for codes that have none.
+// The pictures of a paddle mode, a ball kind, a pill kind, a sector's backdrop and a drifter,
+// bomb or space effect kind; 0 for codes that have none.
 int32_t GetZanboltPaddlePicture(int32_t mode);
 int32_t GetZanboltBallPicture(int32_t kind);
 int32_t GetZanboltPillPicture(int32_t kind);
 int32_t GetZanboltBackdropPicture(int32_t sector);
+// The room's own picture under the backdrop: the sector's space dimmed, which the level's backdrop
+// fades in over; the plain night with no level.
+int32_t GetZanboltRoomPicture(int32_t sector);
+// The sector's foreground over the field, 0 with no level.
+int32_t GetZanboltOverlayPicture(int32_t sector);
+// A layer of the level's scene: hidden with no level, and during the intro hidden until the timer
+// is 40 ticks above `fadeEnd`, then fading in until it reaches it, its alpha moving every fourth
+// tick (-1: the alpha stays as it is this tick). The foreground comes in first, then the backdrop.
+constexpr int32_t ZANBOLT_OVERLAY_FADE_END = 160, ZANBOLT_BACKDROP_FADE_END = 120;
+struct ZanboltSceneFade {
+  bool shown;
+  int32_t alpha;
+};
+ZanboltSceneFade GetZanboltSceneFade(const ZanboltWorldState& w, int32_t fadeEnd);
 // The frame round the player's face: a rim of the sector's own, a plain one with no level.
 int32_t GetZanboltFaceFramePicture(int32_t sector);
 int32_t GetZanboltObstaclePicture(int32_t kind);
@@ -96,11 +110,53 @@ struct ZanboltSectorScreen {
   ZanboltPictureCel sectorsPanel;
   ZanboltPictureCel badges[ZANBOLT_SECTOR_BADGES];
 };
-// A drifter's, bomb's or space effect's picture and the view over it (its halo or explosion).
+// An obstacle's picture and the view over it: a drifter's halo, an explosion, a creature's flash.
 struct ZanboltObstacleLook {
   ZanboltPictureCel main, effect;
 };
-ZanboltObstacleLook GetZanboltDrifterLook(const ZanboltObstacle& o);
+ZanboltObstacleLook GetZanboltObstacleLook(const ZanboltObstacle& o);
+
+// Creatures hatch on the pictures of the blocks that held them, whose later cels show the shell
+// opening round the creature; kind 14 jumps away and back in a flash.
+constexpr int32_t ZANBOLT_PICTURE_GREAT_EGG = 3601382;
+constexpr int32_t ZANBOLT_PICTURE_SEED_POD = 3601520;
+constexpr int32_t ZANBOLT_PICTURE_GREAT_SEED_POD = 3601521;
+constexpr int32_t ZANBOLT_PICTURE_JUMPER_FLASH = 3601814;
+// A creature's picture (walking, turning, hatching, hopping, jumping, ending) and its flash.
+ZanboltObstacleLook GetZanboltCreatureLook(const ZanboltObstacle& o);
+// Every picture a creature shows, with the cels its animations ask of it: the picture tool draws
+// that many, the display keeps within them.
+struct ZanboltPictureCels {
+  int32_t picture, cels;
+};
+constexpr ZanboltPictureCels ZANBOLT_CREATURE_PICTURES[] = {
+    {ZANBOLT_PICTURE_GREAT_EGG, 20},
+    {ZANBOLT_PICTURE_SEED_POD, 17},
+    {ZANBOLT_PICTURE_GREAT_SEED_POD, 10},
+    {3601701, 12},
+    {3601702, 5},
+    {3601711, 16},
+    {3601712, 8},
+    {3601751, 13},
+    {3601752, 13},
+    {3601753, 4},
+    {3601761, 16},
+    {3601762, 4},
+    {3601763, 4},
+    {3601801, 17},
+    {3601802, 3},
+    {3601803, 7},
+    {3601804, 7},
+    {3601805, 4},
+    {3601806, 8},
+    {3601811, 7},
+    {3601812, 11},
+    {3601813, 11},
+    {ZANBOLT_PICTURE_JUMPER_FLASH, 6},
+    {3601851, 14},
+    {3601861, 18},
+};
+int32_t GetZanboltCreaturePictureCels(int32_t picture);
 
 ZanboltSectorScreen GetZanboltSectorScreen(const ZanboltGameState& game,
                                            const int32_t (&buttonCels)[ZANBOLT_SECTORS]);

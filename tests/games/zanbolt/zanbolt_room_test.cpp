@@ -127,6 +127,23 @@ class ZanboltRoomTest : public ::testing::Test {
                        shell->pMainPlane->GetY() + ZANBOLT_PADDLE_LINE);
   }
   static void Key(uint8_t key) { PostKeyEvent(Canvas(), key, false, false); }
+  // One tick of play by the mouse: the autopilot decides where the paddle goes, the pointer takes
+  // it there and a click serves; with `breakBlocks` the developer's key hits every block. The
+  // player never runs out of lives.
+  void PlayATick(bool breakBlocks) {
+    ZanboltWorldState& w = zanboltState->gameState.worldState;
+    if (w.phase == ZANBOLT_PHASE_PLAY) {
+      const ZanboltPaddle before = w.paddle;
+      DriveZanboltAutopilot(*zanboltState);
+      const double wanted = w.paddle.targetX;
+      w.paddle = before;
+      PointAt(wanted);
+      if (w.timer >= 16) ClickAt(int32_t(wanted), ZANBOLT_PADDLE_LINE);
+      if (breakBlocks && w.timer <= 0) Key('c');
+    }
+    if (zanboltState->gameState.lives < 2) zanboltState->gameState.lives = 3;
+    shellUnderTest.Cycle();
+  }
   // Chooses sector 0 on the sector screen with a click on its button.
   void ChooseFirstSector() {
     ASSERT_TRUE(RunUntilPhase(ZANBOLT_PHASE_SECTOR_CHOICE, 60));
@@ -150,22 +167,66 @@ TEST_F(ZanboltRoomTest, AFirstLevelIsPlayedToItsEndWithThePointer) {
   ChooseFirstSector();
   const int32_t level = zanboltState->gameState.worldState.level;
   EXPECT_EQ(level, 1);
-  // The autopilot decides where the paddle goes; the pointer takes it there.
   int32_t ticks = 0;
   for (; ticks < 60 * 60 * 10 && zanboltState->gameState.worldState.level == level; ++ticks) {
-    ZanboltWorldState& w = zanboltState->gameState.worldState;
-    if (w.phase == ZANBOLT_PHASE_PLAY) {
-      const ZanboltPaddle before = w.paddle;
-      DriveZanboltAutopilot(*zanboltState);
-      const double wanted = w.paddle.targetX;
-      w.paddle = before;
-      PointAt(wanted);
-      if (w.timer >= 16) ClickAt(int32_t(wanted), ZANBOLT_PADDLE_LINE);
-    }
-    if (zanboltState->gameState.lives < 2) zanboltState->gameState.lives = 3;
-    shellUnderTest.Cycle();
+    PlayATick(false);
   }
   EXPECT_GT(zanboltState->gameState.worldState.level, level) << "still on level 1 after " << ticks;
+  EXPECT_GT(zanboltState->gameState.score, 0);
+}
+
+// The room's picture follows the sector in play, and everything the room preloads is there to load.
+TEST_F(ZanboltRoomTest, ASectorTakesItsRoomPictureAndItsPreloadsAreAllInTheArchives) {
+  ZanboltRoom* zroom = Enter();
+  ASSERT_NE(zroom, nullptr);
+  EXPECT_EQ(zroom->GetPicture(), 3601161);
+  ChooseFirstSector();
+  RunTicks(20);
+  EXPECT_EQ(zroom->GetPicture(), 3601101);
+  for (const int32_t group : {0, 1, 2, 3, ZanboltRoom::ZANBOLT_PRELOAD_COMMON}) {
+    const auto list = ZanboltRoom::GetPreloadList(group);
+    EXPECT_FALSE(list.empty()) << "group " << group;
+    for (const ZanboltRoom::PreloadRange& range : list)
+      for (int32_t number = range.first; number <= range.last; ++number)
+        EXPECT_TRUE(app.poResourceManager->IsAvailable(range.type, number))
+            << "group " << group << ": " << number;
+  }
+}
+
+// A whole sector from its button to its cleared stamp, with the mouse only: the pointer follows
+// the autopilot's choice, a click serves, and the developer's key breaks the blocks so that the
+// levels go by quickly; their creatures and drifters still end by the rules. Half-way through a
+// level the game is saved, played on, and restored, and the sector goes on from the restore.
+TEST_F(ZanboltRoomTest, AWholeSectorIsPlayedToItsEndWithTheMouseAcrossARestore) {
+  ZanboltRoom* zroom = Enter();
+  ASSERT_NE(zroom, nullptr);
+  ChooseFirstSector();
+  zanboltState->gameState.cheatsEnabled = 1;
+  std::vector<uint8_t> saved;
+  int32_t ticks = 0, lastLevel = 0, savedAt = -1, restores = 0;
+  for (; ticks < 60 * 60 * 20 && Phase() != ZANBOLT_PHASE_SECTOR_CHOICE; ++ticks) {
+    ZanboltWorldState& w = zanboltState->gameState.worldState;
+    if (w.level != 0) {
+      EXPECT_TRUE(w.level >= lastLevel || restores == 1) << "levels go one way";
+      lastLevel = w.level;
+    }
+    if (w.level == 3 && w.phase == ZANBOLT_PHASE_PLAY && w.timer < -5 && savedAt < 0) {
+      saved.resize(size_t(zroom->GetSaveStateSize()));
+      zroom->SaveState(saved.data());
+      savedAt = ticks;
+    } else if (savedAt >= 0 && ticks == savedAt + 300) {
+      zroom->RestoreState(saved.data());
+      ++restores;
+      EXPECT_EQ(zanboltState->gameState.worldState.level, 3);
+    }
+    PlayATick(true);
+  }
+  ASSERT_EQ(Phase(), ZANBOLT_PHASE_SECTOR_CHOICE) << "on level " << lastLevel << " after " << ticks;
+  EXPECT_EQ(restores, 1);
+  // A first sector is the first six of its twelve levels.
+  EXPECT_EQ(lastLevel, 6);
+  EXPECT_TRUE(zanboltState->gameState.sectorDone[0]);
+  EXPECT_EQ(zanboltState->CountSectorsDone(), 1);
   EXPECT_GT(zanboltState->gameState.score, 0);
 }
 
