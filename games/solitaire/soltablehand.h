@@ -54,3 +54,4 @@ const SolPileClass* FindPileClassIn(std::span<const SolTypePileClass> classes, i
 const SolPileClass* FindSolPileClass(int32_t type);
 // Each group of classes answers for its own types, null for the others.
 const SolPileClass* FindOneDeckPileClass(int32_t type);
+const SolPileClass* FindScoredPileClass(int32_t type);
