@@ -153,4 +153,20 @@ TEST_F(OneDeckHandsTest, GapsPlacesLie50PixelsApart) {
   EXPECT_EQ(FindCard("KS")->GetOriginY(), Pile(1)->homeY);
 }
 
+// A card reaching Nestor's discard pile sends the table to its end test at the next tick; other
+// piles do not.
+TEST_F(OneDeckHandsTest, NestorsDiscardPileSendsTheTableToItsEndTest) {
+  SelectType(SOL_NESTOR);
+  solShell->SetDeveloperToggle(true);
+  ASSERT_NE(OpenRoom(), nullptr);
+  ASSERT_NE(solGame, nullptr);
+  gexScript* script = roomSol->GetScript();
+  Lay({{0, "5H"}, {1, "5S"}});
+  Move("5S", 2);
+  EXPECT_FALSE(script->IsWaiting());
+  Move("5H", NestorHand::FOUNDATION);
+  EXPECT_TRUE(script->IsWaiting());
+  EXPECT_EQ(script->GetNextState(), SOL_STATE_AFTER_MOVE);
+}
+
 }  // namespace

@@ -21,6 +21,18 @@ class EuchreTable : public SolLayoutGame, public EuchreSolTrump {
   using SolLayoutGame::SolLayoutGame;
 };
 
+// A square's table whose stock turns its cards onto the flip pile, and whose game may answer that
+// no move is left.
+class SquareTable : public SolLayoutGame {
+ public:
+  using SolLayoutGame::SolLayoutGame;
+  SolHand* GetStockTargetHand() override { return GetHand(flip); }
+  bool HasMovesLeft() override { return movesLeft; }
+
+  int32_t flip = 0;
+  bool movesLeft = true;
+};
+
 // A pin with cards takes its bottom card's rank; an empty pin keeps the ranks rising strictly
 // with the pin number; the second side foundation fills only after the first.
 TEST_F(ScoredHandsTest, BowlingPinsKeepTheirOrder) {
@@ -86,6 +98,31 @@ TEST_F(ScoredHandsTest, EuchreFollowsSuitWithTheLeftBowerAsTrump) {
   Expect({{played, "10C", false}});
   game->playerLeads = true;
   Expect({{played, "10C", true}, {2, "10C", false}});
+}
+
+// Placing the flip pile's card turns the stock's next one at once: always in CribSquare, while a
+// move is left in PokrSquare.
+TEST_F(ScoredHandsTest, TheSquaresFlipPileRefillsFromTheStock) {
+  struct Case {
+    int32_t type, flip;
+    bool movesLeft, refills;
+  };
+  const Case cases[] = {{SOL_CRIBSQUARE, CribSquareHand::FLIP, false, true},
+                        {SOL_POKRSQUARE, PokrSquareHand::FLIP, true, true},
+                        {SOL_POKRSQUARE, PokrSquareHand::FLIP, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " moves left " << c.movesLeft);
+    SquareTable* game = MakeTable<SquareTable>(c.type);
+    ASSERT_NE(game, nullptr);
+    game->flip = c.flip;
+    game->movesLeft = c.movesLeft;
+    game->CreateStock();
+    ASSERT_NE(game->stock, nullptr);
+    Lay({{c.flip, "5H"}});
+    Move("5H", 0);
+    EXPECT_EQ(Pile(0)->GetTopCard(), FindCard("5H"));
+    EXPECT_EQ(Pile(c.flip)->Size(), c.refills ? 1 : 0);
+  }
 }
 
 TEST_F(ScoredHandsTest, PokrSquareInsertsByRankAfterItsEquals) {
