@@ -98,6 +98,18 @@ TEST_F(OneDeckHandsTest, FlipPilesAndReservesGiveUpTheirTopCards) {
   Expect({{FlowerHand::FIRST_FOUNDATION, "AS", true}});
 }
 
+// A pile with the king-ace wrap builds past the ace to the king and past the king to the ace; a
+// pile without it does not.
+TEST_F(OneDeckHandsTest, WrappedPilesTurnTheCornerBetweenKingAndAce) {
+  ASSERT_NE(MakeTable(SOL_CANFIELD), nullptr);
+  constexpr int32_t foundation = CanfieldHand::FIRST_FOUNDATION;
+  Lay({{0, "AS"}, {1, "KD"}, {2, "AH"}, {foundation, "QH KH"}});
+  Expect({{0, "KD", true}, {foundation, "AH", true}});
+  ASSERT_NE(MakeTable(SOL_BRISTOL), nullptr);
+  Lay({{0, "AS"}, {1, "KD"}});
+  Expect({{0, "KD", false}});
+}
+
 // The first card played to a foundation sets the rank every foundation starts from.
 TEST_F(OneDeckHandsTest, FortressFoundationsStartFromTheFirstCardsRank) {
   ASSERT_NE(MakeTable(SOL_FORTRESS), nullptr);
