@@ -131,6 +131,9 @@ TEST_F(OneDeckHandsTest, PenguinRestrictedFillingWantsTheRankBelowTheBase) {
   Expect({{0, "6S", true}, {0, "8S", false}});
   Lay({{base, "AH"}, {1, "KS"}, {2, "QS"}});
   Expect({{0, "KS", true}, {0, "QS", false}});
+  // Before the base card lies there no rank is wanted yet.
+  Lay({{1, "KS"}});
+  Expect({{0, "KS", false}});
 }
 
 // With the no-kings option a king closes Golf's foundation.
