@@ -8,6 +8,7 @@
 #include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solhand.h"
+#include "games/solitaire/sollayoutgame.h"
 #include "games/solitaire/solstock.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
@@ -99,6 +100,10 @@ bool RoomSol::CreateGame(int32_t type) {
   }
   if (const SolGameClass* gameClass = FindSolitaireGameClass(type)) {
     gameClass->make();
+  } else if (const SolPileClass* piles = FindSolPileClass(type);
+             piles && shell && shell->IsDeveloperToggleOn()) {
+    // With the developer toggle on, a type whose game is still missing shows its empty table.
+    new SolLayoutGame(*piles);
   }
   if (shell) shell->SetWindowTitle(GetSolitaireGameName(type).c_str());
   return SetSolitaireGameType(type);
@@ -109,8 +114,23 @@ void RoomSol::DisableUndoForType() {
 }
 
 void RoomSol::HandleEvent(gexEvent* event) {
+  if (StepTypeForDevelopers(event)) return;
   UpdateRollOverHelp(event);
   PuzzleRoom::HandleEvent(event);
+}
+
+bool RoomSol::StepTypeForDevelopers(gexEvent* event) {
+  if (!event || event->type != GEX_EVENT_KEY || event->claimed ||
+      (event->flags & GEX_FLAG_ENGINE_KEY) == 0 || !shell || !shell->IsDeveloperToggleOn())
+    return false;
+  int32_t step = 0;
+  if (event->key == GEX_KEY_PAGE_DOWN) step = 1;
+  if (event->key == GEX_KEY_PAGE_UP) step = -1;
+  if (step == 0) return false;
+  event->claimed = 1;
+  const int32_t type = (GetSolitaireGameType() + step + SOL_NUM_GAME_TYPES) % SOL_NUM_GAME_TYPES;
+  shell->StartGame(SOL_GAME_INDEX, type);
+  return true;
 }
 
 void RoomSol::UpdateRollOverHelp(gexEvent* event) {
