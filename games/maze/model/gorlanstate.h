@@ -392,33 +392,32 @@ struct GorlanObjectAnimation {
   GorlanCelRange trigger;
 };
 
-// The walls and cells around one grid corner: all that the wall and floor cels depend on, so the
-// display can enumerate every configuration. Corner (x, y) is the top-left corner of cell (x, y);
-// the corners at x = width and y = height close the right and bottom borders.
+// The walls and cells around one grid corner: all that its wall and floor cels depend on, so
+// that every configuration can be listed. Corner (x, y) is the top-left corner of cell (x, y); the
+// corners at x = width and y = height close the right and bottom borders.
 struct GorlanCorner {
   int32_t gameType = MAZE_GT_SIMPLE;
-  int32_t theme = MAZE_MT_GREEK;
+  int32_t theme = MAZE_MT_GREEK;  // Greek for Gorlan, whose pictures have no theme
   bool twoPlayers = false;
   bool rightBorder = false;   // x = width
   bool bottomBorder = false;  // y = height
   bool firstColumn = false;   // x = 0
   bool firstRow = false;      // y = 0
-  // The cell of the corner (inside the grid): its four sides' wall types (the border counting as
-  // a wall on the bottom and right), its gate flag, and whether its left wall is an exit door whose
-  // exit is open.
-  uint8_t top = 0, left = 0, bottom = 0, right = 0;
+  // Whether the exits of the left (column 0) and the right gate are open.
+  bool leftExitOpen = false;
+  bool rightExitOpen = false;
+  // The cell of a corner inside the grid: the stored types of its four walls (those below and to
+  // the right are its neighbours' bytes; the grid's edge reads as a border wall) and its gate flag.
+  int32_t top = 0, left = 0, bottom = 0, right = 0;
   bool isGate = false;
-  bool exitOpen = false;
-  // The neighbours: the top wall of the cell to the left, the left wall of the cell above; -1 when
-  // that cell is missing.
+  // The top wall of the cell to the left and the left wall of the cell above; -1 without that
+  // cell.
   int32_t leftCellTop = -1;
   int32_t aboveCellLeft = -1;
-  // Border corners: the neighbouring cell inside (left of a right-border corner, above a bottom
-  // one, up-left of the last) is a gate, and its exit is open.
-  bool borderGate = false;
-  bool borderExitOpen = false;
-  bool borderGateTopWall = false;  // that gate cell has a top wall
-  // Haunted: the floor style beside a border corner.
+  // A border corner's cell inside the grid (left of a right-border corner, above a bottom-border
+  // one, up-left of the last corner): its gate flag, its top wall and its floor style.
+  bool borderCellGate = false;
+  int32_t borderCellTop = 0;
   int32_t borderFloorStyle = 0;
 };
 
@@ -913,6 +912,15 @@ class GorlanState {
   const GorlanPlayer& PlayerRecord(int32_t p) const;
   GorlanMonster& MonsterRecord(int32_t which);
   const GorlanMonster& MonsterRecord(int32_t which) const;
+  // The steps of the maze generation.
+  bool IsCellEnclosed(int32_t x, int32_t y, int32_t width, int32_t height) const;
+  void CarveMaze(bool keepGates, int32_t& stepsSinceBranch);
+  void RemoveExtraWalls();
+  void FurnishVessikMaze(bool keepGates);
+  // The cell a path-finding point names (a player's, a gate, a cell index), or null.
+  const GorlanCell* PathPointCell(int32_t point) const;
+  // The player in the game standing on the cell, or -1.
+  int32_t PlayerOnCell(const GorlanCell* cell) const;
 
   GorlanHost& host_;
   GorlanRecord record_;
