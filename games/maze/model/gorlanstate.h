@@ -912,6 +912,9 @@ class GorlanState {
   const GorlanPlayer& PlayerRecord(int32_t p) const;
   GorlanMonster& MonsterRecord(int32_t which);
   const GorlanMonster& MonsterRecord(int32_t which) const;
+  // The stored byte of the wall on side dir (1 to 4) of the cell; null at the grid's edge.
+  const uint8_t* WallByte(const GorlanCell* cell, int32_t dir) const;
+  uint8_t* EditableWall(GorlanCell* cell, int32_t dir);
   // The steps of the maze generation.
   bool IsCellEnclosed(int32_t x, int32_t y, int32_t width, int32_t height) const;
   void CarveMaze(bool keepGates, int32_t& stepsSinceBranch);
