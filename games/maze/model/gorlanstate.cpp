@@ -390,6 +390,7 @@ int32_t GorlanState::GetMonsterDirection(int32_t which) const {
 }
 
 void GorlanState::SetMonsterDirection(int32_t which, int32_t direction) {
+  DebugPrint("Monster %d changes direction to %s\n", which, GetDirectionName(direction));
   MonsterRecord(which).direction = direction;
 }
 
