@@ -78,6 +78,7 @@ int32_t GorlanState::FindCorridorStarts(const GorlanObject& corridor, GorlanPoin
   int32_t lastY = vertical ? height - length - 1 : height - 1;
   int32_t lastX = vertical ? width - 1 : width - length - 1;
   int32_t count = 0;
+  // No corridor runs through a gate, where the players start and leave.
   for (int32_t y = 0; y <= lastY && count < max; ++y) {
     for (int32_t x = 0; x <= lastX && count < max; ++x) {
       bool fits = length > 0;
@@ -85,12 +86,13 @@ int32_t GorlanState::FindCorridorStarts(const GorlanObject& corridor, GorlanPoin
         const GorlanCell* cell = vertical ? GetCell(x, y + i) : GetCell(x + i, y);
         fits = cell && cell->object.item <= MAZE_I_NONE &&
                !IsThereWallInDirection(cell, forward, true, false) &&
-               CountBlockingWalls(cell) == 2 && !cell->object.water && !cell->object.dark;
+               CountBlockingWalls(cell) == 2 && !cell->object.water && !cell->object.dark &&
+               !cell->isGate;
         if (fits && bladed) {
           // The blades swing across a straight passage between two standing walls.
           bool top = IsThereWallInDirection(cell, MAZE_DIR_UP, true, false);
           bool left = IsThereWallInDirection(cell, MAZE_DIR_LEFT, true, false);
-          fits = vertical ? left && !top && !cell->isGate : top && !left;
+          fits = vertical ? left && !top : top && !left;
         }
       }
       if (fits) cells[count++] = {x, y};
