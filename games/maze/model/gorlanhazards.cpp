@@ -392,6 +392,29 @@ void GorlanState::MakeLandingTrapDoor(int32_t x, int32_t y) {
   cell->object.updatesLeft = 12;
 }
 
+GorlanPoint GorlanState::ChooseTrapDoorLanding(int32_t x, int32_t y) {
+  int32_t width = GetMazeGridWidth();
+  int32_t height = GetMazeGridHeight();
+  GorlanPoint landing = {(x + host_.RandomInt(5) + width / 2) % width,
+                         (y + host_.RandomInt(5) + height / 2) % height};
+  // The drift nearly always finds an empty cell at once; it is bounded all the same, and the next
+  // empty cell in row order takes over from there.
+  for (int32_t draw = 0; draw < 4 * width * height; ++draw) {
+    if (GetCell(landing.x, landing.y)->object.item == MAZE_I_NONE) return landing;
+    landing.x = (landing.x + host_.RandomInt(3)) % width;
+    landing.y = (landing.y + host_.RandomInt(3)) % height;
+  }
+  int32_t start = landing.x + landing.y * width;
+  for (int32_t i = 0; i < width * height; ++i) {
+    int32_t index = (start + i) % (width * height);
+    if (GetCell(index % width, index / width)->object.item == MAZE_I_NONE) {
+      return {index % width, index / width};
+    }
+  }
+  VASSERT(false);
+  return landing;
+}
+
 int32_t GorlanState::FindTeleporters(GorlanPoint& first, GorlanPoint& second) const {
   first = second = GorlanPoint();
   int32_t count = 0;

@@ -188,6 +188,25 @@ TEST(GorlanHazards, LandingTrapDoorClosesAndLeavesTheFloor) {
   EXPECT_TRUE(state.IsCellDark(3, 3));
 }
 
+TEST(GorlanHazards, TrapDoorLandingFindsAnEmptyCellEvenInACrowdedMaze) {
+  WalledMaze maze(MAZE_ROOM_VESSIK, 1, 2);
+  GorlanState& state = maze.state;
+  // Every cell but one holds an item: the drift is bounded and the free cell is found.
+  for (int32_t y = 0; y < state.GetMazeGridHeight(); ++y) {
+    for (int32_t x = 0; x < state.GetMazeGridWidth(); ++x) {
+      state.SetMazeGridCellItem(x, y, MAZE_I_ITEM);
+    }
+  }
+  state.SetMazeGridCellItem(0, 0, MAZE_I_NONE);
+  for (uint32_t seed = 1; seed <= 5; ++seed) {
+    maze.host.Reseed(seed);
+    EXPECT_EQ(state.ChooseTrapDoorLanding(7, 4), (GorlanPoint{0, 0}));
+  }
+  state.SetMazeGridCellItem(0, 0, MAZE_I_ITEM);
+  state.SetMazeGridCellItem(9, 6, MAZE_I_NONE);
+  EXPECT_EQ(state.ChooseTrapDoorLanding(2, 2), (GorlanPoint{9, 6}));
+}
+
 TEST(GorlanHazards, TeleportGlowsBothEndsAndHoldsThePlayer) {
   WalledMaze maze(MAZE_ROOM_VESSIK, 1, 2);
   GorlanState& state = maze.state;
