@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "games/maze/model/gorlanstate.h"
+#include "games/maze/model/gorlantables.h"
 #include "gexlib/platform/debug.h"
 
 namespace {
@@ -15,11 +16,6 @@ constexpr int32_t kDrainLowSound = 3602008;
 constexpr int32_t kDrainLowBonus = 200;
 constexpr int32_t kDoctorAttackSound = 3602318;
 constexpr int32_t kPlayerHitSound = 3602320;  // + one of three
-
-bool IsWalkingMonster(int32_t code) {
-  return code == MAZE_I_MINOTAUR || code == MAZE_I_CYCLOPS || code == MAZE_I_CREATURE ||
-         code == MAZE_I_DOCTOR || code == MAZE_I_SPIDER;
-}
 
 }  // namespace
 
@@ -217,7 +213,7 @@ int32_t GorlanState::GetEventPoints(int32_t /*p*/, int32_t item, bool hurt, int3
     }
     return 0;
   }
-  if (IsWalkingMonster(item)) return hurt ? -GetMonsterPoints(item) : 0;
+  if (IsWalkingMonsterCode(item)) return hurt ? -GetMonsterPoints(item) : 0;
   GorlanItemRecord record;
   return GetItemRecord(item, record) ? record.points : 0;
 }

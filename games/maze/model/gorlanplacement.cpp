@@ -34,11 +34,6 @@ struct CellList {
   }
 };
 
-bool IsMonsterCode(int32_t code) {
-  return code == MAZE_I_MINOTAUR || code == MAZE_I_CYCLOPS || code == MAZE_I_CREATURE ||
-         code == MAZE_I_DOCTOR || code == MAZE_I_SPIDER;
-}
-
 bool IsFreeForObject(GorlanState& state, int32_t x, int32_t y) {
   const GorlanCell* cell = state.GetCell(x, y);
   return cell && !cell->isGate && cell->object.item == MAZE_I_NONE;
@@ -405,7 +400,7 @@ void GorlanState::PlaceObjects() {
   bool hasAttacker = false;
   bool hasHydra = false;
   for (int32_t i = 0; i < monsterCount; ++i) {
-    hasAttacker = hasAttacker || IsMonsterCode(monsters[i]);
+    hasAttacker = hasAttacker || IsWalkingMonsterCode(monsters[i]);
     hasHydra = hasHydra || monsters[i] == MAZE_I_HYDRA;
   }
 
@@ -448,7 +443,7 @@ void GorlanState::PlaceObjects() {
       MakeCrushingWallCorridor(0, 0);
       continue;
     }
-    bool monster = IsMonsterCode(code);
+    bool monster = IsWalkingMonsterCode(code);
     int32_t x = 0;
     int32_t y = 0;
     for (int32_t attempt = 0;; ++attempt) {

@@ -12,6 +12,12 @@ constexpr int32_t GORLAN_ITEM_TABLE_ROWS = 50;
 extern const GorlanItemRecord kGorlanItemTable[GORLAN_ITEM_TABLE_ROWS];
 
 constexpr int32_t GORLAN_MONSTER_TYPES = 7;
+
+// The monsters that walk the corridors and attack (the Hydra and the Killer Plant stay put).
+constexpr bool IsWalkingMonsterCode(int32_t code) {
+  return code == MAZE_I_MINOTAUR || code == MAZE_I_CYCLOPS || code == MAZE_I_CREATURE ||
+         code == MAZE_I_DOCTOR || code == MAZE_I_SPIDER;
+}
 extern const GorlanMonsterAttributes kGorlanMonsterTable[GORLAN_MONSTER_TYPES];
 
 // The round object lists of the two themes, each ended by 0.
