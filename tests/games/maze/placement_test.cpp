@@ -3,6 +3,7 @@
 #include <set>
 
 #include "tests/games/maze/furnish_fixture.h"
+#include "tests/games/maze/maze_fixture.h"
 
 namespace {
 
@@ -179,6 +180,24 @@ TEST(GorlanFurnishing, RotatingWallKeyTurnsThemOffOrOn) {
       EXPECT_EQ(mazesWithWalls, 0);
     }
   }
+}
+
+TEST(GorlanFurnishing, DarkCellsShowEyesOnlyAwayFromThePlayers) {
+  WalledMaze maze(MAZE_ROOM_VESSIK, 1, 2);
+  GorlanState& state = maze.state;
+  for (int32_t x = 2; x <= 8; ++x) state.GetCell(x, 4)->object.dark = 1;
+  state.SetMonsterType(0, MAZE_I_MINOTAUR);
+  state.SetMonsterPosition(0, state.GetMonsterScreenPoint(MAZE_I_MINOTAUR, 7, 4));
+  maze.PutPlayer(0, 2, 4);
+  EXPECT_EQ(state.GetDarkOverlayView(7, 4), 3602264);
+  EXPECT_EQ(state.GetDarkOverlayView(5, 4), 3602050);
+  EXPECT_EQ(state.GetDarkOverlayView(5, 5), -1);
+  maze.PutPlayer(0, 6, 5);  // beside the Minotaur: the cell is lit
+  EXPECT_TRUE(state.IsCellLit(7, 4));
+  EXPECT_EQ(state.GetDarkOverlayView(7, 4), 3602050);
+  // The closing row and column of corners are never dark and always lit.
+  EXPECT_FALSE(state.IsCellDark(state.GetMazeGridWidth(), 4));
+  EXPECT_TRUE(state.IsCellLit(0, state.GetMazeGridHeight()));
 }
 
 TEST(GorlanFurnishing, DeadEndsAreThreeWalledEmptyCells) {
