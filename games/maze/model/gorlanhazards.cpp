@@ -78,6 +78,7 @@ int32_t GorlanState::FindCorridorStarts(const GorlanObject& corridor, GorlanPoin
   int32_t lastY = vertical ? height - length - 1 : height - 1;
   int32_t lastX = vertical ? width - 1 : width - length - 1;
   int32_t count = 0;
+  // No corridor runs through a gate, where the players start and leave.
   for (int32_t y = 0; y <= lastY && count < max; ++y) {
     for (int32_t x = 0; x <= lastX && count < max; ++x) {
       bool fits = length > 0;
@@ -85,12 +86,13 @@ int32_t GorlanState::FindCorridorStarts(const GorlanObject& corridor, GorlanPoin
         const GorlanCell* cell = vertical ? GetCell(x, y + i) : GetCell(x + i, y);
         fits = cell && cell->object.item <= MAZE_I_NONE &&
                !IsThereWallInDirection(cell, forward, true, false) &&
-               CountBlockingWalls(cell) == 2 && !cell->object.water && !cell->object.dark;
+               CountBlockingWalls(cell) == 2 && !cell->object.water && !cell->object.dark &&
+               !cell->isGate;
         if (fits && bladed) {
           // The blades swing across a straight passage between two standing walls.
           bool top = IsThereWallInDirection(cell, MAZE_DIR_UP, true, false);
           bool left = IsThereWallInDirection(cell, MAZE_DIR_LEFT, true, false);
-          fits = vertical ? left && !top && !cell->isGate : top && !left;
+          fits = vertical ? left && !top : top && !left;
         }
       }
       if (fits) cells[count++] = {x, y};
@@ -388,6 +390,29 @@ void GorlanState::MakeLandingTrapDoor(int32_t x, int32_t y) {
   cell->object.state = MAZE_OS_LANDING;
   cell->object.cycleCounter = 2;
   cell->object.updatesLeft = 12;
+}
+
+GorlanPoint GorlanState::ChooseTrapDoorLanding(int32_t x, int32_t y) {
+  int32_t width = GetMazeGridWidth();
+  int32_t height = GetMazeGridHeight();
+  GorlanPoint landing = {(x + host_.RandomInt(5) + width / 2) % width,
+                         (y + host_.RandomInt(5) + height / 2) % height};
+  // The drift nearly always finds an empty cell at once; it is bounded all the same, and the next
+  // empty cell in row order takes over from there.
+  for (int32_t draw = 0; draw < 4 * width * height; ++draw) {
+    if (GetCell(landing.x, landing.y)->object.item == MAZE_I_NONE) return landing;
+    landing.x = (landing.x + host_.RandomInt(3)) % width;
+    landing.y = (landing.y + host_.RandomInt(3)) % height;
+  }
+  int32_t start = landing.x + landing.y * width;
+  for (int32_t i = 0; i < width * height; ++i) {
+    int32_t index = (start + i) % (width * height);
+    if (GetCell(index % width, index / width)->object.item == MAZE_I_NONE) {
+      return {index % width, index / width};
+    }
+  }
+  VASSERT(false);
+  return landing;
 }
 
 int32_t GorlanState::FindTeleporters(GorlanPoint& first, GorlanPoint& second) const {

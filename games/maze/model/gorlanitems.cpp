@@ -48,9 +48,11 @@ int32_t GorlanState::GetItemPlacementCount(int32_t code, int32_t level) const {
 }
 
 bool GorlanState::IsItemForOpponent(int32_t code) const {
-  // The Vampire is the taker's power though it is placed only with two players.
+  // The Vampire is the taker's power though it is placed only with two players; an empty cell
+  // acts on nobody.
   GorlanItemRecord record;
-  return GetItemRecord(code, record) && record.self == 0 && code != MAZE_I_VAMPIRE;
+  return code != MAZE_I_NONE && GetItemRecord(code, record) && record.self == 0 &&
+         code != MAZE_I_VAMPIRE;
 }
 
 bool GorlanState::GetItemDisplayFlag(int32_t code) const {

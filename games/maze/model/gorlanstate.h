@@ -874,6 +874,9 @@ class GorlanState {
   void StartTrapDoorClosing(GorlanObject& object) const;
   void ClearObjectRecord(GorlanObject& object);
   void MakeLandingTrapDoor(int32_t x, int32_t y);
+  // Where a player who fell through the trap door at (x, y) lands: a cell holding no item, across
+  // the maze.
+  GorlanPoint ChooseTrapDoorLanding(int32_t x, int32_t y);
   int32_t FindTeleporters(GorlanPoint& first, GorlanPoint& second) const;
   void StartTeleport(int32_t p);
   void PlacePlayerOnCell(int32_t p, int32_t x, int32_t y, bool penalise);
