@@ -7,8 +7,9 @@
 
 namespace {
 
-// A new maze is made while the countdown starts: every attempt of the largest Gorlan maze must
-// fit in a few frames. The monsters search a path every tick, so a search must be a sliver of one.
+// A new maze is made while the countdown starts: every attempt of the largest Gorlan maze, and a
+// furnished Vessik maze, must fit in a few frames. The monsters search a path every tick, so a
+// search must be a sliver of one.
 constexpr double kGenerateBudgetMs = 3.0;
 constexpr double kPathBudgetUs = 20.0;
 
@@ -56,5 +57,29 @@ void BM_FindPathInMaze360(benchmark::State& state) {
   CheckBudget(state, total, kPathBudgetUs, 10000, "a path search takes longer than 20 us");
 }
 BENCHMARK(BM_FindPathInMaze360);
+
+// A Vessik round's maze as its countdown starts: two attempts, the opened walls, then the floor,
+// items, objects, monsters, darkness and turning walls, on the haunted theme at skill 3 with two
+// players (the most furnishing), a new seed each time.
+void BM_MazeGenerateVessik(benchmark::State& state) {
+  GorlanSeededHost host(11, MAZE_ROOM_VESSIK, 2);
+  host.SetSettingWord(MAZE_SETTING_SKILL, SKILL_EXPERT);
+  host.SetSettingWord(MAZE_SETTING_THEME, MAZE_MT_HAUNTED);
+  GorlanState maze(host);
+  maze.NewGame();
+  maze.NewMaze();
+  uint32_t seed = 11;
+  std::chrono::duration<double, std::milli> total{0};
+  for (auto _ : state) {
+    host.Reseed(++seed);
+    const auto start = std::chrono::steady_clock::now();
+    maze.NewRoundMaze();
+    total += std::chrono::steady_clock::now() - start;
+    benchmark::DoNotOptimize(maze.GetRoundGoal(maze.GetRound()));
+  }
+  CheckBudget(state, total, kGenerateBudgetMs, 100,
+              "a furnished Vessik maze takes longer than 3 ms");
+}
+BENCHMARK(BM_MazeGenerateVessik);
 
 }  // namespace

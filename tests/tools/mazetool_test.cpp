@@ -21,6 +21,10 @@ TEST(MazetoolTest, PrintsTheMazesOfBothGames) {
        "Gorlan, skill 3, 2 players, seed 8: 24 x 15", "Solution path: "},
       {"--game vessik --skill 2 --theme haunted --players 2 --seed 4",
        "Vessik, skill 2, haunted, 2 players, seed 4: 15 x 9", "] G"},
+      {"--game vessik --skill 1 --seed 2", "Vessik, skill 1, greek, 1 player, seed 2: 15 x 9",
+       "Round bonus: 1000, round goal: "},
+      {"--game vessik --skill 3 --seed 6", "Vessik, skill 3, greek, 1 player, seed 6: 15 x 9",
+       "Monsters: "},
   };
   for (const Case& c : cases) {
     int status = -1;

@@ -452,10 +452,12 @@ void GorlanState::PlaceObjects() {
     int32_t x = 0;
     int32_t y = 0;
     for (int32_t attempt = 0;; ++attempt) {
+      bool lastLair = false;
       if ((code == MAZE_I_FLEECE || code == MAZE_I_KILLERPLANT) && inner.count > 0) {
         int32_t cell = inner.Take(host_.RandomInt(inner.count));
         x = cell % width;
         y = cell / width;
+        lastLair = inner.count == 0;
       } else if (IsBonusObject(code) && host_.RandomInt(100) <= 84 && deadEnds.count > 0) {
         int32_t cell = deadEnds.cells[host_.RandomInt(deadEnds.count)];
         x = cell % width;
@@ -472,6 +474,9 @@ void GorlanState::PlaceObjects() {
       }
       if (monster) break;
       bool free = IsFreeForObject(*this, x, y);
+      // The Hydra and the plant keep the last inner dead end, crowded or not, rather than leave
+      // the round without its monster.
+      if (lastLair && free) break;
       if (attempt + 1 < kObjectTries) {
         if (free && !IsCellCrowded(x, y, 0, MAZE_DIR_UNMOVING)) break;
       } else if (free || attempt >= kObjectTries + kDrawsPerCell * width * height) {
