@@ -191,4 +191,27 @@ TEST(GorlanRecord, RefusesAFieldOutOfItsRange) {
   }
 }
 
+// Every game and theme furnishes its rounds with values that its own saved games accept.
+TEST(GorlanRecord, EveryFurnishedRoundRestores) {
+  for (const int32_t room : {MAZE_ROOM_GORLAN, MAZE_ROOM_VESSIK}) {
+    for (const int32_t theme : {MAZE_MT_GREEK, MAZE_MT_HAUNTED}) {
+      for (uint32_t seed = 1; seed <= 12; ++seed) {
+        const int32_t players = 1 + int32_t(seed % 2);
+        GorlanSeededHost host(seed, room, players);
+        host.SetSettingWord(MAZE_SETTING_SKILL, 1 + int32_t(seed % 3));
+        host.SetSettingWord(MAZE_SETTING_THEME, theme);
+        GorlanState state(host);
+        state.NewGame();
+        state.NewMaze();
+        state.NewRoundMaze();
+        state.SetStage(MAZE_GS_PLAY);
+        const std::vector<uint8_t> saved = state.SaveRecord();
+        GorlanState restored(host);
+        EXPECT_TRUE(restored.RestoreRecord(saved.data(), saved.size()))
+            << room << " " << theme << " " << seed;
+      }
+    }
+  }
+}
+
 }  // namespace
