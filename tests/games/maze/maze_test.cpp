@@ -129,6 +129,35 @@ TEST(GorlanMaze, TheSameSeedMakesTheSameMaze) {
   }
 }
 
+// A seed is a maze for good: saved games, the tool's printouts and players' memories rely on the
+// generator drawing in the same order. Per Gorlan skill, seed and player count: the solution
+// path's length, the depth kept, and the rows of the left and right gates.
+TEST(GorlanMaze, SeedsKeepTheirMazes) {
+  struct Case {
+    int32_t skill;
+    uint32_t seed;
+    int32_t players, length, depth, leftGate, rightGate;
+  };
+  const Case cases[] = {
+      {1, 1, 1, 96, 6, 11, 1},   {1, 1, 2, 88, 0, 0, 0},   {1, 2, 1, 55, 9, 6, 1},
+      {1, 2, 2, 67, 13, 7, 10},  {2, 1, 1, 102, 14, 6, 2}, {2, 1, 2, 150, 8, 13, 9},
+      {2, 2, 1, 90, 16, 10, 0},  {2, 2, 2, 130, 16, 6, 2}, {3, 1, 1, 96, 17, 7, 11},
+      {3, 1, 2, 168, 17, 0, 10}, {3, 2, 1, 147, 16, 3, 8}, {3, 2, 2, 153, 19, 3, 4},
+  };
+  for (const Case& c : cases) {
+    GorlanSeededHost host(c.seed, MAZE_ROOM_GORLAN, c.players);
+    host.SetSettingWord(MAZE_SETTING_SKILL, c.skill);
+    GorlanState state(host);
+    state.MazeGenerate(false);
+    const int32_t right = state.GetMazeGridWidth() - 1;
+    EXPECT_EQ(state.GetSolutionPathLength(), c.length)
+        << c.skill << " " << c.seed << " " << c.players;
+    EXPECT_EQ(state.GetPathDepth(), c.depth) << c.skill << " " << c.seed << " " << c.players;
+    EXPECT_TRUE(state.IsGateAt(0, c.leftGate)) << c.skill << " " << c.seed << " " << c.players;
+    EXPECT_TRUE(state.IsGateAt(right, c.rightGate)) << c.skill << " " << c.seed << " " << c.players;
+  }
+}
+
 TEST(GorlanMaze, KeepingTheGatesKeepsThemWhereTheyWere) {
   GorlanSeededHost host(4, MAZE_ROOM_VESSIK, 2);
   GorlanState state(host);
