@@ -12,9 +12,9 @@ inline bool IsToolBuilt(const char* tool) {
 }
 
 // The tool's printed lines (both streams) and its exit status.
-inline std::string RunTool(const char* tool, const std::string& arguments, int* status) {
-  const std::string command = std::string(VARARU_TOOLS_DIR) + "/" + tool + " --game '" +
-                              VARARU_GAME_DIR + "' " + arguments + " 2>&1";
+inline std::string RunToolCommand(const char* tool, const std::string& arguments, int* status) {
+  const std::string command =
+      std::string(VARARU_TOOLS_DIR) + "/" + tool + " " + arguments + " 2>&1";
   std::string out;
   std::FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return out;
@@ -23,6 +23,11 @@ inline std::string RunTool(const char* tool, const std::string& arguments, int* 
   while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
   *status = pclose(pipe);
   return out;
+}
+
+// The same for a tool that reads the program's data from its folder.
+inline std::string RunTool(const char* tool, const std::string& arguments, int* status) {
+  return RunToolCommand(tool, "--game '" + std::string(VARARU_GAME_DIR) + "' " + arguments, status);
 }
 
 }  // namespace toolstest
