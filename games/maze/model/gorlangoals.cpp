@@ -204,7 +204,7 @@ bool GorlanState::HasBeatenGoal(bool opponentSide) const {
 int32_t GorlanState::GetEventPoints(int32_t /*p*/, int32_t item, bool hurt, int32_t event) const {
   if (item == MAZE_I_NONE) {
     switch (event) {
-      case MAZE_EVENT_EXIT:
+      case MAZE_EVENT_KNOCKOUT:
         return 500;
       case MAZE_EVENT_ROUND_BONUS:
         return record_.roundBonus;
@@ -223,7 +223,7 @@ int32_t GorlanState::GetEventSound(int32_t /*p*/, int32_t item, bool hurt, int32
   int32_t tableSound = GetItemRecord(item, record) ? record.sound : 0;
   switch (item) {
     case MAZE_I_NONE:
-      if (event == MAZE_EVENT_EXIT) return kPlayerHitSound + host_.RandomInt(3);
+      if (event == MAZE_EVENT_KNOCKOUT) return kPlayerHitSound + host_.RandomInt(3);
       return event == MAZE_EVENT_ROUND_BONUS ? 3602002 : 0;
     case MAZE_I_CYCLOPS:
       return hurt ? tableSound : 3602213;

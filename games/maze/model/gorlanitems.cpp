@@ -71,7 +71,7 @@ bool GorlanState::DoesItemRearm(int32_t code) const {
 }
 
 int32_t GorlanState::GetItemIndicator(int32_t code) const {
-  if (code == MAZE_EVENT_EXIT || code == MAZE_EVENT_PENALTY) return 7;
+  if (code == MAZE_EVENT_KNOCKOUT || code == MAZE_EVENT_PENALTY) return 7;
   if (code == MAZE_EVENT_CREATURE_MAD) return 8;
   GorlanItemRecord record;
   return GetItemRecord(code, record) ? record.indicator : 0;

@@ -571,16 +571,21 @@ bool GorlanState::ShouldDarkenMaze(int32_t darknessType) const {
   if (darknessType >= 0) return true;
   int32_t lightChance = GetMazeTheme() == MAZE_MT_GREEK ? 35 : 50;
   if (host_.RandomInt(100) < lightChance) return false;
-  return GetDarkMazesLeft() > 0 && GetRound() != 1;
+  // Rounds 2 and 3 only: the first round, and the maze behind the game's first screen (round 0),
+  // stay light.
+  return GetDarkMazesLeft() > 0 && GetRound() >= 2;
 }
 
 void GorlanState::DarkenMaze(int32_t darknessType) {
   int32_t width = GetMazeGridWidth();
   int32_t height = GetMazeGridHeight();
   SetDarkMazesLeft(std::max(GetDarkMazesLeft() - 1, 0));
-  int32_t blob = darknessType >= 0 ? host_.ReadSettingInt("MazeDarknessWhichBlob", 0)
+  // The test key is the settings file's: held to the blob sizes there are.
+  int32_t blob = darknessType >= 0 ? std::clamp(host_.ReadSettingInt("MazeDarknessWhichBlob", 0), 0,
+                                                GORLAN_BLOB_SIZES - 1)
                                    : GetRound() - 2 + (GetSkillLevel() == SKILL_EXPERT ? 1 : 0);
-  if (!VASSERT(blob >= 0 && blob < GORLAN_BLOB_SIZES)) blob = std::clamp(blob, 0, 2);
+  if (!VASSERT(blob >= 0 && blob < GORLAN_BLOB_SIZES))
+    blob = std::clamp(blob, 0, GORLAN_BLOB_SIZES - 1);
   int32_t w = kGorlanBlobSizes[blob].width;
   int32_t h = kGorlanBlobSizes[blob].height;
   int32_t ox = 1 + (width - 2 - w > 0 ? host_.RandomInt(width - 2 - w) : 0);

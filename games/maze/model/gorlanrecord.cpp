@@ -274,7 +274,7 @@ bool IsMonsterType(int32_t type) {
 }
 // Indicator slots show item codes and the codes of events.
 bool IsIndicatorKind(int32_t kind) {
-  return IsItemCode(kind) || InRange(kind, MAZE_EVENT_EXIT, MAZE_EVENT_CREATURE_MAD);
+  return IsItemCode(kind) || InRange(kind, MAZE_EVENT_KNOCKOUT, MAZE_EVENT_CREATURE_MAD);
 }
 bool IsWallType(uint8_t type) {
   return type <= MAZE_WT_SPECIAL_LAST;

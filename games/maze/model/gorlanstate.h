@@ -118,9 +118,9 @@ constexpr int32_t MAZE_I_CRUSHING_WALL = 210;
 constexpr int32_t MAZE_I_AXE_CORRIDOR = 211;
 constexpr int32_t MAZE_I_LASTITEM = 211;
 
-// Scoring events with no item: reaching the exit, the round bonus paid, a teleport or fall
-// penalty; and the indicator kind of the Creature's anger.
-constexpr int32_t MAZE_EVENT_EXIT = 2000;
+// Scoring events with no item: a player knocking the other out, the round bonus paid, a teleport or
+// fall penalty; and the indicator kind of the Creature's anger.
+constexpr int32_t MAZE_EVENT_KNOCKOUT = 2000;
 constexpr int32_t MAZE_EVENT_ROUND_BONUS = 2001;
 constexpr int32_t MAZE_EVENT_PENALTY = 2002;
 constexpr int32_t MAZE_EVENT_CREATURE_MAD = 2003;

@@ -21,7 +21,9 @@ TEST(GorlanItems, RecordsBelongToTheirTheme) {
     VessikGame game(1, 1, 1, c.theme);
     GorlanItemRecord record;
     EXPECT_EQ(game.state.GetItemRecord(c.code, record), c.found) << c.code;
-    if (c.found) EXPECT_EQ(record.code, c.code);
+    if (c.found) {
+      EXPECT_EQ(record.code, c.code);
+    }
   }
 }
 
@@ -40,7 +42,9 @@ TEST(GorlanItems, NamesLeadToCodesOfTheTheme) {
   for (const Case& c : cases) {
     VessikGame game(1, 1, 1, c.theme);
     EXPECT_EQ(game.state.GetItemTypeByName(c.name), c.code) << c.name;
-    if (c.code > 0) EXPECT_EQ(game.state.GetItemName(c.code), c.name);
+    if (c.code > 0) {
+      EXPECT_EQ(game.state.GetItemName(c.code), c.name);
+    }
   }
 }
 
@@ -57,8 +61,12 @@ TEST(GorlanItems, RoundListsHoldOneBonusAndOnlyWhatTheRoundAllows) {
           for (int32_t i = 0; i < count; ++i) {
             int32_t code = codes[i];
             bonuses += code >= MAZE_I_SMALL_BONUS && code <= MAZE_I_LARGE_BONUS ? 1 : 0;
-            if (players == 1) EXPECT_FALSE(game.state.IsItemForOpponent(code)) << code;
-            if (level < 2) EXPECT_NE(code, MAZE_I_WEAPON);
+            if (players == 1) {
+              EXPECT_FALSE(game.state.IsItemForOpponent(code)) << code;
+            }
+            if (level < 2) {
+              EXPECT_NE(code, MAZE_I_WEAPON);
+            }
             EXPECT_NE(code, MAZE_I_PLANT_FOOD);
             EXPECT_NE(code, MAZE_I_KEY);
           }

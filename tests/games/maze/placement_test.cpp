@@ -39,6 +39,8 @@ TEST_P(GorlanFurnishedRounds, EveryRoundKeepsThePlacementRules) {
     VessikGame game(seed, f.players, f.skill, f.theme);
     game.state.NewGame();
     game.state.NewMaze();
+    // The maze behind the game's first screen is never dark and uses none of the game's dark mazes.
+    EXPECT_EQ(game.CountCells(IsDark), 0) << "seed " << seed << " before the first round";
     for (int32_t round = 1; round <= MAZE_NUM_ROUNDS; ++round) {
       if (round > 1) game.state.StartRound();
       game.state.NewRoundMaze();
@@ -52,15 +54,25 @@ TEST_P(GorlanFurnishedRounds, EveryRoundKeepsThePlacementRules) {
       EXPECT_TRUE(teleports == 0 || teleports == 2) << teleports;
       bool pondTaker =
           state.CountItemsOfType(MAZE_I_NEPTUNE) + state.CountItemsOfType(MAZE_I_SCYTHE) > 0;
-      if (pondTaker) EXPECT_GT(game.CountCells(IsWater), 0);
+      if (pondTaker) {
+        EXPECT_GT(game.CountCells(IsWater), 0);
+      }
       for (int32_t y = 0; y < state.GetMazeGridHeight(); ++y) {
         for (int32_t x = 0; x < state.GetMazeGridWidth(); ++x) {
           const GorlanCell& cell = state.Record().cells[y][x];
-          if (cell.isGate) EXPECT_EQ(cell.object.item, MAZE_I_NONE) << x << "," << y;
+          if (cell.isGate) {
+            EXPECT_EQ(cell.object.item, MAZE_I_NONE) << x << "," << y;
+          }
           int32_t item = cell.object.item;
-          if (f.players == 1) EXPECT_FALSE(state.IsItemForOpponent(item)) << item;
-          if (f.theme == MAZE_MT_GREEK) EXPECT_FALSE(item >= 200) << item;
-          if (f.theme == MAZE_MT_HAUNTED) EXPECT_FALSE(item >= 100 && item < 200) << item;
+          if (f.players == 1) {
+            EXPECT_FALSE(state.IsItemForOpponent(item)) << item;
+          }
+          if (f.theme == MAZE_MT_GREEK) {
+            EXPECT_FALSE(item >= 200) << item;
+          }
+          if (f.theme == MAZE_MT_HAUNTED) {
+            EXPECT_FALSE(item >= 100 && item < 200) << item;
+          }
           if (cell.object.water) {
             EXPECT_NE(item, MAZE_I_TRAP_DOOR);
             EXPECT_NE(item, MAZE_I_FIRE_CORRIDOR);
@@ -73,7 +85,9 @@ TEST_P(GorlanFurnishedRounds, EveryRoundKeepsThePlacementRules) {
       // A Hydra that finds no free lair stays out; walking monsters always find a cell.
       int32_t level = state.GetRoundLevel(round);
       EXPECT_LE(monsters, kMonstersByLevel[level]);
-      if (level == 0 && f.players == 1) EXPECT_EQ(state.CountItemsOfType(MAZE_I_SHIELD), 0);
+      if (level == 0 && f.players == 1) {
+        EXPECT_EQ(state.CountItemsOfType(MAZE_I_SHIELD), 0);
+      }
       for (int32_t which = 0; which < monsters; ++which) {
         GorlanPoint cell = state.GetMonsterCell(which);
         EXPECT_NE(state.GetCell(cell.x, cell.y), nullptr) << which;
@@ -89,7 +103,9 @@ TEST_P(GorlanFurnishedRounds, EveryRoundKeepsThePlacementRules) {
         EXPECT_EQ(at->x, state.GetPlayerStartGate(p)->x);
       }
       int32_t dark = game.CountCells(IsDark);
-      if (round == 1 || f.skill == SKILL_POOR) EXPECT_EQ(dark, 0);
+      if (round == 1 || f.skill == SKILL_POOR) {
+        EXPECT_EQ(dark, 0);
+      }
       GorlanPoint walls[MAZE_MAX_CELLS];
       if (state.ListRotatingWalls(walls, MAZE_MAX_CELLS) > 0) {
         EXPECT_EQ(state.CountItemsOfType(MAZE_I_ORACLE), 0);
