@@ -2,6 +2,7 @@
 
 #include "games/maze/model/gorlanstate.h"
 #include "gexlib/platform/littleendian.h"
+#include "gexlib/platform/recordfields.h"
 
 namespace {
 
@@ -173,57 +174,20 @@ constexpr void RecordFields(Io& io, Record& r) {
   for (auto& player : r.players) PlayerFields(io, player);
 }
 
-struct SizeCounter {
-  std::size_t bytes = 0;
-  constexpr void I32(const int32_t&) { bytes += 4; }
-  constexpr void U8(const uint8_t&) { bytes += 1; }
-  template <std::size_t N>
-  constexpr void Bytes(const uint8_t (&)[N]) {
-    bytes += N;
-  }
-};
-
-template <class T, void (*Fields)(SizeCounter&, const T&)>
-constexpr std::size_t StoredSize() {
-  SizeCounter counter;
-  const T value{};
-  Fields(counter, value);
-  return counter.bytes;
-}
-
-static_assert(StoredSize<GorlanObject, ObjectFields<SizeCounter, const GorlanObject>>() ==
-              GORLAN_OBJECT_BYTES);
-static_assert(StoredSize<GorlanCell, CellFields<SizeCounter, const GorlanCell>>() ==
+static_assert(
+    StoredRecordSize<GorlanObject, ObjectFields<RecordSizeCounter, const GorlanObject>>() ==
+    GORLAN_OBJECT_BYTES);
+static_assert(StoredRecordSize<GorlanCell, CellFields<RecordSizeCounter, const GorlanCell>>() ==
               GORLAN_CELL_BYTES);
-static_assert(StoredSize<GorlanMonster, MonsterFields<SizeCounter, const GorlanMonster>>() ==
-              GORLAN_MONSTER_BYTES);
-static_assert(StoredSize<GorlanPlayer, PlayerFields<SizeCounter, const GorlanPlayer>>() ==
-              GORLAN_PLAYER_BYTES);
+static_assert(
+    StoredRecordSize<GorlanMonster, MonsterFields<RecordSizeCounter, const GorlanMonster>>() ==
+    GORLAN_MONSTER_BYTES);
+static_assert(
+    StoredRecordSize<GorlanPlayer, PlayerFields<RecordSizeCounter, const GorlanPlayer>>() ==
+    GORLAN_PLAYER_BYTES);
 static_assert(GORLAN_RECORD_BYTES == 16 + MAZE_MAX_CELLS * GORLAN_CELL_BYTES + MAZE_MAX_CELLS * 8 +
                                          72 + MAZE_MAX_MONSTERS_IN_ROUND * GORLAN_MONSTER_BYTES +
                                          MAZE_MAX_PLAYERS * GORLAN_PLAYER_BYTES);
-
-struct Writer {
-  ByteWriter& out;
-  void I32(const int32_t& value) { out.WriteInt32(value); }
-  void U8(const uint8_t& value) { out.WriteUInt8(value); }
-  template <std::size_t N>
-  void Bytes(const uint8_t (&bytes)[N]) {
-    out.WriteBytes(bytes, N);
-  }
-};
-
-// Reads every field; a short input leaves `ok` false.
-struct Reader {
-  ByteReader& in;
-  bool ok = true;
-  void I32(int32_t& value) { ok = in.ReadInt32(value) && ok; }
-  void U8(uint8_t& value) { ok = in.ReadUInt8(value) && ok; }
-  template <std::size_t N>
-  void Bytes(uint8_t (&bytes)[N]) {
-    ok = in.ReadBytes(bytes, N) && ok;
-  }
-};
 
 // --- The checks of a restored record ---
 
@@ -376,7 +340,7 @@ std::vector<uint8_t> GorlanState::SaveRecord() const {
   std::vector<uint8_t> bytes;
   bytes.reserve(GORLAN_RECORD_BYTES);
   ByteWriter out(bytes);
-  Writer writer{out};
+  RecordWriter writer{out};
   RecordFields(writer, record_);
   return bytes;
 }
@@ -386,7 +350,7 @@ bool GorlanState::RestoreRecord(const uint8_t* data, std::size_t size) {
   // Read into a copy first: a refused record leaves the game as it was.
   auto restored = std::make_unique<GorlanRecord>();
   ByteReader in(data, size);
-  Reader reader{in};
+  RecordReader reader{in};
   RecordFields(reader, *restored);
   if (!reader.ok || !IsPlausibleRecord(*restored)) return false;
   record_ = *restored;

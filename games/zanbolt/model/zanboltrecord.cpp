@@ -1,9 +1,9 @@
 #include "games/zanbolt/model/zanboltrecord.h"
 
-#include <bit>
 #include <cmath>
 
 #include "gexlib/platform/littleendian.h"
+#include "gexlib/platform/recordfields.h"
 
 namespace {
 
@@ -165,34 +165,23 @@ constexpr void RecordFields(Io& io, Record& r) {
   io.Pad(1);
 }
 
-struct SizeCounter {
-  std::size_t bytes = 0;
-  constexpr void I32(const int32_t&) { bytes += 4; }
-  constexpr void U8(const uint8_t&) { bytes += 1; }
-  constexpr void F64(const double&) { bytes += 8; }
-  constexpr void Pad(std::size_t count) { bytes += count; }
-};
-
-template <class T, void (*Fields)(SizeCounter&, const T&)>
-constexpr std::size_t StoredSize() {
-  SizeCounter counter;
-  const T value{};
-  Fields(counter, value);
-  return counter.bytes;
-}
-
-static_assert(StoredSize<ZanboltBall, BallFields<SizeCounter, const ZanboltBall>>() ==
+static_assert(StoredRecordSize<ZanboltBall, BallFields<RecordSizeCounter, const ZanboltBall>>() ==
               ZANBOLT_BALL_BYTES);
-static_assert(StoredSize<ZanboltBlock, BlockFields<SizeCounter, const ZanboltBlock>>() ==
-              ZANBOLT_BLOCK_BYTES);
-static_assert(StoredSize<ZanboltPaddle, PaddleFields<SizeCounter, const ZanboltPaddle>>() ==
-              ZANBOLT_PADDLE_BYTES);
-static_assert(StoredSize<ZanboltPowerPill, PillFields<SizeCounter, const ZanboltPowerPill>>() ==
-              ZANBOLT_POWERPILL_BYTES);
-static_assert(StoredSize<ZanboltLaserShot, ShotFields<SizeCounter, const ZanboltLaserShot>>() ==
-              ZANBOLT_LASERSHOT_BYTES);
-static_assert(StoredSize<ZanboltObstacle, ObstacleFields<SizeCounter, const ZanboltObstacle>>() ==
-              ZANBOLT_OBSTACLE_BYTES);
+static_assert(
+    StoredRecordSize<ZanboltBlock, BlockFields<RecordSizeCounter, const ZanboltBlock>>() ==
+    ZANBOLT_BLOCK_BYTES);
+static_assert(
+    StoredRecordSize<ZanboltPaddle, PaddleFields<RecordSizeCounter, const ZanboltPaddle>>() ==
+    ZANBOLT_PADDLE_BYTES);
+static_assert(
+    StoredRecordSize<ZanboltPowerPill, PillFields<RecordSizeCounter, const ZanboltPowerPill>>() ==
+    ZANBOLT_POWERPILL_BYTES);
+static_assert(
+    StoredRecordSize<ZanboltLaserShot, ShotFields<RecordSizeCounter, const ZanboltLaserShot>>() ==
+    ZANBOLT_LASERSHOT_BYTES);
+static_assert(
+    StoredRecordSize<ZanboltObstacle, ObstacleFields<RecordSizeCounter, const ZanboltObstacle>>() ==
+    ZANBOLT_OBSTACLE_BYTES);
 static_assert(ZANBOLT_WORLD_BYTES == 64 + ZANBOLT_MAX_BALLS * ZANBOLT_BALL_BYTES +
                                          ZANBOLT_MAX_BLOCKS * ZANBOLT_BLOCK_BYTES +
                                          ZANBOLT_PADDLE_BYTES +
@@ -200,32 +189,6 @@ static_assert(ZANBOLT_WORLD_BYTES == 64 + ZANBOLT_MAX_BALLS * ZANBOLT_BALL_BYTES
                                          ZANBOLT_MAX_LASERSHOTS * ZANBOLT_LASERSHOT_BYTES +
                                          ZANBOLT_MAX_OBSTACLES * ZANBOLT_OBSTACLE_BYTES + 36);
 static_assert(ZANBOLT_RECORD_BYTES == ZANBOLT_WORLD_OFFSET + ZANBOLT_WORLD_BYTES + 4);
-
-struct Writer {
-  ByteWriter& out;
-  void I32(const int32_t& value) { out.WriteInt32(value); }
-  void U8(const uint8_t& value) { out.WriteUInt8(value); }
-  void F64(const double& value) {
-    const uint64_t bits = std::bit_cast<uint64_t>(value);
-    out.WriteUInt32(uint32_t(bits));
-    out.WriteUInt32(uint32_t(bits >> 32));
-  }
-  void Pad(std::size_t count) { out.WriteZeros(count); }
-};
-
-// Reads every field; a short input leaves `ok` false (the caller then drops what was read).
-struct Reader {
-  ByteReader& in;
-  bool ok = true;
-  void I32(int32_t& value) { ok = in.ReadInt32(value) && ok; }
-  void U8(uint8_t& value) { ok = in.ReadUInt8(value) && ok; }
-  void F64(double& value) {
-    uint32_t low = 0, high = 0;
-    ok = in.ReadUInt32(low) && in.ReadUInt32(high) && ok;
-    value = std::bit_cast<double>(uint64_t(high) << 32 | low);
-  }
-  void Pad(std::size_t count) { ok = in.Take(count) != nullptr && ok; }
-};
 
 // Ticks counted up by the rules stay below this, so a restored counter can run for years.
 constexpr int32_t kCounterLimit = 1 << 30;
@@ -358,7 +321,7 @@ std::vector<uint8_t> EncodeZanboltRecord(const ZanboltGameState& record) {
   std::vector<uint8_t> bytes;
   bytes.reserve(ZANBOLT_RECORD_BYTES);
   ByteWriter out(bytes);
-  Writer writer{out};
+  RecordWriter writer{out};
   RecordFields(writer, record);
   return bytes;
 }
@@ -366,7 +329,7 @@ std::vector<uint8_t> EncodeZanboltRecord(const ZanboltGameState& record) {
 bool DecodeZanboltRecord(const uint8_t* bytes, std::size_t size, ZanboltGameState& record) {
   if (!bytes || size != ZANBOLT_RECORD_BYTES) return false;
   ByteReader in(bytes, size);
-  Reader reader{in};
+  RecordReader reader{in};
   ZanboltGameState read;
   RecordFields(reader, read);
   if (!reader.ok || in.Remaining() != 0 || !IsPlausibleZanboltRecord(read)) return false;

@@ -179,7 +179,7 @@ TEST(ZanboltLevelTableTest, TheBuiltInTablesKeepTheFormatAndTheirSectorsFamilies
 }
 
 // The rules build without the engine: their sources include only each other, the standard library
-// and the platform layer's random numbers, byte order and assertions.
+// and the platform layer's random numbers, byte order, record fields and assertions.
 TEST(ZanboltRulesTest, TheRulesIncludeNoEngineOrShellHeader) {
   namespace fs = std::filesystem;
   const fs::path rules = fs::path(VARARU_SOURCE_DIR) / "games/zanbolt/model";
@@ -196,7 +196,7 @@ TEST(ZanboltRulesTest, TheRulesIncludeNoEngineOrShellHeader) {
       const bool allowed =
           header.find('/') == std::string::npos || header.rfind("games/zanbolt/model/", 0) == 0 ||
           header == "gexlib/platform/random.h" || header == "gexlib/platform/littleendian.h" ||
-          header == "gexlib/platform/debug.h";
+          header == "gexlib/platform/recordfields.h" || header == "gexlib/platform/debug.h";
       EXPECT_TRUE(allowed) << entry.path().filename() << " includes " << header;
     }
   }
