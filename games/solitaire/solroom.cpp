@@ -99,6 +99,8 @@ bool RoomSol::CreateGame(int32_t type) {
   }
   if (const SolGameClass* gameClass = FindSolitaireGameClass(type)) {
     gameClass->make();
+  } else {
+    DebugPrint("Solitaire: game type %d is not built; its table stays empty\n", type);
   }
   if (shell) shell->SetWindowTitle(GetSolitaireGameName(type).c_str());
   return SetSolitaireGameType(type);
@@ -286,6 +288,8 @@ bool RoomSol::AcceptsSavedState(const uint8_t* block, std::size_t blockSize, con
   SolCommonState common;
   ReadCommonState(state + stateSize - SOL_COMMON_BLOCK_BYTES, common);
   if (!IsCommonStateValid(common, type)) return false;
+  if (gameClass->acceptsWithOptions && !gameClass->acceptsWithOptions(block, state, stateSize))
+    return false;
   return !gameClass->acceptsState || gameClass->acceptsState(state, stateSize);
 }
 
