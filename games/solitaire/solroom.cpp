@@ -8,6 +8,7 @@
 #include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solhand.h"
+#include "games/solitaire/sollayoutgame.h"
 #include "games/solitaire/solstock.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
@@ -99,8 +100,10 @@ bool RoomSol::CreateGame(int32_t type) {
   }
   if (const SolGameClass* gameClass = FindSolitaireGameClass(type)) {
     gameClass->make();
-  } else {
-    DebugPrint("Solitaire: game type %d is not built; its table stays empty\n", type);
+  } else if (const SolPileClass* piles = FindSolPileClass(type);
+             piles && shell && shell->IsDeveloperToggleOn()) {
+    // With the developer toggle on, a type whose game is still missing shows its empty table.
+    new SolLayoutGame(*piles);
   }
   if (shell) shell->SetWindowTitle(GetSolitaireGameName(type).c_str());
   return SetSolitaireGameType(type);

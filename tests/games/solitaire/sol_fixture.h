@@ -81,6 +81,7 @@ class SolShell : public Shell {
     if (cue) cue->Wait(0);
     return 1;
   }
+  void SetDeveloperToggle(bool on) { developerToggle = on ? 1 : 0; }
   // One game cycle, as a frame runs them.
   void Cycle() { RunGameCycle(); }
   int32_t CountSound(int32_t id) const {
