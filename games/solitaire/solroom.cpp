@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/solitaire/klondike.h"
 #include "games/solitaire/model/solplayerdata.h"
 #include "games/solitaire/model/solrules.h"
 #include "games/solitaire/model/solsavedata.h"
@@ -115,7 +116,24 @@ void RoomSol::DisableUndoForType() {
 
 void RoomSol::HandleEvent(gexEvent* event) {
   UpdateRollOverHelp(event);
+  if (HandleDeveloperKey(event)) return;
   PuzzleRoom::HandleEvent(event);
+}
+
+bool RoomSol::HandleDeveloperKey(gexEvent* event) {
+  if (!event || event->type != GEX_EVENT_KEY || (event->flags & GEX_FLAG_ENGINE_KEY) != 0 ||
+      !shell || !shell->IsDeveloperToggleOn() || shell->GetModalPlane())
+    return false;
+  // The further games have no menu of their own yet; this is how developers reach them.
+  if (event->key == 'k' || event->key == 'K') {
+    shell->StartGame(SOL_GAME_INDEX, SOL_KLONDIKE);
+    return true;
+  }
+  if (event->key == 'f' || event->key == 'F') {
+    if (auto* klondike = dynamic_cast<Klondike*>(solGame)) klondike->FinishForDeveloper();
+    return true;
+  }
+  return false;
 }
 
 void RoomSol::UpdateRollOverHelp(gexEvent* event) {

@@ -106,6 +106,8 @@ class RoomSol : public PuzzleRoom {
 
  private:
   void UpdateRollOverHelp(gexEvent* event);
+  // With the developer toggle on: K deals Klondike, F finishes a Klondike game.
+  bool HandleDeveloperKey(gexEvent* event);
   void ShowHelpAt(int32_t x, int32_t y, const char* text);
   void DisableUndoForType();
 

@@ -2,35 +2,25 @@
 
 #include "games/solitaire/model/solvariants.h"
 #include "games/solitaire/solhand.h"
-#include "gexlib/gexview.h"
+#include "games/solitaire/soltablehand.h"
 #include "gexlib/platform/debug.h"
 
 SolVariantGame::SolVariantGame(int32_t gameType)
-    : type(gameType), piles(std::size_t(GetHandCount(gameType)), nullptr) {}
+    : type(gameType), pileClass(FindSolPileClass(gameType)) {
+  if (!pileClass) ReportAssertion("pileClass", "solgames", __LINE__);
+}
 
 SolVariantGame::~SolVariantGame() {
   for (SolHand* pile : piles) delete pile;
 }
 
 void SolVariantGame::CreateHands() {
-  for (std::size_t i = 0; i < piles.size(); ++i) {
-    SolHand*& pile = piles[i];
-    if (!pile) {
-      pile = MakePile();
-      pile->Setup(int32_t(i));
-    } else {
-      pile->Clear();
-    }
-    pile->nextX = pile->homeX;
-    pile->nextY = pile->homeY;
-    pile->faceDownDealt = 0;
-    if (!KeepsSlotShadows(type)) pile->HideShadows();
-    if (pile->baseMarker) pile->baseMarker->Hide();
-  }
+  if (pileClass) CreateOrResetPiles(*pileClass, piles);
 }
 
 SolHand* SolVariantGame::GetHand(int32_t index) {
-  return index >= 0 && std::size_t(index) < piles.size() ? piles[std::size_t(index)] : nullptr;
+  const int32_t count = pileClass ? pileClass->handCount : 0;
+  return index >= 0 && index < count ? piles[index] : nullptr;
 }
 
 int32_t SolVariantGame::GetSaveSize() {
@@ -41,7 +31,8 @@ void SolVariantGame::SaveVariantBlock(const SolVariantLayout& layout,
                                       const std::vector<int32_t>& counters, uint8_t* block) {
   if (!block) return;
   SolVariantState state;
-  for (SolHand* pile : piles) {
+  for (int32_t p = 0; p < layout.pileCount; ++p) {
+    SolHand* pile = GetHand(p);
     std::vector<int32_t> cards;
     for (int32_t k = 0; pile && k < pile->Size(); ++k)
       cards.push_back(deck->IndexOf(pile->GetCard(k)));
@@ -70,10 +61,12 @@ void SolVariantGame::RestoreVariantTable(const uint8_t* block, const SolVariantS
   Solitaire_Game::RestoreGame(block);
   RestoreCommonState(block + GetVariantOwnBytes(type));
   dealing = true;
-  for (std::size_t p = 0; p < piles.size() && p < state.piles.size(); ++p) {
-    for (int32_t card : state.piles[p]) piles[p]->AddCards(deck->GetCard(card));
-    piles[p]->nextX = state.nextX[p];
-    piles[p]->nextY = state.nextY[p];
+  for (std::size_t p = 0; p < state.piles.size(); ++p) {
+    SolHand* pile = GetHand(int32_t(p));
+    if (!pile) continue;
+    for (int32_t card : state.piles[p]) pile->AddCards(deck->GetCard(card));
+    pile->nextX = state.nextX[p];
+    pile->nextY = state.nextY[p];
   }
   dealing = false;
 }

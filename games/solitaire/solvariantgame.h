@@ -11,6 +11,7 @@
 #include "games/solitaire/solgame.h"
 
 class SolHand;
+struct SolPileClass;
 
 class SolVariantGame : public Solitaire_Game {
  public:
@@ -18,8 +19,8 @@ class SolVariantGame : public Solitaire_Game {
   // Deletes the piles.
   ~SolVariantGame() override;
 
-  // Makes each pile on the first call (the pile class's Setup gives its layout and rules); later
-  // calls empty the same piles and put them back on their base positions.
+  // Makes the type's piles of its pile class on the first call; later calls empty the same piles
+  // and put them back on their base positions.
   void CreateHands() override;
   SolHand* GetHand(int32_t index) override;
   int32_t GetSaveSize() override;
@@ -27,9 +28,6 @@ class SolVariantGame : public Solitaire_Game {
   int32_t GetType() const { return type; }
 
  protected:
-  // One new pile of the game's pile class.
-  virtual SolHand* MakePile() = 0;
-
   // Fills the block: the own part from the piles and the counters, then the common block.
   void SaveVariantBlock(const SolVariantLayout& layout, const std::vector<int32_t>& counters,
                         uint8_t* block);
@@ -42,6 +40,18 @@ class SolVariantGame : public Solitaire_Game {
 
  private:
   int32_t type;
-  std::vector<SolHand*> piles;
+  const SolPileClass* pileClass;
+  SolHand* piles[SOL_MAX_PILES] = {};
 };
 
+// The further games built so far join the room's factory.
+void RegisterSolitaireVariants();
+
+// What the frame answers for a type of the variants' table: its piles, its saved block's bytes,
+// and whether its game is built yet (a type that is not opens an empty table).
+struct SolVariantStatus {
+  int32_t handCount = 0;
+  int32_t saveBytes = 0;
+  bool built = false;
+};
+SolVariantStatus GetSolitaireVariantStatus(int32_t type);

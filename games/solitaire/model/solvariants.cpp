@@ -1,7 +1,6 @@
 #include "games/solitaire/model/solvariants.h"
 
 #include "games/solitaire/model/solsavedata.h"
-#include "games/solitaire/model/soltypes.h"
 
 namespace {
 
@@ -41,19 +40,6 @@ int32_t GetVariantOwnBytes(int32_t type) {
 
 int32_t GetVariantSaveBytes(int32_t type) {
   return IsVariantType(type) ? kVariants[type].ownBytes + SOL_COMMON_BLOCK_BYTES : 0;
-}
-
-bool KeepsSlotShadows(int32_t type) {
-  switch (type) {
-    case SOL_CLOCK:
-    case SOL_CRIBSQUARE:
-    case SOL_EUCHRESOL:
-    case SOL_FOURSEASONS:
-    case SOL_POKRSQUARE:
-      return true;
-    default:
-      return IsTwoDeckType(type) && IsVariantType(type);
-  }
 }
 
 int32_t HighestSetOption(const bool* bits, int32_t count) {

@@ -14,9 +14,6 @@ const char* GetVariantClassName(int32_t type);
 int32_t GetVariantSaveBytes(int32_t type);
 int32_t GetVariantOwnBytes(int32_t type);
 
-// The games whose piles keep the shadows of their card slots when a new deal empties them.
-bool KeepsSlotShadows(int32_t type);
-
 // A radio group of option bits first to first + count - 1, as the player's file may hold it: the
 // position in the group of the highest bit that is set, 0 when none is (a hand-edited or old file
 // may hold several, or none).
