@@ -9,6 +9,8 @@
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/model/solvariants.h"
 #include "games/solitaire/model/solvariantsave.h"
+#include "games/solitaire/solroom.h"
+#include "games/solitaire/solvariantgame.h"
 #include "gexlib/platform/littleendian.h"
 
 namespace {
@@ -198,7 +200,8 @@ TEST(VariantSaveTest, TheRedealCountMayReachWhatTheGameTypeAllows) {
   }
 }
 
-TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlock) {
+TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlockAndWhetherItIsBuilt) {
+  RegisterSolitaireVariants();
   struct Row {
     const char* className;
     int32_t piles, saveBytes;
@@ -226,7 +229,15 @@ TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlock) {
     EXPECT_EQ(GetTypePileCount(type), row.piles) << row.className;
     EXPECT_EQ(GetVariantSaveBytes(type), row.saveBytes) << row.className;
     EXPECT_EQ(GetVariantOwnBytes(type) + SOL_COMMON_BLOCK_BYTES, row.saveBytes) << row.className;
+    const SolVariantStatus status = GetSolitaireVariantStatus(type);
+    EXPECT_EQ(status.handCount, row.piles) << row.className;
+    EXPECT_EQ(status.saveBytes, row.saveBytes) << row.className;
+    EXPECT_EQ(status.built, type == SOL_KLONDIKE) << row.className;
   }
+  const SolGameClass* klondike = FindSolitaireGameClass(SOL_KLONDIKE);
+  ASSERT_NE(klondike, nullptr);
+  EXPECT_EQ(klondike->saveSize, KLON_SAVE_BYTES);
+  EXPECT_FALSE(GetSolitaireVariantStatus(SOL_TRITOWERS).built);
   for (int32_t outside : {-1, int32_t(SOL_TRITOWERS), int32_t(SOL_NUM_GAME_TYPES)}) {
     EXPECT_FALSE(IsVariantType(outside));
     EXPECT_EQ(GetVariantSaveBytes(outside), 0);
