@@ -82,6 +82,8 @@ void Klondike::ReadOptions() {
     amountView->SetVisible(moneyKlondike);
     amountText->SetVisible(moneyKlondike);
   }
+  // A plate shown by a change of options tells the amount at once.
+  ShowAmount();
 }
 
 void Klondike::CreateHands() {
@@ -192,7 +194,11 @@ void Klondike::SaveGame(uint8_t* buffer) {
 void Klondike::RestoreGame(const uint8_t* buffer) {
   ReadOptions();
   SolVariantState state;
-  if (!ReadVariantBlock(GetKlondikeLayout(), GetKlondikeLimits(gameType), buffer, state)) return;
+  if (!ReadVariantBlock(GetKlondikeLayout(), GetKlondikeLimits(gameType), buffer, state)) {
+    // Nothing of the block reached the table: a new deal takes its place.
+    SendRoomScript(SOL_STATE_NEW_DEAL, 0);
+    return;
+  }
   RestoreVariantTable(buffer, state);
   redealCount = state.counters[0];
   if (resetButton && stock && stock->GetCount() == 0 && ResetAllowedNow()) resetButton->Show();

@@ -348,6 +348,18 @@ TEST_F(KlondikeTest, TheDevelopersFinishKeyPlaysEveryCardHomeOnlyWithTheToggleOn
   EXPECT_EQ(AmountText(), Formatted("SID_SOLITAIRE_AMOUNT_FORMAT", 208));
 }
 
+// The room refuses a damaged block before the game sees it; handed one anyway, the game deals anew.
+TEST_F(KlondikeTest, ADamagedBlockHandedToTheGameItselfGivesANewDeal) {
+  ASSERT_NE(Open(KLON_FLIP_THREE), nullptr);
+  const std::vector<uint8_t> damaged(KLON_SAVE_BYTES, 0xEE);
+  solGame->RestoreGame(damaged.data());
+  Settle();
+  int32_t dealt = 0;
+  for (int32_t column = 0; column < KLON_COLUMNS; ++column) dealt += Pile(column)->Size();
+  EXPECT_EQ(dealt, 28);
+  EXPECT_EQ(solGame->stock->GetCount(), KLON_STOCK_SIZE);
+}
+
 class KlondikeSaveTest : public soltest::SolSavingTest<KlondikeTest> {
  protected:
   // What a player sees of the table besides the block itself.
