@@ -16,6 +16,8 @@ class SolLayoutGame : public Solitaire_Game {
   // Nothing is dealt: the deal ends as it begins.
   void BeginDeal() override { dealing = false; }
   SolHand* GetHand(int32_t index) override;
+  // The piles' rule options are the type's option bits, as in the type's game.
+  bool GetRuleFlag(int32_t option) override { return GetOption(option); }
 
  private:
   const SolPileClass& pileClass;

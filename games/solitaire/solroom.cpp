@@ -115,25 +115,32 @@ void RoomSol::DisableUndoForType() {
 }
 
 void RoomSol::HandleEvent(gexEvent* event) {
+  if (StepTypeForDevelopers(event) || FinishKlondikeForDevelopers(event)) return;
   UpdateRollOverHelp(event);
-  if (HandleDeveloperKey(event)) return;
   PuzzleRoom::HandleEvent(event);
 }
 
-bool RoomSol::HandleDeveloperKey(gexEvent* event) {
+bool RoomSol::FinishKlondikeForDevelopers(gexEvent* event) {
   if (!event || event->type != GEX_EVENT_KEY || (event->flags & GEX_FLAG_ENGINE_KEY) != 0 ||
       !shell || !shell->IsDeveloperToggleOn() || shell->GetModalPlane())
     return false;
-  // The further games have no menu of their own yet; this is how developers reach them.
-  if (event->key == 'k' || event->key == 'K') {
-    shell->StartGame(SOL_GAME_INDEX, SOL_KLONDIKE);
-    return true;
-  }
-  if (event->key == 'f' || event->key == 'F') {
-    if (auto* klondike = dynamic_cast<Klondike*>(solGame)) klondike->FinishForDeveloper();
-    return true;
-  }
-  return false;
+  if (event->key != 'f' && event->key != 'F') return false;
+  if (auto* klondike = dynamic_cast<Klondike*>(solGame)) klondike->FinishForDeveloper();
+  return true;
+}
+
+bool RoomSol::StepTypeForDevelopers(gexEvent* event) {
+  if (!event || event->type != GEX_EVENT_KEY || event->claimed ||
+      (event->flags & GEX_FLAG_ENGINE_KEY) == 0 || !shell || !shell->IsDeveloperToggleOn())
+    return false;
+  int32_t step = 0;
+  if (event->key == GEX_KEY_PAGE_DOWN) step = 1;
+  if (event->key == GEX_KEY_PAGE_UP) step = -1;
+  if (step == 0) return false;
+  event->claimed = 1;
+  const int32_t type = (GetSolitaireGameType() + step + SOL_NUM_GAME_TYPES) % SOL_NUM_GAME_TYPES;
+  shell->StartGame(SOL_GAME_INDEX, type);
+  return true;
 }
 
 void RoomSol::UpdateRollOverHelp(gexEvent* event) {

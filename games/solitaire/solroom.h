@@ -105,9 +105,12 @@ class RoomSol : public PuzzleRoom {
   void SetResigned(bool on) { resigned = on; }
 
  private:
+  // With the developer toggle on, Page Down and Page Up open the next and the previous type, so
+  // that every type's table can be looked at: a type whose game is missing shows its piles empty.
+  bool StepTypeForDevelopers(gexEvent* event);
   void UpdateRollOverHelp(gexEvent* event);
-  // With the developer toggle on: K deals Klondike, F finishes a Klondike game.
-  bool HandleDeveloperKey(gexEvent* event);
+  // With the developer toggle on, F plays every card of a Klondike game home.
+  bool FinishKlondikeForDevelopers(gexEvent* event);
   void ShowHelpAt(int32_t x, int32_t y, const char* text);
   void DisableUndoForType();
 

@@ -70,7 +70,7 @@ const SolPileClass* FindPileClassIn(std::span<const SolTypePileClass> classes, i
 }
 
 const SolPileClass* FindSolPileClass(int32_t type) {
-  for (const SolPileClass* (*find)(int32_t) : {&FindOneDeckPileClass})
+  for (const SolPileClass* (*find)(int32_t) : {&FindOneDeckPileClass, &FindScoredPileClass})
     if (const SolPileClass* pileClass = find(type)) return pileClass;
   return nullptr;
 }

@@ -38,9 +38,9 @@ SolHand* MakeSolPile() {
   return new PileClass();
 }
 
-// A game's CreateHands over `piles` (SOL_MAX_PILES entries): on the first deal makes the class's
-// piles, each set up by its number; on later deals empties each pile (its cards stay with the
-// deck), puts its next position back home, and hides its shadows and its base marker.
+// A game's CreateHands over `piles` (an entry for each of the class's piles): on the first deal
+// makes the class's piles, each set up by its number; on later deals empties each pile (its cards
+// stay with the deck), puts its next position back home, and hides its shadows and its base marker.
 void CreateOrResetPiles(const SolPileClass& pileClass, SolHand** piles);
 
 // One type's entry in a group's list of classes.
@@ -54,3 +54,4 @@ const SolPileClass* FindPileClassIn(std::span<const SolTypePileClass> classes, i
 const SolPileClass* FindSolPileClass(int32_t type);
 // Each group of classes answers for its own types, null for the others.
 const SolPileClass* FindOneDeckPileClass(int32_t type);
+const SolPileClass* FindScoredPileClass(int32_t type);
