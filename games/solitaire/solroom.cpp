@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/solitaire/klondike.h"
 #include "games/solitaire/model/solplayerdata.h"
 #include "games/solitaire/model/solrules.h"
 #include "games/solitaire/model/solsavedata.h"
@@ -114,9 +115,18 @@ void RoomSol::DisableUndoForType() {
 }
 
 void RoomSol::HandleEvent(gexEvent* event) {
-  if (StepTypeForDevelopers(event)) return;
+  if (StepTypeForDevelopers(event) || FinishKlondikeForDevelopers(event)) return;
   UpdateRollOverHelp(event);
   PuzzleRoom::HandleEvent(event);
+}
+
+bool RoomSol::FinishKlondikeForDevelopers(gexEvent* event) {
+  if (!event || event->type != GEX_EVENT_KEY || (event->flags & GEX_FLAG_ENGINE_KEY) != 0 ||
+      !shell || !shell->IsDeveloperToggleOn() || shell->GetModalPlane())
+    return false;
+  if (event->key != 'f' && event->key != 'F') return false;
+  if (auto* klondike = dynamic_cast<Klondike*>(solGame)) klondike->FinishForDeveloper();
+  return true;
 }
 
 bool RoomSol::StepTypeForDevelopers(gexEvent* event) {
@@ -306,6 +316,8 @@ bool RoomSol::AcceptsSavedState(const uint8_t* block, std::size_t blockSize, con
   SolCommonState common;
   ReadCommonState(state + stateSize - SOL_COMMON_BLOCK_BYTES, common);
   if (!IsCommonStateValid(common, type)) return false;
+  if (gameClass->acceptsWithOptions && !gameClass->acceptsWithOptions(block, state, stateSize))
+    return false;
   return !gameClass->acceptsState || gameClass->acceptsState(state, stateSize);
 }
 

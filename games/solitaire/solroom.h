@@ -26,6 +26,9 @@ struct SolGameClass {
   Solitaire_Game* (*make)() = nullptr;
   int32_t saveSize = 0;
   bool (*acceptsState)(const uint8_t* state, std::size_t size) = nullptr;
+  // The same for a type whose limits depend on the options of the player block saved with it.
+  bool (*acceptsWithOptions)(const uint8_t* playerBlock, const uint8_t* state,
+                             std::size_t size) = nullptr;
 };
 // Each game type's class joins the factory once; a type outside the types is reported. A type
 // without a class opens an empty table.
@@ -69,6 +72,7 @@ class RoomSol : public PuzzleRoom {
   bool AcceptsSavedState(const uint8_t* block, std::size_t blockSize, const uint8_t* state,
                          std::size_t stateSize) override;
   void RestoreState(const uint8_t* buffer) override;
+  const char* GetRefusedSaveTextId() override { return "SID_SOLITAIRE_BADSAVE"; }
   bool ShowsCharacters() override;
   void CreateSettingsControls(gexTab* gamePage, gexTab* playersPage, SettingsDialog* dialog,
                               int32_t baseId) override;
@@ -105,6 +109,8 @@ class RoomSol : public PuzzleRoom {
   // that every type's table can be looked at: a type whose game is missing shows its piles empty.
   bool StepTypeForDevelopers(gexEvent* event);
   void UpdateRollOverHelp(gexEvent* event);
+  // With the developer toggle on, F plays every card of a Klondike game home.
+  bool FinishKlondikeForDevelopers(gexEvent* event);
   void ShowHelpAt(int32_t x, int32_t y, const char* text);
   void DisableUndoForType();
 
