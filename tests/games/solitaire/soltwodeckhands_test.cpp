@@ -175,6 +175,10 @@ TEST_F(TwoDeckHandsTest, RedAndBlackRefillsAnEmptiedColumnFromTheFlipPile) {
   EXPECT_EQ(Pile(0)->GetTopCard(), OnTable("9C"));
   EXPECT_EQ(Pile(RedBlackHand::FLIP)->Size(), 1);
   EXPECT_EQ(solShell->CountSound(SOL_SOUND_MOVE), 1);
+  // The refill is a move of its own; taking it back refills nothing.
+  solGame->Undo();
+  EXPECT_EQ(Pile(RedBlackHand::FLIP)->GetTopCard(), OnTable("9C"));
+  EXPECT_EQ(Pile(0)->Size(), 0);
 
   Lay({{1, "AD"}});
   const int32_t stock = StockCount();
