@@ -114,8 +114,23 @@ void RoomSol::DisableUndoForType() {
 }
 
 void RoomSol::HandleEvent(gexEvent* event) {
+  if (StepTypeForDevelopers(event)) return;
   UpdateRollOverHelp(event);
   PuzzleRoom::HandleEvent(event);
+}
+
+bool RoomSol::StepTypeForDevelopers(gexEvent* event) {
+  if (!event || event->type != GEX_EVENT_KEY || event->claimed ||
+      (event->flags & GEX_FLAG_ENGINE_KEY) == 0 || !shell || !shell->IsDeveloperToggleOn())
+    return false;
+  int32_t step = 0;
+  if (event->key == GEX_KEY_PAGE_DOWN) step = 1;
+  if (event->key == GEX_KEY_PAGE_UP) step = -1;
+  if (step == 0) return false;
+  event->claimed = 1;
+  const int32_t type = (GetSolitaireGameType() + step + SOL_NUM_GAME_TYPES) % SOL_NUM_GAME_TYPES;
+  shell->StartGame(SOL_GAME_INDEX, type);
+  return true;
 }
 
 void RoomSol::UpdateRollOverHelp(gexEvent* event) {

@@ -101,6 +101,9 @@ class RoomSol : public PuzzleRoom {
   void SetResigned(bool on) { resigned = on; }
 
  private:
+  // With the developer toggle on, Page Down and Page Up open the next and the previous type, so
+  // that every type's table can be looked at: a type whose game is missing shows its piles empty.
+  bool StepTypeForDevelopers(gexEvent* event);
   void UpdateRollOverHelp(gexEvent* event);
   void ShowHelpAt(int32_t x, int32_t y, const char* text);
   void DisableUndoForType();

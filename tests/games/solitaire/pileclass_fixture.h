@@ -22,16 +22,25 @@ struct TakeCase {
 
 class PileClassTest : public SolitaireTest {
  protected:
-  // The type's empty table as the current game, its piles made and set up.
-  Solitaire_Game* MakeTable(int32_t type) {
+  // The type's empty table as the current game, its piles made and set up; the game may be a
+  // layout game that holds what a type's game tells its piles.
+  template <class Game = SolLayoutGame>
+  Game* MakeTable(int32_t type) {
     SelectType(type);
     delete solGame;
     solGame = nullptr;
     const SolPileClass* piles = FindSolPileClass(type);
     if (!piles) return nullptr;
-    Solitaire_Game* game = new SolLayoutGame(*piles);
+    Game* game = new Game(*piles);
     game->CreateHands();
     return game;
+  }
+  // Moves the card onto the pile as a drop does: the pile adds it, then its old pile lets it go.
+  void Move(const char* text, int32_t pile) {
+    SolCard* card = FindCard(text);
+    SolHand* from = card->pile;
+    Pile(pile)->AddCards(card);
+    if (from) from->RemoveCards(card);
   }
   SolHand* Pile(int32_t index) { return solGame->GetHand(index); }
   // Whether the pile takes the card of that text where it now lies.

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "games/solitaire/model/soltypes.h"
+#include "games/solitaire/solonedeckhands.h"
+#include "gexlib/gexevent.h"
 #include "gexlib/gexview.h"
 #include "tests/games/solitaire/pileclass_fixture.h"
 
@@ -74,6 +76,32 @@ TEST_F(PileClassTest, TheDeveloperToggleLaysOutATypeWithoutItsGame) {
   }
   for (int32_t i = 0; i < solGame->deck->Size(); ++i)
     EXPECT_FALSE(solGame->deck->GetCard(i)->IsInPlay());
+}
+
+// With the developer toggle on, Page Down and Page Up step through the types, round from the last
+// to the first; without it the keys do nothing.
+TEST_F(PileClassTest, PageKeysStepThroughTheTypesForDevelopers) {
+  RegisterSolitaireGameClass(SOL_KLONDIKE, {});
+  SelectType(SOL_KLONDIKE);
+  ASSERT_NE(OpenRoom(), nullptr);
+  auto press = [this](int32_t key) {
+    gexEvent event;
+    soltest::AimEvent(event, GEX_EVENT_KEY, 0, 0, GEX_FLAG_ENGINE_KEY);
+    event.key = uint8_t(key);
+    solShell->HandleEvent(&event);
+    Settle();
+  };
+  press(GEX_KEY_PAGE_DOWN);
+  EXPECT_EQ(GetSolitaireGameType(), SOL_KLONDIKE);
+  solShell->SetDeveloperToggle(true);
+  press(GEX_KEY_PAGE_DOWN);
+  EXPECT_EQ(GetSolitaireGameType(), SOL_LABELLELUCIE);
+  ASSERT_NE(solGame, nullptr);
+  ASSERT_NE(Pile(LaBelleHand::FIRST_FOUNDATION), nullptr);
+  EXPECT_EQ(Pile(LaBelleHand::FIRST_FOUNDATION)->kind, PILE_FOUNDATION);
+  SelectType(0);
+  press(GEX_KEY_PAGE_UP);
+  EXPECT_EQ(GetSolitaireGameType(), SOL_NUM_GAME_TYPES - 1);
 }
 
 }  // namespace
