@@ -31,13 +31,10 @@ void DealFromStock() {
 void RefillFrom(SolHand* emptied, SolHand* source) {
   SolCard* card = source ? source->GetTopCard() : nullptr;
   if (!solGame || !card) return;
-  // The move that emptied the pile may be an auto-move still finishing: its card is put back.
-  SolCard* finishing = solGame->autoMoveCard;
   solGame->autoMoveCard = card;
   emptied->AddCards(card);
   if (SolHand* origin = solGame->GetHand(card->GetUndoRecord(0).originPile))
     origin->RemoveCards(card);
-  solGame->autoMoveCard = finishing;
 }
 
 void StartFoundationsAt(SolHand* hand, SolCard* card) {

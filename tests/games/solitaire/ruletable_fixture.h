@@ -13,7 +13,9 @@ namespace soltest {
 
 class RuleTable : public SolLayoutGame {
  public:
-  explicit RuleTable(const SolPileClass& piles) : SolLayoutGame(piles) {}
+  // The rule options are those the test asked for when it made the table, since the piles read
+  // them as they are set up.
+  explicit RuleTable(const SolPileClass& piles) : SolLayoutGame(piles), ruleFlags(nextRuleFlags) {}
 
   SolHand* GetStockTargetHand() override { return GetHand(stockTarget); }
   bool GetRuleFlag(int32_t option) override { return (ruleFlags >> option) & 1; }
@@ -22,8 +24,9 @@ class RuleTable : public SolLayoutGame {
     ++selectionsCleared;
   }
 
-  int32_t stockTarget = -1;
+  static inline uint32_t nextRuleFlags = 0;
   uint32_t ruleFlags = 0;
+  int32_t stockTarget = -1;
   int32_t selectionsCleared = 0;
 };
 
@@ -32,21 +35,17 @@ class RuleTableTest : public PileClassTest {
   // The type's table, its stock turning `draw` cards a click onto pile `stockTarget`.
   RuleTable* MakeRuleTable(int32_t type, int32_t stockTarget, uint32_t ruleFlags = 0,
                            int32_t draw = 1) {
-    SelectType(type);
-    delete solGame;
-    solGame = nullptr;
-    const SolPileClass* piles = FindSolPileClass(type);
-    if (!piles) return nullptr;
-    auto* table = new RuleTable(*piles);
+    RuleTable::nextRuleFlags = ruleFlags;
+    RuleTable* table = MakeTable<RuleTable>(type);
+    if (!table) return nullptr;
     table->stockTarget = stockTarget;
-    table->ruleFlags = ruleFlags;
     table->drawCount = draw;
     table->CreateStock();
-    table->CreateHands();
     return table;
   }
   RuleTable* Table() { return static_cast<RuleTable*>(solGame); }
-  // The laid-out card of that text nearest the top of its pile's list, or the first one anywhere.
+  // The laid-out card of that text (of two laid-out copies, the first in the deck), else the
+  // first one anywhere.
   SolCard* OnTable(const char* text) {
     SolCard* found = FindCard(text);
     for (int32_t i = 0; i < solGame->deck->Size(); ++i) {
@@ -63,12 +62,6 @@ class RuleTableTest : public PileClassTest {
     const bool lifted = card && card->StartDrag(card->GetX() + 1, card->GetY() + 1);
     solGame->moveInProgress = false;
     return lifted;
-  }
-  // Moves the card as a drop does: the pile takes it, then its old pile lets it go.
-  void Move(SolCard* card, int32_t to) {
-    SolHand* from = card->pile;
-    Pile(to)->AddCards(card);
-    if (from) from->RemoveCards(card);
   }
   int32_t StockCount() { return solGame->stock ? solGame->stock->GetCount() : 0; }
 };
