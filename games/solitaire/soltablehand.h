@@ -38,9 +38,9 @@ SolHand* MakeSolPile() {
   return new PileClass();
 }
 
-// A game's CreateHands over `piles` (SOL_MAX_PILES entries): on the first deal makes the class's
-// piles, each set up by its number; on later deals empties each pile (its cards stay with the
-// deck), puts its next position back home, and hides its shadows and its base marker.
+// A game's CreateHands over `piles` (an entry for each of the class's piles): on the first deal
+// makes the class's piles, each set up by its number; on later deals empties each pile (its cards
+// stay with the deck), puts its next position back home, and hides its shadows and its base marker.
 void CreateOrResetPiles(const SolPileClass& pileClass, SolHand** piles);
 
 // One type's entry in a group's list of classes.

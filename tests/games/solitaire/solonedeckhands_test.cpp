@@ -98,6 +98,18 @@ TEST_F(OneDeckHandsTest, FlipPilesAndReservesGiveUpTheirTopCards) {
   Expect({{FlowerHand::FIRST_FOUNDATION, "AS", true}});
 }
 
+// A pile with the king-ace wrap builds past the ace to the king and past the king to the ace; a
+// pile without it does not.
+TEST_F(OneDeckHandsTest, WrappedPilesTurnTheCornerBetweenKingAndAce) {
+  ASSERT_NE(MakeTable(SOL_CANFIELD), nullptr);
+  constexpr int32_t foundation = CanfieldHand::FIRST_FOUNDATION;
+  Lay({{0, "AS"}, {1, "KD"}, {2, "AH"}, {foundation, "QH KH"}});
+  Expect({{0, "KD", true}, {foundation, "AH", true}});
+  ASSERT_NE(MakeTable(SOL_BRISTOL), nullptr);
+  Lay({{0, "AS"}, {1, "KD"}});
+  Expect({{0, "KD", false}});
+}
+
 // The first card played to a foundation sets the rank every foundation starts from.
 TEST_F(OneDeckHandsTest, FortressFoundationsStartFromTheFirstCardsRank) {
   ASSERT_NE(MakeTable(SOL_FORTRESS), nullptr);
@@ -119,6 +131,9 @@ TEST_F(OneDeckHandsTest, PenguinRestrictedFillingWantsTheRankBelowTheBase) {
   Expect({{0, "6S", true}, {0, "8S", false}});
   Lay({{base, "AH"}, {1, "KS"}, {2, "QS"}});
   Expect({{0, "KS", true}, {0, "QS", false}});
+  // Before the base card lies there no rank is wanted yet.
+  Lay({{1, "KS"}});
+  Expect({{0, "KS", false}});
 }
 
 // With the no-kings option a king closes Golf's foundation.

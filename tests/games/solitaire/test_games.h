@@ -13,6 +13,7 @@
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/solstock.h"
+#include "games/solitaire/soltablehand.h"
 #include "gexlib/platform/littleendian.h"
 
 namespace soltest {
@@ -88,19 +89,8 @@ class TestKlondike : public Solitaire_Game {
     redealCount = 0;
   }
   void CreateHands() override {
-    for (int32_t i = 0; i < kPiles; ++i) {
-      if (!piles[i]) {
-        piles[i] = new TestHand();
-        piles[i]->Setup(i);
-        continue;
-      }
-      piles[i]->Clear();
-      piles[i]->nextX = piles[i]->homeX;
-      piles[i]->nextY = piles[i]->homeY;
-      piles[i]->faceDownDealt = 0;
-      piles[i]->HideShadows();
-      if (piles[i]->baseMarker) piles[i]->baseMarker->Hide();
-    }
+    static const SolPileClass kTestPiles = {&MakeSolPile<TestHand>, kPiles};
+    CreateOrResetPiles(kTestPiles, piles);
   }
   SolHand* GetStockTargetHand() override { return piles[kWaste]; }
   int32_t GetNextDealHand(int32_t hand) override {
