@@ -3,6 +3,7 @@
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/solcard.h"
 #include "games/solitaire/solgame.h"
+#include "games/solitaire/solpilemoves.h"
 #include "games/solitaire/solroom.h"
 #include "shell/shell.h"
 
@@ -229,11 +230,6 @@ constexpr SolTypePileClass kOneDeckClasses[] = {
     {SOL_PENGUIN, {&MakeSolPile<PenguinHand>, 18, &kPenguin}},
 };
 
-// A card coming from a pile of that kind that is not the pile's top card.
-bool IsBuriedIn(const SolCard* card, int32_t kind) {
-  return card && card->pile && card->pile->kind == kind && card->pile->GetTopCard() != card;
-}
-
 bool RuleFlag(int32_t option) {
   return solGame && solGame->GetRuleFlag(option);
 }
@@ -241,14 +237,11 @@ bool RuleFlag(int32_t option) {
 // An emptied column of Canfield and Eagle takes the reserve's top card at once, as a move the
 // player can take back.
 void RefillFromReserve(SolHand* column, int32_t reserveIndex) {
-  if (!solGame || solGame->undoing || column->kind != PILE_TABLEAU || column->Size() != 0) return;
+  if (!IsJustEmptiedColumn(column)) return;
   SolHand* reserve = solGame->GetHand(reserveIndex);
-  SolCard* card = reserve ? reserve->GetTopCard() : nullptr;
-  if (!card) return;
-  solGame->autoMoveCard = card;
+  if (!reserve || reserve->Size() == 0) return;
   if (shell) shell->PlayWav(SOL_SOUND_MOVE);
-  column->AddCards(card);
-  reserve->RemoveCards(card);
+  RefillFrom(column, reserve);
 }
 
 // Canfield's and Eagle's flip pile is filled by the stock only; their flip pile and reserve give
@@ -290,19 +283,8 @@ bool BristolHand::CanAccept(SolCard* card) {
 CalcHand::CalcHand() : SolTableHand(kCalc) {}
 
 bool CalcHand::CanAccept(SolCard* card) {
-  if (!card || (card->pile && card->pile->kind == PILE_FOUNDATION) || Size() >= capacity)
-    return false;
-  if (kind == PILE_TABLEAU)
-    return emptyRule != EMPTY_NOTHING && !(card->pile && card->pile->kind == PILE_TABLEAU);
-  if (kind != PILE_FOUNDATION) return false;
-  // Foundation p builds by p - 5 whatever the suit, past the king round to the ace; a king on
-  // top closes it.
-  const int32_t step = GetIndex() - FIRST_FOUNDATION + 1;
-  SolCard* top = GetTopCard();
-  const int32_t topRank = top ? top->GetRank() : step;
-  int32_t wanted = topRank + step;
-  if (wanted > SOL_RANK_KING) wanted -= SOL_RANK_KING;
-  return card->GetRank() == wanted && topRank != SOL_RANK_KING;
+  // Foundation p builds by p - 5.
+  return AcceptsByRankStep(this, card, GetIndex() - FIRST_FOUNDATION + 1);
 }
 
 CanfieldHand::CanfieldHand() : SolTableHand(kCanfield) {}
@@ -342,8 +324,7 @@ FlowerHand::FlowerHand() : SolTableHand(kFlower) {}
 FortressHand::FortressHand() : SolTableHand(kFortress) {}
 
 void FortressHand::AddCards(SolCard* card) {
-  if (card && solGame && !solGame->undoing && kind == PILE_FOUNDATION && emptyRank == 0)
-    SetFoundationBaseRank(card);
+  if (card) StartFoundationsAt(this, card);
   SolHand::AddCards(card);
 }
 

@@ -70,7 +70,8 @@ const SolPileClass* FindPileClassIn(std::span<const SolTypePileClass> classes, i
 }
 
 const SolPileClass* FindSolPileClass(int32_t type) {
-  for (const SolPileClass* (*find)(int32_t) : {&FindOneDeckPileClass, &FindScoredPileClass})
+  for (const SolPileClass* (*find)(int32_t) :
+       {&FindOneDeckPileClass, &FindScoredPileClass, &FindOneDeckPileClass2, &FindTwoDeckPileClass})
     if (const SolPileClass* pileClass = find(type)) return pileClass;
   return nullptr;
 }

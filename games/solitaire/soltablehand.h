@@ -55,3 +55,5 @@ const SolPileClass* FindSolPileClass(int32_t type);
 // Each group of classes answers for its own types, null for the others.
 const SolPileClass* FindOneDeckPileClass(int32_t type);
 const SolPileClass* FindScoredPileClass(int32_t type);
+const SolPileClass* FindOneDeckPileClass2(int32_t type);
+const SolPileClass* FindTwoDeckPileClass(int32_t type);

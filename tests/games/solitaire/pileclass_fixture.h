@@ -36,12 +36,12 @@ class PileClassTest : public SolitaireTest {
     return game;
   }
   // Moves the card onto the pile as a drop does: the pile adds it, then its old pile lets it go.
-  void Move(const char* text, int32_t pile) {
-    SolCard* card = FindCard(text);
+  void Move(SolCard* card, int32_t pile) {
     SolHand* from = card->pile;
     Pile(pile)->AddCards(card);
     if (from) from->RemoveCards(card);
   }
+  void Move(const char* text, int32_t pile) { Move(FindCard(text), pile); }
   SolHand* Pile(int32_t index) { return solGame->GetHand(index); }
   // Whether the pile takes the card of that text where it now lies.
   bool Takes(int32_t pile, const char* card) { return Pile(pile)->CanAccept(FindCard(card)); }

@@ -43,8 +43,10 @@ TEST_F(PileClassTest, EveryClassLaysOutASoundTable) {
       EXPECT_LE(pile->homeY + kCardH, kPlaneH);
       EXPECT_TRUE(homes.insert({pile->homeX, pile->homeY}).second);
       EXPECT_GE(pile->capacity, pile->faceDownQuota + pile->faceUpQuota);
+      // A foundation's cards never go anywhere the player likes; some take no drop at all
+      // (their games put the cards there themselves), so the build rule may be 0.
       if (pile->kind == PILE_FOUNDATION) {
-        EXPECT_NE(pile->buildRule, BUILD_NOTHING);
+        EXPECT_NE(pile->takeRule, TAKE_ANYWHERE);
       }
     }
   }
