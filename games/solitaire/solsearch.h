@@ -4,16 +4,9 @@
 
 #include <cstdint>
 
+#include "games/solitaire/model/solsearchframe.h"
 #include "gexlib/gexdialogbox.h"
 #include "gexlib/gexlib.h"
-
-// A game type's search: each try shuffles the state's own deck and plays it to its end, never
-// touching the table; a won try keeps its order for the game to deal.
-class SolitaireSearchState : public gexObject {
- public:
-  ~SolitaireSearchState() override = default;
-  virtual bool TryDeal() = 0;
-};
 
 // How long a search may go on before the player gets an ordinary deal, and how long the count
 // stays up before a found deal is dealt.
