@@ -61,25 +61,25 @@ void SolStack::PutRun(const SolRun& run) {
   for (int32_t i = 0; i < run.size && size_ < SOL_STACK_CAPACITY; ++i) Push(run.cards[i]);
 }
 
-SolPlayoutSearch::SolPlayoutSearch(uint64_t seed) : shuffleState_(seed) {
-  for (int32_t suit = solsearch::kClubs; suit <= solsearch::kSpades; ++suit)
-    for (int32_t rank = solsearch::kAce; rank <= solsearch::kKing; ++rank)
-      deck_[(suit - 1) * 13 + rank - 1] = solsearch::MakeCardCode(rank, suit);
-}
-
-void SolPlayoutSearch::Shuffle() {
-  // Fisher-Yates from the top down; splitmix64 gives each draw, and the high half of a 64-bit
-  // product maps it onto 0 .. i without a division.
+void ShuffleSearchDeck(SearchCard* cards, uint64_t* state) {
+  // From the top down; the high half of a 64-bit product maps each draw onto 0 .. i without a
+  // division.
   for (int32_t i = SEARCH_DECK_SIZE - 1; i > 0; --i) {
-    uint64_t z = (shuffleState_ += 0x9E3779B97F4A7C15ull);
+    uint64_t z = (*state += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     z ^= z >> 31;
     const auto partner = int32_t(((z >> 32) * uint64_t(i + 1)) >> 32);
-    const SearchCard card = deck_[i];
-    deck_[i] = deck_[partner];
-    deck_[partner] = card;
+    const SearchCard card = cards[i];
+    cards[i] = cards[partner];
+    cards[partner] = card;
   }
+}
+
+SolPlayoutSearch::SolPlayoutSearch(uint64_t seed) : shuffleState_(seed) {
+  for (int32_t suit = solsearch::kClubs; suit <= solsearch::kSpades; ++suit)
+    for (int32_t rank = solsearch::kAce; rank <= solsearch::kKing; ++rank)
+      deck_[(suit - 1) * 13 + rank - 1] = solsearch::MakeCardCode(rank, suit);
 }
 
 bool SolPlayoutSearch::CoinFlip() {
@@ -89,7 +89,7 @@ bool SolPlayoutSearch::CoinFlip() {
 
 void SolPlayoutSearch::StartPlayout() {
   ReadParameters();
-  Shuffle();
+  ShuffleSearchDeck(deck_, &shuffleState_);
   DealPosition(deck_);
   numMoves = 0;
 }

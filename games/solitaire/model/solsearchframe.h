@@ -33,6 +33,9 @@ constexpr int32_t SOL_STACK_CAPACITY = 104;
 // The moves one try may make; the log holds exactly that many, so no try can overrun it.
 constexpr int32_t SEARCH_MOVE_CAP = 200;
 
+// One Fisher-Yates pass over a deal's cards with the splitmix64 generator whose state is given.
+void ShuffleSearchDeck(SearchCard* cards, uint64_t* state);
+
 // Cards lifted off a pile together, bottom card first.
 struct SolRun {
   SearchCard cards[SOL_STACK_CAPACITY];
@@ -78,6 +81,15 @@ class SolStack {
   uint8_t faceUp_[SOL_STACK_CAPACITY];
   int32_t size_ = 0;
 };
+
+// How long a search may go on before the player gets an ordinary deal (tries and wall time), and
+// how much of each frame its tries may take so that the window stays live.
+struct SolSearchLimits {
+  int32_t maxTries;
+  int32_t maxMilliseconds;
+  int32_t sliceMilliseconds;
+};
+constexpr SolSearchLimits kSolSearchLimits = {50000, 10000, 8};
 
 // One move between two piles, numbered from 1 as each search state numbers its piles.
 struct SearchMove {
@@ -147,8 +159,6 @@ class SolPlayoutSearch : public SolitaireSearchState {
   int32_t numMoves = 0;
 
  private:
-  void Shuffle();
-
   SearchCard deck_[SEARCH_DECK_SIZE];
   uint64_t shuffleState_;
   uint32_t coinState_ = 1;
