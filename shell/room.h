@@ -218,6 +218,8 @@ class Room : public gexRoom {
                                  const uint8_t* /*state*/, std::size_t /*stateSize*/) {
     return true;
   }
+  // The string id of the message a refused save shows.
+  virtual const char* GetRefusedSaveTextId() { return "SID_SHELL_RESTORECHANGESIZE"; }
   virtual bool CanListSavedGame(const void* /*save*/) { return true; }
   virtual void ReservedHook38() {}
   virtual void UpdateMusic() {}

@@ -407,7 +407,7 @@ bool GameSaver::RestoreGame(SaveRestoreControls& dialog) {
       (room->HasFixedSaveSize() && int32_t(save->state.size()) != room->GetSaveStateSize()) ||
       !room->AcceptsSavedState(save->block.data(), save->block.size(), save->state.data(),
                                save->state.size())) {
-    ReportUnusable();
+    Ask(room->GetRefusedSaveTextId(), "SID_GENERIC_RESTORE", kMbOk);
     return false;
   }
 

@@ -145,7 +145,12 @@ void SolDealScript::ChangeState() {
       solGame->dealing = true;
       solGame->BeginDeal();
       solGame->dealHand = solGame->GetFirstDealHand();
-      if (!DealsItself(GetSolitaireGameType())) SetNextState(1);
+      // A table with nothing to deal ends its deal as it begins.
+      if (!solGame->dealing) {
+        SetNextState(3);
+      } else if (!DealsItself(GetSolitaireGameType())) {
+        SetNextState(1);
+      }
       Wait(0);
       break;
     case 1:

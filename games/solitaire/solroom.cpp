@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "games/solitaire/klondike.h"
 #include "games/solitaire/model/solplayerdata.h"
 #include "games/solitaire/model/solrules.h"
 #include "games/solitaire/model/solsavedata.h"
 #include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solhand.h"
+#include "games/solitaire/sollayoutgame.h"
 #include "games/solitaire/solstock.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
@@ -108,6 +110,10 @@ bool RoomSol::CreateGame(int32_t type) {
   }
   if (const SolGameClass* gameClass = FindSolitaireGameClass(type)) {
     gameClass->make();
+  } else if (const SolPileClass* piles = FindSolPileClass(type);
+             piles && shell && shell->IsDeveloperToggleOn()) {
+    // With the developer toggle on, a type whose game is still missing shows its empty table.
+    new SolLayoutGame(*piles);
   }
   if (shell) shell->SetWindowTitle(GetSolitaireGameName(type).c_str());
   return SetSolitaireGameType(type);
@@ -119,7 +125,24 @@ void RoomSol::DisableUndoForType() {
 
 void RoomSol::HandleEvent(gexEvent* event) {
   UpdateRollOverHelp(event);
+  if (HandleDeveloperKey(event)) return;
   PuzzleRoom::HandleEvent(event);
+}
+
+bool RoomSol::HandleDeveloperKey(gexEvent* event) {
+  if (!event || event->type != GEX_EVENT_KEY || (event->flags & GEX_FLAG_ENGINE_KEY) != 0 ||
+      !shell || !shell->IsDeveloperToggleOn() || shell->GetModalPlane())
+    return false;
+  // The further games have no menu of their own yet; this is how developers reach them.
+  if (event->key == 'k' || event->key == 'K') {
+    shell->StartGame(SOL_GAME_INDEX, SOL_KLONDIKE);
+    return true;
+  }
+  if (event->key == 'f' || event->key == 'F') {
+    if (auto* klondike = dynamic_cast<Klondike*>(solGame)) klondike->FinishForDeveloper();
+    return true;
+  }
+  return false;
 }
 
 void RoomSol::UpdateRollOverHelp(gexEvent* event) {
@@ -295,6 +318,8 @@ bool RoomSol::AcceptsSavedState(const uint8_t* block, std::size_t blockSize, con
   SolCommonState common;
   ReadCommonState(state + stateSize - SOL_COMMON_BLOCK_BYTES, common);
   if (!IsCommonStateValid(common, type)) return false;
+  if (gameClass->acceptsWithOptions && !gameClass->acceptsWithOptions(block, state, stateSize))
+    return false;
   return !gameClass->acceptsState || gameClass->acceptsState(state, stateSize);
 }
 

@@ -28,6 +28,9 @@ struct SolGameClass {
   Solitaire_Game* (*make)() = nullptr;
   int32_t saveSize = 0;
   bool (*acceptsState)(const uint8_t* state, std::size_t size) = nullptr;
+  // The same for a type whose limits depend on the options of the player block saved with it.
+  bool (*acceptsWithOptions)(const uint8_t* playerBlock, const uint8_t* state,
+                             std::size_t size) = nullptr;
 };
 // Each game type's class joins the factory once; a type outside the types is reported. A type
 // without a class opens an empty table.
@@ -84,6 +87,7 @@ class RoomSol : public PuzzleRoom {
   bool AcceptsSavedState(const uint8_t* block, std::size_t blockSize, const uint8_t* state,
                          std::size_t stateSize) override;
   void RestoreState(const uint8_t* buffer) override;
+  const char* GetRefusedSaveTextId() override { return "SID_SOLITAIRE_BADSAVE"; }
   bool ShowsCharacters() override;
   void CreateSettingsControls(gexTab* gamePage, gexTab* playersPage, SettingsDialog* dialog,
                               int32_t baseId) override;
@@ -117,6 +121,8 @@ class RoomSol : public PuzzleRoom {
 
  private:
   void UpdateRollOverHelp(gexEvent* event);
+  // With the developer toggle on: K deals Klondike, F finishes a Klondike game.
+  bool HandleDeveloperKey(gexEvent* event);
   void ShowHelpAt(int32_t x, int32_t y, const char* text);
   void DisableUndoForType();
 

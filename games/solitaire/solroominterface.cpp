@@ -8,6 +8,7 @@
 #include "games/solitaire/solarcade.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solroom.h"
+#include "games/solitaire/solvariantgame.h"
 #include "games/solitaire/taketwo.h"
 #include "gexlib/gexmenu.h"
 #include "gexlib/gextext.h"
@@ -300,5 +301,6 @@ void ShowSolitaireGameStatistics(int32_t type, StatisticsDialog* dialog) {
 
 VARARU_GAME_FAMILY(solitaire) {
   RegisterSolitaireArcadeGames();
+  RegisterSolitaireVariants();
   registry.Add<SolitaireRoomInterface>("SolitaireRoomInterface");
 }

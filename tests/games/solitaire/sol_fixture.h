@@ -15,6 +15,7 @@
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/solroominterface.h"
+#include "games/solitaire/solvariantgame.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/platform/random.h"
@@ -81,6 +82,7 @@ class SolShell : public Shell {
     if (cue) cue->Wait(0);
     return 1;
   }
+  void SetDeveloperToggle(bool on) { developerToggle = on ? 1 : 0; }
   // One game cycle, as a frame runs them.
   void Cycle() { RunGameCycle(); }
   int32_t CountSound(int32_t id) const {
@@ -138,7 +140,8 @@ class SolitaireTest : public testing::Test {
   void TearDown() override {
     solShell->SwitchRoom(-1);
     delete solGame;
-    RegisterSolitaireGameClass(SOL_KLONDIKE, {});
+    // The product's own Klondike takes its place again.
+    RegisterSolitaireVariants();
     RegisterSolitaireGameClass(SOL_ZIP, {});
     solShell.reset();
     delete app.poResourceManager;
@@ -276,6 +279,14 @@ class SolitaireTest : public testing::Test {
     for (const std::string& line : log)
       if (line.rfind(prefix, 0) == 0) return true;
     return false;
+  }
+  // Deals the deck as it lies: deck place i holds rank i % 13 + 1 of suit i / 13, so the deal is
+  // known card by card.
+  void StackedDeal() {
+    for (int32_t i = 0; i < 52; ++i) solGame->dealOrder[i] = uint8_t((i % 13 + 1) | (i / 13) << 4);
+    solGame->sameDealRequested = true;
+    solGame->StartNewDeal();
+    Settle();
   }
   // Runs cycles until the table waits for the player again.
   void Settle() {

@@ -10,6 +10,7 @@
 #include "gexlib/platform/littleendian.h"
 #include "shell/savegame.h"
 #include "tests/games/solitaire/sol_fixture.h"
+#include "tests/games/solitaire/sol_save_fixture.h"
 #include "tests/shell/game_files_fixture.h"
 #include "tests/support/program_folder.h"
 
@@ -19,43 +20,12 @@ using soltest::kOwnPartBytes;
 
 // The table with a stacked deck: deck place i holds rank i % 13 + 1 of suit i / 13, so the deal
 // and the block are known to the byte.
-class SolSaveTest : public soltest::SolitaireTest {
+class SolSaveTest : public soltest::SolSavingTest<soltest::SolitaireTest> {
  protected:
   void SetUp() override {
-    SolitaireTest::SetUp();
-    RemoveFiles();
-    solShell->player.SetFileName("user3.log");
-    ASSERT_TRUE(solShell->player.Save());
+    SolSavingTest::SetUp();
     ASSERT_NE(OpenRoom(), nullptr);
-    for (int32_t i = 0; i < 52; ++i) solGame->dealOrder[i] = uint8_t((i % 13 + 1) | (i / 13) << 4);
-    solGame->sameDealRequested = true;
-    solGame->StartNewDeal();
-    Settle();
-  }
-  void TearDown() override {
-    RemoveFiles();
-    SolitaireTest::TearDown();
-  }
-  static void RemoveFiles() {
-    for (const char* made : {"user3", "user3.log"})
-      std::filesystem::remove_all(testsupport::ProgramFolder() + made);
-  }
-  std::vector<uint8_t> SaveRoom() {
-    std::vector<uint8_t> state(size_t(roomSol->GetSaveStateSize()));
-    roomSol->SaveState(state.data());
-    return state;
-  }
-  // Writes the game through the shell's handler and answers the file's path.
-  std::string SaveFile() {
-    gamefiles::FakeSaveDialog dialog;
-    dialog.name = "Evening";
-    EXPECT_TRUE(solShell->gameSaver.SaveGame(dialog, false));
-    return testsupport::ProgramFolder() + "user3/" + solShell->gameSaver.MakeSaveFileName(0);
-  }
-  bool RestoreFile(const std::string& path) {
-    gamefiles::FakeSaveDialog dialog;
-    dialog.selected = path;
-    return solShell->gameSaver.RestoreGame(dialog);
+    StackedDeal();
   }
 };
 

@@ -1,0 +1,30 @@
+// A further solitaire game's saved block comes from outside: any bytes, of any length, must be
+// judged without a crash or a read past the block, and a block that passes must write back to a
+// block that reads the same.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "games/solitaire/model/solklondike.h"
+#include "games/solitaire/model/solvariantsave.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  const int32_t gameType = data[0] % KLON_GAME_TYPES;
+  const std::vector<uint8_t> block(data + 1, data + size);
+  const SolVariantLayout& layout = GetKlondikeLayout();
+  const SolVariantLimits limits = GetKlondikeLimits(gameType);
+  SolVariantState state;
+  if (ReadVariantBlock(layout, limits, block.data(), block.size(), state) != SolBlockFault::kNone)
+    return 0;
+  std::vector<uint8_t> again(block);
+  WriteVariantState(layout, state, again.data());
+  SolVariantState reread;
+  if (ReadVariantBlock(layout, limits, again.data(), again.size(), reread) !=
+          SolBlockFault::kNone ||
+      reread.piles != state.piles || reread.nextX != state.nextX || reread.nextY != state.nextY ||
+      reread.counters != state.counters)
+    std::abort();
+  return 0;
+}

@@ -1,0 +1,183 @@
+#include "games/solitaire/model/solvariantsave.h"
+
+#include <algorithm>
+
+#include "games/solitaire/model/solsavedata.h"
+#include "games/solitaire/model/solvariants.h"
+#include "gexlib/platform/littleendian.h"
+
+namespace {
+
+// A limit the game did not give refuses every value.
+int32_t LimitAt(const std::vector<int32_t>& limits, std::size_t i, int32_t missing) {
+  return i < limits.size() ? limits[i] : missing;
+}
+
+void WriteCounter(uint8_t* at, const SolCounterField& field, int32_t value) {
+  if (field.width == 4) {
+    StoreLEInt32(at, value);
+  } else {
+    *at = uint8_t(int8_t(value));
+  }
+}
+
+int32_t ReadCounter(const uint8_t* at, const SolCounterField& field) {
+  return field.width == 4 ? LoadLEInt32(at) : int32_t(int8_t(*at));
+}
+
+SolBlockFault ReadPiles(const SolVariantLayout& layout, const SolVariantLimits& limits,
+                        const uint8_t* in, int32_t deckSize, SolVariantState& state) {
+  std::vector<bool> seen(std::size_t(deckSize), false);
+  state.piles.assign(std::size_t(layout.pileCount), {});
+  for (const SolSlotRun& run : layout.runs) {
+    for (int32_t p = 0; p < run.pileCount; ++p) {
+      const int32_t pile = run.firstPile + p;
+      std::vector<int32_t>& cards = state.piles[std::size_t(pile)];
+      const uint8_t* slots = in + run.offset + p * run.slots;
+      for (int32_t j = 0; j < run.slots; ++j) {
+        if (slots[j] == SOL_EMPTY_SLOT) continue;
+        if (slots[j] >= deckSize) return SolBlockFault::kCardOutsideDeck;
+        if (seen[slots[j]]) return SolBlockFault::kCardTwice;
+        if (j != int32_t(cards.size())) return SolBlockFault::kSlotAfterGap;
+        seen[slots[j]] = true;
+        cards.push_back(slots[j]);
+      }
+      if (int32_t(cards.size()) > LimitAt(limits.capacities, std::size_t(pile), 0))
+        return SolBlockFault::kOverCapacity;
+    }
+  }
+  return SolBlockFault::kNone;
+}
+
+bool IsOnTable(int32_t x, int32_t y) {
+  return x >= SOL_CARD_MIN_X && x < SOL_CARD_MAX_X && y >= SOL_CARD_MIN_Y && y < SOL_CARD_MAX_Y;
+}
+
+SolBlockFault ReadPositionsAndCounters(const SolVariantLayout& layout,
+                                       const SolVariantLimits& limits, const uint8_t* in,
+                                       SolVariantState& state) {
+  const std::size_t piles = std::size_t(layout.pileCount);
+  state.nextX.resize(piles);
+  state.nextY.resize(piles);
+  for (std::size_t p = 0; p < piles; ++p) {
+    state.nextX[p] = LoadLEInt32(in + layout.positionsOffset + 4 * p);
+    state.nextY[p] = LoadLEInt32(in + layout.positionsOffset + 4 * (piles + p));
+    if (!IsOnTable(state.nextX[p], state.nextY[p])) return SolBlockFault::kPositionOffTable;
+  }
+  state.counters.clear();
+  for (std::size_t c = 0; c < layout.counters.size(); ++c) {
+    const int32_t value = ReadCounter(in + layout.counters[c].offset, layout.counters[c]);
+    if (value < LimitAt(limits.counterMin, c, 1) || value > LimitAt(limits.counterMax, c, 0))
+      return SolBlockFault::kCounterOutOfRange;
+    state.counters.push_back(value);
+  }
+  return SolBlockFault::kNone;
+}
+
+bool SameCards(const uint8_t* a, const uint8_t* b, int32_t count) {
+  std::vector<uint8_t> left(a, a + count);
+  std::vector<uint8_t> right(b, b + count);
+  std::sort(left.begin(), left.end());
+  std::sort(right.begin(), right.end());
+  return left == right;
+}
+
+SolBlockFault ReadCommon(int32_t type, const uint8_t* in, SolCommonState& common) {
+  ReadCommonState(in, common);
+  uint8_t deck[SOL_MAX_DECK_CARDS];
+  const int32_t deckSize = GetTypeDeckCards(type, deck);
+  if (!SameCards(common.packed, deck, deckSize)) return SolBlockFault::kBadPackedByte;
+  if (common.deckTop < -1 || common.deckTop >= deckSize) return SolBlockFault::kDeckTopOutOfRange;
+  return IsCommonStateValid(common, type) ? SolBlockFault::kNone : SolBlockFault::kBadCommonPart;
+}
+
+bool PilesAgreeWithTable(const SolVariantState& state, const SolCommonState& common,
+                         int32_t deckSize) {
+  int32_t inPiles = 0;
+  for (const std::vector<int32_t>& cards : state.piles) {
+    for (int32_t card : cards)
+      if (common.inPlay[card] != 1) return false;
+    inPiles += int32_t(cards.size());
+  }
+  const int32_t inPlay = int32_t(std::count(common.inPlay, common.inPlay + deckSize, 1));
+  return inPlay == inPiles && inPiles + common.stockCount <= deckSize;
+}
+
+}  // namespace
+
+const char* DescribeBlockFault(SolBlockFault fault) {
+  switch (fault) {
+    case SolBlockFault::kNone:
+      return "valid";
+    case SolBlockFault::kTruncated:
+      return "the block is cut short";
+    case SolBlockFault::kWrongSize:
+      return "the block is longer than the game's";
+    case SolBlockFault::kCardOutsideDeck:
+      return "a pile slot names no card of the deck";
+    case SolBlockFault::kCardTwice:
+      return "a card lies in two pile slots";
+    case SolBlockFault::kSlotAfterGap:
+      return "a pile has a card after an empty slot";
+    case SolBlockFault::kOverCapacity:
+      return "a pile holds more cards than it may";
+    case SolBlockFault::kPositionOffTable:
+      return "a pile's next position lies off the table";
+    case SolBlockFault::kCounterOutOfRange:
+      return "a counter holds a value the game cannot reach";
+    case SolBlockFault::kBadPackedByte:
+      return "the cards are not the deck's";
+    case SolBlockFault::kDeckTopOutOfRange:
+      return "the deck top names no card";
+    case SolBlockFault::kBadCommonPart:
+      return "the common block is damaged";
+    case SolBlockFault::kPilesDisagreeWithTable:
+      return "the piles disagree with the cards in play";
+  }
+  return "unknown";
+}
+
+int32_t GetVariantLayoutOwnBytes(const SolVariantLayout& layout) {
+  return GetVariantOwnBytes(layout.type);
+}
+
+void WriteVariantState(const SolVariantLayout& layout, const SolVariantState& state, uint8_t* out) {
+  if (!out) return;
+  std::fill(out, out + GetVariantLayoutOwnBytes(layout), uint8_t(0));
+  for (const SolSlotRun& run : layout.runs) {
+    for (int32_t p = 0; p < run.pileCount; ++p) {
+      uint8_t* slots = out + run.offset + p * run.slots;
+      std::fill(slots, slots + run.slots, SOL_EMPTY_SLOT);
+      const std::size_t pile = std::size_t(run.firstPile + p);
+      if (pile >= state.piles.size()) continue;
+      const std::vector<int32_t>& cards = state.piles[pile];
+      for (std::size_t j = 0; j < cards.size() && j < std::size_t(run.slots); ++j)
+        slots[j] = uint8_t(cards[j]);
+    }
+  }
+  const std::size_t piles = std::size_t(layout.pileCount);
+  for (std::size_t p = 0; p < piles && p < state.nextX.size() && p < state.nextY.size(); ++p) {
+    StoreLEInt32(out + layout.positionsOffset + 4 * p, state.nextX[p]);
+    StoreLEInt32(out + layout.positionsOffset + 4 * (piles + p), state.nextY[p]);
+  }
+  for (std::size_t c = 0; c < layout.counters.size() && c < state.counters.size(); ++c)
+    WriteCounter(out + layout.counters[c].offset, layout.counters[c], state.counters[c]);
+}
+
+SolBlockFault ReadVariantBlock(const SolVariantLayout& layout, const SolVariantLimits& limits,
+                               const uint8_t* in, std::size_t size, SolVariantState& state) {
+  const std::size_t expected = std::size_t(GetVariantSaveBytes(layout.type));
+  if (!in || expected == 0 || size < expected) return SolBlockFault::kTruncated;
+  if (size > expected) return SolBlockFault::kWrongSize;
+  const int32_t deckSize = GetTypeDeckSize(layout.type);
+  SolVariantState read;
+  SolBlockFault fault = ReadPiles(layout, limits, in, deckSize, read);
+  if (fault == SolBlockFault::kNone) fault = ReadPositionsAndCounters(layout, limits, in, read);
+  SolCommonState common;
+  if (fault == SolBlockFault::kNone)
+    fault = ReadCommon(layout.type, in + GetVariantLayoutOwnBytes(layout), common);
+  if (fault == SolBlockFault::kNone && !PilesAgreeWithTable(read, common, deckSize))
+    fault = SolBlockFault::kPilesDisagreeWithTable;
+  if (fault == SolBlockFault::kNone) state = read;
+  return fault;
+}

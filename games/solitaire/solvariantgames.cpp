@@ -1,0 +1,27 @@
+// The further solitaire games as the room's factory makes them.
+
+#include "games/solitaire/klondike.h"
+#include "games/solitaire/model/soltypes.h"
+#include "games/solitaire/model/solvariants.h"
+#include "games/solitaire/solroom.h"
+#include "games/solitaire/solvariantgame.h"
+
+namespace {
+
+template <class Game>
+Solitaire_Game* Make() {
+  return new Game();
+}
+
+}  // namespace
+
+void RegisterSolitaireVariants() {
+  RegisterSolitaireGameClass(SOL_KLONDIKE, {&Make<Klondike>, GetVariantSaveBytes(SOL_KLONDIKE),
+                                            nullptr, &Klondike::AcceptsSavedState});
+}
+
+SolVariantStatus GetSolitaireVariantStatus(int32_t type) {
+  if (!IsVariantType(type)) return {};
+  const SolGameClass* gameClass = FindSolitaireGameClass(type);
+  return {GetTypePileCount(type), GetVariantSaveBytes(type), gameClass != nullptr};
+}
