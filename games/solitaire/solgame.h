@@ -142,7 +142,8 @@ class Solitaire_Game : public gexObject {
   virtual void SetShowLineScores(bool /*on*/) {}
   virtual bool WantsWinnableDeal() { return false; }
   virtual SolitaireSearchState* CreateSearchState() { return nullptr; }
-  virtual void ApplySearchDeal(SolitaireSearchState* /*state*/) {}
+  // Deals the won try's order: its entry i goes to deck place 51 - i, the place dealt i-th.
+  virtual void ApplySearchDeal(SolitaireSearchState* state);
   virtual int32_t GetSearchDifficulty() { return 4; }
 
   // The current type's groups and tables (-1 the current type).

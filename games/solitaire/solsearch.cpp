@@ -87,6 +87,20 @@ void Solitaire_Game::SearchWinnableDeal() {
   searchPending = WantsWinnableDeal();
 }
 
+void Solitaire_Game::ApplySearchDeal(SolitaireSearchState* state) {
+  const int32_t last = deck->Size() - 1;
+  if (!state || last + 1 < SEARCH_DECK_SIZE) {
+    ReportAssertion("false", __FILE__, __LINE__);
+    return;
+  }
+  for (int32_t i = 0; i < SEARCH_DECK_SIZE; ++i) {
+    const SearchCard code = state->Deal()[i];
+    // The game's suits: 0 spades, 1 clubs, 2 diamonds, 3 hearts.
+    const int32_t suit = solsearch::GetSuit(code) % 4;
+    deck->GetCard(last - i)->SetFromPackedCode(uint8_t(solsearch::GetRank(code) | suit << 4));
+  }
+}
+
 SolSearchTask::~SolSearchTask() {
   Close();
 }
