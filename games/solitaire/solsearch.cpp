@@ -10,11 +10,7 @@
 #include "gexlib/gexbutton.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gextext.h"
-#include "gexlib/gexview.h"
-#include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"
-#include "gexlib/platform/util.h"
-#include "gexlib/platform/window.h"
 #include "shell/shell.h"
 #include "shell/util.h"
 
