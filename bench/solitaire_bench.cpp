@@ -170,7 +170,7 @@ void BM_StockHasPlayableCard(benchmark::State& state) {
 BENCHMARK(BM_StockHasPlayableCard)->Unit(benchmark::kMicrosecond);
 
 // A search whose tries always fail and cost nothing, cancelled after a hundred of them: what is
-// left is the driver's own work per try, pumping an empty queue and flushing nothing.
+// left is the driver's own work per try: its clock reads and the count it shows.
 class FailingSearch : public SolitaireSearchState {
  public:
   bool TryDeal() override {
@@ -192,7 +192,12 @@ void BM_SearchDriverOverheadPerTry(benchmark::State& state) {
   delete bench.table;
   bench.table = new SearchingTable();
   bench.table->Lay(0);
-  for (auto _ : state) RunWinnableDealSearch(kSolSearchLimits);
+  for (auto _ : state) {
+    SolSearchTask search(kSolSearchLimits);
+    search.Start();
+    for (SolSearchResult result = SOL_SEARCH_RUNNING; result == SOL_SEARCH_RUNNING;)
+      result = search.Step();
+  }
   state.counters["per_try"] =
       benchmark::Counter(double(state.iterations()) * FailingSearch::kTries,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

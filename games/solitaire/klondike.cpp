@@ -1,5 +1,6 @@
 #include "games/solitaire/klondike.h"
 
+#include "games/solitaire/model/klondikesearch.h"
 #include "games/solitaire/model/solklondike.h"
 #include "games/solitaire/model/solplayerdata.h"
 #include "games/solitaire/model/solrules.h"
@@ -9,6 +10,7 @@
 #include "gexlib/gexplane.h"
 #include "gexlib/gextext.h"
 #include "gexlib/platform/messagebox.h"
+#include "gexlib/platform/random.h"
 #include "shell/shell.h"
 #include "shell/util.h"
 
@@ -63,6 +65,17 @@ bool Klondike::AcceptsSavedState(const uint8_t* playerBlock, const uint8_t* stat
   SolVariantState read;
   return ::ReadVariantBlock(GetKlondikeLayout(), GetKlondikeLimits(::GetKlondikeGameType(bits)),
                             state, size, read) == SolBlockFault::kNone;
+}
+
+SolitaireSearchState* Klondike::CreateSearchState() {
+  // The search's own shuffles start from the program's generator, so deals differ run to run.
+  const uint64_t seed = uint64_t(RandomInt(0x7FFFFFFF)) << 31 | uint64_t(RandomInt(0x7FFFFFFF));
+  return new KlondikeSearchState(seed, [this] { return gameType; });
+}
+
+int32_t Klondike::GetSearchDifficulty() {
+  // Flip one, with no redeal, is won least often.
+  return gameType == KLON_FLIP_ONE ? 1 : 0;
 }
 
 void Klondike::ReadOptions() {

@@ -44,6 +44,9 @@ class Klondike : public SolVariantGame {
   bool HasMovesLeft() override;
   bool CanStockProgress() override;
   bool CanClaim() override;
+  bool WantsWinnableDeal() override { return winningHand; }
+  SolitaireSearchState* CreateSearchState() override;
+  int32_t GetSearchDifficulty() override;
 
   int32_t GetKlondikeGameType() const { return gameType; }
   // Puts every tableau card on its foundation, column by column, one card a column each pass.

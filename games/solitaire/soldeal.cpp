@@ -65,6 +65,7 @@ void Solitaire_Game::PrepareDeck(bool noSearch) {
   } else {
     deck->Shuffle();
   }
+  searchPending = false;
   if (!sameDeal && !noSearch && IsSearchType(GetSolitaireGameType())) SearchWinnableDeal();
   KeepDealOrder();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "games/solitaire/model/solsearchframe.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/solcard.h"
 #include "gexlib/gexscript.h"
@@ -35,6 +36,9 @@ enum SolRoomState : int32_t {
   SOL_STATE_WON = 6,
   SOL_STATE_ATTRACT = 7,
   SOL_STATE_GAME_OVER = 8,
+  // A slice of the winnable-deal search's tries per frame, then the found count's pause.
+  SOL_STATE_SEARCH = 9,
+  SOL_STATE_SEARCH_FOUND = 10,
 };
 
 // Sounds of the table.
@@ -138,7 +142,8 @@ class Solitaire_Game : public gexObject {
   virtual void SetShowLineScores(bool /*on*/) {}
   virtual bool WantsWinnableDeal() { return false; }
   virtual SolitaireSearchState* CreateSearchState() { return nullptr; }
-  virtual void ApplySearchDeal(SolitaireSearchState* /*state*/) {}
+  // Deals the won try's order: its entry i goes to deck place 51 - i, the place dealt i-th.
+  virtual void ApplySearchDeal(SolitaireSearchState* state);
   virtual int32_t GetSearchDifficulty() { return 4; }
 
   // The current type's groups and tables (-1 the current type).
@@ -199,7 +204,8 @@ class Solitaire_Game : public gexObject {
   // total and the standings.
   void EndArcadeGameOrRound(bool endNow);
 
-  // The winnable-deal search (solsearch.cpp).
+  // Marks a new deal for the winnable-deal search, which the room script then runs
+  // (solsearch.cpp).
   void SearchWinnableDeal();
 
   // Registers a pile as it is made; a full registry or a pile already in it is refused.
@@ -245,6 +251,9 @@ class Solitaire_Game : public gexObject {
   bool sameDealRequested = false;
   bool claimOffered = false;
   bool searchCancelled = false;
+  // The deal being prepared waits for the room script's search before it is dealt.
+  bool searchPending = false;
+  SolSearchLimits searchLimits = kSolSearchLimits;
   bool countedWon = false;
   bool countedLost = false;
   // While set, the cards take no clicks.

@@ -81,10 +81,19 @@ RoomSol::RoomSol() {
 }
 
 RoomSol::~RoomSol() {
+  // The search's dialog is one of the room's planes, which go before the room's script.
+  if (auto* roomScript = dynamic_cast<RoomSolScript*>(script)) roomScript->EndSearch();
   delete solGame;
   solGame = nullptr;
   if (roomSol == this) roomSol = nullptr;
   if (helpText) helpText->Hide();
+}
+
+void RoomSol::ModalDoit() {
+  PuzzleRoom::ModalDoit();
+  // The search's dialog is modal, and the script runs the search's tries under it.
+  auto* roomScript = dynamic_cast<RoomSolScript*>(script);
+  if (roomScript && roomScript->IsSearching()) roomScript->Doit();
 }
 
 void RoomSol::Init() {
@@ -408,6 +417,28 @@ std::string RoomSol::GetGameName() {
   return GetSolitaireGameName(GetSolitaireGameType());
 }
 
+void RoomSolScript::AfterDeckReady(RoomSol* owner) {
+  RoomInterface* game = shell ? shell->GetRoomInterface(SOL_GAME_INDEX) : nullptr;
+  if (solGame && solGame->round == 1 && !owner->HasResigned() && game && game->HasHighScores()) {
+    SetNextStateAndWait(SOL_STATE_ATTRACT, 0);
+  } else {
+    SetNextStateAndWait(SOL_STATE_BEFORE_DEAL, 10);
+  }
+}
+
+void RoomSolScript::StepSearch(RoomSol* owner) {
+  const SolSearchResult result = search ? search->Step() : SOL_SEARCH_CANCELLED;
+  if (result == SOL_SEARCH_RUNNING) {
+    SetNextStateAndWait(SOL_STATE_SEARCH, 0);
+  } else if (result == SOL_SEARCH_FOUND) {
+    // The found count stays up while the game goes on drawing and answering.
+    SetNextStateAndWaitSeconds(SOL_STATE_SEARCH_FOUND, 2);
+  } else {
+    search.reset();
+    AfterDeckReady(owner);
+  }
+}
+
 void RoomSolScript::ChangeState() {
   RoomSol* owner = roomSol;
   if (!owner) return;
@@ -425,14 +456,25 @@ void RoomSolScript::ChangeState() {
     case SOL_STATE_NEW_DEAL: {
       if (!solGame) break;
       solGame->NewDeal(false);
-      RoomInterface* game = shell ? shell->GetRoomInterface(SOL_GAME_INDEX) : nullptr;
-      if (solGame->round == 1 && !owner->HasResigned() && game && game->HasHighScores()) {
-        SetNextStateAndWait(SOL_STATE_ATTRACT, 0);
-      } else {
-        SetNextStateAndWait(SOL_STATE_BEFORE_DEAL, 10);
+      search.reset();
+      if (solGame->searchPending) {
+        search = std::make_unique<SolSearchTask>(solGame->searchLimits);
+        if (search->Start()) {
+          SetNextStateAndWait(SOL_STATE_SEARCH, 0);
+          break;
+        }
       }
+      AfterDeckReady(owner);
       break;
     }
+    case SOL_STATE_SEARCH:
+      StepSearch(owner);
+      break;
+    case SOL_STATE_SEARCH_FOUND:
+      if (search) search->ApplyFound();
+      search.reset();
+      AfterDeckReady(owner);
+      break;
     case SOL_STATE_BEFORE_DEAL:
       owner->SetResigned(false);
       SetNextStateAndWait(SOL_STATE_DEAL, 0);

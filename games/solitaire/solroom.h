@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "games/solitaire/solsearch.h"
 #include "gexlib/gexscript.h"
 #include "gexlib/gextext.h"
 #include "shell/room.h"
@@ -35,10 +37,22 @@ struct SolGameClass {
 void RegisterSolitaireGameClass(int32_t type, SolGameClass gameClass);
 const SolGameClass* FindSolitaireGameClass(int32_t type);
 
+class RoomSol;
+
 // The room script: the deal, the idle table after every move, the end of a game.
 class RoomSolScript : public gexScript {
  public:
   void ChangeState() override;
+  bool IsSearching() const { return search != nullptr; }
+  // Closes a search still open, its dialog and state with it.
+  void EndSearch() { search.reset(); }
+
+ private:
+  // After the deck is ready: the high-score attract round or the deal.
+  void AfterDeckReady(RoomSol* owner);
+  void StepSearch(RoomSol* owner);
+
+  std::unique_ptr<SolSearchTask> search;
 };
 
 // The roll-over help of the table's options page: it follows the pointer over the page's options
@@ -62,6 +76,7 @@ class RoomSol : public PuzzleRoom {
   void Init() override;
   void HandleEvent(gexEvent* event) override;
   void Doit() override;
+  void ModalDoit() override;
   void OnMenuCommand(int32_t command, int32_t menuId) override;
   void UpdateMenuItems() override;
   bool IsGameOver() override;

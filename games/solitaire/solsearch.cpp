@@ -10,11 +10,7 @@
 #include "gexlib/gexbutton.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gextext.h"
-#include "gexlib/gexview.h"
-#include "gexlib/platform/application.h"
 #include "gexlib/platform/debug.h"
-#include "gexlib/platform/util.h"
-#include "gexlib/platform/window.h"
 #include "shell/shell.h"
 #include "shell/util.h"
 
@@ -26,20 +22,9 @@ const char* const kDifficultyKeys[5] = {"SID_SOLITAIRE_EASY", "SID_SOLITAIRE_FAI
 
 using Clock = std::chrono::steady_clock;
 
-int32_t MillisecondsSince(Clock::time_point start) {
-  return int32_t(
-      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
-}
-
-VWindow* Window() {
-  return shell && shell->pMainPlane ? shell->pMainPlane->GetCanvas() : nullptr;
-}
-
-// One turn of the window's messages and a redraw of what changed, as a message box keeps the
-// window alive while the game loop waits.
-void Pump() {
-  if (pApp) pApp->ProcessMessages();
-  if (VWindow* window = Window()) window->FlushDirtyRects();
+int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch())
+      .count();
 }
 
 void HideTableForSearch(Solitaire_Game* game) {
@@ -95,58 +80,92 @@ void SolSearchDialog::ShowFound(int32_t count) {
 }
 
 void Solitaire_Game::SearchWinnableDeal() {
-  RunWinnableDealSearch(kSolSearchLimits);
+  searchPending = WantsWinnableDeal();
 }
 
-SolSearchResult RunWinnableDealSearch(const SolSearchLimits& limits) {
+void Solitaire_Game::ApplySearchDeal(SolitaireSearchState* state) {
+  const int32_t last = deck->Size() - 1;
+  if (!state || last + 1 < SEARCH_DECK_SIZE) {
+    ReportAssertion("false", __FILE__, __LINE__);
+    return;
+  }
+  for (int32_t i = 0; i < SEARCH_DECK_SIZE; ++i) {
+    const SearchCard code = state->Deal()[i];
+    // The game's suits: 0 spades, 1 clubs, 2 diamonds, 3 hearts.
+    const int32_t suit = solsearch::GetSuit(code) % 4;
+    deck->GetCard(last - i)->SetFromPackedCode(uint8_t(solsearch::GetRank(code) | suit << 4));
+  }
+}
+
+SolSearchTask::~SolSearchTask() {
+  Close();
+}
+
+bool SolSearchTask::Start() {
   Solitaire_Game* game = solGame;
-  if (!game || !game->WantsWinnableDeal()) return SOL_SEARCH_CANCELLED;
-  auto* dialog = new SolSearchDialog();
-  dialog->CreateControls();
-  dialog->Show();
-  dialog->SetCount(0);
-  dialog->ShowDifficulty(game->GetSearchDifficulty());
+  if (!game || !game->WantsWinnableDeal()) return false;
+  dialog_ = new SolSearchDialog();
+  dialog_->CreateControls();
+  dialog_->Show();
+  dialog_->SetCount(0);
+  dialog_->ShowDifficulty(game->GetSearchDifficulty());
   game->searchCancelled = false;
-  SolitaireSearchState* state = game->CreateSearchState();
-  const Clock::time_point start = Clock::now();
+  state_ = game->CreateSearchState();
   HideTableForSearch(game);
-  SolSearchResult result = SOL_SEARCH_CANCELLED;
-  int32_t count = 1;
-  while (state && !game->searchCancelled) {
-    dialog->SetCount(count);
-    if (state->TryDeal()) {
+  startMs_ = NowMs();
+  tries_ = 0;
+  return true;
+}
+
+SolSearchResult SolSearchTask::Step() {
+  Solitaire_Game* game = solGame;
+  if (!game || !state_ || game->searchCancelled) return SOL_SEARCH_CANCELLED;
+  const int64_t sliceStart = NowMs();
+  SolSearchResult result = SOL_SEARCH_RUNNING;
+  while (result == SOL_SEARCH_RUNNING) {
+    dialog_->SetCount(++tries_);
+    if (state_->TryDeal()) {
       result = SOL_SEARCH_FOUND;
       break;
     }
-    Pump();
-    if (shell && shell->IsQuitting()) break;
-    if (count >= limits.maxTries || MillisecondsSince(start) >= limits.maxMilliseconds) {
-      result = SOL_SEARCH_GAVE_UP;
+    // A cancel seen between two tries ends the slice at once.
+    if (game->searchCancelled) {
+      result = SOL_SEARCH_CANCELLED;
       break;
     }
-    ++count;
-  }
-  const int32_t elapsed = MillisecondsSince(start);
-  DebugPrint("iterations: %d, startTicks = %d, endTicks = %d\ntime = %d\n\n", count, 0, elapsed,
-             elapsed);
-  if (result == SOL_SEARCH_FOUND) {
-    dialog->ShowFound(count);
-    if (VWindow* window = Window()) window->FlushAndPresentAll();
-    // The found count stays up a moment; the window goes on answering meanwhile.
-    const Clock::time_point found = Clock::now();
-    while (MillisecondsSince(found) < limits.foundPauseMilliseconds &&
-           !(shell && shell->IsQuitting())) {
-      Pump();
-      SleepMs(SOL_SEARCH_PAUSE_SLICE_MS);
+    const int64_t now = NowMs();
+    if (tries_ >= limits_.maxTries || now - startMs_ >= limits_.maxMilliseconds) {
+      result = SOL_SEARCH_GAVE_UP;
+    } else if (now - sliceStart >= limits_.sliceMilliseconds) {
+      break;
     }
-    game->ApplySearchDeal(state);
   }
-  delete state;
-  delete dialog;
-  if (result == SOL_SEARCH_GAVE_UP) {
-    const std::string text =
-        FillNumbers(GetShellString("SID_SOLITAIRE_SEARCH_GAVE_UP_FORMAT"), &count, 1);
+  if (result == SOL_SEARCH_RUNNING) return result;
+  const int64_t elapsed = NowMs() - startMs_;
+  DebugPrint("iterations: %d, time = %d ms\n", tries_, int32_t(elapsed));
+  if (result == SOL_SEARCH_FOUND) {
+    dialog_->ShowFound(tries_);
+  } else if (result == SOL_SEARCH_CANCELLED) {
+    Close();
+  } else {
+    Close();
+    const std::string text = FillNumbers(GetShellString("SID_SOLITAIRE_SEARCH_FAILED"), &tries_, 1);
     ShellMessageBox(text.c_str(), GetShellString("SID_SOLITAIRE_SEARCHING").c_str(), 0);
   }
   return result;
+}
+
+void SolSearchTask::ApplyFound() {
+  if (solGame && state_) {
+    solGame->ApplySearchDeal(state_);
+    solGame->KeepDealOrder();
+  }
+  Close();
+}
+
+void SolSearchTask::Close() {
+  delete state_;
+  state_ = nullptr;
+  delete dialog_;
+  dialog_ = nullptr;
 }

@@ -4,29 +4,12 @@
 
 #include <cstdint>
 
+#include "games/solitaire/model/solsearchframe.h"
 #include "gexlib/gexdialogbox.h"
 #include "gexlib/gexlib.h"
 
-// A game type's search: each try shuffles the state's own deck and plays it to its end, never
-// touching the table; a won try keeps its order for the game to deal.
-class SolitaireSearchState : public gexObject {
- public:
-  ~SolitaireSearchState() override = default;
-  virtual bool TryDeal() = 0;
-};
-
-// How long a search may go on before the player gets an ordinary deal, and how long the count
-// stays up before a found deal is dealt.
-struct SolSearchLimits {
-  int32_t maxTries;
-  int32_t maxMilliseconds;
-  int32_t foundPauseMilliseconds;
-};
-constexpr SolSearchLimits kSolSearchLimits = {50000, 45000, 2000};
-// The found pause is spent in slices, the window's messages handled between them.
-constexpr int32_t SOL_SEARCH_PAUSE_SLICE_MS = 20;
-
 enum SolSearchResult : int32_t {
+  SOL_SEARCH_RUNNING,
   SOL_SEARCH_FOUND,
   SOL_SEARCH_CANCELLED,
   SOL_SEARCH_GAVE_UP,
@@ -55,6 +38,32 @@ class SolSearchDialog : public gexDialogBox {
   void ShowFound(int32_t count);
 };
 
-// Runs the search of the current game's state within the limits; a found deal is applied after
-// the pause, anything else leaves the shuffled order of the deal being prepared.
-SolSearchResult RunWinnableDealSearch(const SolSearchLimits& limits);
+// The search of the current game as a task of the room script: each frame runs a slice of tries
+// and returns to the game loop, so the window and the dialog's Cancel stay live. A found deal is
+// applied after the found count's pause, which the script waits out; anything else leaves the
+// ordinary shuffle of the deal being prepared.
+class SolSearchTask {
+ public:
+  explicit SolSearchTask(const SolSearchLimits& limits) : limits_(limits) {}
+  ~SolSearchTask();
+  SolSearchTask(const SolSearchTask&) = delete;
+  SolSearchTask& operator=(const SolSearchTask&) = delete;
+
+  // Opens the dialog and makes the game's search state; false when the game wants no search.
+  bool Start();
+  // This frame's tries; SOL_SEARCH_RUNNING while the search goes on. A found deal shows its count
+  // with Cancel gone; a search that ran out of tries or time says so.
+  SolSearchResult Step();
+  // Hands the found deal to the game (kept for Same Deal) and closes the dialog.
+  void ApplyFound();
+  int32_t Tries() const { return tries_; }
+
+ private:
+  void Close();
+
+  SolSearchLimits limits_;
+  SolSearchDialog* dialog_ = nullptr;
+  SolitaireSearchState* state_ = nullptr;
+  int32_t tries_ = 0;
+  int64_t startMs_ = 0;
+};

@@ -78,6 +78,12 @@ class SolSearchTest : public soltest::SolitaireTest {
                      {"SID_SOLITAIRE_HARD", "hard"}});
     ASSERT_NE(OpenRoom(), nullptr);
     Search()->wants = true;
+    solGame->searchLimits = kQuick;
+  }
+  // A new deal through the room script, the search included, until the table is idle again.
+  void DealAnew() {
+    solGame->StartNewDeal();
+    Settle();
   }
   SearchingKlondike* Search() { return dynamic_cast<SearchingKlondike*>(solGame); }
   static constexpr SolSearchLimits kQuick = {8, 60000, 0};
@@ -86,13 +92,16 @@ class SolSearchTest : public soltest::SolitaireTest {
 TEST_F(SolSearchTest, AWinOnTryKIsDealtAndTheStateGoesWithTheDialog) {
   Search()->winAt = 5;
   EXPECT_EQ(Search()->searchLog.tries, 0);
-  EXPECT_EQ(RunWinnableDealSearch(kQuick), SOL_SEARCH_FOUND);
+  DealAnew();
   EXPECT_EQ(Search()->searchLog.tries, 5);
   EXPECT_TRUE(Search()->searchLog.dialogUp);
   EXPECT_EQ(Search()->searchLog.countShown, "5");
   EXPECT_EQ(Search()->searchLog.applied, 1);
   EXPECT_EQ(shell->GetModalPlane(), nullptr);
   EXPECT_EQ(solGame->deck->GetCard(0)->GetPackedCode(), 0x01);
+  // Same Deal replays the found order, not the shuffle the search replaced.
+  EXPECT_EQ(solGame->dealOrder[0], 0x01);
+  EXPECT_TRUE(IsIdle());
 }
 
 TEST_F(SolSearchTest, TheDialogShowsTheDifficultyAndTheFoundCount) {
@@ -112,8 +121,7 @@ TEST_F(SolSearchTest, TheDialogShowsTheDifficultyAndTheFoundCount) {
 // Escape during the search: the deal being prepared keeps its own shuffle.
 TEST_F(SolSearchTest, EscapeCancelsAndTheShuffledOrderStands) {
   Search()->escapeAt = 3;
-  solGame->StartNewDeal();
-  Settle();
+  DealAnew();
   EXPECT_EQ(Search()->searchLog.tries, 3);
   EXPECT_EQ(Search()->searchLog.applied, 0);
   EXPECT_TRUE(solGame->searchCancelled);
@@ -125,18 +133,31 @@ TEST_F(SolSearchTest, EscapeCancelsAndTheShuffledOrderStands) {
   EXPECT_NE(solGame->dealOrder[0], 0x01);
 }
 
-TEST_F(SolSearchTest, ASearchThatFindsNothingWithinItsBoundGivesAnOrdinaryDeal) {
-  log.clear();
-  EXPECT_EQ(RunWinnableDealSearch(kQuick), SOL_SEARCH_GAVE_UP);
-  EXPECT_EQ(Search()->searchLog.tries, kQuick.maxTries);
-  EXPECT_EQ(Search()->searchLog.applied, 0);
-  EXPECT_TRUE(Asked("SID_SOLITAIRE_SEARCHING"));
-  EXPECT_EQ(shell->GetModalPlane(), nullptr);
+// A search that never wins stops at its budget of tries or of time, says so, and leaves the deal
+// its ordinary shuffle.
+TEST_F(SolSearchTest, ASearchThatFindsNothingWithinItsBudgetGivesAnOrdinaryDeal) {
+  struct Case {
+    SolSearchLimits limits;
+    int32_t tries;
+  } cases[] = {{kQuick, kQuick.maxTries}, {{1000000, 0, 0}, 1}};
+  for (const Case& c : cases) {
+    log.clear();
+    Search()->searchLog = SearchLog();
+    solGame->searchLimits = c.limits;
+    DealAnew();
+    EXPECT_EQ(Search()->searchLog.tries, c.tries);
+    EXPECT_EQ(Search()->searchLog.applied, 0);
+    EXPECT_TRUE(Asked("SID_SOLITAIRE_SEARCHING"));
+    EXPECT_EQ(shell->GetModalPlane(), nullptr);
+    EXPECT_TRUE(IsIdle());
+    for (int32_t i = 0; i < 52; ++i)
+      EXPECT_EQ(solGame->deck->GetCard(i)->GetPackedCode(), solGame->dealOrder[i]) << i;
+  }
 }
 
 TEST_F(SolSearchTest, NoSearchWithoutTheWinningDealOptionOrForSameDeal) {
   Search()->wants = false;
-  EXPECT_EQ(RunWinnableDealSearch(kQuick), SOL_SEARCH_CANCELLED);
+  DealAnew();
   EXPECT_EQ(Search()->searchLog.tries, 0);
   Search()->wants = true;
   Search()->winAt = 1;

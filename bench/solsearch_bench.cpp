@@ -1,0 +1,48 @@
+// The winnable-deal search's costs: one shuffle of a deal, a deal into the piles with its record,
+// and one whole try of the FreeCell and Klondike searches.
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "games/solitaire/model/freecellsearch.h"
+#include "games/solitaire/model/klondikesearch.h"
+
+namespace {
+
+// The floor a deal is measured against: one pass of 52 codes and a copy of the result.
+void BM_Shuffle52(benchmark::State& state) {
+  SearchCard cards[SEARCH_DECK_SIZE], deal[SEARCH_DECK_SIZE];
+  for (int32_t i = 0; i < SEARCH_DECK_SIZE; ++i) cards[i] = SearchCard(i + 1);
+  uint64_t seed = 1;
+  for (auto _ : state) {
+    ShuffleSearchDeck(cards, &seed);
+    std::memcpy(deal, cards, sizeof deal);
+    benchmark::DoNotOptimize(deal);
+  }
+}
+BENCHMARK(BM_Shuffle52);
+
+void BM_DealPosition(benchmark::State& state) {
+  KlondikeSearchState search(1, [] { return 1; });
+  for (auto _ : state) {
+    search.StartPlayout();
+    search.RecordDeal();
+    benchmark::DoNotOptimize(search.Deal());
+  }
+}
+BENCHMARK(BM_DealPosition);
+
+void BM_TryDealFreeCell(benchmark::State& state) {
+  FourFreeSearchState search(1);
+  for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
+}
+BENCHMARK(BM_TryDealFreeCell)->Unit(benchmark::kMicrosecond);
+
+void BM_TryDealKlondike(benchmark::State& state) {
+  KlondikeSearchState search(1, [] { return 1; });
+  for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
+}
+BENCHMARK(BM_TryDealKlondike)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
