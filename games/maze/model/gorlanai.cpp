@@ -758,12 +758,14 @@ bool GorlanAI::ReactToSense(int32_t which, const GorlanSense& sense) {
 
 bool GorlanAI::ChaseSensedPlayer(int32_t which) {
   GorlanMonster& m = state_.Record().monsters[which];
-  if (m.charmedBy >= 0 || m.chasePlayer == -1 || m.trackPoint.x < 0) return false;
+  if (m.charmedBy >= 0) return false;
   GorlanPoint cell = state_.GetMonsterCell(which);
-  if (!(m.trackPoint == cell)) return true;
   bool chose = false;
-  if (m.behaviourFlag48) {
-    int32_t length = PathTo(which, MAZE_FP_PLAYER1 + m.chasePlayer, kPathLimit);
+  if (m.chasePlayer != -1 && m.trackPoint.x >= 0) {
+    // On its way to where the player was sensed, the monster keeps the direction it took then.
+    if (!(m.trackPoint == cell)) return true;
+    int32_t length =
+        m.behaviourFlag48 ? PathTo(which, MAZE_FP_PLAYER1 + m.chasePlayer, kPathLimit) : 0;
     if (length >= 2) {
       m.trackPoint = GorlanPoint();
       state_.SetMonsterDirection(

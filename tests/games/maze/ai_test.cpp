@@ -115,9 +115,15 @@ TEST(GorlanAI, AFlyingPlayerFearsOnlyTheHydra) {
 
 TEST(GorlanAI, MinotaurHearsThroughAWallAndSmashesIt) {
   // Two cells side by side with a wall between them.
+  // clang-format off
   const std::vector<std::string> map = {
-      "+-+-+", "| | |", "+ + +", "|   |", "+-+-+",
+      "+-+-+",
+      "| | |",
+      "+ + +",
+      "|   |",
+      "+-+-+",
   };
+  // clang-format on
   MonsterMaze m(map, 3);
   m.PutMonster(0, MAZE_I_MINOTAUR, 0, 0, MAZE_DIR_DOWN);
   m.PutPlayer(0, 1, 0, MAZE_DIR_UP);
@@ -144,9 +150,15 @@ TEST(GorlanAI, MinotaurHearsThroughAWallAndSmashesIt) {
 }
 
 TEST(GorlanAI, SightRunsAlongCorridorsAndHearingBehind) {
+  // clang-format off
   const std::vector<std::string> map = {
-      "+-+-+-+-+", "|       |", "+-+-+-+ +", "      | |", "      +-+",
+      "+-+-+-+-+",
+      "|       |",
+      "+-+-+-+ +",
+      "######| |",
+      "######+-+",
   };
+  // clang-format on
   struct Case {
     int32_t direction;
     int32_t px, py;
@@ -385,6 +397,43 @@ TEST(GorlanAI, PlantGrowsToItsFoodEatsAndShrinks) {
   EXPECT_TRUE(ate);
   EXPECT_EQ(extents, (std::vector<int32_t>{0, 1, 2, 3, 2, 1, 0}));
   EXPECT_EQ(m.maze.state.GetMazeGridCellItem(8, 4), MAZE_I_NONE);
+}
+
+TEST(GorlanAI, ASeenPlayerIsChasedToWhereHeWasAndFollowedRoundTheCorner) {
+  // The player is seen at the end of the row and has gone round the corner, out of sight, by the
+  // time the monster gets there.
+  // clang-format off
+  const std::vector<std::string> map = {
+      "+-+-+-+-+",
+      "|       |",
+      "+-+-+-+ +",
+      "######| |",
+      "####+-+ +",
+      "####|   |",
+      "####+-+-+",
+  };
+  // clang-format on
+  MonsterMaze m(map, 2);
+  m.PutMonster(0, MAZE_I_MINOTAUR, 0, 0, MAZE_DIR_UNMOVING);
+  m.PutPlayer(0, 3, 0);
+  m.Step();
+  EXPECT_EQ(m.Monster().chasePlayer, 0);
+  EXPECT_EQ(m.Monster().trackPoint, (GorlanPoint{3, 0}));
+  EXPECT_EQ(m.Monster().direction, MAZE_DIR_RIGHT);
+  m.PutPlayer(0, 2, 2);
+  for (int32_t step = 0; step < 40 && !(m.Cell() == GorlanPoint{3, 1}); ++step) m.Step();
+  EXPECT_EQ(m.Cell(), (GorlanPoint{3, 1})) << m.events.All();
+  EXPECT_TRUE(m.events.Traced("changes dir to Down to chase player 0 at (2, 2)")) << m.events.All();
+}
+
+TEST(GorlanAI, OfTwoPlayersAtOneDistanceTheLaterSeatIsSeen) {
+  MonsterMaze m(kRow, 1, 2);
+  m.PutMonster(0, MAZE_I_CYCLOPS, 1, 0, MAZE_DIR_UNMOVING);
+  m.PutPlayer(0, 0, 0);
+  m.PutPlayer(1, 2, 0);
+  const GorlanSense sense = m.ai.SensePlayers(0);
+  EXPECT_EQ(sense.player, 1);
+  EXPECT_EQ(sense.direction, MAZE_DIR_RIGHT);
 }
 
 }  // namespace
