@@ -1044,6 +1044,37 @@ void GorlanAI::MoveHydra(int32_t which) {
   events_.UpdateMonster(which);
 }
 
+void GorlanAI::HydraFlingFleece(int32_t which) {
+  const int32_t skill = state_.GetSkillLevel();
+  int32_t near[MAZE_MAX_PLAYERS] = {-1, -1};
+  if (skill <= SKILL_POOR || !state_.GetPlayersNearMonster(which, near)) return;
+  if (state_.Host().RandomInt(100) < (skill == 2 ? 50 : 33)) return;
+  GorlanPoint fleece = state_.FindItemOfType(MAZE_I_FLEECE);
+  if (fleece.x < 0) return;
+  if (state_.GetObjectState(fleece.x, fleece.y) != MAZE_OS_ACTIVE) {
+    Trace("Fleece not in ACTIVE state... not flinging\n");
+    return;
+  }
+  if (!state_.IsCellNearPlayers(fleece.x, fleece.y)) return;
+  GorlanPoint hydra = state_.GetMonsterCell(which);
+  const int32_t toward = GorlanState::GetDirectionTowards(hydra.x, hydra.y, fleece.x, fleece.y);
+  int32_t candidates[4];
+  int32_t count = 0;
+  for (int32_t j = MAZE_DIR_UP; j <= MAZE_DIR_RIGHT; ++j) {
+    GorlanPoint side = Neighbour(hydra, j);
+    if (j != toward && state_.GetCell(side.x, side.y) &&
+        state_.GetMazeGridCellItem(side.x, side.y) == MAZE_I_NONE) {
+      candidates[count++] = j;
+    }
+  }
+  if (count == 0) return;
+  GorlanPoint landing = Neighbour(hydra, candidates[state_.Host().RandomInt(count)]);
+  state_.RemoveFleece();
+  state_.SetMazeGridCellItem(landing.x, landing.y, MAZE_I_FLEECE);
+  state_.SetObjectState(landing.x, landing.y, MAZE_OS_ACTIVE);
+  if (!events_.IsReorienting()) events_.DrawMaze();
+}
+
 GorlanPoint GorlanAI::PickFlingCell(int32_t which, GorlanPoint strike) {
   int32_t width = state_.GetMazeGridWidth();
   int32_t height = state_.GetMazeGridHeight();
@@ -1115,6 +1146,7 @@ void GorlanAI::HydraStrike(int32_t which) {
     }
     m.mode = MAZE_MM_HYDRA_RECOVER;
     m.moveTicks = 10;
+    HydraFlingFleece(which);
     return;
   }
   m.moveTicks = kHydraWaitForScript;

@@ -124,6 +124,8 @@ class GorlanAI {
   bool IsWalled(GorlanPoint cell, int32_t direction) const;
   // The path's cell count toward a target, or 0 when there is none within the buffer.
   int32_t PathTo(int32_t which, int32_t target, int32_t limit);
+  // After a miss the Hydra may throw the Fleece to another of its sides.
+  void HydraFlingFleece(int32_t which);
   GorlanPoint PickFlingCell(int32_t which, GorlanPoint strike);
   void Trace(const char* format, ...);
   std::string Name(int32_t which) const;

@@ -436,4 +436,34 @@ TEST(GorlanAI, OfTwoPlayersAtOneDistanceTheLaterSeatIsSeen) {
   EXPECT_EQ(sense.direction, MAZE_DIR_RIGHT);
 }
 
+TEST(GorlanAI, TheFleeceIsFlungOnlyAfterAMissAboveTheLowestSkill) {
+  struct Case {
+    int32_t skill;
+    bool playerNear;
+    bool mayFling;
+  };
+  const Case cases[] = {{1, true, false}, {2, false, false}, {2, true, true}, {3, true, true}};
+  for (const Case& c : cases) {
+    bool flung = false;
+    // The throw is a draw: over a few seeds it happens where it may and never where it may not.
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+      MonsterMaze m({}, c.skill);
+      m.maze.host.Reseed(seed);
+      m.OpenAll();
+      m.PutMonster(0, MAZE_I_HYDRA, 5, 4, MAZE_DIR_UP);
+      m.maze.state.SetMazeGridCellItem(5, 3, MAZE_I_FLEECE);
+      m.PutPlayer(0, c.playerNear ? 6 : 12, c.playerNear ? 2 : 8);
+      m.Monster().mode = MAZE_MM_HYDRA_HIT;
+      m.ai.HydraStrike(0);
+      ASSERT_EQ(m.Monster().mode, MAZE_MM_HYDRA_RECOVER);
+      const GorlanPoint fleece = m.maze.state.FindItemOfType(MAZE_I_FLEECE);
+      ASSERT_GE(fleece.x, 0);
+      if (fleece == GorlanPoint{5, 3}) continue;
+      flung = true;
+      EXPECT_EQ(std::abs(fleece.x - 5) + std::abs(fleece.y - 4), 1) << "beside the Hydra";
+    }
+    EXPECT_EQ(flung, c.mayFling) << "skill " << c.skill << " near " << c.playerNear;
+  }
+}
+
 }  // namespace
