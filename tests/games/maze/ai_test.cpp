@@ -466,4 +466,33 @@ TEST(GorlanAI, TheFleeceIsFlungOnlyAfterAMissAboveTheLowestSkill) {
   }
 }
 
+TEST(GorlanAI, AnAttractedMonsterHeadsForItsPlayerUntilTheCharmRunsOut) {
+  MonsterMaze m(kRow, 2);
+  m.maze.Corridor(3, 0, 3, 2);
+  m.PutMonster(0, MAZE_I_MINOTAUR, 1, 0, MAZE_DIR_LEFT);
+  m.PutPlayer(0, 3, 2);
+  m.Monster().charmedBy = 0;
+  m.Monster().chasePlayer = 0;
+  m.Monster().charmTicks = 3;
+  m.Step();
+  EXPECT_EQ(m.Monster().direction, MAZE_DIR_RIGHT) << m.events.All();
+  EXPECT_TRUE(m.events.Traced("in APHRODITE mode; senses player 0 at (3, 2)"));
+  m.ai.MoveMonsters();
+  m.ai.MoveMonsters();
+  EXPECT_EQ(m.Monster().charmedBy, -1);
+  EXPECT_EQ(m.Monster().chasePlayer, -1);
+  EXPECT_EQ(m.Monster().charmTicks, 0);
+}
+
+TEST(GorlanAI, ABlackCatSpotOutOfReachIsDropped) {
+  MonsterMaze m(kRow, 2);
+  m.PutMonster(0, MAZE_I_MINOTAUR, 3, 0, MAZE_DIR_RIGHT);  // at the row's end: it must decide
+  m.PutPlayer(0, 10, 6);                                   // walled off from the row
+  m.Monster().lurePoint = {10, 6};
+  m.Step();
+  EXPECT_TRUE(m.events.Traced("too far away to track")) << m.events.All();
+  EXPECT_EQ(m.Monster().lurePoint, GorlanPoint());
+  EXPECT_EQ(m.Monster().mode, MAZE_MM_WANDER);
+}
+
 }  // namespace
