@@ -66,6 +66,8 @@ struct MonsterMaze {
 
   void PutMonster(int32_t which, int32_t type, int32_t x, int32_t y, int32_t direction) {
     GorlanState& s = maze.state;
+    // The monsters' names come with their theme.
+    s.SetMazeTheme(type >= MAZE_I_CREATURE ? MAZE_MT_HAUNTED : MAZE_MT_GREEK);
     s.ResetMonster(which);
     s.SetMonsterType(which, type);
     s.SetMonsterPosition(which, s.GetMonsterScreenPoint(type, x, y));

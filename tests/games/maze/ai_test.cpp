@@ -495,4 +495,20 @@ TEST(GorlanAI, ABlackCatSpotOutOfReachIsDropped) {
   EXPECT_EQ(m.Monster().mode, MAZE_MM_WANDER);
 }
 
+TEST(GorlanAI, CreatureCrouchesThreeStepsThenLeapsACellAndRests) {
+  MonsterMaze m({}, 2);
+  m.OpenAll();
+  m.PutMonster(0, MAZE_I_CREATURE, 4, 4, MAZE_DIR_RIGHT);
+  m.Monster().pausedAtJunction = 1;
+  std::vector<int32_t> moved;
+  for (int32_t step = 0; step < 4; ++step) {
+    m.Step();
+    moved.push_back(std::abs(m.Cell().x - 4) + std::abs(m.Cell().y - 4));
+  }
+  EXPECT_EQ(moved, (std::vector<int32_t>{0, 0, 0, 1})) << m.events.All();
+  EXPECT_EQ(m.Monster().walkCycle, 0);
+  m.Step();
+  EXPECT_EQ(m.Monster().waitTicks, GorlanState::GetMonsterJunctionPause(MAZE_I_CREATURE));
+}
+
 }  // namespace
