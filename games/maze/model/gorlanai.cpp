@@ -175,11 +175,12 @@ void GorlanAI::EndAttraction(int32_t which) {
   state_.ReleaseMonster(which);
 }
 
-void GorlanAI::ProtectPlayer(int32_t player, const char* attacker) {
+void GorlanAI::ProtectPlayer(int32_t player, const char* attacker, GorlanPoint at) {
   int32_t left = std::max(state_.GetPlayerShields(player) - 1, 0);
   state_.SetPlayerShields(player, left);
   state_.SetPlayerSafeTicks(player, kProtectionTicks);
-  Trace("Player %d protected from %s by %s\n", player, attacker, left < 11 ? "shield" : "fleece");
+  Trace("Player %d protected from %s by %s (%d, %d)\n", player, attacker,
+        left < 11 ? "shield" : "fleece", at.x, at.y);
   state_.Host().PlayWav(kProtectSound);
 }
 
@@ -266,7 +267,7 @@ void GorlanAI::Attack(int32_t which) {
     KnockOutPlayer(q, which);
     Trace("%s KOes Player %d (%d, %d)\n", Name(which).c_str(), q, at.x, at.y);
   } else {
-    ProtectPlayer(q, Name(which).c_str());
+    ProtectPlayer(q, Name(which).c_str(), at);
   }
   endAttack();
   ForgetChase(which);
@@ -423,7 +424,7 @@ void GorlanAI::FlyShot(int32_t which) {
   }
   if (q >= 0) {
     if (state_.GetPlayerShields(q) > 0) {
-      ProtectPlayer(q, Name(which).c_str());
+      ProtectPlayer(q, Name(which).c_str(), GorlanPoint());
     } else {
       KnockOutPlayer(q, which);
       LeaveWeb(which, cell);
@@ -1129,7 +1130,7 @@ void GorlanAI::HydraStrike(int32_t which) {
       continue;
     }
     if (state_.GetPlayerShields(q) >= 1) {
-      ProtectPlayer(q, "Hydra");
+      ProtectPlayer(q, "Hydra", strike);
     } else {
       players[struckPlayers++] = q;
     }

@@ -75,7 +75,8 @@ class GorlanAI {
   void MoveMonsters();
   void ForgetChase(int32_t which);
   void EndAttraction(int32_t which);
-  void ProtectPlayer(int32_t player, const char* attacker);
+  // A protection absorbs a hit at the cell (-1, -1 for a shot).
+  void ProtectPlayer(int32_t player, const char* attacker, GorlanPoint at);
   void HydraStrike(int32_t which);
   void MoveHydra(int32_t which);
   void MoveKillerPlant(int32_t which);

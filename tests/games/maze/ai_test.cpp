@@ -511,4 +511,20 @@ TEST(GorlanAI, CreatureCrouchesThreeStepsThenLeapsACellAndRests) {
   EXPECT_EQ(m.Monster().waitTicks, GorlanState::GetMonsterJunctionPause(MAZE_I_CREATURE));
 }
 
+TEST(GorlanAI, AProtectedPlayerIsNotFlungByTheHydra) {
+  for (int32_t shields : {1, 50000}) {
+    MonsterMaze m({}, 2);
+    m.PutMonster(0, MAZE_I_HYDRA, 5, 4, MAZE_DIR_RIGHT);
+    m.PutPlayer(0, 6, 4);
+    m.maze.state.SetPlayerShields(0, shields);
+    m.Monster().mode = MAZE_MM_HYDRA_HIT;
+    m.ai.HydraStrike(0);
+    EXPECT_TRUE(m.events.knockedOut.empty());
+    EXPECT_EQ(m.maze.state.GetPlayerShields(0), shields - 1);
+    EXPECT_EQ(m.maze.state.GetPlayerCellCoords(0), (GorlanPoint{6, 4}));
+    EXPECT_TRUE(m.events.Traced("protected from Hydra by")) << m.events.All();
+    EXPECT_EQ(m.Monster().mode, MAZE_MM_HYDRA_RECOVER);
+  }
+}
+
 }  // namespace
