@@ -1,4 +1,4 @@
-#include "games/maze/model/gorlanpieces.h"
+#include "games/maze/model/gorlanwalkers.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "games/maze/model/gorlanpieces.h"
+#include "games/maze/model/gorlanwalkers.h"
 #include "tests/games/maze/maze_fixture.h"
 
 namespace {
