@@ -3,6 +3,7 @@
 #include <chrono>
 #include <vector>
 
+#include "games/maze/model/gorlanai.h"
 #include "games/maze/model/gorlanstate.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 // search must be a sliver of one.
 constexpr double kGenerateBudgetMs = 3.0;
 constexpr double kPathBudgetUs = 20.0;
+constexpr double kMonsterTickBudgetUs = 50.0;
 
 // Holds a benchmark to its budget once its run is long enough to speak for it.
 template <typename Duration>
@@ -81,5 +83,48 @@ void BM_MazeGenerateVessik(benchmark::State& state) {
               "a furnished Vessik maze takes longer than 3 ms");
 }
 BENCHMARK(BM_MazeGenerateVessik);
+
+// Two walking monsters on the largest Vessik maze, each stepping every tick: at every spot they
+// look and listen and search paths to the two moving players, who stand far off on the maze.
+void BM_MoveMonsters2(benchmark::State& state) {
+  GorlanSeededHost host(5, MAZE_ROOM_VESSIK, 2);
+  host.SetSettingWord(MAZE_SETTING_SKILL, SKILL_EXPERT);
+  host.SetSettingWord(MAZE_SETTING_THEME, MAZE_MT_GREEK);
+  GorlanState maze(host);
+  maze.NewGame();
+  maze.NewMaze();
+  maze.NewRoundMaze();
+  maze.SetStage(MAZE_GS_PLAY);
+  const int32_t width = maze.GetMazeGridWidth();
+  const int32_t height = maze.GetMazeGridHeight();
+  const int32_t kinds[2] = {MAZE_I_MINOTAUR, MAZE_I_CYCLOPS};
+  for (int32_t which = 0; which < 2; ++which) {
+    maze.ResetMonster(which);
+    maze.SetMonsterType(which, kinds[which]);
+    maze.SetMonsterPosition(which, maze.GetMonsterScreenPoint(kinds[which], which * 3, which));
+  }
+  for (int32_t p = 0; p < 2; ++p) {
+    maze.SetPlayerPosition(p, maze.CellToScreen(width - 1 - p, height - 1));
+    maze.SetPlayerMoving(p, true);
+  }
+  GorlanMonsterEvents events;
+  GorlanAI ai(maze, events);
+  std::chrono::duration<double, std::micro> total{0};
+  for (auto _ : state) {
+    for (int32_t which = 0; which < 2; ++which) {
+      maze.SetMonsterMoveTicks(which, ai.StepInterval(which));
+      maze.SetMonsterWaitTicks(which, 0);
+      maze.SetMonsterCooldownTicks(which, 0);
+      maze.SetMonsterStepsWithoutChase(which, 30);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    ai.MoveMonsters();
+    total += std::chrono::steady_clock::now() - start;
+    benchmark::DoNotOptimize(maze.GetMonsterPosition(0));
+  }
+  CheckBudget(state, total, kMonsterTickBudgetUs, 1000,
+              "a tick of two monsters takes longer than 50 us");
+}
+BENCHMARK(BM_MoveMonsters2);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "games/maze/model/gorlanstate.h"
+#include "games/maze/model/gorlantables.h"
 #include "gexlib/platform/debug.h"
 
 namespace {
@@ -20,8 +21,6 @@ GridSize MazeGridSize(int32_t gameType, int32_t skill) {
   return kGorlanGrids[skill - 1];
 }
 
-constexpr int32_t kStepX[5] = {0, 0, -1, 0, 1};
-constexpr int32_t kStepY[5] = {0, -1, 0, 1, 0};
 constexpr int32_t kBranches = 4;
 // A branch that has gone the same way this many times turns.
 constexpr int32_t kLongestRun = 3;
@@ -151,8 +150,8 @@ void GorlanState::CarveMaze(bool keepGates, int32_t& stepsSinceBranch) {
     Candidate candidates[4];
     int32_t count = 0;
     for (int32_t dir = MAZE_DIR_UP; dir <= MAZE_DIR_RIGHT; ++dir) {
-      const int32_t x = fromX + kStepX[dir];
-      const int32_t y = fromY + kStepY[dir];
+      const int32_t x = fromX + kGorlanStepX[dir];
+      const int32_t y = fromY + kGorlanStepY[dir];
       if (x < 0 || x >= width || y < 0 || y >= height) continue;
       if (IsCellEnclosed(x, y, width, height)) candidates[count++] = {dir, x + y * width};
     }

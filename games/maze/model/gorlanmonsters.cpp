@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int32_t kStepX[5] = {0, 0, -1, 0, 1};
-constexpr int32_t kStepY[5] = {0, -1, 0, 1, 0};
 constexpr int32_t kMaxSightExtent = 4;
 constexpr int32_t kMaxSpotsNearTrackPoint = 10;
 // A random spot away from the monster almost always differs at the first draw; the bound only
@@ -407,7 +405,7 @@ GorlanPoint GorlanState::GetMonsterSightEnd(int32_t which, int32_t dir) const {
   GorlanPoint cell = GetMonsterCell(which);
   if (dir < MAZE_DIR_UP || dir > MAZE_DIR_RIGHT) return cell;
   int32_t extent = GetMonsterSightExtent(which, dir);
-  return {cell.x + kStepX[dir] * extent, cell.y + kStepY[dir] * extent};
+  return {cell.x + kGorlanStepX[dir] * extent, cell.y + kGorlanStepY[dir] * extent};
 }
 
 void GorlanState::ChooseMonsterHabit(int32_t which, GorlanHabit& habit) {
@@ -587,11 +585,12 @@ void GorlanState::PlacePlantFood(int32_t which) {
     if (dir == GetMonsterDirection(which)) continue;
     int32_t seen = GetMonsterSightExtent(which, dir);
     if (seen >= kMaxSightExtent) continue;
-    GorlanPoint first = {plant.x + kStepX[dir] * (seen + 1), plant.y + kStepY[dir] * (seen + 1)};
+    GorlanPoint first = {plant.x + kGorlanStepX[dir] * (seen + 1),
+                         plant.y + kGorlanStepY[dir] * (seen + 1)};
     if (!GetCell(first.x, first.y)) continue;
     int32_t distance = seen + 1 + host_.RandomInt(kMaxSightExtent - seen);
-    GorlanPoint spot = {std::clamp(plant.x + kStepX[dir] * distance, 0, width - 1),
-                        std::clamp(plant.y + kStepY[dir] * distance, 0, height - 1)};
+    GorlanPoint spot = {std::clamp(plant.x + kGorlanStepX[dir] * distance, 0, width - 1),
+                        std::clamp(plant.y + kGorlanStepY[dir] * distance, 0, height - 1)};
     if (GetMazeGridCellItem(spot.x, spot.y) != MAZE_I_NONE) continue;
     GorlanPoint old = FindPlantFood();
     if (old.x >= 0) SetMazeGridCellItem(old.x, old.y, MAZE_I_NONE);

@@ -1,10 +1,8 @@
 #include "games/maze/model/gorlanstate.h"
+#include "games/maze/model/gorlantables.h"
 #include "gexlib/platform/debug.h"
 
 namespace {
-
-constexpr int32_t kStepX[5] = {0, 0, -1, 0, 1};
-constexpr int32_t kStepY[5] = {0, -1, 0, 1, 0};
 
 bool IsOpenWallType(int32_t type) {
   return type == MAZE_WT_OPEN || type == MAZE_WT_OPENED;
@@ -19,8 +17,8 @@ const GorlanCell* GorlanState::GetCell(int32_t x, int32_t y, int32_t dir) const 
   const int32_t width = GetMazeGridWidth();
   const int32_t height = GetMazeGridHeight();
   if (x < 0 || x >= width || y < 0 || y >= height) return nullptr;
-  x += kStepX[dir];
-  y += kStepY[dir];
+  x += kGorlanStepX[dir];
+  y += kGorlanStepY[dir];
   if (x < 0 || x >= width || y < 0 || y >= height) return nullptr;
   return &record_.cells[y][x];
 }
@@ -34,7 +32,7 @@ GorlanPoint GorlanState::GetNeighbourPoint(int32_t x, int32_t y, int32_t dir) co
   const int32_t height = GetMazeGridHeight();
   VASSERT(x >= 0 && x < width && y >= 0 && y < height);
   if (!VASSERT(dir >= MAZE_DIR_UNMOVING && dir <= MAZE_DIR_LASTDIR)) return {};
-  GorlanPoint point{x + kStepX[dir], y + kStepY[dir]};
+  GorlanPoint point{x + kGorlanStepX[dir], y + kGorlanStepY[dir]};
   if (point.x < 0 || point.x >= width) point.x = -1;
   if (point.y < 0 || point.y >= height) point.y = -1;
   return point;
@@ -133,7 +131,7 @@ bool GorlanState::CanPlayerCrossWall(int32_t p, const GorlanCell* cell, int32_t 
   if (wall != MAZE_WT_EXIT_DOOR) return true;
   // The open exit door leads out of the grid, and only to the player's own exit.
   const GorlanCell* exit = GetPlayerExitGate(p);
-  const int32_t outX = cell->x + kStepX[dir];
+  const int32_t outX = cell->x + kGorlanStepX[dir];
   if (outX < 0) return exit && exit->x == 0;
   if (outX >= GetMazeGridWidth()) return exit && exit->x == GetMazeGridWidth() - 1;
   return true;
@@ -386,8 +384,8 @@ int32_t GorlanState::FindPathInMaze(GorlanPoint* path, int32_t maxLength, int32_
     const GorlanCell& cell = record_.cells[y][x];
     int32_t added = 0;
     for (int32_t dir = MAZE_DIR_UP; dir <= MAZE_DIR_RIGHT && goal < 0; ++dir) {
-      const int32_t nx = x + kStepX[dir];
-      const int32_t ny = y + kStepY[dir];
+      const int32_t nx = x + kGorlanStepX[dir];
+      const int32_t ny = y + kGorlanStepY[dir];
       if (nx < 0 || nx >= width || ny < 0 || ny >= height || visited[nx + ny * width]) continue;
       const GorlanCell& next = record_.cells[ny][nx];
       const uint8_t wall = dir == MAZE_DIR_UP     ? cell.topWall

@@ -11,6 +11,10 @@
 constexpr int32_t GORLAN_ITEM_TABLE_ROWS = 50;
 extern const GorlanItemRecord kGorlanItemTable[GORLAN_ITEM_TABLE_ROWS];
 
+// One step in a direction (MAZE_DIR_UNMOVING to MAZE_DIR_RIGHT; y grows downward).
+constexpr int32_t kGorlanStepX[5] = {0, 0, -1, 0, 1};
+constexpr int32_t kGorlanStepY[5] = {0, -1, 0, 1, 0};
+
 constexpr int32_t GORLAN_MONSTER_TYPES = 7;
 
 // The monsters that walk the corridors and attack (the Hydra and the Killer Plant stay put).
