@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "gexlib/gexevent.h"
@@ -82,7 +84,12 @@ struct TestEvent : gexEvent {
 };
 
 // A picture of `cels` solid cels of one size, each of its own colour.
-inline std::vector<uint8_t> SolidCels(int32_t cels, int32_t width, int32_t height) {
+// Encoding is the slow part of a fixture's set-up (every test of a card room adds a deck and its
+// tables), so each size is encoded once per test program and copied after.
+inline const std::vector<uint8_t>& SolidCels(int32_t cels, int32_t width, int32_t height) {
+  static std::map<std::tuple<int32_t, int32_t, int32_t>, std::vector<uint8_t>> encoded;
+  std::vector<uint8_t>& bytes = encoded[{cels, width, height}];
+  if (!bytes.empty()) return bytes;
   TEX builder;
   for (int32_t c = 0; c < cels; ++c) {
     std::vector<uint8_t> rgba(size_t(width) * height * 4);
@@ -95,7 +102,8 @@ inline std::vector<uint8_t> SolidCels(int32_t cels, int32_t width, int32_t heigh
     builder.AddCel(rgba.data(), width, height, TEX_MODE_INDEXED, false, false);
   }
   builder.EncodeCels(TEX_MODE_INDEXED);
-  return builder.WriteToVector();
+  bytes = builder.WriteToVector();
+  return bytes;
 }
 
 // The application, the card shell and its main plane, torn down in the reverse order.
