@@ -284,6 +284,25 @@ TEST_F(KlondikeTest, AStuckFlipThreeGameEndsLostOnceTheWasteWentRoundWithoutAMov
   EXPECT_FALSE(solGame->IsWon());
 }
 
+TEST_F(KlondikeTest, ACardDroppedAfterAResetCountsAsAMoveLikeASentOne) {
+  ASSERT_NE(Open(KLON_FLIP_THREE), nullptr);
+  Lay({{0, "-2C QS"}, {1, "-3C JH"}});
+  solGame->stockResetSinceMove = true;
+  SolCard* jack = FindCard("JH");
+  SolCard* queen = FindCard("QS");
+  Drag(jack->GetX() + 30, jack->GetY() + 5, queen->GetX() + 30, queen->GetY() + 5);
+  Settle();
+  ASSERT_EQ(jack->pile, Pile(0));
+  EXPECT_FALSE(solGame->stockResetSinceMove);
+  // Sent with a right click, the same.
+  Lay({{0, "-2C AS"}});
+  solGame->stockResetSinceMove = true;
+  RightClick(FindCard("AS")->GetX() + 30, FindCard("AS")->GetY() + 40);
+  Settle();
+  ASSERT_EQ(FindCard("AS")->pile, Pile(KLON_FIRST_FOUNDATION));
+  EXPECT_FALSE(solGame->stockResetSinceMove);
+}
+
 // Spades and clubs each in one face-up column, king at the bottom: every card can go home.
 const Layout kClaimable = {{7, kHearts},
                            {8, kDiamonds},
