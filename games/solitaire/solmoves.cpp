@@ -38,6 +38,13 @@ bool AutoMovesToReserves(int32_t type) {
   return false;
 }
 
+// A card played after a turn of the stock, dropped or sent, keeps the stock from counting as gone
+// round without a move.
+void NoteMoveSinceReset(Solitaire_Game* game) {
+  const int32_t type = GetSolitaireGameType();
+  if (type == SOL_CANFIELD || type == SOL_KLONDIKE) game->stockResetSinceMove = false;
+}
+
 void PlayMoveSound(bool toFoundation) {
   if (shell) shell->PlayWav(toFoundation ? SOL_SOUND_FOUNDATION : SOL_SOUND_MOVE);
 }
@@ -63,6 +70,7 @@ void Solitaire_Game::Drop(SolCard* card) {
     PlayMoveSound(false);
   if (moveInProgress) {
     if (DropOnBestHand(card)) {
+      NoteMoveSinceReset(this);
       if (SolHand* origin = GetHand(card->GetUndoRecord(0).originPile)) origin->RemoveCards(card);
     } else {
       card->ReturnFromDrag();
@@ -190,8 +198,7 @@ void Solitaire_Game::AutoMove(SolCard* card, int32_t x, int32_t y) {
 void Solitaire_Game::FinishAutoMove() {
   if (autoMoveCard && autoMoveTarget) {
     autoMoveTarget->AddCards(autoMoveCard);
-    const int32_t type = GetSolitaireGameType();
-    if (type == SOL_CANFIELD || type == SOL_KLONDIKE) stockResetSinceMove = false;
+    NoteMoveSinceReset(this);
     if (SolHand* origin = GetHand(autoMoveCard->GetUndoRecord(0).originPile))
       origin->RemoveCards(autoMoveCard);
   }

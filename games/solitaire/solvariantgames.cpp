@@ -1,5 +1,6 @@
 // The further solitaire games as the room's factory makes them.
 
+#include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/model/solvariants.h"
@@ -18,6 +19,8 @@ Solitaire_Game* Make() {
 void RegisterSolitaireVariants() {
   RegisterSolitaireGameClass(SOL_KLONDIKE, {&Make<Klondike>, GetVariantSaveBytes(SOL_KLONDIKE),
                                             nullptr, &Klondike::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_FREECELL, {&Make<FreeCell>, GetVariantSaveBytes(SOL_FREECELL),
+                                            &FreeCell::AcceptsSavedState});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {

@@ -284,6 +284,25 @@ TEST_F(KlondikeTest, AStuckFlipThreeGameEndsLostOnceTheWasteWentRoundWithoutAMov
   EXPECT_FALSE(solGame->IsWon());
 }
 
+TEST_F(KlondikeTest, ACardDroppedAfterAResetCountsAsAMoveLikeASentOne) {
+  ASSERT_NE(Open(KLON_FLIP_THREE), nullptr);
+  Lay({{0, "-2C QS"}, {1, "-3C JH"}});
+  solGame->stockResetSinceMove = true;
+  SolCard* jack = FindCard("JH");
+  SolCard* queen = FindCard("QS");
+  Drag(jack->GetX() + 30, jack->GetY() + 5, queen->GetX() + 30, queen->GetY() + 5);
+  Settle();
+  ASSERT_EQ(jack->pile, Pile(0));
+  EXPECT_FALSE(solGame->stockResetSinceMove);
+  // Sent with a right click, the same.
+  Lay({{0, "-2C AS"}});
+  solGame->stockResetSinceMove = true;
+  RightClick(FindCard("AS")->GetX() + 30, FindCard("AS")->GetY() + 40);
+  Settle();
+  ASSERT_EQ(FindCard("AS")->pile, Pile(KLON_FIRST_FOUNDATION));
+  EXPECT_FALSE(solGame->stockResetSinceMove);
+}
+
 // Spades and clubs each in one face-up column, king at the bottom: every card can go home.
 const Layout kClaimable = {{7, kHearts},
                            {8, kDiamonds},
@@ -441,47 +460,19 @@ TEST_F(KlondikeSaveTest, ADamagedBlockIsRefusedWithTheSolitaireMessageAndTheGame
   ASSERT_NE(OpenRoom(), nullptr);
   ClickStock();
   Settle();
-  const std::string path = SaveFile();
-  const std::string bytes = testsupport::ReadFile(path);
-  const std::vector<uint8_t> file(bytes.begin(), bytes.end());
-  SavedGame save;
-  ASSERT_TRUE(ParseSaveFile(file.data(), file.size(), solShell->GetMaxPlayersInAnyGame(), save));
-  struct Damage {
-    const char* what;
-    void (*damage)(std::vector<uint8_t>& state);
-  };
-  const Damage damages[] = {
-      {"a slot naming card 60", [](auto& s) { s[52] = 60; }},
-      {"a card in two slots", [](auto& s) { s[53] = s[52 + 20]; }},
-      {"a redeal in flip one", [](auto& s) { s[320] = 1; }},
-      {"a next position off the table", [](auto& s) { s[224] = 0x7F, s[227] = 0x7F; }},
-      {"a foreign packed byte", [](auto& s) { s[KLON_COMMON_OFFSET + 7] = 0xEE; }},
-      {"a deck top of 99", [](auto& s) { s[KLON_COMMON_OFFSET + SOL_BLOCK_DECK_TOP] = 99; }},
-      {"cut short", [](auto& s) { s.pop_back(); }},
-  };
-  SolCard* const shownTop = Pile(KLON_WASTE)->GetTopCard();
-  const std::vector<uint8_t> table = SaveRoom();
-  Solitaire_Game* const game = solGame;
-  for (const Damage& d : damages) {
-    SavedGame copy = save;
-    d.damage(copy.state);
-    const std::vector<uint8_t> damaged =
-        BuildSaveFile(copy.header, copy.seats, copy.block, copy.state);
-    testsupport::WriteProgramFile("user3/damaged.sav", std::string(damaged.begin(), damaged.end()));
-    log.clear();
-    // The game in progress is given up only when the player agrees.
-    boxes.answers = {kIdYes};
-    EXPECT_FALSE(RestoreFile(testsupport::ProgramFolder() + "user3/damaged.sav")) << d.what;
-    bool told = false;
-    for (const std::string& line : log)
-      told = told || line.find(GetShellString("SID_SOLITAIRE_BADSAVE")) != std::string::npos;
-    EXPECT_TRUE(told) << d.what;
-    EXPECT_EQ(solGame, game) << d.what;
-    EXPECT_EQ(Pile(KLON_WASTE)->GetTopCard(), shownTop) << d.what;
-    EXPECT_EQ(SaveRoom(), table) << d.what;
-  }
-  boxes.answers = {kIdYes};
-  EXPECT_TRUE(RestoreFile(path));
+  ExpectDamagedCopiesRefused(
+      {
+          {"a slot naming card 60", [](auto& s) { s[52] = 60; }},
+          {"a card in two slots", [](auto& s) { s[53] = s[52 + 20]; }},
+          {"a redeal in flip one", [](auto& s) { s[320] = 1; }},
+          {"a next position off the table", [](auto& s) { s[224] = 0x7F, s[227] = 0x7F; }},
+          {"a foreign packed byte", [](auto& s) { s[KLON_COMMON_OFFSET + 7] = 0xEE; }},
+          {"a deck top of 99", [](auto& s) { s[KLON_COMMON_OFFSET + SOL_BLOCK_DECK_TOP] = 99; }},
+          {"cut short", [](auto& s) { s.pop_back(); }},
+      },
+      [shownTop = Pile(KLON_WASTE)->GetTopCard()](const char* what) {
+        EXPECT_EQ(Pile(KLON_WASTE)->GetTopCard(), shownTop) << what;
+      });
 }
 
 }  // namespace
