@@ -79,21 +79,11 @@ void FreeCell::OptionsChanged() {
 }
 
 bool FreeCell::IsWon() {
-  int32_t home = 0;
-  for (int32_t f = 0; f < FC_FOUNDATIONS; ++f)
-    if (SolHand* pile = Pile(FC_FIRST_FOUNDATION + f)) home += pile->Size();
-  return home == 52;
+  return AllCardsHome(FC_FIRST_FOUNDATION, FC_FOUNDATIONS);
 }
 
 bool FreeCell::FitsFoundation(SolCard* card) {
-  if (!card) return false;
-  for (int32_t f = 0; f < FC_FOUNDATIONS; ++f) {
-    SolCard* top = Pile(FC_FIRST_FOUNDATION + f)->GetTopCard();
-    if (top ? SolHand::IsSameSuit(top, card) && top->GetRank() + 1 == card->GetRank()
-            : card->GetRank() == SOL_RANK_ACE)
-      return true;
-  }
-  return false;
+  return FitsAFoundation(card, FC_FIRST_FOUNDATION, FC_FOUNDATIONS);
 }
 
 bool FreeCell::HasMovesLeft() {

@@ -234,21 +234,11 @@ void Klondike::OptionsChanged() {
 }
 
 bool Klondike::IsWon() {
-  int32_t home = 0;
-  for (int32_t f = 0; f < KLON_FOUNDATIONS; ++f)
-    if (SolHand* pile = Pile(KLON_FIRST_FOUNDATION + f)) home += pile->Size();
-  return home == 52;
+  return AllCardsHome(KLON_FIRST_FOUNDATION, KLON_FOUNDATIONS);
 }
 
 bool Klondike::FitsFoundation(SolCard* card) {
-  if (!card) return false;
-  for (int32_t f = 0; f < KLON_FOUNDATIONS; ++f) {
-    SolCard* top = Pile(KLON_FIRST_FOUNDATION + f)->GetTopCard();
-    if (top ? SolHand::IsSameSuit(top, card) && top->GetRank() + 1 == card->GetRank()
-            : card->GetRank() == SOL_RANK_ACE)
-      return true;
-  }
-  return false;
+  return FitsAFoundation(card, KLON_FIRST_FOUNDATION, KLON_FOUNDATIONS);
 }
 
 bool Klondike::IsUsefulMove(SolCard* card, int32_t from, int32_t index) {

@@ -27,6 +27,25 @@ int32_t SolVariantGame::GetSaveSize() {
   return GetVariantSaveBytes(type);
 }
 
+bool SolVariantGame::AllCardsHome(int32_t firstFoundation, int32_t count) {
+  int32_t home = 0;
+  for (int32_t f = 0; f < count; ++f)
+    if (SolHand* pile = GetHand(firstFoundation + f)) home += pile->Size();
+  return home == 52;
+}
+
+bool SolVariantGame::FitsAFoundation(SolCard* card, int32_t firstFoundation, int32_t count) {
+  if (!card) return false;
+  for (int32_t f = 0; f < count; ++f) {
+    SolHand* pile = GetHand(firstFoundation + f);
+    SolCard* top = pile ? pile->GetTopCard() : nullptr;
+    if (pile && (top ? SolHand::IsSameSuit(top, card) && top->GetRank() + 1 == card->GetRank()
+                     : card->GetRank() == SOL_RANK_ACE))
+      return true;
+  }
+  return false;
+}
+
 void SolVariantGame::SaveVariantBlock(const SolVariantLayout& layout,
                                       const std::vector<int32_t>& counters, uint8_t* block) {
   if (!block) return;

@@ -10,6 +10,7 @@
 #include "games/solitaire/model/solvariantsave.h"
 #include "games/solitaire/solgame.h"
 
+class SolCard;
 class SolHand;
 struct SolPileClass;
 
@@ -28,6 +29,10 @@ class SolVariantGame : public Solitaire_Game {
   int32_t GetType() const { return type; }
 
  protected:
+  // The count foundations from the first one, built up by suit from the ace: all 52 cards are
+  // home, and whether the card would go home on one of them now.
+  bool AllCardsHome(int32_t firstFoundation, int32_t count);
+  bool FitsAFoundation(SolCard* card, int32_t firstFoundation, int32_t count);
   // Fills the block: the own part from the piles and the counters, then the common block.
   void SaveVariantBlock(const SolVariantLayout& layout, const std::vector<int32_t>& counters,
                         uint8_t* block);

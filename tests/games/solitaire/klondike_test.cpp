@@ -31,15 +31,8 @@ constexpr const char* kHearts = "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH";
 constexpr const char* kDiamonds = "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD";
 constexpr const char* kClubs = "AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC";
 
-class KlondikeTest : public soltest::SolitaireTest {
+class KlondikeTest : public soltest::VariantGameTest {
  protected:
-  void SetUp() override {
-    SolitaireTest::SetUp();
-    RegisterSolitaireVariants();
-    AddPicture(KLON_AMOUNT_PICTURE, cardtest::SolidCels(1, 120, 50));
-    AddPicture(KLON_RESET_BUTTON_PICTURE, cardtest::SolidCels(4, 60, 30));
-  }
-
   void ChooseGameType(int32_t gameType) {
     for (int32_t bit = 0; bit < KLON_GAME_TYPES; ++bit) SetOption(bit, bit == gameType);
   }

@@ -20,16 +20,13 @@ class SeededKlondike : public Klondike {
   }
 };
 
-class KlondikeDealTest : public soltest::SolitaireTest {
+class KlondikeDealTest : public soltest::VariantGameTest {
  protected:
   void SetUp() override {
-    SolitaireTest::SetUp();
-    RegisterSolitaireVariants();
+    VariantGameTest::SetUp();
     SolGameClass seeded = *FindSolitaireGameClass(SOL_KLONDIKE);
     seeded.make = []() -> Solitaire_Game* { return new SeededKlondike(); };
     RegisterSolitaireGameClass(SOL_KLONDIKE, seeded);
-    AddPicture(KLON_AMOUNT_PICTURE, cardtest::SolidCels(1, 120, 50));
-    AddPicture(KLON_RESET_BUTTON_PICTURE, cardtest::SolidCels(4, 60, 30));
   }
 };
 

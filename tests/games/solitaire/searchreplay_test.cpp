@@ -22,15 +22,8 @@ constexpr int32_t kWins = 50;
 // Far more tries than fifty wins of the hardest game type take.
 constexpr int32_t kMostTries = 20000;
 
-class SearchReplayTest : public soltest::SolitaireTest {
+class SearchReplayTest : public soltest::VariantGameTest {
  protected:
-  void SetUp() override {
-    SolitaireTest::SetUp();
-    RegisterSolitaireVariants();
-    AddPicture(KLON_AMOUNT_PICTURE, cardtest::SolidCels(1, 120, 50));
-    AddPicture(KLON_RESET_BUTTON_PICTURE, cardtest::SolidCels(4, 60, 30));
-  }
-
   // Deals the won try's order on the open table, as the room does after a search.
   void DealWon(SolPlayoutSearch* search) {
     solGame->ApplySearchDeal(search);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/cards/card.h"
+#include "games/solitaire/klondike.h"
 #include "games/solitaire/model/solplayerdata.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solroom.h"
@@ -298,6 +299,17 @@ class SolitaireTest : public testing::Test {
   roomtest::RecordingDialogs dialogs;
   roomtest::ScriptedBoxes boxes;
   std::unique_ptr<SolShell> solShell;
+};
+
+// The further games as the product registers them, with Klondike's amount plate and reset button.
+class VariantGameTest : public SolitaireTest {
+ protected:
+  void SetUp() override {
+    SolitaireTest::SetUp();
+    RegisterSolitaireVariants();
+    AddPicture(KLON_AMOUNT_PICTURE, cardtest::SolidCels(1, 120, 50));
+    AddPicture(KLON_RESET_BUTTON_PICTURE, cardtest::SolidCels(4, 60, 30));
+  }
 };
 
 }  // namespace soltest
