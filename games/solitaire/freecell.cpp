@@ -61,14 +61,8 @@ void FreeCell::SaveGame(uint8_t* buffer) {
 void FreeCell::RestoreGame(const uint8_t* buffer) {
   ReadOptions();
   SolVariantState state;
-  if (!ReadVariantBlock(GetFreeCellLayout(), GetFreeCellLimits(), buffer, state)) {
-    // Nothing of the block reached the table: a new deal takes its place.
-    SendRoomScript(SOL_STATE_NEW_DEAL, 0);
-    return;
-  }
-  RestoreVariantTable(buffer, state);
-  StampTime(true);
-  SendRoomScript(SOL_STATE_AFTER_MOVE, 0);
+  if (RestoreSavedTable(GetFreeCellLayout(), GetFreeCellLimits(), buffer, state))
+    ResumeRestoredGame();
 }
 
 void FreeCell::OptionsChanged() {

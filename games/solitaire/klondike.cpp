@@ -20,9 +20,6 @@ constexpr int32_t kAmountX = 2;
 constexpr int32_t kAmountY = 184;
 constexpr int32_t kAmountFont = 31;
 constexpr int32_t kAmountTextPriority = 2;
-// The reset button lies left of and below the stock.
-constexpr int32_t kResetButtonDx = -20;
-constexpr int32_t kResetButtonDy = 40;
 // A column seen from another never holds more than its six face-down cards and a run of
 // thirteen; the search for a run to move stops before that.
 constexpr int32_t kMostColumnCards = 25;
@@ -51,7 +48,6 @@ Klondike::Klondike() : SolVariantGame(SOL_KLONDIKE) {
 }
 
 Klondike::~Klondike() {
-  delete resetButton;
   if (amountView) amountView->Hide();
   if (amountText) amountText->Hide();
 }
@@ -101,14 +97,7 @@ void Klondike::ReadOptions() {
 
 void Klondike::CreateHands() {
   SolVariantGame::CreateHands();
-  if (!resetButton) {
-    resetButton = new StockResetButton();
-    resetButton->SetView(KLON_RESET_BUTTON_PICTURE);
-    const int32_t x = stock ? stock->GetPositionX() : 0;
-    const int32_t y = stock ? stock->GetPositionY() : 0;
-    resetButton->InitAt(x + kResetButtonDx, y + kResetButtonDy, 1, -1);
-  }
-  resetButton->Hide();
+  PrepareResetButton();
 }
 
 SolHand* Klondike::GetStockTargetHand() {
@@ -138,18 +127,12 @@ void Klondike::EndDeal() {
   dealRound = 0;
 }
 
-bool Klondike::ResetAllowedNow() {
-  SolHand* waste = Pile(KLON_WASTE);
-  return waste && waste->Size() > 0 && CanResetKlondikeStock(gameType, redealCount);
-}
-
 void Klondike::OnStockEmpty() {
-  if (resetButton && ResetAllowedNow()) resetButton->Show();
+  OfferStockReset(CanResetKlondikeStock(gameType, redealCount));
 }
 
 void Klondike::OnStockReset() {
-  if (!undoing) redealCount++;
-  if (resetButton) resetButton->Hide();
+  CountStockReset();
 }
 
 void Klondike::AfterMove() {
@@ -179,24 +162,7 @@ void Klondike::ShowAmount() {
 }
 
 void Klondike::Undo() {
-  bool undoesReset = false;
-  if (deck->moveCounter > 0) {
-    const int32_t move = deck->moveCounter - 1;
-    for (int32_t i = 0; i < deck->Size(); ++i) {
-      SolCard* card = deck->GetCard(i);
-      const SolUndoRecord& record = card->GetUndoRecord(0);
-      if (record.moveNumber != move) continue;
-      undoesReset = record.originPile == KLON_WASTE && card->GetHandIndex() == -1;
-      break;
-    }
-  }
-  Solitaire_Game::Undo();
-  if (undoesReset && redealCount > 0) {
-    redealCount--;
-    // The stock was found empty while the reset still counted.
-    if (stock && stock->GetCount() == 0) OnStockEmpty();
-    UpdateRedealText();
-  }
+  UndoCountingResets();
   ShowAmount();
 }
 
@@ -207,17 +173,11 @@ void Klondike::SaveGame(uint8_t* buffer) {
 void Klondike::RestoreGame(const uint8_t* buffer) {
   ReadOptions();
   SolVariantState state;
-  if (!ReadVariantBlock(GetKlondikeLayout(), GetKlondikeLimits(gameType), buffer, state)) {
-    // Nothing of the block reached the table: a new deal takes its place.
-    SendRoomScript(SOL_STATE_NEW_DEAL, 0);
-    return;
-  }
-  RestoreVariantTable(buffer, state);
+  if (!RestoreSavedTable(GetKlondikeLayout(), GetKlondikeLimits(gameType), buffer, state)) return;
   redealCount = state.counters[0];
-  if (resetButton && stock && stock->GetCount() == 0 && ResetAllowedNow()) resetButton->Show();
+  OnStockEmpty();
   UpdateRedealText();
-  StampTime(true);
-  SendRoomScript(SOL_STATE_AFTER_MOVE, 0);
+  ResumeRestoredGame();
 }
 
 void Klondike::OptionsChanged() {

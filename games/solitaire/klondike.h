@@ -8,14 +8,13 @@
 
 #include "games/solitaire/solvariantgame.h"
 
-class StockResetButton;
 class gexText;
 class gexView;
 
 constexpr int32_t KLON_AMOUNT_VIEW_ID = 1000011;
 constexpr int32_t KLON_AMOUNT_TEXT_ID = 1000012;
 constexpr int32_t KLON_AMOUNT_PICTURE = 3101000;
-constexpr int32_t KLON_RESET_BUTTON_PICTURE = 1030;
+constexpr int32_t KLON_RESET_BUTTON_PICTURE = SOL_RESET_BUTTON_PICTURE;
 
 class Klondike : public SolVariantGame {
  public:
@@ -55,7 +54,6 @@ class Klondike : public SolVariantGame {
   void ShowAmount();
   // The developers' finish: every card goes home at once, and the game is won.
   void FinishForDeveloper();
-  StockResetButton* GetResetButton() const { return resetButton; }
   gexView* GetAmountView() const { return amountView; }
   gexText* GetAmountText() const { return amountText; }
 
@@ -72,15 +70,12 @@ class Klondike : public SolVariantGame {
   // Moving the card (at `index` of column `from`) uncovers a face-down card or a card for the
   // foundations, or empties a column for a king that does not already lie at the bottom.
   bool IsUsefulMove(SolCard* card, int32_t from, int32_t index);
-  // Whether the reset button belongs on the table now that the stock is empty.
-  bool ResetAllowedNow();
   bool HasTableauMove();
   void OfferClaim();
 
   int32_t gameType = 0;
   // The first pile of the deal's current round.
   int32_t dealRound = 0;
-  StockResetButton* resetButton = nullptr;
   gexView* amountView = nullptr;
   gexText* amountText = nullptr;
 };

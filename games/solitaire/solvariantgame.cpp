@@ -1,7 +1,9 @@
 #include "games/solitaire/solvariantgame.h"
 
 #include "games/solitaire/model/solvariants.h"
+#include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solhand.h"
+#include "games/solitaire/solstock.h"
 #include "games/solitaire/soltablehand.h"
 #include "gexlib/platform/debug.h"
 
@@ -10,7 +12,16 @@ SolVariantGame::SolVariantGame(int32_t gameType)
   if (!pileClass) ReportAssertion("pileClass", "solgames", __LINE__);
 }
 
+namespace {
+
+// The reset button's place beside the stock.
+constexpr int32_t kResetButtonDx = -20;
+constexpr int32_t kResetButtonDy = 40;
+
+}  // namespace
+
 SolVariantGame::~SolVariantGame() {
+  delete resetButton;
   for (SolHand* pile : piles) delete pile;
 }
 
@@ -31,7 +42,7 @@ bool SolVariantGame::AllCardsHome(int32_t firstFoundation, int32_t count) {
   int32_t home = 0;
   for (int32_t f = 0; f < count; ++f)
     if (SolHand* pile = GetHand(firstFoundation + f)) home += pile->Size();
-  return home == 52;
+  return home == deck->Size();
 }
 
 bool SolVariantGame::FitsAFoundation(SolCard* card, int32_t firstFoundation, int32_t count) {
@@ -88,4 +99,79 @@ void SolVariantGame::RestoreVariantTable(const uint8_t* block, const SolVariantS
     pile->nextY = state.nextY[p];
   }
   dealing = false;
+}
+
+bool SolVariantGame::RestoreSavedTable(const SolVariantLayout& layout,
+                                       const SolVariantLimits& limits, const uint8_t* block,
+                                       SolVariantState& state) {
+  if (!ReadVariantBlock(layout, limits, block, state)) {
+    // Nothing of the block reached the table: a new deal takes its place.
+    SendRoomScript(SOL_STATE_NEW_DEAL, 0);
+    return false;
+  }
+  RestoreVariantTable(block, state);
+  return true;
+}
+
+void SolVariantGame::ResumeRestoredGame() {
+  StampTime(true);
+  SendRoomScript(SOL_STATE_AFTER_MOVE, 0);
+}
+
+std::vector<SolCard*> SolVariantGame::FindDeckCards(int32_t rank, int32_t suit) {
+  std::vector<SolCard*> found;
+  for (int32_t i = 0; i < deck->Size(); ++i) {
+    SolCard* card = deck->GetCard(i);
+    if (card->GetRank() == rank && card->GetSuit() == suit) found.push_back(card);
+  }
+  return found;
+}
+
+void SolVariantGame::AppendToDeck(const std::vector<SolCard*>& cards) {
+  for (SolCard* card : cards) {
+    if (!card) continue;
+    deck->Remove(card);
+    deck->Add(card);
+  }
+}
+
+void SolVariantGame::ChainUndoOfRefill(SolCard* card) {
+  const SolHand* pile = card ? card->pile : nullptr;
+  undoAgain = pile && pile->kind == PILE_TABLEAU && pile->Size() == 1;
+}
+
+void SolVariantGame::MoveButtons(int32_t newGameX, int32_t newGameY, int32_t undoX, int32_t undoY) {
+  if (newGameButton) newGameButton->MoveTo(newGameX, newGameY);
+  if (undoButton) undoButton->MoveTo(undoX, undoY);
+}
+
+void SolVariantGame::PrepareResetButton() {
+  if (!resetButton) {
+    resetButton = new StockResetButton();
+    resetButton->SetView(SOL_RESET_BUTTON_PICTURE);
+    const int32_t x = stock ? stock->GetPositionX() : 0;
+    const int32_t y = stock ? stock->GetPositionY() : 0;
+    resetButton->InitAt(x + kResetButtonDx, y + kResetButtonDy, 1, -1);
+  }
+  resetButton->Hide();
+}
+
+void SolVariantGame::OfferStockReset(bool allowed) {
+  SolHand* waste = GetStockTargetHand();
+  if (resetButton && allowed && stock && stock->GetCount() == 0 && waste && waste->Size() > 0)
+    resetButton->Show();
+}
+
+void SolVariantGame::CountStockReset() {
+  if (!undoing) redealCount++;
+  if (resetButton) resetButton->Hide();
+}
+
+void SolVariantGame::UndoCountingResets() {
+  const bool stockHeldCards = stock && stock->GetCount() > 0;
+  Solitaire_Game::Undo();
+  if (!stockHeldCards || !stock || stock->GetCount() > 0 || redealCount <= 0) return;
+  redealCount--;
+  OnStockEmpty();
+  UpdateRedealText();
 }

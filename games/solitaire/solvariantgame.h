@@ -12,12 +12,16 @@
 
 class SolCard;
 class SolHand;
+class StockResetButton;
 struct SolPileClass;
+
+// The button that turns the waste back into the stock.
+constexpr int32_t SOL_RESET_BUTTON_PICTURE = 1030;
 
 class SolVariantGame : public Solitaire_Game {
  public:
   explicit SolVariantGame(int32_t gameType);
-  // Deletes the piles.
+  // Deletes the piles and the reset button.
   ~SolVariantGame() override;
 
   // Makes the type's piles of its pile class on the first call; later calls empty the same piles
@@ -27,10 +31,11 @@ class SolVariantGame : public Solitaire_Game {
   int32_t GetSaveSize() override;
 
   int32_t GetType() const { return type; }
+  StockResetButton* GetResetButton() const { return resetButton; }
 
  protected:
-  // The count foundations from the first one, built up by suit from the ace: all 52 cards are
-  // home, and whether the card would go home on one of them now.
+  // The count foundations from the first one hold the whole deck; and, built up by suit from the
+  // ace, whether the card would go home on one of them now.
   bool AllCardsHome(int32_t firstFoundation, int32_t count);
   bool FitsAFoundation(SolCard* card, int32_t firstFoundation, int32_t count);
   // Fills the block: the own part from the piles and the counters, then the common block.
@@ -42,6 +47,37 @@ class SolVariantGame : public Solitaire_Game {
   // Rebuilds the table of a restore (the base restore, the common block) and lays every saved card
   // on its pile and slot, the next positions after them; the counters are the game's.
   void RestoreVariantTable(const uint8_t* block, const SolVariantState& state);
+  // The two steps of every restore around the game's own follow-ups: the block read and its table
+  // laid out (a block that cannot be read deals anew instead, and answers false), then the clock
+  // running again and the room script looking at the restored table.
+  bool RestoreSavedTable(const SolVariantLayout& layout, const SolVariantLimits& limits,
+                         const uint8_t* block, SolVariantState& state);
+  void ResumeRestoredGame();
+
+  // The deck's cards of a rank and a suit, in the order the shuffled list holds them.
+  std::vector<SolCard*> FindDeckCards(int32_t rank, int32_t suit);
+  // Takes the cards out of the deck's list and appends them in this order, so that the last of
+  // them is dealt first.
+  void AppendToDeck(const std::vector<SolCard*>& cards);
+  // The games that refill an emptied column at once take the refill back with the move that
+  // emptied the column: the card about to go back is the only one of a column.
+  void ChainUndoOfRefill(SolCard* card);
+  // The new-game and undo buttons at places of the game's own.
+  void MoveButtons(int32_t newGameX, int32_t newGameY, int32_t undoX, int32_t undoY);
+
+  // The games whose waste goes back into the stock a limited number of times count the resets in
+  // the redeal count. The reset button lies left of and below the stock; it is made on the first
+  // deal and hidden on every deal.
+  void PrepareResetButton();
+  // Shows the button when the stock is empty, `allowed` says a reset is left and the waste holds
+  // cards.
+  void OfferStockReset(bool allowed);
+  // A reset the player makes (not one an undo puts back) counts, and the button goes.
+  void CountStockReset();
+  // The base undo; when it takes a reset back (the stock held cards and now holds none), the
+  // reset no longer counts and the button is offered again.
+  void UndoCountingResets();
+  StockResetButton* resetButton = nullptr;
 
  private:
   int32_t type;

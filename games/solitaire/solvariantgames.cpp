@@ -1,11 +1,17 @@
 // The further solitaire games as the room's factory makes them.
 
+#include "games/solitaire/aceskings.h"
+#include "games/solitaire/colorado.h"
+#include "games/solitaire/fortythieves.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/model/solvariants.h"
+#include "games/solitaire/redblack.h"
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/solvariantgame.h"
+#include "games/solitaire/sultan.h"
+#include "games/solitaire/terrace.h"
 
 namespace {
 
@@ -21,6 +27,20 @@ void RegisterSolitaireVariants() {
                                             nullptr, &Klondike::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_FREECELL, {&Make<FreeCell>, GetVariantSaveBytes(SOL_FREECELL),
                                             &FreeCell::AcceptsSavedState});
+  // The two-deck games.
+  RegisterSolitaireGameClass(SOL_ACESKINGS, {&Make<AcesKings>, GetVariantSaveBytes(SOL_ACESKINGS),
+                                             &AcesKings::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_COLORADO, {&Make<Colorado>, GetVariantSaveBytes(SOL_COLORADO),
+                                            &Colorado::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_FORTYTHIEVES,
+                             {&Make<FortyThieves>, GetVariantSaveBytes(SOL_FORTYTHIEVES),
+                              &FortyThieves::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_REDBLACK, {&Make<RedBlack>, GetVariantSaveBytes(SOL_REDBLACK),
+                                            &RedBlack::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_SULTAN, {&Make<Sultan>, GetVariantSaveBytes(SOL_SULTAN), &Sultan::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_TERRACE, {&Make<Terrace>, GetVariantSaveBytes(SOL_TERRACE), &Terrace::AcceptsSavedState});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {

@@ -47,6 +47,11 @@ enum TakeRule : int32_t {
 constexpr int32_t SOL_RANK_ACE = 1;
 constexpr int32_t SOL_RANK_KING = 13;
 constexpr int32_t SOL_RANK_ACE_HIGH = 14;
+// The suits as the game's cards count them; spades and clubs are black.
+constexpr int32_t SOL_SUIT_SPADES = 0;
+constexpr int32_t SOL_SUIT_CLUBS = 1;
+constexpr int32_t SOL_SUIT_DIAMONDS = 2;
+constexpr int32_t SOL_SUIT_HEARTS = 3;
 
 // A card as the rules see it: rank 1-14 and the card actor's suit (0 spades, 1 clubs, 2 diamonds,
 // 3 hearts).

@@ -46,6 +46,24 @@ SolBlockFault ReadPiles(const SolVariantLayout& layout, const SolVariantLimits& 
         return SolBlockFault::kOverCapacity;
     }
   }
+  for (const SolPackedArea& area : layout.packed) {
+    int32_t p = 0;
+    for (int32_t at = 0; at < area.bytes && p < area.pileCount; ++at) {
+      const uint8_t card = in[area.offset + at];
+      if (card == SOL_EMPTY_SLOT) {
+        ++p;
+        continue;
+      }
+      if (card >= deckSize) return SolBlockFault::kCardOutsideDeck;
+      if (seen[card]) return SolBlockFault::kCardTwice;
+      seen[card] = true;
+      const int32_t pile = area.firstPile + p;
+      std::vector<int32_t>& cards = state.piles[std::size_t(pile)];
+      cards.push_back(card);
+      if (int32_t(cards.size()) > LimitAt(limits.capacities, std::size_t(pile), 0))
+        return SolBlockFault::kOverCapacity;
+    }
+  }
   return SolBlockFault::kNone;
 }
 
@@ -153,6 +171,19 @@ void WriteVariantState(const SolVariantLayout& layout, const SolVariantState& st
       const std::vector<int32_t>& cards = state.piles[pile];
       for (std::size_t j = 0; j < cards.size() && j < std::size_t(run.slots); ++j)
         slots[j] = uint8_t(cards[j]);
+    }
+  }
+  for (const SolPackedArea& area : layout.packed) {
+    uint8_t* bytes = out + area.offset;
+    std::fill(bytes, bytes + area.bytes, SOL_EMPTY_SLOT);
+    int32_t at = 0;
+    for (int32_t p = 0; p < area.pileCount; ++p) {
+      const std::size_t pile = std::size_t(area.firstPile + p);
+      if (pile < state.piles.size())
+        for (int32_t card : state.piles[pile])
+          if (at < area.bytes) bytes[at++] = uint8_t(card);
+      // The separator.
+      ++at;
     }
   }
   const std::size_t piles = std::size_t(layout.pileCount);

@@ -19,6 +19,17 @@ struct SolSlotRun {
   int32_t slots = 0;
 };
 
+// Piles first to first + count - 1 packed one after another into `bytes` bytes from `offset`: each
+// pile's cards from the bottom, then one empty-slot byte as its separator; the bytes after the last
+// separator are empty-slot bytes too. A reader stops after the last separator or at the end of the
+// area, whichever comes first.
+struct SolPackedArea {
+  int32_t offset = 0;
+  int32_t firstPile = 0;
+  int32_t pileCount = 0;
+  int32_t bytes = 0;
+};
+
 // A counter of the own part: a signed 1-byte or 4-byte little-endian integer.
 struct SolCounterField {
   int32_t offset = 0;
@@ -34,6 +45,7 @@ struct SolVariantLayout {
   // All next-card x values in pile order, then all y values, 32 bits each.
   int32_t positionsOffset = 0;
   std::vector<SolCounterField> counters;
+  std::vector<SolPackedArea> packed = {};
 };
 
 // What the own part holds.

@@ -1,0 +1,71 @@
+#include "games/solitaire/fortythieves.h"
+
+#include "games/solitaire/model/soltwodecks.h"
+#include "games/solitaire/solhand.h"
+#include "games/solitaire/solstock.h"
+
+FortyThieves::FortyThieves() : SolVariantGame(SOL_FORTYTHIEVES) {}
+
+bool FortyThieves::AcceptsSavedState(const uint8_t* state, std::size_t size) {
+  SolVariantState read;
+  return ::ReadVariantBlock(GetFortyThievesLayout(), GetFortyThievesLimits(), state, size, read) ==
+         SolBlockFault::kNone;
+}
+
+void FortyThieves::ReadOptions() {
+  drawCount = 1;
+  stockSize = FT_STOCK_SIZE;
+}
+
+SolHand* FortyThieves::GetStockTargetHand() {
+  return GetHand(FT_WASTE);
+}
+
+int32_t FortyThieves::GetNextDealHand(int32_t hand) {
+  return hand >= FT_COLUMNS - 1 ? 0 : hand + 1;
+}
+
+bool FortyThieves::IsDealComplete(SolHand* hand) {
+  return hand && hand == GetHand(FT_COLUMNS - 1) && hand->Size() == FT_DEALT_PER_COLUMN;
+}
+
+void FortyThieves::EndDeal() {
+  if (stock) stock->Refresh();
+  StampTime(true);
+}
+
+void FortyThieves::SaveGame(uint8_t* buffer) {
+  SaveVariantBlock(GetFortyThievesLayout(), {}, buffer);
+}
+
+void FortyThieves::RestoreGame(const uint8_t* buffer) {
+  ReadOptions();
+  SolVariantState state;
+  if (RestoreSavedTable(GetFortyThievesLayout(), GetFortyThievesLimits(), buffer, state))
+    ResumeRestoredGame();
+}
+
+bool FortyThieves::IsWon() {
+  return AllCardsHome(FT_FIRST_FOUNDATION, FT_FOUNDATIONS);
+}
+
+bool FortyThieves::HasMovesLeft() {
+  if (stock && stock->GetCount() > 0) return true;
+  // Every top card of a column or the waste, whether it goes home or onto a column that has room
+  // for it; a column a card may join is one rank higher in its suit, or empty.
+  for (int32_t from = 0; from <= FT_WASTE; ++from) {
+    SolCard* card = GetHand(from)->GetTopCard();
+    if (!card) continue;
+    if (FitsAFoundation(card, FT_FIRST_FOUNDATION, FT_FOUNDATIONS)) return true;
+    for (int32_t to = 0; to < FT_COLUMNS; ++to) {
+      if (to == from) continue;
+      SolHand* column = GetHand(to);
+      SolCard* top = column->GetTopCard();
+      if (!top) return true;
+      if (column->Size() < FT_COLUMN_CAPACITY && SolHand::IsSameSuit(top, card) &&
+          top->GetRank() == card->GetRank() + 1)
+        return true;
+    }
+  }
+  return false;
+}

@@ -1,0 +1,103 @@
+// The two-deck games' rules that need no table: their pile numbers and where each game's saved
+// block keeps its piles and counters.
+#pragma once
+
+#include <cstdint>
+
+#include "games/solitaire/model/solvariantsave.h"
+
+// Forty Thieves: ten columns, the waste, eight foundations; the stock goes round once.
+constexpr int32_t FT_COLUMNS = 10;
+constexpr int32_t FT_WASTE = 10;
+constexpr int32_t FT_FIRST_FOUNDATION = 11;
+constexpr int32_t FT_FOUNDATIONS = 8;
+constexpr int32_t FT_PILES = 19;
+constexpr int32_t FT_COLUMN_CAPACITY = 15;
+constexpr int32_t FT_DEALT_PER_COLUMN = 4;
+constexpr int32_t FT_STOCK_SIZE = 64;
+constexpr int32_t FT_SAVE_BYTES = 1876;
+constexpr int32_t FT_COMMON_OFFSET = 512;
+
+// Red and Black: eight columns, the waste, eight foundations that start with the aces; one reset.
+constexpr int32_t RB_COLUMNS = 8;
+constexpr int32_t RB_WASTE = 8;
+constexpr int32_t RB_FIRST_FOUNDATION = 9;
+constexpr int32_t RB_FOUNDATIONS = 8;
+constexpr int32_t RB_PILES = 17;
+constexpr int32_t RB_STOCK_SIZE = 87;
+constexpr int32_t RB_RESETS = 1;
+constexpr int32_t RB_SAVE_BYTES = 2508;
+constexpr int32_t RB_COMMON_OFFSET = 1144;
+
+// Sultan: eight one-card reserves, the waste, the king of hearts in the centre and the eight
+// foundations round it; two resets.
+constexpr int32_t SU_RESERVES = 8;
+constexpr int32_t SU_WASTE = 8;
+constexpr int32_t SU_CENTRE = 9;
+constexpr int32_t SU_FIRST_FOUNDATION = 10;
+constexpr int32_t SU_FOUNDATIONS = 8;
+constexpr int32_t SU_PILES = 18;
+constexpr int32_t SU_STOCK_SIZE = 87;
+constexpr int32_t SU_RESETS = 2;
+constexpr int32_t SU_SAVE_BYTES = 1732;
+constexpr int32_t SU_COMMON_OFFSET = 368;
+
+// Aces and Kings: four one-card columns, the waste, two reserves of thirteen, four foundations up
+// from the ace and four down from the king, in any suit; the stock goes round once.
+constexpr int32_t AK_COLUMNS = 4;
+constexpr int32_t AK_WASTE = 4;
+constexpr int32_t AK_FIRST_RESERVE = 5;
+constexpr int32_t AK_RESERVES = 2;
+constexpr int32_t AK_RESERVE_CARDS = 13;
+constexpr int32_t AK_FIRST_ACE_FOUNDATION = 7;
+constexpr int32_t AK_FIRST_KING_FOUNDATION = 11;
+constexpr int32_t AK_FOUNDATIONS = 8;
+constexpr int32_t AK_PILES = 15;
+constexpr int32_t AK_STOCK_SIZE = 74;
+constexpr int32_t AK_SAVE_BYTES = 1724;
+constexpr int32_t AK_COMMON_OFFSET = 360;
+
+// Terrace: nine columns, the waste, the terrace of eleven, eight foundations that all start at the
+// rank of the first card played to one; the stock goes round once.
+constexpr int32_t TE_COLUMNS = 9;
+constexpr int32_t TE_WASTE = 9;
+constexpr int32_t TE_RESERVE = 10;
+constexpr int32_t TE_RESERVE_CARDS = 11;
+constexpr int32_t TE_FIRST_FOUNDATION = 11;
+constexpr int32_t TE_FOUNDATIONS = 8;
+constexpr int32_t TE_PILES = 19;
+constexpr int32_t TE_COLUMN_CAPACITY = 15;
+constexpr int32_t TE_DEALT_COLUMNS = 3;
+constexpr int32_t TE_STOCK_SIZE = 90;
+constexpr int32_t TE_SAVE_BYTES = 1876;
+constexpr int32_t TE_COMMON_OFFSET = 512;
+
+// Colorado: twenty discard columns, the one-card flip pile, four foundations up from the ace and
+// four down from the king, one of each a suit.
+constexpr int32_t CO_COLUMNS = 20;
+constexpr int32_t CO_FLIP = 20;
+constexpr int32_t CO_FIRST_FOUNDATION = 21;
+constexpr int32_t CO_FOUNDATIONS = 8;
+constexpr int32_t CO_PILES = 29;
+constexpr int32_t CO_COLUMN_CAPACITY = 100;
+constexpr int32_t CO_STOCK_SIZE = 84;
+constexpr int32_t CO_PACKED_BYTES = 200;
+constexpr int32_t CO_SAVE_BYTES = 1904;
+constexpr int32_t CO_COMMON_OFFSET = 540;
+
+// Each game's saved block and what a block may hold. Red and Black's one counter is the
+// reset-made byte, which counts as made whenever it is not zero; Sultan's is its resets made.
+const SolVariantLayout& GetFortyThievesLayout();
+SolVariantLimits GetFortyThievesLimits();
+const SolVariantLayout& GetRedBlackLayout();
+SolVariantLimits GetRedBlackLimits();
+const SolVariantLayout& GetSultanLayout();
+SolVariantLimits GetSultanLimits();
+const SolVariantLayout& GetAcesKingsLayout();
+SolVariantLimits GetAcesKingsLimits();
+// Colorado's columns lie packed in one area.
+const SolVariantLayout& GetColoradoLayout();
+SolVariantLimits GetColoradoLimits();
+// Terrace's one counter is the base rank: 0 while no foundation is started, else a rank.
+const SolVariantLayout& GetTerraceLayout();
+SolVariantLimits GetTerraceLimits();
