@@ -1,12 +1,14 @@
 // The further solitaire games as the room's factory makes them.
 
 #include "games/solitaire/aceskings.h"
+#include "games/solitaire/batsford.h"
 #include "games/solitaire/colorado.h"
 #include "games/solitaire/fortythieves.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/model/solvariants.h"
+#include "games/solitaire/mtolympus.h"
 #include "games/solitaire/redblack.h"
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/solvariantgame.h"
@@ -30,11 +32,15 @@ void RegisterSolitaireVariants() {
   // The two-deck games.
   RegisterSolitaireGameClass(SOL_ACESKINGS, {&Make<AcesKings>, GetVariantSaveBytes(SOL_ACESKINGS),
                                              &AcesKings::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_BATSFORD, {&Make<Batsford>, GetVariantSaveBytes(SOL_BATSFORD),
+                                            &Batsford::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_COLORADO, {&Make<Colorado>, GetVariantSaveBytes(SOL_COLORADO),
                                             &Colorado::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_FORTYTHIEVES,
                              {&Make<FortyThieves>, GetVariantSaveBytes(SOL_FORTYTHIEVES),
                               &FortyThieves::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_MTOLYMPUS, {&Make<MtOlympus>, GetVariantSaveBytes(SOL_MTOLYMPUS),
+                                             &MtOlympus::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_REDBLACK, {&Make<RedBlack>, GetVariantSaveBytes(SOL_REDBLACK),
                                             &RedBlack::AcceptsSavedState});
   RegisterSolitaireGameClass(

@@ -27,6 +27,20 @@ static_assert(FT_COMMON_OFFSET == kPositionsOffset + 8 * FT_PILES);
 static_assert(FT_SAVE_BYTES == FT_COMMON_OFFSET + kCommonBytes);
 }  // namespace forty
 
+namespace olympus {
+constexpr int32_t kPackedOffset = 0;
+constexpr int32_t kFoundationsOffset = 180;
+constexpr int32_t kPositionsOffset = 388;
+constexpr int32_t kAceFoundationCards = 7;
+constexpr int32_t kTwoFoundationCards = 6;
+static_assert(kFoundationsOffset == kPackedOffset + MO_PACKED_BYTES);
+static_assert(kPositionsOffset == kFoundationsOffset + MO_FOUNDATIONS * kFoundationSlots);
+static_assert(MO_COMMON_OFFSET == kPositionsOffset + 8 * MO_PILES);
+static_assert(MO_SAVE_BYTES == MO_COMMON_OFFSET + kCommonBytes);
+// The aces and twos never leave the foundations, so the columns share the other cards.
+static_assert(MO_PACKED_BYTES >= 104 - MO_FOUNDATIONS + MO_COLUMNS);
+}  // namespace olympus
+
 namespace redblack {
 constexpr int32_t kColumnSlots = 100;
 constexpr int32_t kColumnsOffset = 0;
@@ -95,6 +109,20 @@ static_assert(kBaseRankOffset == kPositionsOffset + 8 * TE_PILES);
 static_assert(TE_COMMON_OFFSET == kBaseRankOffset + 4);
 static_assert(TE_SAVE_BYTES == TE_COMMON_OFFSET + kCommonBytes);
 }  // namespace terrace
+
+namespace batsford {
+constexpr int32_t kColumnsOffset = 0;
+constexpr int32_t kWasteOffset = 220;
+constexpr int32_t kReserveOffset = 269;
+constexpr int32_t kFoundationsOffset = 272;
+constexpr int32_t kPositionsOffset = 376;
+static_assert(kWasteOffset == kColumnsOffset + BF_COLUMNS * BF_COLUMN_SLOTS);
+static_assert(kReserveOffset == kWasteOffset + BF_STOCK_SIZE);
+static_assert(kFoundationsOffset == kReserveOffset + BF_RESERVE_KINGS);
+static_assert(kPositionsOffset == kFoundationsOffset + BF_FOUNDATIONS * kFoundationSlots);
+static_assert(BF_COMMON_OFFSET == kPositionsOffset + 8 * BF_PILES);
+static_assert(BF_SAVE_BYTES == BF_COMMON_OFFSET + kCommonBytes);
+}  // namespace batsford
 
 namespace colorado {
 constexpr int32_t kPackedOffset = 0;
@@ -254,5 +282,52 @@ SolVariantLimits GetColoradoLimits() {
   AddCapacities(limits, CO_COLUMNS, CO_COLUMN_CAPACITY);
   AddCapacities(limits, 1, 1);
   AddCapacities(limits, CO_FOUNDATIONS, kFoundationSlots);
+  return limits;
+}
+
+const SolVariantLayout& GetBatsfordLayout() {
+  using namespace batsford;
+  static const SolVariantLayout layout = {
+      SOL_BATSFORD,
+      BF_PILES,
+      {{kColumnsOffset, 0, BF_COLUMNS, BF_COLUMN_SLOTS},
+       {kWasteOffset, BF_WASTE, 1, BF_STOCK_SIZE},
+       {kReserveOffset, BF_RESERVE, 1, BF_RESERVE_KINGS},
+       {kFoundationsOffset, BF_FIRST_FOUNDATION, BF_FOUNDATIONS, kFoundationSlots}},
+      kPositionsOffset,
+      {},
+  };
+  return layout;
+}
+
+SolVariantLimits GetBatsfordLimits() {
+  SolVariantLimits limits;
+  for (int32_t column = 0; column < BF_COLUMNS; ++column)
+    limits.capacities.push_back(column + kFoundationSlots);
+  AddCapacities(limits, 1, BF_STOCK_SIZE);
+  AddCapacities(limits, 1, BF_RESERVE_KINGS);
+  AddCapacities(limits, BF_FOUNDATIONS, kFoundationSlots);
+  return limits;
+}
+
+const SolVariantLayout& GetMtOlympusLayout() {
+  using namespace olympus;
+  static const SolVariantLayout layout = {
+      SOL_MTOLYMPUS,
+      MO_PILES,
+      {{kFoundationsOffset, MO_FIRST_FOUNDATION, MO_FOUNDATIONS, kFoundationSlots}},
+      kPositionsOffset,
+      {},
+      {{kPackedOffset, 0, MO_COLUMNS, MO_PACKED_BYTES}},
+  };
+  return layout;
+}
+
+SolVariantLimits GetMtOlympusLimits() {
+  using namespace olympus;
+  SolVariantLimits limits;
+  AddCapacities(limits, MO_COLUMNS, MO_COLUMN_CAPACITY);
+  AddCapacities(limits, MO_FOUNDATIONS / 2, kAceFoundationCards);
+  AddCapacities(limits, MO_FOUNDATIONS / 2, kTwoFoundationCards);
   return limits;
 }

@@ -18,6 +18,19 @@ constexpr int32_t FT_STOCK_SIZE = 64;
 constexpr int32_t FT_SAVE_BYTES = 1876;
 constexpr int32_t FT_COMMON_OFFSET = 512;
 
+// Mount Olympus: nine columns, eight foundations of the aces and eight of the twos, all built by
+// twos in suit; a stock click deals a card to each column.
+constexpr int32_t MO_COLUMNS = 9;
+constexpr int32_t MO_FIRST_FOUNDATION = 9;
+constexpr int32_t MO_FIRST_TWO_FOUNDATION = 17;
+constexpr int32_t MO_FOUNDATIONS = 16;
+constexpr int32_t MO_PILES = 25;
+constexpr int32_t MO_COLUMN_CAPACITY = 30;
+constexpr int32_t MO_STOCK_SIZE = 79;
+constexpr int32_t MO_PACKED_BYTES = 180;
+constexpr int32_t MO_SAVE_BYTES = 1952;
+constexpr int32_t MO_COMMON_OFFSET = 588;
+
 // Red and Black: eight columns, the waste, eight foundations that start with the aces; one reset.
 constexpr int32_t RB_COLUMNS = 8;
 constexpr int32_t RB_WASTE = 8;
@@ -72,6 +85,20 @@ constexpr int32_t TE_STOCK_SIZE = 90;
 constexpr int32_t TE_SAVE_BYTES = 1876;
 constexpr int32_t TE_COMMON_OFFSET = 512;
 
+// Batsford: ten columns dealt as a triangle, the waste, a reserve of three kings, eight
+// foundations; the stock goes round once.
+constexpr int32_t BF_COLUMNS = 10;
+constexpr int32_t BF_WASTE = 10;
+constexpr int32_t BF_RESERVE = 11;
+constexpr int32_t BF_RESERVE_KINGS = 3;
+constexpr int32_t BF_FIRST_FOUNDATION = 12;
+constexpr int32_t BF_FOUNDATIONS = 8;
+constexpr int32_t BF_PILES = 20;
+constexpr int32_t BF_COLUMN_SLOTS = 22;
+constexpr int32_t BF_STOCK_SIZE = 49;
+constexpr int32_t BF_SAVE_BYTES = 1900;
+constexpr int32_t BF_COMMON_OFFSET = 536;
+
 // Colorado: twenty discard columns, the one-card flip pile, four foundations up from the ace and
 // four down from the king, one of each a suit.
 constexpr int32_t CO_COLUMNS = 20;
@@ -89,12 +116,19 @@ constexpr int32_t CO_COMMON_OFFSET = 540;
 // reset-made byte, which counts as made whenever it is not zero; Sultan's is its resets made.
 const SolVariantLayout& GetFortyThievesLayout();
 SolVariantLimits GetFortyThievesLimits();
+// Mount Olympus's columns lie packed in the area the columns' slots took, which holds every card
+// however long a column grows.
+const SolVariantLayout& GetMtOlympusLayout();
+SolVariantLimits GetMtOlympusLimits();
 const SolVariantLayout& GetRedBlackLayout();
 SolVariantLimits GetRedBlackLimits();
 const SolVariantLayout& GetSultanLayout();
 SolVariantLimits GetSultanLimits();
 const SolVariantLayout& GetAcesKingsLayout();
 SolVariantLimits GetAcesKingsLimits();
+// A Batsford column holds at most its face-down cards and a run from king to ace.
+const SolVariantLayout& GetBatsfordLayout();
+SolVariantLimits GetBatsfordLimits();
 // Colorado's columns lie packed in one area.
 const SolVariantLayout& GetColoradoLayout();
 SolVariantLimits GetColoradoLimits();

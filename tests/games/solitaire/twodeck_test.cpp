@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "games/solitaire/aceskings.h"
+#include "games/solitaire/batsford.h"
 #include "games/solitaire/colorado.h"
 #include "games/solitaire/fortythieves.h"
 #include "games/solitaire/model/solsavedata.h"
 #include "games/solitaire/model/soltwodecks.h"
+#include "games/solitaire/mtolympus.h"
 #include "games/solitaire/redblack.h"
 #include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solstock.h"
@@ -104,6 +106,8 @@ TEST_F(TwoDeckTest, EachGameDealsItsShapeFaceUpWithTheRestInTheStock) {
     std::vector<int32_t> sizes;
     int32_t stock;
     int32_t score;
+    // Batsford lays its columns face down but for their top cards.
+    bool faceDown = false;
   };
   const Case cases[] = {
       {SOL_FORTYTHIEVES, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 64, 0},
@@ -122,7 +126,13 @@ TEST_F(TwoDeckTest, EachGameDealsItsShapeFaceUpWithTheRestInTheStock) {
     EXPECT_EQ(Sizes(), c.sizes) << c.type;
     EXPECT_EQ(solGame->stock->GetCount(), c.stock) << c.type;
     EXPECT_EQ(solGame->score, c.score) << c.type;
-    EXPECT_TRUE(AllFaceUp()) << c.type;
+    if (c.faceDown) {
+      for (int32_t p = 0; p < solGame->GetHandCount(); ++p)
+        for (int32_t k = 0; k < Pile(p)->Size(); ++k)
+          EXPECT_EQ(Pile(p)->GetCard(k)->IsFaceUp(), k == Pile(p)->Size() - 1) << p << "/" << k;
+    } else {
+      EXPECT_TRUE(AllFaceUp()) << c.type;
+    }
     EXPECT_FALSE(solGame->IsWon()) << c.type;
     EXPECT_TRUE(solGame->HasMovesLeft()) << c.type;
     // A second deal reuses the piles and deals the same shape from a shuffled deck.
@@ -152,6 +162,11 @@ TEST_F(TwoDeckTest, TheAcesAndTheKingsStartOnTheirFoundationsWhereverTheShuffleL
                                Tops(12, 1) + " " + Tops(14, 1) + " " + Tops(17, 1);
     EXPECT_EQ(square, "KS AH KS / KD KH KD / KC KH KC");
   }
+  ASSERT_NE(Open(SOL_MTOLYMPUS), nullptr);
+  solGame->StartNewDeal();
+  Settle();
+  EXPECT_EQ(Tops(MO_FIRST_FOUNDATION, 8), "AC AC AH AH AS AS AD AD");
+  EXPECT_EQ(Tops(MO_FIRST_TWO_FOUNDATION, 8), "2C 2C 2H 2H 2S 2S 2D 2D");
 }
 
 TEST_F(TwoDeckTest, DropsFollowEachGamesBuildingRules) {
@@ -269,6 +284,29 @@ TEST_F(TwoDeckTest, DropsFollowEachGamesBuildingRules) {
        TE_RESERVE,
        TE_FIRST_FOUNDATION,
        false},
+      {"batsford: an empty column takes only a king", SOL_BATSFORD, {{0, "5S QH"}}, 0, 3, false},
+      {"a king on an empty column", SOL_BATSFORD, {{0, "5S KH"}}, 0, 3, true},
+      {"the reserve keeps a king", SOL_BATSFORD, {{0, "5S KH"}}, 0, BF_RESERVE, true},
+      {"but not a queen", SOL_BATSFORD, {{0, "5S QH"}}, 0, BF_RESERVE, false},
+      {"nor a fourth king",
+       SOL_BATSFORD,
+       {{0, "5S KH"}, {BF_RESERVE, "KS KD KC"}},
+       0,
+       BF_RESERVE,
+       false},
+      {"mount olympus: a nine takes the seven of its suit",
+       SOL_MTOLYMPUS,
+       {{0, "7H"}, {1, "9H"}},
+       0,
+       1,
+       true},
+      {"not the eight", SOL_MTOLYMPUS, {{0, "8H"}, {1, "9H"}}, 0, 1, false},
+      {"an ace foundation takes the three",
+       SOL_MTOLYMPUS,
+       {{0, "3D"}, {MO_FIRST_FOUNDATION, "AD"}},
+       0,
+       MO_FIRST_FOUNDATION,
+       true},
       {"colorado: a column card never goes to another column",
        SOL_COLORADO,
        {{0, "9H"}, {1, "10S"}},
@@ -336,6 +374,30 @@ TEST_F(TwoDeckTest, TerracesFirstFoundationCardSetsEveryFoundationsRank) {
   EXPECT_EQ(terrace->GetBaseRank(), 7);
 }
 
+// Tables where nothing plays once the stock is gone.
+const Layout kFortyStuck = {{0, "9H"}, {1, "9D"}, {2, "9S"}, {3, "9C"}, {4, "7H"},       {5, "7D"},
+                            {6, "7S"}, {7, "7C"}, {8, "5H"}, {9, "5D"}, {FT_WASTE, "3C"}};
+const Layout kRedBlackStuck = {{0, "9H"}, {1, "9D"}, {2, "5H"},
+                               {3, "5D"}, {4, "JH"}, {5, "JD"},
+                               {6, "3H"}, {7, "3D"}, {RB_FIRST_FOUNDATION, "AH"}};
+const Layout kSultanStuck = {{0, "5H"},       {1, "5D"}, {2, "5S"},
+                             {3, "5C"},       {4, "7H"}, {5, "7D"},
+                             {6, "7S"},       {7, "7C"}, {SU_FIRST_FOUNDATION, "KS"},
+                             {SU_WASTE, "9C"}};
+
+// A table with some piles laid out otherwise ("" empties one).
+Layout But(const Layout& base, const Layout& changes) {
+  Layout layout;
+  for (const auto& pile : base) {
+    bool changed = false;
+    for (const auto& change : changes) changed = changed || change.first == pile.first;
+    if (!changed) layout.push_back(pile);
+  }
+  for (const auto& change : changes)
+    if (change.second[0]) layout.push_back(change);
+  return layout;
+}
+
 // Every column from 0 holds one spade or club but one, laid out as given.
 Layout EveryColumnBut(int32_t column, int32_t columns, std::pair<int32_t, const char*> pile) {
   static const char* const kCards[] = {"2S", "3S", "4S", "5S", "6S", "7S", "8S", "9S", "10S", "JS",
@@ -356,6 +418,8 @@ TEST_F(TwoDeckTest, AnEmptiedColumnIsRefilledAtOnceAndTheRefillUndoesWithTheMove
   const Case cases[] = {
       {SOL_ACESKINGS, {{0, "AH"}, {1, "5D"}}, 0, AK_FIRST_ACE_FOUNDATION},
       {SOL_COLORADO, EveryColumnBut(3, CO_COLUMNS, {3, "AH"}), 3, CO_FIRST_FOUNDATION},
+      {SOL_MTOLYMPUS, But(EveryColumnBut(3, MO_COLUMNS, {3, "3H"}), {{MO_FIRST_FOUNDATION, "AH"}}),
+       3, MO_FIRST_FOUNDATION},
       {SOL_TERRACE, {{0, "AH"}, {1, "5D"}, {TE_WASTE, "9C 8S"}}, 0, TE_FIRST_FOUNDATION},
   };
   for (const Case& c : cases) {
@@ -363,13 +427,14 @@ TEST_F(TwoDeckTest, AnEmptiedColumnIsRefilledAtOnceAndTheRefillUndoesWithTheMove
     Lay(c.layout);
     const auto before = Sizes();
     const int32_t inStock = solGame->stock->GetCount();
+    SolCard* moved = Pile(c.from)->GetTopCard();
     DragTopTo(c.from, c.to);
-    EXPECT_EQ(Pile(c.to)->Size(), 1) << c.type;
+    EXPECT_EQ(Pile(c.to)->Size(), before[size_t(c.to)] + 1) << c.type;
     EXPECT_EQ(Pile(c.from)->Size(), 1) << c.type;
     solGame->Undo();
     EXPECT_EQ(Sizes(), before) << c.type;
     EXPECT_EQ(solGame->stock->GetCount(), inStock) << c.type;
-    EXPECT_EQ(Text(Pile(c.from)->GetTopCard()), "AH") << c.type;
+    EXPECT_EQ(Pile(c.from)->GetTopCard(), moved) << c.type;
     solShell->SwitchRoom(-1);
   }
 }
@@ -409,30 +474,6 @@ TEST_F(TwoDeckTest, TheWasteGoesBackIntoTheStockAsOftenAsTheGameAllowsAndUndoGiv
     EXPECT_TRUE(ResetShown()) << c.type;
     solShell->SwitchRoom(-1);
   }
-}
-
-// Tables where nothing plays once the stock is gone.
-const Layout kFortyStuck = {{0, "9H"}, {1, "9D"}, {2, "9S"}, {3, "9C"}, {4, "7H"},       {5, "7D"},
-                            {6, "7S"}, {7, "7C"}, {8, "5H"}, {9, "5D"}, {FT_WASTE, "3C"}};
-const Layout kRedBlackStuck = {{0, "9H"}, {1, "9D"}, {2, "5H"},
-                               {3, "5D"}, {4, "JH"}, {5, "JD"},
-                               {6, "3H"}, {7, "3D"}, {RB_FIRST_FOUNDATION, "AH"}};
-const Layout kSultanStuck = {{0, "5H"},       {1, "5D"}, {2, "5S"},
-                             {3, "5C"},       {4, "7H"}, {5, "7D"},
-                             {6, "7S"},       {7, "7C"}, {SU_FIRST_FOUNDATION, "KS"},
-                             {SU_WASTE, "9C"}};
-
-// A table with some piles laid out otherwise ("" empties one).
-Layout But(const Layout& base, const Layout& changes) {
-  Layout layout;
-  for (const auto& pile : base) {
-    bool changed = false;
-    for (const auto& change : changes) changed = changed || change.first == pile.first;
-    if (!changed) layout.push_back(pile);
-  }
-  for (const auto& change : changes)
-    if (change.second[0]) layout.push_back(change);
-  return layout;
 }
 
 TEST_F(TwoDeckTest, MovesLeftAndTheWin) {
@@ -521,6 +562,8 @@ TEST_F(TwoDeckSaveTest, ATableComesBackAsSavedAndDamagedCopiesAreRefused) {
       {SOL_ACESKINGS, AK_SAVE_BYTES, AK_WASTE, 4, -1, 0},
       {SOL_TERRACE, TE_SAVE_BYTES, TE_WASTE, 135, 508, 14},
       {SOL_COLORADO, CO_SAVE_BYTES, CO_FLIP, 200, -1, 0},
+      {SOL_BATSFORD, BF_SAVE_BYTES, BF_WASTE, 220, -1, 0},
+      {SOL_MTOLYMPUS, MO_SAVE_BYTES, 0, 0, -1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -562,6 +605,20 @@ TEST_F(TwoDeckSaveTest, ATableComesBackAsSavedAndDamagedCopiesAreRefused) {
     RemoveFiles();
     ASSERT_TRUE(solShell->player.Save());
   }
+}
+
+TEST_F(TwoDeckSaveTest, AMountOlympusColumnLongerThanItsOldSlotsKeepsEveryCard) {
+  ASSERT_NE(Open(SOL_MTOLYMPUS), nullptr);
+  Lay({{0, "KS JS 9S 7S 5S 3S KH JH 9H 7H 5H 3H KD JD 9D 7D 5D 3D KC JC 9C 7C 5C 3C QS"},
+       {1, "QH 10H"},
+       {MO_FIRST_FOUNDATION, "AS"},
+       {MO_FIRST_TWO_FOUNDATION, "2S"}});
+  ASSERT_EQ(Pile(0)->Size(), 25);
+  const auto table = Table();
+  const std::vector<uint8_t> saved = SaveRoom();
+  roomSol->RestoreState(saved.data());
+  Settle();
+  EXPECT_EQ(Table(), table);
 }
 
 TEST_F(TwoDeckSaveTest, ColoradosPackedColumnsAreReadToTheirLastSeparatorAndHostileOnesRefused) {
