@@ -95,6 +95,9 @@ class Solitaire_Game : public gexObject {
   virtual int32_t FindReserveFor(SolCard* card);
   virtual void PickUp(SolCard* card, int32_t x, int32_t y);
   virtual void AutoMove(SolCard* card, int32_t x, int32_t y);
+  // Sends the card (a run from it when `run`) flying to the pile; the room script puts it there
+  // when it lands.
+  void LaunchAutoMove(SolCard* card, SolHand* hand, bool run, int32_t x, int32_t y);
   virtual void Drop(SolCard* card);
   virtual void AfterMove();
   virtual void FinishAutoMove();

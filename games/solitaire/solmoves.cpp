@@ -160,6 +160,11 @@ void Solitaire_Game::AutoMove(SolCard* card, int32_t x, int32_t y) {
     UpdateHints();
     return;
   }
+  LaunchAutoMove(card, hand, run, x, y);
+}
+
+void Solitaire_Game::LaunchAutoMove(SolCard* card, SolHand* hand, bool run, int32_t x, int32_t y) {
+  SolHand* pile = card->pile;
   moveInProgress = true;
   autoMoveCard = card;
   autoMoveTarget = hand;

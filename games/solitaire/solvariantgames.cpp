@@ -1,6 +1,7 @@
 // The further solitaire games as the room's factory makes them.
 
 #include "games/solitaire/aceskings.h"
+#include "games/solitaire/alhambra.h"
 #include "games/solitaire/batsford.h"
 #include "games/solitaire/colorado.h"
 #include "games/solitaire/fortythieves.h"
@@ -32,6 +33,8 @@ void RegisterSolitaireVariants() {
   // The two-deck games.
   RegisterSolitaireGameClass(SOL_ACESKINGS, {&Make<AcesKings>, GetVariantSaveBytes(SOL_ACESKINGS),
                                              &AcesKings::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_ALHAMBRA, {&Make<Alhambra>, GetVariantSaveBytes(SOL_ALHAMBRA),
+                                            &Alhambra::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_BATSFORD, {&Make<Batsford>, GetVariantSaveBytes(SOL_BATSFORD),
                                             &Batsford::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_COLORADO, {&Make<Colorado>, GetVariantSaveBytes(SOL_COLORADO),

@@ -85,6 +85,23 @@ constexpr int32_t TE_STOCK_SIZE = 90;
 constexpr int32_t TE_SAVE_BYTES = 1876;
 constexpr int32_t TE_COMMON_OFFSET = 512;
 
+// Alhambra: eight reserves of four, the one-card flip pile, the waste, four foundations up from
+// the ace and four down from the king; two resets.
+constexpr int32_t AL_RESERVES = 8;
+constexpr int32_t AL_RESERVE_CARDS = 4;
+constexpr int32_t AL_FLIP = 8;
+constexpr int32_t AL_WASTE = 9;
+constexpr int32_t AL_FIRST_FOUNDATION = 10;
+constexpr int32_t AL_FIRST_DOWN_FOUNDATION = 14;
+constexpr int32_t AL_FOUNDATIONS = 8;
+constexpr int32_t AL_PILES = 18;
+constexpr int32_t AL_STOCK_SIZE = 64;
+constexpr int32_t AL_RESETS = 2;
+// The stock and the reserves' cards, which may all pass through the waste.
+constexpr int32_t AL_MOST_RETURNED = AL_STOCK_SIZE + AL_RESERVES * AL_RESERVE_CARDS;
+constexpr int32_t AL_SAVE_BYTES = 1760;
+constexpr int32_t AL_COMMON_OFFSET = 396;
+
 // Batsford: ten columns dealt as a triangle, the waste, a reserve of three kings, eight
 // foundations; the stock goes round once.
 constexpr int32_t BF_COLUMNS = 10;
@@ -126,6 +143,9 @@ const SolVariantLayout& GetSultanLayout();
 SolVariantLimits GetSultanLimits();
 const SolVariantLayout& GetAcesKingsLayout();
 SolVariantLimits GetAcesKingsLimits();
+// Alhambra's counters are the resets made and the stock's size, which each reset sets.
+const SolVariantLayout& GetAlhambraLayout();
+SolVariantLimits GetAlhambraLimits();
 // A Batsford column holds at most its face-down cards and a run from king to ace.
 const SolVariantLayout& GetBatsfordLayout();
 SolVariantLimits GetBatsfordLimits();

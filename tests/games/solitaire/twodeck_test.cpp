@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/solitaire/aceskings.h"
+#include "games/solitaire/alhambra.h"
 #include "games/solitaire/batsford.h"
 #include "games/solitaire/colorado.h"
 #include "games/solitaire/fortythieves.h"
@@ -162,6 +163,10 @@ TEST_F(TwoDeckTest, TheAcesAndTheKingsStartOnTheirFoundationsWhereverTheShuffleL
                                Tops(12, 1) + " " + Tops(14, 1) + " " + Tops(17, 1);
     EXPECT_EQ(square, "KS AH KS / KD KH KD / KC KH KC");
   }
+  ASSERT_NE(Open(SOL_ALHAMBRA), nullptr);
+  solGame->StartNewDeal();
+  Settle();
+  EXPECT_EQ(Tops(AL_FIRST_FOUNDATION, AL_FOUNDATIONS), "AC AD AS AH KD KC KH KS");
   ASSERT_NE(Open(SOL_MTOLYMPUS), nullptr);
   solGame->StartNewDeal();
   Settle();
@@ -307,6 +312,37 @@ TEST_F(TwoDeckTest, DropsFollowEachGamesBuildingRules) {
        0,
        MO_FIRST_FOUNDATION,
        true},
+      {"alhambra: a reserve card onto an empty waste",
+       SOL_ALHAMBRA,
+       {{0, "5D"}},
+       0,
+       AL_WASTE,
+       false},
+      {"a king onto its suit's ace on the waste",
+       SOL_ALHAMBRA,
+       {{0, "KD"}, {AL_WASTE, "AD"}},
+       0,
+       AL_WASTE,
+       true},
+      {"an ace onto its suit's king",
+       SOL_ALHAMBRA,
+       {{0, "AD"}, {AL_WASTE, "KD"}},
+       0,
+       AL_WASTE,
+       true},
+      {"not a card of another suit",
+       SOL_ALHAMBRA,
+       {{0, "QC"}, {AL_WASTE, "KD"}},
+       0,
+       AL_WASTE,
+       false},
+      {"the flip card onto any waste",
+       SOL_ALHAMBRA,
+       {{AL_FLIP, "QC"}, {AL_WASTE, "5D"}},
+       AL_FLIP,
+       AL_WASTE,
+       true},
+      {"nothing onto a reserve", SOL_ALHAMBRA, {{AL_FLIP, "QC"}, {1, "KC"}}, AL_FLIP, 1, false},
       {"colorado: a column card never goes to another column",
        SOL_COLORADO,
        {{0, "9H"}, {1, "10S"}},
@@ -476,6 +512,56 @@ TEST_F(TwoDeckTest, TheWasteGoesBackIntoTheStockAsOftenAsTheGameAllowsAndUndoGiv
   }
 }
 
+TEST_F(TwoDeckTest, AlhambrasStockTurnsOnlyOntoAnEmptyFlipPileAndItsResetsUndo) {
+  ASSERT_NE(Open(SOL_ALHAMBRA), nullptr);
+  auto* game = dynamic_cast<Alhambra*>(solGame);
+  const int32_t inStock = solGame->stock->GetCount();
+  ClickStock();
+  ClickStock();
+  EXPECT_EQ(Pile(AL_FLIP)->Size(), 1);
+  EXPECT_EQ(solGame->stock->GetCount(), inStock - 1);
+  // Every stock card through the flip pile onto the waste, twice over.
+  const auto turnAll = [&] {
+    for (int32_t turn = 0; turn < 120 && solGame->stock->GetCount() > 0; ++turn) {
+      ClickStock();
+      DragTopTo(AL_FLIP, AL_WASTE);
+    }
+  };
+  std::vector<std::string> order;
+  turnAll();
+  for (int32_t k = 0; k < Pile(AL_WASTE)->Size(); ++k)
+    order.push_back(Text(Pile(AL_WASTE)->GetCard(k)));
+  const int32_t turned = Pile(AL_WASTE)->Size();
+  ASSERT_TRUE(ResetShown());
+  game->GetResetButton()->Click();
+  Settle();
+  EXPECT_EQ(solGame->stock->GetCount(), turned);
+  EXPECT_EQ(Pile(AL_WASTE)->Size(), 0);
+  // The stock deals its cards again in the order they first came.
+  ClickStock();
+  EXPECT_EQ(Text(Pile(AL_FLIP)->GetTopCard()), order.front());
+  solGame->Undo();
+  // Taking the reset back lays the waste out as it was and offers the reset again.
+  solGame->Undo();
+  EXPECT_EQ(solGame->redealCount, 0);
+  EXPECT_EQ(solGame->stock->GetCount(), 0);
+  std::vector<std::string> again;
+  for (int32_t k = 0; k < Pile(AL_WASTE)->Size(); ++k)
+    again.push_back(Text(Pile(AL_WASTE)->GetCard(k)));
+  EXPECT_EQ(again, order);
+  EXPECT_EQ(Pile(AL_FLIP)->Size(), 0);
+  EXPECT_TRUE(ResetShown());
+  // Two resets, then the button stays away.
+  for (int32_t reset = 0; reset < AL_RESETS; ++reset) {
+    ASSERT_TRUE(ResetShown()) << reset;
+    game->GetResetButton()->Click();
+    Settle();
+    turnAll();
+  }
+  EXPECT_EQ(solGame->redealCount, AL_RESETS);
+  EXPECT_FALSE(ResetShown());
+}
+
 TEST_F(TwoDeckTest, MovesLeftAndTheWin) {
   struct Case {
     const char* what;
@@ -564,6 +650,7 @@ TEST_F(TwoDeckSaveTest, ATableComesBackAsSavedAndDamagedCopiesAreRefused) {
       {SOL_COLORADO, CO_SAVE_BYTES, CO_FLIP, 200, -1, 0},
       {SOL_BATSFORD, BF_SAVE_BYTES, BF_WASTE, 220, -1, 0},
       {SOL_MTOLYMPUS, MO_SAVE_BYTES, 0, 0, -1, 0},
+      {SOL_ALHAMBRA, AL_SAVE_BYTES, AL_FLIP, 32, 388, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
