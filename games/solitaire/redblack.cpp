@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int32_t kButtonsX = 80;
-constexpr int32_t kButtonsY = 120;
 // The moves-left test looks for a column to build on among those below a full run.
 constexpr int32_t kFullRun = 13;
 
@@ -30,10 +28,6 @@ bool RedBlack::AcceptsSavedState(const uint8_t* state, std::size_t size) {
 void RedBlack::ReadOptions() {
   drawCount = 1;
   stockSize = RB_STOCK_SIZE;
-}
-
-void RedBlack::PlaceButtons() {
-  MoveButtons(kButtonsX, kButtonsY, kButtonsX, kButtonsY);
 }
 
 void RedBlack::CreateHands() {

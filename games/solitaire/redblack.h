@@ -16,7 +16,6 @@ class RedBlack : public SolVariantGame {
   static bool AcceptsSavedState(const uint8_t* state, std::size_t size);
 
   void ReadOptions() override;
-  void PlaceButtons() override;
   void CreateHands() override;
   SolHand* GetStockTargetHand() override;
   void BeginDeal() override;

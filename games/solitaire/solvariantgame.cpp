@@ -140,11 +140,6 @@ void SolVariantGame::ChainUndoOfRefill(SolCard* card) {
   undoAgain = pile && pile->kind == PILE_TABLEAU && pile->Size() == 1;
 }
 
-void SolVariantGame::MoveButtons(int32_t newGameX, int32_t newGameY, int32_t undoX, int32_t undoY) {
-  if (newGameButton) newGameButton->MoveTo(newGameX, newGameY);
-  if (undoButton) undoButton->MoveTo(undoX, undoY);
-}
-
 void SolVariantGame::PrepareResetButton() {
   if (!resetButton) {
     resetButton = new StockResetButton();

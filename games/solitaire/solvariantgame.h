@@ -62,8 +62,6 @@ class SolVariantGame : public Solitaire_Game {
   // The games that refill an emptied column at once take the refill back with the move that
   // emptied the column: the card about to go back is the only one of a column.
   void ChainUndoOfRefill(SolCard* card);
-  // The new-game and undo buttons at places of the game's own.
-  void MoveButtons(int32_t newGameX, int32_t newGameY, int32_t undoX, int32_t undoY);
 
   // The games whose waste goes back into the stock a limited number of times count the resets in
   // the redeal count. The reset button lies left of and below the stock; it is made on the first

@@ -6,13 +6,6 @@
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/solstock.h"
 
-namespace {
-
-constexpr int32_t kButtonsX = 80;
-constexpr int32_t kButtonsY = 115;
-
-}  // namespace
-
 Sultan::Sultan() : SolVariantGame(SOL_SULTAN) {}
 
 bool Sultan::AcceptsSavedState(const uint8_t* state, std::size_t size) {
@@ -24,10 +17,6 @@ bool Sultan::AcceptsSavedState(const uint8_t* state, std::size_t size) {
 void Sultan::ReadOptions() {
   drawCount = 1;
   stockSize = SU_STOCK_SIZE;
-}
-
-void Sultan::PlaceButtons() {
-  MoveButtons(kButtonsX, kButtonsY, kButtonsX, kButtonsY);
 }
 
 void Sultan::CreateHands() {

@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr int32_t kNewGameX = 157;
-constexpr int32_t kUndoX = 425;
-constexpr int32_t kButtonsY = 161;
-
 // One rank above the card with the turn from king to ace, in the other colour.
 bool IsNextUpOtherColor(SolCard* below, SolCard* card) {
   return below && card && below->GetRank() % SOL_RANK_KING + 1 == card->GetRank() &&
@@ -30,10 +26,6 @@ bool Terrace::AcceptsSavedState(const uint8_t* state, std::size_t size) {
 void Terrace::ReadOptions() {
   drawCount = 1;
   stockSize = TE_STOCK_SIZE;
-}
-
-void Terrace::PlaceButtons() {
-  MoveButtons(kNewGameX, kButtonsY, kUndoX, kButtonsY);
 }
 
 void Terrace::CreateHands() {

@@ -17,7 +17,6 @@ class Terrace : public SolVariantGame {
   static bool AcceptsSavedState(const uint8_t* state, std::size_t size);
 
   void ReadOptions() override;
-  void PlaceButtons() override;
   void CreateHands() override;
   SolHand* GetStockTargetHand() override;
   int32_t GetFirstDealHand() override;
