@@ -235,41 +235,7 @@ void SolPlayerDisplay::Refresh() {
   name->Show();
 }
 
-namespace {
-
-// A card on the table.
-constexpr int32_t kTableCardWidth = 66;
-constexpr int32_t kTableCardHeight = 100;
-
-}  // namespace
-
-void SolPlayerDisplay::Hide() {
-  Player* player = shell ? shell->GetSignedInPlayer() : nullptr;
-  if (Character* character = player ? player->GetCharacter() : nullptr) character->Hide(true);
-  if (frame) frame->Hide();
-  if (name) name->Hide();
-}
-
-bool SolPlayerDisplay::Covers(int32_t x, int32_t y, int32_t width, int32_t height) const {
-  if (!frame) return false;
-  return x < X + frame->GetWidth() && X < x + width && y < Y + frame->GetHeight() && Y < y + height;
-}
-
 void Solitaire_Game::ShowPlayerDisplay() {
   if (!playerDisplay) playerDisplay = new SolPlayerDisplay();
   playerDisplay->Refresh();
-  // A table with a pile in the display's corner keeps the corner for its cards: a pile reaches as
-  // far as its outline, or a card, and a pile fanned right as far as its last card.
-  for (int32_t i = 0; i < GetHandCount(-1); ++i) {
-    SolHand* hand = GetHand(i);
-    if (!hand) continue;
-    int32_t width = hand->outline ? hand->outline->GetWidth() : kTableCardWidth;
-    const int32_t height = hand->outline ? hand->outline->GetHeight() : kTableCardHeight;
-    if (hand->fanDirection == HAND_FAN_RIGHT && hand->IsFanned())
-      width += (hand->capacity - 1) * HAND_STEP_RIGHT;
-    if (playerDisplay->Covers(hand->homeX, hand->homeY, width, height)) {
-      playerDisplay->Hide();
-      return;
-    }
-  }
 }

@@ -94,10 +94,6 @@ class SolPlayerDisplay : public gexObject {
 
   ~SolPlayerDisplay() override;
   void Refresh();
-  // Takes the face, its frame and the name off the table.
-  void Hide();
-  // Whether a rectangle of the table lies under the display.
-  bool Covers(int32_t x, int32_t y, int32_t width, int32_t height) const;
 
   gexView* GetFrame() const { return frame; }
   gexText* GetName() const { return name; }

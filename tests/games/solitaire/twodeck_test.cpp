@@ -146,23 +146,6 @@ TEST_F(TwoDeckTest, EachGameDealsItsShapeFaceUpWithTheRestInTheStock) {
   }
 }
 
-TEST_F(TwoDeckTest, ThePlayersFaceLeavesTheCornerToATableWithAPileThere) {
-  struct Case {
-    int32_t type;
-    bool faceShown;
-  };
-  const Case cases[] = {
-      {SOL_SULTAN, true}, {SOL_TERRACE, true}, {SOL_REDBLACK, false}, {SOL_ACESKINGS, false}};
-  AddPicture(SOL_PLAYER_FRAME_PICTURE, cardtest::SolidCels(1, 100, 110));
-  for (const Case& c : cases) {
-    ASSERT_NE(Open(c.type), nullptr) << c.type;
-    ASSERT_NE(solGame->playerDisplay, nullptr);
-    EXPECT_EQ(solGame->playerDisplay->GetFrame()->IsVisible(), c.faceShown) << c.type;
-    EXPECT_EQ(solGame->playerDisplay->GetName()->IsVisible(), c.faceShown) << c.type;
-    solShell->SwitchRoom(-1);
-  }
-}
-
 TEST_F(TwoDeckTest, TheAcesAndTheKingsStartOnTheirFoundationsWhereverTheShuffleLeftThem) {
   ASSERT_NE(Open(SOL_REDBLACK), nullptr);
   for (int32_t deal = 0; deal < 3; ++deal) {
