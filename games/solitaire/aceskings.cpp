@@ -8,9 +8,7 @@
 AcesKings::AcesKings() : SolVariantGame(SOL_ACESKINGS) {}
 
 bool AcesKings::AcceptsSavedState(const uint8_t* state, std::size_t size) {
-  SolVariantState read;
-  return ::ReadVariantBlock(GetAcesKingsLayout(), GetAcesKingsLimits(), state, size, read) ==
-         SolBlockFault::kNone;
+  return AcceptsVariantBlock(GetAcesKingsLayout(), GetAcesKingsLimits(), state, size);
 }
 
 void AcesKings::ReadOptions() {

@@ -9,9 +9,7 @@
 Alhambra::Alhambra() : SolVariantGame(SOL_ALHAMBRA) {}
 
 bool Alhambra::AcceptsSavedState(const uint8_t* state, std::size_t size) {
-  SolVariantState read;
-  return ::ReadVariantBlock(GetAlhambraLayout(), GetAlhambraLimits(), state, size, read) ==
-         SolBlockFault::kNone;
+  return AcceptsVariantBlock(GetAlhambraLayout(), GetAlhambraLimits(), state, size);
 }
 
 void Alhambra::ReadOptions() {

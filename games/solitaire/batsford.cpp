@@ -19,9 +19,7 @@ bool IsOneLowerOtherColor(SolCard* top, SolCard* card) {
 Batsford::Batsford() : SolVariantGame(SOL_BATSFORD) {}
 
 bool Batsford::AcceptsSavedState(const uint8_t* state, std::size_t size) {
-  SolVariantState read;
-  return ::ReadVariantBlock(GetBatsfordLayout(), GetBatsfordLimits(), state, size, read) ==
-         SolBlockFault::kNone;
+  return AcceptsVariantBlock(GetBatsfordLayout(), GetBatsfordLimits(), state, size);
 }
 
 void Batsford::ReadOptions() {

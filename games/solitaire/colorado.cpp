@@ -7,9 +7,7 @@
 Colorado::Colorado() : SolVariantGame(SOL_COLORADO) {}
 
 bool Colorado::AcceptsSavedState(const uint8_t* state, std::size_t size) {
-  SolVariantState read;
-  return ::ReadVariantBlock(GetColoradoLayout(), GetColoradoLimits(), state, size, read) ==
-         SolBlockFault::kNone;
+  return AcceptsVariantBlock(GetColoradoLayout(), GetColoradoLimits(), state, size);
 }
 
 void Colorado::ReadOptions() {

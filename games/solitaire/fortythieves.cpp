@@ -7,9 +7,7 @@
 FortyThieves::FortyThieves() : SolVariantGame(SOL_FORTYTHIEVES) {}
 
 bool FortyThieves::AcceptsSavedState(const uint8_t* state, std::size_t size) {
-  SolVariantState read;
-  return ::ReadVariantBlock(GetFortyThievesLayout(), GetFortyThievesLimits(), state, size, read) ==
-         SolBlockFault::kNone;
+  return AcceptsVariantBlock(GetFortyThievesLayout(), GetFortyThievesLimits(), state, size);
 }
 
 void FortyThieves::ReadOptions() {

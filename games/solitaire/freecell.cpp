@@ -23,9 +23,7 @@ bool IsOneLowerOtherColor(SolCard* top, SolCard* card) {
 FreeCell::FreeCell() : SolVariantGame(SOL_FREECELL) {}
 
 bool FreeCell::AcceptsSavedState(const uint8_t* state, std::size_t size) {
-  SolVariantState read;
-  return ::ReadVariantBlock(GetFreeCellLayout(), GetFreeCellLimits(), state, size, read) ==
-         SolBlockFault::kNone;
+  return AcceptsVariantBlock(GetFreeCellLayout(), GetFreeCellLimits(), state, size);
 }
 
 SolitaireSearchState* FreeCell::CreateSearchState() {

@@ -20,9 +20,7 @@ bool IsEmptyColumn(SolHand* pile) {
 MtOlympus::MtOlympus() : SolVariantGame(SOL_MTOLYMPUS) {}
 
 bool MtOlympus::AcceptsSavedState(const uint8_t* state, std::size_t size) {
-  SolVariantState read;
-  return ::ReadVariantBlock(GetMtOlympusLayout(), GetMtOlympusLimits(), state, size, read) ==
-         SolBlockFault::kNone;
+  return AcceptsVariantBlock(GetMtOlympusLayout(), GetMtOlympusLimits(), state, size);
 }
 
 void MtOlympus::ReadOptions() {

@@ -20,9 +20,7 @@ bool IsOneHigherOtherColor(SolCard* top, SolCard* card) {
 RedBlack::RedBlack() : SolVariantGame(SOL_REDBLACK) {}
 
 bool RedBlack::AcceptsSavedState(const uint8_t* state, std::size_t size) {
-  SolVariantState read;
-  return ::ReadVariantBlock(GetRedBlackLayout(), GetRedBlackLimits(), state, size, read) ==
-         SolBlockFault::kNone;
+  return AcceptsVariantBlock(GetRedBlackLayout(), GetRedBlackLimits(), state, size);
 }
 
 void RedBlack::ReadOptions() {

@@ -9,9 +9,7 @@
 Sultan::Sultan() : SolVariantGame(SOL_SULTAN) {}
 
 bool Sultan::AcceptsSavedState(const uint8_t* state, std::size_t size) {
-  SolVariantState read;
-  return ::ReadVariantBlock(GetSultanLayout(), GetSultanLimits(), state, size, read) ==
-         SolBlockFault::kNone;
+  return AcceptsVariantBlock(GetSultanLayout(), GetSultanLimits(), state, size);
 }
 
 void Sultan::ReadOptions() {

@@ -18,9 +18,7 @@ bool IsNextUpOtherColor(SolCard* below, SolCard* card) {
 Terrace::Terrace() : SolVariantGame(SOL_TERRACE) {}
 
 bool Terrace::AcceptsSavedState(const uint8_t* state, std::size_t size) {
-  SolVariantState read;
-  return ::ReadVariantBlock(GetTerraceLayout(), GetTerraceLimits(), state, size, read) ==
-         SolBlockFault::kNone;
+  return AcceptsVariantBlock(GetTerraceLayout(), GetTerraceLimits(), state, size);
 }
 
 void Terrace::ReadOptions() {

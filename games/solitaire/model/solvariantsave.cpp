@@ -212,3 +212,9 @@ SolBlockFault ReadVariantBlock(const SolVariantLayout& layout, const SolVariantL
   if (fault == SolBlockFault::kNone) state = read;
   return fault;
 }
+
+bool AcceptsVariantBlock(const SolVariantLayout& layout, const SolVariantLimits& limits,
+                         const uint8_t* in, std::size_t size) {
+  SolVariantState read;
+  return ReadVariantBlock(layout, limits, in, size, read) == SolBlockFault::kNone;
+}

@@ -100,3 +100,7 @@ void WriteVariantState(const SolVariantLayout& layout, const SolVariantState& st
 // the block passes.
 SolBlockFault ReadVariantBlock(const SolVariantLayout& layout, const SolVariantLimits& limits,
                                const uint8_t* in, std::size_t size, SolVariantState& state);
+
+// Whether a whole block passes the reader.
+bool AcceptsVariantBlock(const SolVariantLayout& layout, const SolVariantLimits& limits,
+                         const uint8_t* in, std::size_t size);
