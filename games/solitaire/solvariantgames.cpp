@@ -1,9 +1,12 @@
 // The further solitaire games as the room's factory makes them.
 
+#include "games/solitaire/eight.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/model/solvariants.h"
+#include "games/solitaire/penguin.h"
+#include "games/solitaire/seahaven.h"
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/solvariantgame.h"
 
@@ -21,6 +24,12 @@ void RegisterSolitaireVariants() {
                                             nullptr, &Klondike::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_FREECELL, {&Make<FreeCell>, GetVariantSaveBytes(SOL_FREECELL),
                                             &FreeCell::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_EIGHT, {&Make<Eight>, GetVariantSaveBytes(SOL_EIGHT), &Eight::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_SEAHAVEN, {&Make<SeaHaven>, GetVariantSaveBytes(SOL_SEAHAVEN),
+                                            &SeaHaven::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_PENGUIN, {&Make<Penguin>, GetVariantSaveBytes(SOL_PENGUIN), &Penguin::AcceptsSavedState});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {
