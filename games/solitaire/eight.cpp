@@ -4,6 +4,7 @@
 #include "games/solitaire/model/soleight.h"
 #include "games/solitaire/model/solrules.h"
 #include "games/solitaire/model/soltypes.h"
+#include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solhand.h"
 
 namespace {
@@ -15,6 +16,7 @@ const SolCellShape kShape = {EIGHT_COLUMNS,          EIGHT_FIRST_CELL, EIGHT_CEL
 constexpr int32_t kLastDealColumn = 3;
 constexpr int32_t kLastReserve = EIGHT_FIRST_CELL + 3;
 constexpr int32_t kReserveDealColumnCards = 6;
+constexpr int32_t kButtonX = 80, kButtonY = 105;
 
 }  // namespace
 
@@ -45,6 +47,12 @@ void Eight::SetEmptyColumnRule() {
 void Eight::CreateHands() {
   SolCellGame::CreateHands();
   SetEmptyColumnRule();
+}
+
+void Eight::PlaceButtons() {
+  // A little lower than the other games put them, clear of the reserves' row.
+  if (newGameButton) newGameButton->MoveTo(kButtonX, kButtonY);
+  if (undoButton) undoButton->MoveTo(kButtonX, kButtonY);
 }
 
 bool Eight::IsDealComplete(SolHand* hand) {

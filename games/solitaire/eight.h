@@ -15,6 +15,7 @@ class Eight : public SolCellGame {
 
   void ReadOptions() override;
   void CreateHands() override;
+  void PlaceButtons() override;
   bool IsDealComplete(SolHand* hand) override;
   int32_t GetNextDealHand(int32_t hand) override;
   void OptionsChanged() override;

@@ -5,6 +5,7 @@
 #include "games/solitaire/model/penguinsearch.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/solcard.h"
+#include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solhand.h"
 #include "gexlib/platform/random.h"
 
@@ -14,6 +15,7 @@ const SolCellShape kShape = {PENGUIN_COLUMNS,          PENGUIN_FIRST_CELL, PENGU
                              PENGUIN_FIRST_FOUNDATION, &GetPenguinLayout,  &GetPenguinLimits};
 constexpr int32_t kDealtFoundations = 3;
 constexpr int32_t kLastDealtFoundation = PENGUIN_FIRST_FOUNDATION + kDealtFoundations - 1;
+constexpr int32_t kNewGameX = 195, kUndoX = -31, kButtonY = 145;
 
 // The lowest card of the run at the top of the column: each card above it lies on it by the
 // column's rule.
@@ -49,6 +51,12 @@ bool Penguin::GetRuleFlag(int32_t option) {
   if (option == PENGUIN_OPTION_FILLING_RESTRICTED) return fillingRestricted;
   if (option == PENGUIN_OPTION_FOURTH_FIRST) return fourthFirst;
   return winningHand;
+}
+
+void Penguin::PlaceButtons() {
+  // Below the row of cells, the new-game button to the right and the undo button to the left.
+  if (newGameButton) newGameButton->MoveTo(kNewGameX, kButtonY);
+  if (undoButton) undoButton->MoveTo(kUndoX, kButtonY);
 }
 
 void Penguin::ApplySearchDeal(SolitaireSearchState* state) {

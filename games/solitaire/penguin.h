@@ -17,6 +17,7 @@ class Penguin : public SolCellGame {
 
   void ReadOptions() override;
   bool GetRuleFlag(int32_t option) override;
+  void PlaceButtons() override;
   void BeginDeal() override;
   int32_t GetFirstDealHand() override { return PENGUIN_FIRST_FOUNDATION; }
   int32_t GetNextDealHand(int32_t hand) override;
