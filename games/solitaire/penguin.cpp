@@ -15,7 +15,7 @@ const SolCellShape kShape = {PENGUIN_COLUMNS,          PENGUIN_FIRST_CELL, PENGU
                              PENGUIN_FIRST_FOUNDATION, &GetPenguinLayout,  &GetPenguinLimits};
 constexpr int32_t kDealtFoundations = 3;
 constexpr int32_t kLastDealtFoundation = PENGUIN_FIRST_FOUNDATION + kDealtFoundations - 1;
-constexpr int32_t kNewGameX = 195, kUndoX = -31, kButtonY = 145;
+constexpr int32_t kUndoX = 186, kUndoY = 60;
 
 // The lowest card of the run at the top of the column: each card above it lies on it by the
 // column's rule.
@@ -54,9 +54,9 @@ bool Penguin::GetRuleFlag(int32_t option) {
 }
 
 void Penguin::PlaceButtons() {
-  // Below the row of cells, the new-game button to the right and the undo button to the left.
-  if (newGameButton) newGameButton->MoveTo(kNewGameX, kButtonY);
-  if (undoButton) undoButton->MoveTo(kUndoX, kButtonY);
+  // The row of cells reaches under the undo button's usual place: it goes above the new-game
+  // button, right of the cells.
+  if (undoButton) undoButton->MoveTo(kUndoX, kUndoY);
 }
 
 void Penguin::ApplySearchDeal(SolitaireSearchState* state) {
