@@ -1,6 +1,6 @@
 // The frame of the games whose columns are dealt face up beside single-card cells and four
-// foundations (Eight Off, Seahaven Towers, Penguin): the saved block of the game's layout, the win
-// and the moves-left test over the piles' own rules.
+// foundations (FreeCell, Eight Off, Seahaven Towers, Penguin): the saved block of the game's
+// layout, the win and the moves-left test over the piles' own rules.
 #pragma once
 
 #include <cstddef>
