@@ -1,12 +1,14 @@
 // The winnable-deal search's costs: one shuffle of a deal, a deal into the piles with its record,
-// and one whole try of the FreeCell and Klondike searches.
+// and one whole try of the FreeCell, Klondike, Eight Off, Seahaven Towers and Penguin searches.
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 
+#include "games/solitaire/model/eightsearch.h"
 #include "games/solitaire/model/freecellsearch.h"
 #include "games/solitaire/model/klondikesearch.h"
+#include "games/solitaire/model/penguinsearch.h"
 
 namespace {
 
@@ -44,5 +46,23 @@ void BM_TryDealKlondike(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
 }
 BENCHMARK(BM_TryDealKlondike)->Unit(benchmark::kMicrosecond);
+
+void BM_TryDealEight(benchmark::State& state) {
+  EightSearchState search(1, [] { return EightSearchOptions{}; });
+  for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
+}
+BENCHMARK(BM_TryDealEight)->Unit(benchmark::kMicrosecond);
+
+void BM_TryDealSeahaven(benchmark::State& state) {
+  SeahavenSearchState search(1);
+  for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
+}
+BENCHMARK(BM_TryDealSeahaven)->Unit(benchmark::kMicrosecond);
+
+void BM_TryDealPenguin(benchmark::State& state) {
+  PenguinSearchState search(1, [] { return PenguinSearchOptions{}; });
+  for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
+}
+BENCHMARK(BM_TryDealPenguin)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,20 +1,41 @@
 // A further solitaire game's saved block comes from outside: any bytes, of any length, must be
 // judged without a crash or a read past the block, and a block that passes must write back to a
-// block that reads the same.
+// block that reads the same. The first byte picks the game (and Klondike's game type).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "games/solitaire/model/soleight.h"
+#include "games/solitaire/model/solfreecell.h"
 #include "games/solitaire/model/solklondike.h"
+#include "games/solitaire/model/solpenguin.h"
+#include "games/solitaire/model/solseahaven.h"
 #include "games/solitaire/model/solvariantsave.h"
+
+namespace {
+
+struct Game {
+  const SolVariantLayout& (*layout)();
+  SolVariantLimits (*limits)();
+};
+constexpr Game kCellGames[] = {{&GetFreeCellLayout, &GetFreeCellLimits},
+                               {&GetEightLayout, &GetEightLimits},
+                               {&GetSeaHavenLayout, &GetSeaHavenLimits},
+                               {&GetPenguinLayout, &GetPenguinLimits}};
+constexpr int32_t kCellGameCount = int32_t(sizeof kCellGames / sizeof kCellGames[0]);
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
-  const int32_t gameType = data[0] % KLON_GAME_TYPES;
+  const int32_t pick = data[0] % (KLON_GAME_TYPES + kCellGameCount);
   const std::vector<uint8_t> block(data + 1, data + size);
-  const SolVariantLayout& layout = GetKlondikeLayout();
-  const SolVariantLimits limits = GetKlondikeLimits(gameType);
+  const bool klondike = pick < KLON_GAME_TYPES;
+  const SolVariantLayout& layout =
+      klondike ? GetKlondikeLayout() : kCellGames[pick - KLON_GAME_TYPES].layout();
+  const SolVariantLimits limits =
+      klondike ? GetKlondikeLimits(pick) : kCellGames[pick - KLON_GAME_TYPES].limits();
   SolVariantState state;
   if (ReadVariantBlock(layout, limits, block.data(), block.size(), state) != SolBlockFault::kNone)
     return 0;

@@ -2,33 +2,28 @@
 
 #include "games/solitaire/model/freecellsearch.h"
 #include "games/solitaire/model/solfreecell.h"
-#include "games/solitaire/model/solrules.h"
 #include "games/solitaire/solhand.h"
-#include "gexlib/platform/random.h"
 
 namespace {
 
+const SolCellShape kShape = {FC_COLUMNS,          FC_FIRST_CELL,      FC_CELLS,
+                             FC_FIRST_FOUNDATION, &GetFreeCellLayout, &GetFreeCellLimits};
 // Column 3 takes the deal's last card, its seventh.
 constexpr int32_t kLastDealColumn = 3;
 constexpr int32_t kLastColumnCards = 7;
 // The search dialog's "hard".
 constexpr int32_t kSearchDifficulty = 2;
 
-bool IsOneLowerOtherColor(SolCard* top, SolCard* card) {
-  return top && card && card->GetRank() + 1 == top->GetRank() && SolHand::IsOtherColor(top, card);
-}
-
 }  // namespace
 
-FreeCell::FreeCell() : SolVariantGame(SOL_FREECELL) {}
+FreeCell::FreeCell() : SolCellGame(SOL_FREECELL, kShape) {}
 
 bool FreeCell::AcceptsSavedState(const uint8_t* state, std::size_t size) {
-  return AcceptsVariantBlock(GetFreeCellLayout(), GetFreeCellLimits(), state, size);
+  return AcceptsBlock(kShape, state, size);
 }
 
 SolitaireSearchState* FreeCell::CreateSearchState() {
-  // The search's own shuffles start from the program's generator, so deals differ run to run.
-  const uint64_t seed = uint64_t(RandomInt(0x7FFFFFFF)) << 31 | uint64_t(RandomInt(0x7FFFFFFF));
+  const uint64_t seed = NewSearchSeed();
   return new FourFreeSearchState(seed);
 }
 
@@ -48,62 +43,9 @@ int32_t FreeCell::GetNextDealHand(int32_t hand) {
   return hand >= FC_COLUMNS - 1 ? 0 : hand + 1;
 }
 
-void FreeCell::EndDeal() {
-  StampTime(true);
-}
-
-void FreeCell::SaveGame(uint8_t* buffer) {
-  SaveVariantBlock(GetFreeCellLayout(), {}, buffer);
-}
-
-void FreeCell::RestoreGame(const uint8_t* buffer) {
-  ReadOptions();
-  SolVariantState state;
-  if (RestoreSavedTable(GetFreeCellLayout(), GetFreeCellLimits(), buffer, state))
-    ResumeRestoredGame();
-}
-
 void FreeCell::OptionsChanged() {
   const bool hadWinningHand = winningHand;
   const bool untouchedGame = NothingToUndo();
   Solitaire_Game::OptionsChanged();
   if (untouchedGame && winningHand != hadWinningHand) StartNewDeal();
-}
-
-bool FreeCell::IsWon() {
-  return AllCardsHome(FC_FIRST_FOUNDATION, FC_FOUNDATIONS);
-}
-
-bool FreeCell::FitsFoundation(SolCard* card) {
-  return FitsAFoundation(card, FC_FIRST_FOUNDATION, FC_FOUNDATIONS);
-}
-
-bool FreeCell::HasMovesLeft() {
-  bool cellFree = false;
-  for (int32_t c = 0; c < FC_CELLS; ++c) {
-    SolCard* card = Pile(FC_FIRST_CELL + c)->GetTopCard();
-    if (!card) {
-      cellFree = true;
-      continue;
-    }
-    if (FitsFoundation(card)) return true;
-    for (int32_t i = 0; i < FC_COLUMNS; ++i) {
-      SolCard* top = Pile(i)->GetTopCard();
-      if (!top || IsOneLowerOtherColor(top, card)) return true;
-    }
-  }
-  bool columnOccupied = false;
-  for (int32_t i = 0; i < FC_COLUMNS; ++i) columnOccupied = columnOccupied || Pile(i)->Size() > 0;
-  if (columnOccupied && cellFree) return true;
-  for (int32_t i = 0; i < FC_COLUMNS; ++i)
-    if (FitsFoundation(Pile(i)->GetTopCard())) return true;
-  for (int32_t i = 0; i < FC_COLUMNS; ++i) {
-    SolCard* top = Pile(i)->GetTopCard();
-    if (!top) continue;
-    for (int32_t j = 0; j < FC_COLUMNS; ++j) {
-      SolCard* other = Pile(j)->GetTopCard();
-      if (!other || (j != i && IsOneLowerOtherColor(top, other))) return true;
-    }
-  }
-  return false;
 }

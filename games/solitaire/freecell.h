@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "games/solitaire/solvariantgame.h"
+#include "games/solitaire/solcellgame.h"
 
-class FreeCell : public SolVariantGame {
+class FreeCell : public SolCellGame {
  public:
   FreeCell();
 
@@ -17,20 +17,10 @@ class FreeCell : public SolVariantGame {
   void ReadOptions() override;
   bool IsDealComplete(SolHand* hand) override;
   int32_t GetNextDealHand(int32_t hand) override;
-  void EndDeal() override;
-  void SaveGame(uint8_t* buffer) override;
-  void RestoreGame(const uint8_t* buffer) override;
   void OptionsChanged() override;
-  bool IsWon() override;
-  bool HasMovesLeft() override;
   bool WantsWinnableDeal() override { return winningHand; }
   SolitaireSearchState* CreateSearchState() override;
   int32_t GetSearchDifficulty() override;
 
   bool winningHand = false;
-
- private:
-  SolHand* Pile(int32_t index) { return GetHand(index); }
-  // The card fits a foundation: on its suit's card one rank lower, or an ace on an empty one.
-  bool FitsFoundation(SolCard* card);
 };

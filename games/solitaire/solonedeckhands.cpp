@@ -101,9 +101,11 @@ constexpr SolPileRow kEightRows[] = {
      EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, {7, 7, 7, 7, 6, 6, 6, 6}, O},
     {8, 15, RESERVE, {48, 126, 204, 282, 360, 438, 516, 594}, 394, DOWN, false, 1, BUILD_ANY,
      EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD, true, 0, {1, 1, 1, 1, 0, 0, 0, 0}, O},
-    {16, 19, FOUNDATION, 720, {39, 151, 263, 375}, DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_ACE,
+    {16, 19, FOUNDATION, 720, {118, 222, 326, 430}, DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_ACE,
      TAKE_NEVER, MOVE_TOP_CARD, true, 0, 0, BO},
 };
+// The foundations start below the player's portrait, which stands in the table's top right corner,
+// and end above the buttons.
 constexpr SolPileTable kEight = {kEightRows, 18};
 
 constexpr SolPileRow kEliminatorRows[] = {

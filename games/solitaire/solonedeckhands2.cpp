@@ -88,14 +88,15 @@ constexpr SolPileRow kScorpionRows[] = {
 // clang-format on
 constexpr SolPileTable kScorpion = {kScorpionRows, 17, 20, 2};
 
+// The top row ends left of the player's portrait in the table's top right corner.
 // clang-format off
 constexpr SolPileRow kSeaHavenRows[] = {
     {0, 9, PILE_TABLEAU, {10, 88, 166, 244, 323, 401, 480, 558, 636, 714}, 130, SOL_FAN_DOWN, true,
      18, BUILD_DOWN_IN_SUIT, EMPTY_KING, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 5,
      SOL_VIEW_OUTLINE},
-    {10, 13, PILE_RESERVE, {249, 328, 406, 485}, 10, SOL_FAN_DOWN, true, 1, BUILD_ANY, EMPTY_ANY,
+    {10, 13, PILE_RESERVE, {197, 275, 353, 431}, 10, SOL_FAN_DOWN, true, 1, BUILD_ANY, EMPTY_ANY,
      TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 0, SOL_VIEW_OUTLINE},
-    {14, 17, PILE_FOUNDATION, {20, 98, 631, 709}, 10, SOL_FAN_DOWN, false, 13, BUILD_UP_IN_SUIT,
+    {14, 17, PILE_FOUNDATION, {10, 88, 540, 618}, 10, SOL_FAN_DOWN, false, 13, BUILD_UP_IN_SUIT,
      EMPTY_ACE, TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
 };
 // clang-format on

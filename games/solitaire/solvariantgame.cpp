@@ -6,6 +6,7 @@
 #include "games/solitaire/solstock.h"
 #include "games/solitaire/soltablehand.h"
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/random.h"
 
 SolVariantGame::SolVariantGame(int32_t gameType)
     : type(gameType), pileClass(FindSolPileClass(gameType)) {
@@ -55,6 +56,10 @@ bool SolVariantGame::FitsAFoundation(SolCard* card, int32_t firstFoundation, int
       return true;
   }
   return false;
+}
+
+uint64_t SolVariantGame::NewSearchSeed() {
+  return uint64_t(RandomInt(0x7FFFFFFF)) << 31 | uint64_t(RandomInt(0x7FFFFFFF));
 }
 
 void SolVariantGame::SaveVariantBlock(const SolVariantLayout& layout,

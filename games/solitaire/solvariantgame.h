@@ -44,6 +44,9 @@ class SolVariantGame : public Solitaire_Game {
   // The own part of a block the room has accepted, read again as the piles will take it.
   bool ReadVariantBlock(const SolVariantLayout& layout, const SolVariantLimits& limits,
                         const uint8_t* block, SolVariantState& state);
+  // A seed for a winnable-deal search, from the program's generator, so that deals differ run to
+  // run while the search's own shuffles repeat for a seed.
+  static uint64_t NewSearchSeed();
   // Rebuilds the table of a restore (the base restore, the common block) and lays every saved card
   // on its pile and slot, the next positions after them; the counters are the game's.
   void RestoreVariantTable(const uint8_t* block, const SolVariantState& state);

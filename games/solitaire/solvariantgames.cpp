@@ -4,13 +4,16 @@
 #include "games/solitaire/alhambra.h"
 #include "games/solitaire/batsford.h"
 #include "games/solitaire/colorado.h"
+#include "games/solitaire/eight.h"
 #include "games/solitaire/fortythieves.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/model/solvariants.h"
 #include "games/solitaire/mtolympus.h"
+#include "games/solitaire/penguin.h"
 #include "games/solitaire/redblack.h"
+#include "games/solitaire/seahaven.h"
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/solvariantgame.h"
 #include "games/solitaire/sultan.h"
@@ -50,6 +53,12 @@ void RegisterSolitaireVariants() {
       SOL_SULTAN, {&Make<Sultan>, GetVariantSaveBytes(SOL_SULTAN), &Sultan::AcceptsSavedState});
   RegisterSolitaireGameClass(
       SOL_TERRACE, {&Make<Terrace>, GetVariantSaveBytes(SOL_TERRACE), &Terrace::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_EIGHT, {&Make<Eight>, GetVariantSaveBytes(SOL_EIGHT), &Eight::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_SEAHAVEN, {&Make<SeaHaven>, GetVariantSaveBytes(SOL_SEAHAVEN),
+                                            &SeaHaven::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_PENGUIN, {&Make<Penguin>, GetVariantSaveBytes(SOL_PENGUIN), &Penguin::AcceptsSavedState});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {

@@ -1,36 +1,72 @@
 // solsearch: runs a seeded winnable-deal search of one variant for a number of tries and prints
-// its wins, losses and time per try; with --emit-fcs it writes every FreeCell deal tried as a
-// board in the text format of Debian's freecell-solver, named by the try and its outcome.
+// its wins, losses and time per try; with --emit-fcs it writes every deal tried of a game that
+// Debian's freecell-solver plays (FreeCell, Eight Off, Seahaven Towers) as a board in its text
+// format, named by the try and its outcome.
 //
-//   solsearch --variant freecell|klondike-three|klondike-one|klondike-oneone|klondike-money
-//             [--seed N] [--tries N] [--emit-fcs DIR]
+//   solsearch --variant NAME [--seed N] [--tries N] [--emit-fcs DIR]
+//   (solsearch --list prints the names)
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "games/solitaire/model/eightsearch.h"
 #include "games/solitaire/model/freecellsearch.h"
 #include "games/solitaire/model/klondikesearch.h"
+#include "games/solitaire/model/penguinsearch.h"
 
 namespace {
 
+// Where a game deals the recorded order, for the board: deal entry i lies in column i % columns
+// for the first columnCards entries, the rest in the cells one each. No columns: no board.
+struct BoardLayout {
+  int32_t columns;
+  int32_t columnCards;
+  int32_t cells;
+};
+
 struct Variant {
   const char* name;
-  int32_t klondikeType;  // -1 for FreeCell
+  std::function<std::unique_ptr<SolPlayoutSearch>(uint64_t seed)> make;
+  BoardLayout board;
 };
-constexpr Variant kVariants[] = {{"freecell", -1},
-                                 {"klondike-three", 0},
-                                 {"klondike-one", 1},
-                                 {"klondike-oneone", 2},
-                                 {"klondike-money", 3}};
+
+template <class Search, class Options>
+std::function<std::unique_ptr<SolPlayoutSearch>(uint64_t)> With(Options options) {
+  return [options](uint64_t seed) {
+    return std::make_unique<Search>(seed, [options] { return options; });
+  };
+}
+
+const Variant kVariants[] = {
+    {"freecell",
+     [](uint64_t seed) { return std::make_unique<FourFreeSearchState>(seed); },
+     {8, 52, 4}},
+    {"klondike-three", With<KlondikeSearchState>(0), {}},
+    {"klondike-one", With<KlondikeSearchState>(1), {}},
+    {"klondike-oneone", With<KlondikeSearchState>(2), {}},
+    {"klondike-money", With<KlondikeSearchState>(3), {}},
+    {"eight", With<EightSearchState>(EightSearchOptions{false, false}), {8, 52, 8}},
+    {"eight-kings", With<EightSearchState>(EightSearchOptions{true, false}), {8, 52, 8}},
+    {"eight-reserves", With<EightSearchState>(EightSearchOptions{false, true}), {8, 48, 8}},
+    {"eight-kings-reserves", With<EightSearchState>(EightSearchOptions{true, true}), {8, 48, 8}},
+    {"seahaven",
+     [](uint64_t seed) { return std::make_unique<SeahavenSearchState>(seed); },
+     {10, 50, 4}},
+    {"penguin", With<PenguinSearchState>(PenguinSearchOptions{false, false}), {}},
+    {"penguin-fourth", With<PenguinSearchState>(PenguinSearchOptions{false, true}), {}},
+    {"penguin-filling", With<PenguinSearchState>(PenguinSearchOptions{true, false}), {}},
+    {"penguin-filling-fourth", With<PenguinSearchState>(PenguinSearchOptions{true, true}), {}},
+};
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: solsearch --variant freecell|klondike-three|klondike-one|klondike-oneone|"
-               "klondike-money [--seed N] [--tries N] [--emit-fcs DIR]\n");
+               "usage: solsearch --variant NAME [--seed N] [--tries N] [--emit-fcs DIR]\n"
+               "       solsearch --list\n");
   return 2;
 }
 
@@ -40,16 +76,25 @@ std::string CardText(SearchCard code) {
   return {kRanks[solsearch::GetRank(code)], kSuits[solsearch::GetSuit(code)]};
 }
 
-// The board as dealt: FreeCell deals one card to each column in turn, so deal entry i lies in
-// column i % 8, bottom card first on each line.
-bool EmitBoard(const std::string& folder, int32_t tryNumber, bool won, const SearchCard* deal) {
+// The board as dealt: the cells' line (when the game starts with cards in them), then each
+// column, bottom card first.
+bool EmitBoard(const std::string& folder, int32_t tryNumber, bool won, const SearchCard* deal,
+               const BoardLayout& board) {
   char name[64];
   std::snprintf(name, sizeof name, "/deal-%06d-%s.txt", tryNumber, won ? "won" : "lost");
   FILE* file = std::fopen((folder + name).c_str(), "w");
   if (!file) return false;
-  for (int32_t column = 0; column < 8; ++column) {
+  if (board.columnCards < SEARCH_DECK_SIZE) {
+    std::string line = "Freecells:";
+    for (int32_t c = 0; c < board.cells; ++c) {
+      const int32_t i = board.columnCards + c;
+      line += ' ' + (i < SEARCH_DECK_SIZE ? CardText(deal[i]) : std::string("-"));
+    }
+    std::fprintf(file, "%s\n", line.c_str());
+  }
+  for (int32_t column = 0; column < board.columns; ++column) {
     std::string line;
-    for (int32_t i = column; i < SEARCH_DECK_SIZE; i += 8) {
+    for (int32_t i = column; i < board.columnCards; i += board.columns) {
       if (!line.empty()) line += ' ';
       line += CardText(deal[i]);
     }
@@ -67,7 +112,10 @@ int main(int argc, char** argv) {
   std::string emitFolder;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
-    if (!std::strcmp(argv[i], "--variant") && hasValue) {
+    if (!std::strcmp(argv[i], "--list")) {
+      for (const Variant& v : kVariants) std::printf("%s\n", v.name);
+      return 0;
+    } else if (!std::strcmp(argv[i], "--variant") && hasValue) {
       const char* name = argv[++i];
       for (const Variant& v : kVariants)
         if (!std::strcmp(v.name, name)) variant = &v;
@@ -83,18 +131,12 @@ int main(int argc, char** argv) {
     }
   }
   if (!variant || tries < 1) return Usage();
-  if (!emitFolder.empty() && variant->klondikeType >= 0) {
-    std::fprintf(stderr, "solsearch: --emit-fcs writes FreeCell boards only\n");
+  if (!emitFolder.empty() && variant->board.columns == 0) {
+    std::fprintf(stderr, "solsearch: freecell-solver does not play %s\n", variant->name);
     return 2;
   }
 
-  std::unique_ptr<SolPlayoutSearch> search;
-  if (variant->klondikeType < 0) {
-    search = std::make_unique<FourFreeSearchState>(seed);
-  } else {
-    const int32_t type = variant->klondikeType;
-    search = std::make_unique<KlondikeSearchState>(seed, [type] { return type; });
-  }
+  const std::unique_ptr<SolPlayoutSearch> search = variant->make(seed);
   long wins = 0, losses = 0, gaveUp = 0, firstWin = 0;
   const auto start = std::chrono::steady_clock::now();
   for (long t = 1; t <= tries; ++t) {
@@ -107,7 +149,8 @@ int main(int argc, char** argv) {
     } else {
       ++losses;
     }
-    if (!emitFolder.empty() && !EmitBoard(emitFolder, int32_t(t), won, search->Deal())) {
+    if (!emitFolder.empty() &&
+        !EmitBoard(emitFolder, int32_t(t), won, search->Deal(), variant->board)) {
       std::fprintf(stderr, "solsearch: cannot write into %s\n", emitFolder.c_str());
       return 1;
     }

@@ -66,6 +66,9 @@ struct SolVariantLimits {
   std::vector<int32_t> counterMax;
 };
 
+// The limits of a game whose piles hold no more cards than their slots and that keeps no counter.
+SolVariantLimits GetSlotLimits(const SolVariantLayout& layout);
+
 // Why a block was refused, the first fault found in field order.
 enum class SolBlockFault : int32_t {
   kNone = 0,
