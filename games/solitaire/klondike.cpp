@@ -179,17 +179,7 @@ void Klondike::ShowAmount() {
 }
 
 void Klondike::Undo() {
-  bool undoesReset = false;
-  if (deck->moveCounter > 0) {
-    const int32_t move = deck->moveCounter - 1;
-    for (int32_t i = 0; i < deck->Size(); ++i) {
-      SolCard* card = deck->GetCard(i);
-      const SolUndoRecord& record = card->GetUndoRecord(0);
-      if (record.moveNumber != move) continue;
-      undoesReset = record.originPile == KLON_WASTE && card->GetHandIndex() == -1;
-      break;
-    }
-  }
+  const bool undoesReset = UndoTurnsWasteBack(KLON_WASTE);
   Solitaire_Game::Undo();
   if (undoesReset && redealCount > 0) {
     redealCount--;

@@ -1,5 +1,6 @@
 // The further solitaire games as the room's factory makes them.
 
+#include "games/solitaire/canfield.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/model/soltypes.h"
@@ -21,6 +22,8 @@ void RegisterSolitaireVariants() {
                                             nullptr, &Klondike::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_FREECELL, {&Make<FreeCell>, GetVariantSaveBytes(SOL_FREECELL),
                                             &FreeCell::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_CANFIELD, {&Make<Canfield>, GetVariantSaveBytes(SOL_CANFIELD),
+                                            &Canfield::AcceptsSavedState});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -223,6 +224,7 @@ TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlockAndWhetherItIsBuilt
       {"FortyThieves", 19, 1876}, {"MtOlympus", 25, 1952},    {"RedBlack", 17, 2508},
       {"TwoPkSpider", 10, 1696},  {"Sultan", 18, 1732},       {"Terrace", 19, 1876},
   };
+  const int32_t kBuilt[] = {SOL_KLONDIKE, SOL_FREECELL, SOL_CANFIELD};
   for (int32_t type = 0; type < SOL_NUM_VARIANTS; ++type) {
     const Row& row = rows[type];
     EXPECT_STREQ(GetVariantClassName(type), row.className);
@@ -232,7 +234,8 @@ TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlockAndWhetherItIsBuilt
     const SolVariantStatus status = GetSolitaireVariantStatus(type);
     EXPECT_EQ(status.handCount, row.piles) << row.className;
     EXPECT_EQ(status.saveBytes, row.saveBytes) << row.className;
-    EXPECT_EQ(status.built, type == SOL_KLONDIKE || type == SOL_FREECELL) << row.className;
+    EXPECT_EQ(status.built, std::count(std::begin(kBuilt), std::end(kBuilt), type) == 1)
+        << row.className;
   }
   const SolGameClass* klondike = FindSolitaireGameClass(SOL_KLONDIKE);
   ASSERT_NE(klondike, nullptr);

@@ -1,0 +1,100 @@
+// The won tries of the searches of the stock-and-reserve games played again on the real tables:
+// every logged move goes through the stock, the reset button and drag and drop, the reserve's or
+// trunk's refills happen by themselves, and the game must end won.
+#include <gtest/gtest.h>
+
+#include "games/solitaire/canfield.h"
+#include "games/solitaire/model/canfieldsearch.h"
+#include "games/solitaire/model/solcanfield.h"
+#include "games/solitaire/soldisplays.h"
+#include "games/solitaire/solhand.h"
+#include "games/solitaire/solstock.h"
+#include "tests/games/solitaire/searchreplay_fixture.h"
+
+namespace {
+
+class ReserveReplayTest : public soltest::SearchReplayTest {
+ protected:
+  // A click of the stock that must put cards on the pile.
+  bool ClickStockOnto(SolHand* target) {
+    const int32_t before = target->Size();
+    solGame->stock->DealCards();
+    Settle();
+    return target->Size() > before;
+  }
+  bool Reset(StockResetButton* button) {
+    if (!button->IsVisible()) return false;
+    button->Click();
+    Settle();
+    return solGame->stock->GetCount() > 0;
+  }
+  // Drags the card onto the pile; true when it landed there.
+  bool Play(SolCard* card, SolHand* to) {
+    if (!card) return false;
+    DragOnto(card, to);
+    return card->pile == to;
+  }
+};
+
+int32_t CanfieldPile(int32_t pile) {
+  using S = CanfieldSearchState;
+  if (pile == S::RESERVE) return CANF_RESERVE;
+  if (pile == S::FLIP) return CANF_FLIP;
+  if (pile >= S::FOUNDATION0) return CANF_FIRST_FOUNDATION + pile - S::FOUNDATION0;
+  return pile - S::HAND0;
+}
+
+// The card of a column that goes onto another as the search chose it: from the top down the
+// first that fits, with whole builds only the top card or the whole column.
+SolCard* CanfieldRunBase(SolHand* from, SolHand* to, bool fullBuilds) {
+  SolCard* top = to->GetTopCard();
+  for (int32_t k = from->Size() - 1; k >= 0; --k) {
+    if (fullBuilds && k != 0 && k != from->Size() - 1) continue;
+    SolCard* card = from->GetCard(k);
+    if (!top || to->FitsBuildRule(top, card)) return card;
+  }
+  return nullptr;
+}
+
+TEST_F(ReserveReplayTest, CanfieldPlaysTheSearchsWinsToTheEnd) {
+  for (const bool thirteen : {false, true}) {
+    for (const bool fullBuilds : {false, true}) {
+      SelectType(SOL_CANFIELD);
+      SetOption(CANF_OPTION_THIRTEEN, thirteen);
+      SetOption(CANF_OPTION_FULL_BUILDS, fullBuilds);
+      ASSERT_NE(OpenRoom(), nullptr);
+      auto* canfield = dynamic_cast<Canfield*>(solGame);
+      ASSERT_NE(canfield, nullptr);
+      CanfieldSearchState search(uint64_t(300 + 2 * thirteen + fullBuilds), [=] {
+        return CanfieldSearchRules{GetCanfieldReserveSize(thirteen), fullBuilds};
+      });
+      SolHand* reserve = solGame->GetHand(CANF_RESERVE);
+      // The reserve refilled an emptied column by itself; the search makes that its next move.
+      bool refilled = false;
+      ReplayWins(
+          &search, thirteen ? "Canfield, thirteen" : "Canfield",
+          [&](const SearchMove& move) {
+            if (move.from == CanfieldSearchState::RESERVE && refilled) {
+              refilled = false;
+              return move.to <= CanfieldSearchState::HAND_LAST;
+            }
+            refilled = false;
+            if (move.from == CanfieldSearchState::STOCK)
+              return ClickStockOnto(solGame->GetHand(CANF_FLIP));
+            if (move.to == CanfieldSearchState::STOCK) return Reset(canfield->GetResetButton());
+            SolHand* from = solGame->GetHand(CanfieldPile(move.from));
+            SolHand* to = solGame->GetHand(CanfieldPile(move.to));
+            const bool columns = from->kind == PILE_TABLEAU && to->kind == PILE_TABLEAU;
+            const int32_t reserveBefore = reserve->Size();
+            const bool landed =
+                Play(columns ? CanfieldRunBase(from, to, fullBuilds) : from->GetTopCard(), to);
+            refilled = move.from != CanfieldSearchState::RESERVE && reserve->Size() < reserveBefore;
+            return landed;
+          },
+          10);
+      solShell->SwitchRoom(-1);
+    }
+  }
+}
+
+}  // namespace
