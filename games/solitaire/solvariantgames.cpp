@@ -1,5 +1,6 @@
 // The further solitaire games as the room's factory makes them.
 
+#include "games/solitaire/bristol.h"
 #include "games/solitaire/canfield.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
@@ -22,6 +23,8 @@ void RegisterSolitaireVariants() {
                                             nullptr, &Klondike::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_FREECELL, {&Make<FreeCell>, GetVariantSaveBytes(SOL_FREECELL),
                                             &FreeCell::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_BRISTOL, {&Make<Bristol>, GetVariantSaveBytes(SOL_BRISTOL), &Bristol::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_CANFIELD, {&Make<Canfield>, GetVariantSaveBytes(SOL_CANFIELD),
                                             &Canfield::AcceptsSavedState});
 }

@@ -3,8 +3,11 @@
 // trunk's refills happen by themselves, and the game must end won.
 #include <gtest/gtest.h>
 
+#include "games/solitaire/bristol.h"
 #include "games/solitaire/canfield.h"
+#include "games/solitaire/model/bristolsearch.h"
 #include "games/solitaire/model/canfieldsearch.h"
+#include "games/solitaire/model/solbristol.h"
 #include "games/solitaire/model/solcanfield.h"
 #include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solhand.h"
@@ -90,6 +93,38 @@ TEST_F(ReserveReplayTest, CanfieldPlaysTheSearchsWinsToTheEnd) {
                 Play(columns ? CanfieldRunBase(from, to, fullBuilds) : from->GetTopCard(), to);
             refilled = move.from != CanfieldSearchState::RESERVE && reserve->Size() < reserveBefore;
             return landed;
+          },
+          10);
+      solShell->SwitchRoom(-1);
+    }
+  }
+}
+
+int32_t BristolPile(int32_t pile) {
+  using S = BristolSearchState;
+  if (pile >= S::FLIP0) return BRIS_FIRST_FLIP + pile - S::FLIP0;
+  if (pile >= S::FOUNDATION0) return BRIS_FIRST_FOUNDATION + pile - S::FOUNDATION0;
+  return pile - S::HAND0;
+}
+
+TEST_F(ReserveReplayTest, BristolPlaysTheSearchsWinsToTheEnd) {
+  for (const bool inSuit : {false, true}) {
+    for (const bool kingsFill : {false, true}) {
+      SelectType(SOL_BRISTOL);
+      SetOption(BRIS_OPTION_IN_SUIT, inSuit);
+      SetOption(BRIS_OPTION_KINGS_FILL, kingsFill);
+      ASSERT_NE(OpenRoom(), nullptr);
+      ASSERT_NE(dynamic_cast<Bristol*>(solGame), nullptr);
+      BristolSearchState search(uint64_t(400 + 2 * inSuit + kingsFill), [=] {
+        return BristolSearchRules{inSuit, kingsFill};
+      });
+      ReplayWins(
+          &search, inSuit ? "Bristol, in suit" : "Bristol",
+          [&](const SearchMove& move) {
+            if (move.from == BristolSearchState::STOCK)
+              return ClickStockOnto(solGame->GetHand(BRIS_FIRST_FLIP));
+            SolHand* from = solGame->GetHand(BristolPile(move.from));
+            return Play(from->GetTopCard(), solGame->GetHand(BristolPile(move.to)));
           },
           10);
       solShell->SwitchRoom(-1);
