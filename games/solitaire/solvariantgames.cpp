@@ -2,6 +2,7 @@
 
 #include "games/solitaire/bristol.h"
 #include "games/solitaire/canfield.h"
+#include "games/solitaire/eagle.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/model/soltypes.h"
@@ -27,6 +28,8 @@ void RegisterSolitaireVariants() {
       SOL_BRISTOL, {&Make<Bristol>, GetVariantSaveBytes(SOL_BRISTOL), &Bristol::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_CANFIELD, {&Make<Canfield>, GetVariantSaveBytes(SOL_CANFIELD),
                                             &Canfield::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_EAGLE, {&Make<Eagle>, GetVariantSaveBytes(SOL_EAGLE), &Eagle::AcceptsSavedState});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {

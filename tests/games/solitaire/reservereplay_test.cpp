@@ -5,10 +5,13 @@
 
 #include "games/solitaire/bristol.h"
 #include "games/solitaire/canfield.h"
+#include "games/solitaire/eagle.h"
 #include "games/solitaire/model/bristolsearch.h"
 #include "games/solitaire/model/canfieldsearch.h"
+#include "games/solitaire/model/eaglesearch.h"
 #include "games/solitaire/model/solbristol.h"
 #include "games/solitaire/model/solcanfield.h"
+#include "games/solitaire/model/soleagle.h"
 #include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/solstock.h"
@@ -129,6 +132,61 @@ TEST_F(ReserveReplayTest, BristolPlaysTheSearchsWinsToTheEnd) {
           10);
       solShell->SwitchRoom(-1);
     }
+  }
+}
+
+int32_t EaglePile(int32_t pile) {
+  using S = EagleSearchState;
+  if (pile == S::RESERVE) return EAGLE_TRUNK;
+  if (pile == S::FLIP) return EAGLE_WASTE;
+  if (pile >= S::FOUNDATION0) return EAGLE_FIRST_FOUNDATION + pile - S::FOUNDATION0;
+  return pile - S::HAND0;
+}
+
+// The card of a wing that goes onto another as the search chose it: from the top down the first
+// that fits and leaves the target with no more than three cards.
+SolCard* EagleRunBase(SolHand* from, SolHand* to) {
+  SolCard* top = to->GetTopCard();
+  for (int32_t k = from->Size() - 1; k >= 0; --k) {
+    if (to->Size() + from->Size() - k > EAGLE_WING_CAPACITY) return nullptr;
+    SolCard* card = from->GetCard(k);
+    if (!top || to->FitsBuildRule(top, card)) return card;
+  }
+  return nullptr;
+}
+
+TEST_F(ReserveReplayTest, EaglePlaysTheSearchsWinsToTheEnd) {
+  for (const bool seventeen : {false, true}) {
+    SelectType(SOL_EAGLE);
+    SetOption(EAGLE_OPTION_SEVENTEEN, seventeen);
+    ASSERT_NE(OpenRoom(), nullptr);
+    auto* eagle = dynamic_cast<Eagle*>(solGame);
+    ASSERT_NE(eagle, nullptr);
+    EagleSearchState search(uint64_t(500 + seventeen), [=] { return seventeen; });
+    SolHand* trunk = solGame->GetHand(EAGLE_TRUNK);
+    // The trunk refilled an emptied wing by itself; the search makes that its next move.
+    bool refilled = false;
+    ReplayWins(
+        &search, seventeen ? "Eagle, seventeen" : "Eagle",
+        [&](const SearchMove& move) {
+          if (move.from == EagleSearchState::RESERVE && refilled) {
+            refilled = false;
+            return move.to <= EagleSearchState::HAND_LAST;
+          }
+          refilled = false;
+          if (move.from == EagleSearchState::STOCK)
+            return ClickStockOnto(solGame->GetHand(EAGLE_WASTE));
+          if (move.to == EagleSearchState::STOCK) return Reset(eagle->GetResetButton());
+          SolHand* from = solGame->GetHand(EaglePile(move.from));
+          SolHand* to = solGame->GetHand(EaglePile(move.to));
+          const bool wings = from->kind == PILE_TABLEAU && to->kind == PILE_TABLEAU;
+          const int32_t trunkBefore = trunk->Size();
+          const bool landed = Play(wings ? EagleRunBase(from, to) : from->GetTopCard(), to);
+          refilled = move.from != EagleSearchState::RESERVE && trunk->Size() < trunkBefore;
+          return landed;
+        },
+        10);
+    solShell->SwitchRoom(-1);
   }
 }
 
