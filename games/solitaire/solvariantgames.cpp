@@ -3,6 +3,7 @@
 #include "games/solitaire/bristol.h"
 #include "games/solitaire/canfield.h"
 #include "games/solitaire/eagle.h"
+#include "games/solitaire/fourseasons.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/model/soltypes.h"
@@ -30,6 +31,9 @@ void RegisterSolitaireVariants() {
                                             &Canfield::AcceptsSavedState});
   RegisterSolitaireGameClass(
       SOL_EAGLE, {&Make<Eagle>, GetVariantSaveBytes(SOL_EAGLE), &Eagle::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_FOURSEASONS,
+      {&Make<FourSeasons>, GetVariantSaveBytes(SOL_FOURSEASONS), &FourSeasons::AcceptsSavedState});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {

@@ -6,12 +6,15 @@
 #include "games/solitaire/bristol.h"
 #include "games/solitaire/canfield.h"
 #include "games/solitaire/eagle.h"
+#include "games/solitaire/fourseasons.h"
 #include "games/solitaire/model/bristolsearch.h"
 #include "games/solitaire/model/canfieldsearch.h"
 #include "games/solitaire/model/eaglesearch.h"
+#include "games/solitaire/model/fourseasonssearch.h"
 #include "games/solitaire/model/solbristol.h"
 #include "games/solitaire/model/solcanfield.h"
 #include "games/solitaire/model/soleagle.h"
+#include "games/solitaire/model/solfourseasons.h"
 #include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/solstock.h"
@@ -188,6 +191,29 @@ TEST_F(ReserveReplayTest, EaglePlaysTheSearchsWinsToTheEnd) {
         10);
     solShell->SwitchRoom(-1);
   }
+}
+
+int32_t FourSeasonsPile(int32_t pile) {
+  using S = FourSeasonsSearchState;
+  if (pile == S::FLIP) return SEAS_WASTE;
+  if (pile >= S::FOUNDATION0) return SEAS_FIRST_FOUNDATION + pile - S::FOUNDATION0;
+  return pile - S::HAND0;
+}
+
+TEST_F(ReserveReplayTest, FourSeasonsPlaysTheSearchsWinsToTheEnd) {
+  SelectType(SOL_FOURSEASONS);
+  ASSERT_NE(OpenRoom(), nullptr);
+  ASSERT_NE(dynamic_cast<FourSeasons*>(solGame), nullptr);
+  FourSeasonsSearchState search(600);
+  ReplayWins(
+      &search, "Four Seasons",
+      [&](const SearchMove& move) {
+        if (move.from == FourSeasonsSearchState::STOCK)
+          return ClickStockOnto(solGame->GetHand(SEAS_WASTE));
+        SolHand* from = solGame->GetHand(FourSeasonsPile(move.from));
+        return Play(from->GetTopCard(), solGame->GetHand(FourSeasonsPile(move.to)));
+      },
+      10);
 }
 
 }  // namespace
