@@ -1,8 +1,11 @@
 // solsearch: runs a seeded winnable-deal search of one variant for a number of tries and prints
-// its wins, losses and time per try; with --emit-fcs it writes every FreeCell deal tried as a
-// board in the text format of Debian's freecell-solver, named by the try and its outcome.
+// its wins, losses and time per try (also for each way a try ends); with --emit-fcs it writes every
+// FreeCell deal tried as a board in the text format of Debian's freecell-solver, named by the try
+// and its outcome.
 //
-//   solsearch --variant freecell|klondike-three|klondike-one|klondike-oneone|klondike-money
+//   solsearch --variant freecell|klondike-three|klondike-one|klondike-oneone|klondike-money|
+//                       canfield|canfield-thirteen|canfield-fullbuilds|bristol|bristol-insuit|
+//                       bristol-kingsfill|eagle|eagle-seventeen|fourseasons
 //             [--seed N] [--tries N] [--emit-fcs DIR]
 
 #include <chrono>
@@ -12,6 +15,10 @@
 #include <memory>
 #include <string>
 
+#include "games/solitaire/model/bristolsearch.h"
+#include "games/solitaire/model/canfieldsearch.h"
+#include "games/solitaire/model/eaglesearch.h"
+#include "games/solitaire/model/fourseasonssearch.h"
 #include "games/solitaire/model/freecellsearch.h"
 #include "games/solitaire/model/klondikesearch.h"
 
@@ -19,18 +26,46 @@ namespace {
 
 struct Variant {
   const char* name;
-  int32_t klondikeType;  // -1 for FreeCell
+  int32_t klondikeType;  // -1 for the other games
+  std::unique_ptr<SolPlayoutSearch> (*make)(uint64_t seed);
 };
-constexpr Variant kVariants[] = {{"freecell", -1},
-                                 {"klondike-three", 0},
-                                 {"klondike-one", 1},
-                                 {"klondike-oneone", 2},
-                                 {"klondike-money", 3}};
+template <class Search, class Rules, Rules kRules>
+std::unique_ptr<SolPlayoutSearch> Make(uint64_t seed) {
+  return std::make_unique<Search>(seed, [] { return kRules; });
+}
+template <class Search>
+std::unique_ptr<SolPlayoutSearch> MakeSeeded(uint64_t seed) {
+  return std::make_unique<Search>(seed);
+}
+constexpr Variant kVariants[] = {
+    {"freecell", -1, nullptr},
+    {"klondike-three", 0, nullptr},
+    {"klondike-one", 1, nullptr},
+    {"klondike-oneone", 2, nullptr},
+    {"klondike-money", 3, nullptr},
+    {"canfield", -1,
+     &Make<CanfieldSearchState, CanfieldSearchRules, CanfieldSearchRules{10, false}>},
+    {"canfield-thirteen", -1,
+     &Make<CanfieldSearchState, CanfieldSearchRules, CanfieldSearchRules{13, false}>},
+    {"canfield-fullbuilds", -1,
+     &Make<CanfieldSearchState, CanfieldSearchRules, CanfieldSearchRules{10, true}>},
+    {"bristol", -1,
+     &Make<BristolSearchState, BristolSearchRules, BristolSearchRules{false, false}>},
+    {"bristol-insuit", -1,
+     &Make<BristolSearchState, BristolSearchRules, BristolSearchRules{true, false}>},
+    {"bristol-kingsfill", -1,
+     &Make<BristolSearchState, BristolSearchRules, BristolSearchRules{false, true}>},
+    {"eagle", -1, &Make<EagleSearchState, bool, false>},
+    {"eagle-seventeen", -1, &Make<EagleSearchState, bool, true>},
+    {"fourseasons", -1, &MakeSeeded<FourSeasonsSearchState>},
+};
 
 int Usage() {
   std::fprintf(stderr,
                "usage: solsearch --variant freecell|klondike-three|klondike-one|klondike-oneone|"
-               "klondike-money [--seed N] [--tries N] [--emit-fcs DIR]\n");
+               "klondike-money|canfield|canfield-thirteen|canfield-fullbuilds|bristol|"
+               "bristol-insuit|bristol-kingsfill|eagle|eagle-seventeen|fourseasons [--seed N] "
+               "[--tries N] [--emit-fcs DIR]\n");
   return 2;
 }
 
@@ -83,29 +118,39 @@ int main(int argc, char** argv) {
     }
   }
   if (!variant || tries < 1) return Usage();
-  if (!emitFolder.empty() && variant->klondikeType >= 0) {
+  if (!emitFolder.empty() && std::strcmp(variant->name, "freecell") != 0) {
     std::fprintf(stderr, "solsearch: --emit-fcs writes FreeCell boards only\n");
     return 2;
   }
 
   std::unique_ptr<SolPlayoutSearch> search;
-  if (variant->klondikeType < 0) {
+  if (variant->make) {
+    search = variant->make(seed);
+  } else if (variant->klondikeType < 0) {
     search = std::make_unique<FourFreeSearchState>(seed);
   } else {
     const int32_t type = variant->klondikeType;
     search = std::make_unique<KlondikeSearchState>(seed, [type] { return type; });
   }
   long wins = 0, losses = 0, gaveUp = 0, firstWin = 0;
+  // Seconds spent in the tries that ended each way.
+  double wonSeconds = 0, lostSeconds = 0, gaveUpSeconds = 0;
   const auto start = std::chrono::steady_clock::now();
   for (long t = 1; t <= tries; ++t) {
+    const auto tryStart = std::chrono::steady_clock::now();
     const bool won = search->TryDeal();
+    const double spent =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - tryStart).count();
     if (won) {
       ++wins;
+      wonSeconds += spent;
       if (!firstWin) firstWin = t;
     } else if (search->LastOutcome() == SEARCH_GAVE_UP) {
       ++gaveUp;
+      gaveUpSeconds += spent;
     } else {
       ++losses;
+      lostSeconds += spent;
     }
     if (!emitFolder.empty() && !EmitBoard(emitFolder, int32_t(t), won, search->Deal())) {
       std::fprintf(stderr, "solsearch: cannot write into %s\n", emitFolder.c_str());
@@ -114,10 +159,16 @@ int main(int argc, char** argv) {
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const auto average = [](double total, long count) {
+    return count ? total * 1e6 / double(count) : 0.0;
+  };
   std::printf("variant %s seed %llu tries %ld\n", variant->name, (unsigned long long)seed, tries);
   std::printf("wins %ld (%.2f%%) losses %ld gave-up %ld first-win-at %ld\n", wins,
               100.0 * double(wins) / double(tries), losses, gaveUp, firstWin);
   std::printf("time per try %.2f us; time to a winnable deal %.1f us\n",
               seconds * 1e6 / double(tries), wins ? seconds * 1e6 / double(wins) : 0.0);
+  std::printf("time per won try %.2f us, lost try %.2f us, given-up try %.2f us\n",
+              average(wonSeconds, wins), average(lostSeconds, losses),
+              average(gaveUpSeconds, gaveUp));
   return 0;
 }

@@ -224,7 +224,8 @@ TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlockAndWhetherItIsBuilt
       {"FortyThieves", 19, 1876}, {"MtOlympus", 25, 1952},    {"RedBlack", 17, 2508},
       {"TwoPkSpider", 10, 1696},  {"Sultan", 18, 1732},       {"Terrace", 19, 1876},
   };
-  const int32_t kBuilt[] = {SOL_KLONDIKE, SOL_FREECELL, SOL_BRISTOL, SOL_CANFIELD, SOL_EAGLE, SOL_FOURSEASONS};
+  const int32_t kBuilt[] = {SOL_KLONDIKE, SOL_FREECELL, SOL_BRISTOL,
+                            SOL_CANFIELD, SOL_EAGLE,    SOL_FOURSEASONS};
   for (int32_t type = 0; type < SOL_NUM_VARIANTS; ++type) {
     const Row& row = rows[type];
     EXPECT_STREQ(GetVariantClassName(type), row.className);
