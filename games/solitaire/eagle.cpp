@@ -218,7 +218,9 @@ bool Eagle::FitsFoundation(SolCard* card) {
 }
 
 bool Eagle::HasMovesLeft() {
-  if ((stock && stock->GetCount() > 0) || !stockTurned) return true;
+  // The one turn is a move only while the waste has cards to turn back.
+  if ((stock && stock->GetCount() > 0) || (!stockTurned && Pile(EAGLE_WASTE)->Size() > 0))
+    return true;
   for (int32_t i = 0; i < EAGLE_WINGS; ++i)
     if (FitsFoundation(Pile(i)->GetTopCard())) return true;
   for (int32_t i = 0; i < EAGLE_WINGS; ++i) {

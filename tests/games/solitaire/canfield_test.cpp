@@ -337,4 +337,18 @@ TEST(CanfieldSearchTest, ATryThatGoesRoundTheStockWithoutPlayingACardEndsLost) {
   EXPECT_EQ(search.NumMoves(), 14);
 }
 
+TEST(CanfieldSearchTest, AWholeHandMovesOnlyOntoAnotherHandsCards) {
+  using S = CanfieldSearchState;
+  S search(1, [] { return CanfieldSearchRules{10, false}; });
+  search.StartPlayout();
+  for (int32_t p = 1; p <= S::NUM_PILES; ++p) search.Pile(p).Clear(0);
+  search.Pile(S::HAND0).Deal(MakeCardCode(5, solsearch::kHearts), true);
+  search.Pile(S::HAND0 + 2).Deal(MakeCardCode(6, solsearch::kSpades), true);
+  // Onto the empty hand it would only change places, and two hands could trade it for ever.
+  ASSERT_NE(search.FindRunBase(S::HAND0, S::HAND0 + 1), 0);
+  EXPECT_FALSE(search.IsUsefulRunMove(S::HAND0, S::HAND0 + 1));
+  ASSERT_NE(search.FindRunBase(S::HAND0, S::HAND0 + 2), 0);
+  EXPECT_TRUE(search.IsUsefulRunMove(S::HAND0, S::HAND0 + 2));
+}
+
 }  // namespace

@@ -158,6 +158,8 @@ TEST_F(EagleTest, MovesLeftWhileTheStockMayStillBeTurnedOrACardFitsSomewhere) {
       {"nothing plays", "7H QH", "JH KH", true, false},
       {"the stock may still be turned", "7H QH", "JH KH", false, true},
       {"the waste top goes on a wing", "JH QH", "KH 7H", true, true},
+      // The last case, which the game's end below starts from.
+      {"nor, unturned, with nothing on the waste", "JH KH 7H QH", "", false, false},
   };
   ASSERT_NE(OpenRoom(), nullptr);
   for (const Case& c : cases) {
@@ -177,6 +179,11 @@ TEST_F(EagleTest, MovesLeftWhileTheStockMayStillBeTurnedOrACardFitsSomewhere) {
     ASSERT_EQ(solGame->stock->GetCount(), 0) << c.what;
     EXPECT_EQ(solGame->HasMovesLeft(), c.movesLeft) << c.what;
   }
+  // The end of such a game hides the reset button without counting a turn of the stock.
+  solGame->AfterMove();
+  Settle();
+  EXPECT_TRUE(solGame->gameOver);
+  EXPECT_FALSE(Wing()->stockTurned);
 }
 
 // The base rank is the two, and the hearts' two lies under their ace and king on the first wing:
