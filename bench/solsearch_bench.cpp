@@ -1,11 +1,15 @@
 // The winnable-deal search's costs: one shuffle of a deal, a deal into the piles with its record,
-// and one whole try of the FreeCell, Klondike, Eight Off, Seahaven Towers and Penguin searches.
+// and one whole try of each game's search.
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 
+#include "games/solitaire/model/bristolsearch.h"
+#include "games/solitaire/model/canfieldsearch.h"
+#include "games/solitaire/model/eaglesearch.h"
 #include "games/solitaire/model/eightsearch.h"
+#include "games/solitaire/model/fourseasonssearch.h"
 #include "games/solitaire/model/freecellsearch.h"
 #include "games/solitaire/model/klondikesearch.h"
 #include "games/solitaire/model/penguinsearch.h"
@@ -64,5 +68,28 @@ void BM_TryDealPenguin(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
 }
 BENCHMARK(BM_TryDealPenguin)->Unit(benchmark::kMicrosecond);
+void BM_TryDealCanfield(benchmark::State& state) {
+  CanfieldSearchState search(1, [] { return CanfieldSearchRules{10, false}; });
+  for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
+}
+BENCHMARK(BM_TryDealCanfield)->Unit(benchmark::kMicrosecond);
+
+void BM_TryDealBristol(benchmark::State& state) {
+  BristolSearchState search(1, [] { return BristolSearchRules{false, false}; });
+  for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
+}
+BENCHMARK(BM_TryDealBristol)->Unit(benchmark::kMicrosecond);
+
+void BM_TryDealEagle(benchmark::State& state) {
+  EagleSearchState search(1, [] { return false; });
+  for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
+}
+BENCHMARK(BM_TryDealEagle)->Unit(benchmark::kMicrosecond);
+
+void BM_TryDealFourSeasons(benchmark::State& state) {
+  FourSeasonsSearchState search(1);
+  for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
+}
+BENCHMARK(BM_TryDealFourSeasons)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

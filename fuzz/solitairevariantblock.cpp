@@ -6,36 +6,57 @@
 #include <cstdlib>
 #include <vector>
 
+#include "games/solitaire/model/solbristol.h"
+#include "games/solitaire/model/solcanfield.h"
+#include "games/solitaire/model/soleagle.h"
 #include "games/solitaire/model/soleight.h"
+#include "games/solitaire/model/solfourseasons.h"
 #include "games/solitaire/model/solfreecell.h"
 #include "games/solitaire/model/solklondike.h"
 #include "games/solitaire/model/solpenguin.h"
 #include "games/solitaire/model/solseahaven.h"
+#include "games/solitaire/model/soltwodecks.h"
 #include "games/solitaire/model/solvariantsave.h"
 
 namespace {
 
+// The games whose limits do not depend on their options.
 struct Game {
   const SolVariantLayout& (*layout)();
   SolVariantLimits (*limits)();
 };
-constexpr Game kCellGames[] = {{&GetFreeCellLayout, &GetFreeCellLimits},
-                               {&GetEightLayout, &GetEightLimits},
-                               {&GetSeaHavenLayout, &GetSeaHavenLimits},
-                               {&GetPenguinLayout, &GetPenguinLimits}};
-constexpr int32_t kCellGameCount = int32_t(sizeof kCellGames / sizeof kCellGames[0]);
+constexpr Game kGames[] = {
+    {&GetFreeCellLayout, &GetFreeCellLimits},
+    {&GetEightLayout, &GetEightLimits},
+    {&GetSeaHavenLayout, &GetSeaHavenLimits},
+    {&GetPenguinLayout, &GetPenguinLimits},
+    {&GetCanfieldLayout, &GetCanfieldLimits},
+    {&GetBristolLayout, &GetBristolLimits},
+    {&GetEagleLayout, &GetEagleLimits},
+    {&GetFourSeasonsLayout, &GetFourSeasonsLimits},
+    {&GetAcesKingsLayout, &GetAcesKingsLimits},
+    {&GetAlhambraLayout, &GetAlhambraLimits},
+    {&GetBatsfordLayout, &GetBatsfordLimits},
+    {&GetColoradoLayout, &GetColoradoLimits},
+    {&GetFortyThievesLayout, &GetFortyThievesLimits},
+    {&GetMtOlympusLayout, &GetMtOlympusLimits},
+    {&GetRedBlackLayout, &GetRedBlackLimits},
+    {&GetSultanLayout, &GetSultanLimits},
+    {&GetTerraceLayout, &GetTerraceLimits},
+};
+constexpr int32_t kGameCount = int32_t(sizeof kGames / sizeof kGames[0]);
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
-  const int32_t pick = data[0] % (KLON_GAME_TYPES + kCellGameCount);
+  const int32_t pick = data[0] % (KLON_GAME_TYPES + kGameCount);
   const std::vector<uint8_t> block(data + 1, data + size);
   const bool klondike = pick < KLON_GAME_TYPES;
   const SolVariantLayout& layout =
-      klondike ? GetKlondikeLayout() : kCellGames[pick - KLON_GAME_TYPES].layout();
+      klondike ? GetKlondikeLayout() : kGames[pick - KLON_GAME_TYPES].layout();
   const SolVariantLimits limits =
-      klondike ? GetKlondikeLimits(pick) : kCellGames[pick - KLON_GAME_TYPES].limits();
+      klondike ? GetKlondikeLimits(pick) : kGames[pick - KLON_GAME_TYPES].limits();
   SolVariantState state;
   if (ReadVariantBlock(layout, limits, block.data(), block.size(), state) != SolBlockFault::kNone)
     return 0;

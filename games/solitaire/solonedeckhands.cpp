@@ -56,8 +56,9 @@ constexpr SolPileRow kBristolRows[] = {
      EMPTY_NOTHING, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 3, O},
     {8, 10, FLIP, {233, 324, 418}, 410, DOWN, false, 13, BUILD_NOTHING, EMPTY_ANY, TAKE_ANYWHERE,
      MOVE_TOP_CARD, false, 0, 0, BO},
-    {11, 14, FOUNDATION, 708, {22, 143, 264, 385}, DOWN, false, 13, BUILD_UP, EMPTY_ACE, TAKE_NEVER,
-     MOVE_TOP_CARD, false, 0, 0, BO},
+    // Below the player's picture in the top right corner and above the buttons.
+    {11, 14, FOUNDATION, 708, {114, 216, 318, 420}, DOWN, false, 13, BUILD_UP, EMPTY_ACE,
+     TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, BO},
 };
 constexpr SolPileTable kBristol = {kBristolRows, 18};
 

@@ -62,6 +62,64 @@ uint64_t SolVariantGame::NewSearchSeed() {
   return uint64_t(RandomInt(0x7FFFFFFF)) << 31 | uint64_t(RandomInt(0x7FFFFFFF));
 }
 
+bool SolVariantGame::FitsAFoundationPile(SolCard* card, int32_t firstFoundation, int32_t count) {
+  if (!card) return false;
+  for (int32_t f = 0; f < count; ++f) {
+    SolHand* pile = GetHand(firstFoundation + f);
+    if (!pile) continue;
+    SolCard* top = pile->GetTopCard();
+    if (top ? pile->FitsBuildRule(top, card) : pile->FitsEmptyRule(card)) return true;
+  }
+  return false;
+}
+
+int32_t SolVariantGame::GetFoundationBaseRank(int32_t firstFoundation, int32_t count) {
+  for (int32_t f = 0; f < count; ++f) {
+    SolHand* pile = GetHand(firstFoundation + f);
+    if (pile && pile->emptyRank > 0) return pile->emptyRank;
+  }
+  return 0;
+}
+
+void SolVariantGame::SetFoundationBaseRank(int32_t rank, int32_t firstFoundation, int32_t count) {
+  for (int32_t f = 0; f < count; ++f)
+    if (SolHand* pile = GetHand(firstFoundation + f)) pile->emptyRank = rank;
+}
+
+void SolVariantGame::DealReserve(SolHand* reserve, int32_t count) {
+  if (!reserve) return;
+  dealing = true;
+  for (int32_t n = 0; n < count && deck->GetTopIndex() >= 0; ++n) {
+    auto* card = static_cast<SolCard*>(deck->DealTopCard());
+    if (!card) break;
+    card->MoveTo(reserve->nextX, reserve->nextY);
+    reserve->AddCards(card);
+    // A pile of one card lays it face up; under the top every reserve card lies face down.
+    card->ShowBack();
+    reserve->ComputeMessyPosition();
+  }
+  if (SolCard* top = reserve->GetTopCard()) top->ShowFace();
+  reserve->Relayout(-1);
+  dealing = false;
+}
+
+bool SolVariantGame::UndoTurnsWasteBack(int32_t waste) {
+  if (deck->moveCounter <= 0) return false;
+  // The first card of the move tells: a card of a turn lies in the stock now.
+  const int32_t move = deck->moveCounter - 1;
+  for (int32_t i = 0; i < deck->Size(); ++i) {
+    SolCard* card = deck->GetCard(i);
+    const SolUndoRecord& record = card->GetUndoRecord(0);
+    if (record.moveNumber == move) return record.originPile == waste && card->GetHandIndex() == -1;
+  }
+  return false;
+}
+
+bool SolVariantGame::IsRefillFromReserve(SolCard* card, int32_t reserve) {
+  return card && card->GetUndoRecord(0).originPile == reserve && card->pile &&
+         card->pile->kind == PILE_TABLEAU && card->pile->Size() == 1;
+}
+
 void SolVariantGame::SaveVariantBlock(const SolVariantLayout& layout,
                                       const std::vector<int32_t>& counters, uint8_t* block) {
   if (!block) return;
@@ -99,7 +157,13 @@ void SolVariantGame::RestoreVariantTable(const uint8_t* block, const SolVariantS
   for (std::size_t p = 0; p < state.piles.size(); ++p) {
     SolHand* pile = GetHand(int32_t(p));
     if (!pile) continue;
-    for (int32_t card : state.piles[p]) pile->AddCards(deck->GetCard(card));
+    for (int32_t index : state.piles[p]) {
+      SolCard* card = deck->GetCard(index);
+      // A pile of one card shows it face up; the saved face stands.
+      const bool faceUp = card->IsFaceUp();
+      pile->AddCards(card);
+      if (!faceUp) card->ShowBack();
+    }
     pile->nextX = state.nextX[p];
     pile->nextY = state.nextY[p];
   }

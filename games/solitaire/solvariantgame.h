@@ -38,6 +38,21 @@ class SolVariantGame : public Solitaire_Game {
   // ace, whether the card would go home on one of them now.
   bool AllCardsHome(int32_t firstFoundation, int32_t count);
   bool FitsAFoundation(SolCard* card, int32_t firstFoundation, int32_t count);
+  // Whether the card would go on one of the count foundations from the first by those piles' own
+  // rules: their base rank when empty, their suit and the king-ace wrap.
+  bool FitsAFoundationPile(SolCard* card, int32_t firstFoundation, int32_t count);
+  // The games whose first foundation card sets the rank every foundation starts from: that rank
+  // as the first of the count foundations with one gives it (0 when none has), and every
+  // foundation made to start from a rank.
+  int32_t GetFoundationBaseRank(int32_t firstFoundation, int32_t count);
+  void SetFoundationBaseRank(int32_t rank, int32_t firstFoundation, int32_t count);
+  // Lays the next count cards of the deck top face down on the reserve, its top card face up.
+  void DealReserve(SolHand* reserve, int32_t count);
+  // Whether the move an undo takes back next turned the waste (the pile given) back into the stock.
+  bool UndoTurnsWasteBack(int32_t waste);
+  // Whether the card an undo takes back is a reserve card that refilled an emptied column by
+  // itself: it lies alone on the column.
+  static bool IsRefillFromReserve(SolCard* card, int32_t reserve);
   // Fills the block: the own part from the piles and the counters, then the common block.
   void SaveVariantBlock(const SolVariantLayout& layout, const std::vector<int32_t>& counters,
                         uint8_t* block);

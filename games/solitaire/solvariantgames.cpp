@@ -3,9 +3,13 @@
 #include "games/solitaire/aceskings.h"
 #include "games/solitaire/alhambra.h"
 #include "games/solitaire/batsford.h"
+#include "games/solitaire/bristol.h"
+#include "games/solitaire/canfield.h"
 #include "games/solitaire/colorado.h"
+#include "games/solitaire/eagle.h"
 #include "games/solitaire/eight.h"
 #include "games/solitaire/fortythieves.h"
+#include "games/solitaire/fourseasons.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/model/soltypes.h"
@@ -59,6 +63,15 @@ void RegisterSolitaireVariants() {
                                             &SeaHaven::AcceptsSavedState});
   RegisterSolitaireGameClass(
       SOL_PENGUIN, {&Make<Penguin>, GetVariantSaveBytes(SOL_PENGUIN), &Penguin::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_BRISTOL, {&Make<Bristol>, GetVariantSaveBytes(SOL_BRISTOL), &Bristol::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_CANFIELD, {&Make<Canfield>, GetVariantSaveBytes(SOL_CANFIELD),
+                                            &Canfield::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_EAGLE, {&Make<Eagle>, GetVariantSaveBytes(SOL_EAGLE), &Eagle::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_FOURSEASONS,
+      {&Make<FourSeasons>, GetVariantSaveBytes(SOL_FOURSEASONS), &FourSeasons::AcceptsSavedState});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {

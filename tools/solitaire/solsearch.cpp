@@ -1,7 +1,7 @@
 // solsearch: runs a seeded winnable-deal search of one variant for a number of tries and prints
-// its wins, losses and time per try; with --emit-fcs it writes every deal tried of a game that
-// Debian's freecell-solver plays (FreeCell, Eight Off, Seahaven Towers) as a board in its text
-// format, named by the try and its outcome.
+// its wins, losses and time per try (also for each way a try ends); with --emit-fcs it writes every
+// deal tried of a game that Debian's freecell-solver plays (FreeCell, Eight Off, Seahaven Towers)
+// as a board in its text format, named by the try and its outcome.
 //
 //   solsearch --variant NAME [--seed N] [--tries N] [--emit-fcs DIR]
 //   (solsearch --list prints the names)
@@ -14,7 +14,11 @@
 #include <memory>
 #include <string>
 
+#include "games/solitaire/model/bristolsearch.h"
+#include "games/solitaire/model/canfieldsearch.h"
+#include "games/solitaire/model/eaglesearch.h"
 #include "games/solitaire/model/eightsearch.h"
+#include "games/solitaire/model/fourseasonssearch.h"
 #include "games/solitaire/model/freecellsearch.h"
 #include "games/solitaire/model/klondikesearch.h"
 #include "games/solitaire/model/penguinsearch.h"
@@ -61,6 +65,17 @@ const Variant kVariants[] = {
     {"penguin-fourth", With<PenguinSearchState>(PenguinSearchOptions{false, true}), {}},
     {"penguin-filling", With<PenguinSearchState>(PenguinSearchOptions{true, false}), {}},
     {"penguin-filling-fourth", With<PenguinSearchState>(PenguinSearchOptions{true, true}), {}},
+    {"canfield", With<CanfieldSearchState>(CanfieldSearchRules{10, false}), {}},
+    {"canfield-thirteen", With<CanfieldSearchState>(CanfieldSearchRules{13, false}), {}},
+    {"canfield-fullbuilds", With<CanfieldSearchState>(CanfieldSearchRules{10, true}), {}},
+    {"bristol", With<BristolSearchState>(BristolSearchRules{false, false}), {}},
+    {"bristol-insuit", With<BristolSearchState>(BristolSearchRules{true, false}), {}},
+    {"bristol-kingsfill", With<BristolSearchState>(BristolSearchRules{false, true}), {}},
+    {"eagle", With<EagleSearchState>(false), {}},
+    {"eagle-seventeen", With<EagleSearchState>(true), {}},
+    {"fourseasons",
+     [](uint64_t seed) { return std::make_unique<FourSeasonsSearchState>(seed); },
+     {}},
 };
 
 int Usage() {
@@ -138,16 +153,24 @@ int main(int argc, char** argv) {
 
   const std::unique_ptr<SolPlayoutSearch> search = variant->make(seed);
   long wins = 0, losses = 0, gaveUp = 0, firstWin = 0;
+  // Seconds spent in the tries that ended each way.
+  double wonSeconds = 0, lostSeconds = 0, gaveUpSeconds = 0;
   const auto start = std::chrono::steady_clock::now();
   for (long t = 1; t <= tries; ++t) {
+    const auto tryStart = std::chrono::steady_clock::now();
     const bool won = search->TryDeal();
+    const double spent =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - tryStart).count();
     if (won) {
       ++wins;
+      wonSeconds += spent;
       if (!firstWin) firstWin = t;
     } else if (search->LastOutcome() == SEARCH_GAVE_UP) {
       ++gaveUp;
+      gaveUpSeconds += spent;
     } else {
       ++losses;
+      lostSeconds += spent;
     }
     if (!emitFolder.empty() &&
         !EmitBoard(emitFolder, int32_t(t), won, search->Deal(), variant->board)) {
@@ -157,10 +180,16 @@ int main(int argc, char** argv) {
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const auto average = [](double total, long count) {
+    return count ? total * 1e6 / double(count) : 0.0;
+  };
   std::printf("variant %s seed %llu tries %ld\n", variant->name, (unsigned long long)seed, tries);
   std::printf("wins %ld (%.2f%%) losses %ld gave-up %ld first-win-at %ld\n", wins,
               100.0 * double(wins) / double(tries), losses, gaveUp, firstWin);
   std::printf("time per try %.2f us; time to a winnable deal %.1f us\n",
               seconds * 1e6 / double(tries), wins ? seconds * 1e6 / double(wins) : 0.0);
+  std::printf("time per won try %.2f us, lost try %.2f us, given-up try %.2f us\n",
+              average(wonSeconds, wins), average(lostSeconds, losses),
+              average(gaveUpSeconds, gaveUp));
   return 0;
 }

@@ -194,3 +194,70 @@ class SolPileSearch : public SolPlayoutSearch {
 
   SolStack piles_[kNumPiles + 1];
 };
+
+// A search whose foundations start from the rank of the card dealt onto the first of them, each
+// then built up in suit and turning the corner from king to ace. Its deal gives every hand one
+// card, the first foundation one, the reserve (if any) its cards and the stock the rest, and is
+// recorded in that order, the stock from its top.
+template <int32_t kNumPiles>
+class SolBaseRankSearch : public SolPileSearch<kNumPiles> {
+ public:
+  // Where the piles dealt lie; a reserve of 0 is none.
+  struct Piles {
+    int32_t stock, reserve, firstHand, lastHand, firstFoundation, lastFoundation;
+  };
+
+  int32_t FoundationBase() const { return foundationBase_; }
+
+  bool CanPlayToFoundation(SearchCard card, int32_t foundation) const {
+    if (card == 0) return false;
+    const SearchCard top = this->piles_[foundation].Top();
+    if (top == 0) return solsearch::GetRank(card) == foundationBase_;
+    return solsearch::GetSuit(top) == solsearch::GetSuit(card) &&
+           solsearch::GetRank(card) == (solsearch::GetRank(top) == solsearch::kKing
+                                            ? solsearch::kAce
+                                            : solsearch::GetRank(top) + 1);
+  }
+  bool FitsSomeFoundation(SearchCard card) const {
+    for (int32_t f = piles.firstFoundation; f <= piles.lastFoundation; ++f)
+      if (CanPlayToFoundation(card, f)) return true;
+    return false;
+  }
+
+ protected:
+  SolBaseRankSearch(uint64_t seed, const Piles& dealt)
+      : SolPileSearch<kNumPiles>(seed), piles(dealt) {}
+
+  // Deals the shuffled deck from its last entry; the piles are emptied first with their kinds.
+  void DealFromBase(const SearchCard* shuffled, int32_t reserveSize) {
+    this->piles_[piles.stock].Clear(0);
+    if (piles.reserve) this->piles_[piles.reserve].Clear(5);
+    for (int32_t h = piles.firstHand; h <= piles.lastHand; ++h) this->piles_[h].Clear(3);
+    for (int32_t f = piles.firstFoundation; f <= piles.lastFoundation; ++f)
+      this->piles_[f].Clear(4);
+    int32_t next = SEARCH_DECK_SIZE - 1;
+    for (int32_t h = piles.firstHand; h <= piles.lastHand; ++h)
+      this->piles_[h].Deal(shuffled[next--], true);
+    this->piles_[piles.firstFoundation].Deal(shuffled[next--], true);
+    foundationBase_ = solsearch::GetRank(this->piles_[piles.firstFoundation].Top());
+    for (int32_t r = 0; piles.reserve && r < reserveSize; ++r)
+      this->piles_[piles.reserve].Deal(shuffled[next--], true);
+    while (next >= 0) this->piles_[piles.stock].Deal(shuffled[next--], true);
+  }
+  // Writes `deal` from the piles just dealt; false when it does not come to a whole deck.
+  bool RecordFromBase() {
+    int32_t n = 0;
+    for (int32_t h = piles.firstHand; h <= piles.lastHand; ++h)
+      this->deal[n++] = this->piles_[h].At(0);
+    this->deal[n++] = this->piles_[piles.firstFoundation].At(0);
+    for (int32_t r = 0; piles.reserve && r < this->piles_[piles.reserve].Size(); ++r)
+      this->deal[n++] = this->piles_[piles.reserve].At(r);
+    const SolStack& stock = this->piles_[piles.stock];
+    for (int32_t s = stock.Size() - 1; s >= 0 && n < SEARCH_DECK_SIZE; --s)
+      this->deal[n++] = stock.At(s);
+    return n == SEARCH_DECK_SIZE;
+  }
+
+  const Piles piles;
+  int32_t foundationBase_ = 0;
+};

@@ -291,6 +291,7 @@ const SolVariantLayout& GetColoradoLayout() {
        {kFoundationsOffset, CO_FIRST_FOUNDATION, CO_FOUNDATIONS, kFoundationSlots}},
       kPositionsOffset,
       {},
+      -1,
       {{kPackedOffset, 0, CO_COLUMNS, CO_PACKED_BYTES}},
   };
   return layout;
@@ -337,6 +338,7 @@ const SolVariantLayout& GetMtOlympusLayout() {
       {{kFoundationsOffset, MO_FIRST_FOUNDATION, MO_FOUNDATIONS, kFoundationSlots}},
       kPositionsOffset,
       {},
+      -1,
       {{kPackedOffset, 0, MO_COLUMNS, MO_PACKED_BYTES}},
   };
   return layout;

@@ -67,6 +67,11 @@ SolBlockFault ReadPiles(const SolVariantLayout& layout, const SolVariantLimits& 
   return SolBlockFault::kNone;
 }
 
+int32_t YPositionsOffset(const SolVariantLayout& layout) {
+  return layout.yPositionsOffset >= 0 ? layout.yPositionsOffset
+                                      : layout.positionsOffset + 4 * layout.pileCount;
+}
+
 bool IsOnTable(int32_t x, int32_t y) {
   return x >= SOL_CARD_MIN_X && x < SOL_CARD_MAX_X && y >= SOL_CARD_MIN_Y && y < SOL_CARD_MAX_Y;
 }
@@ -79,7 +84,7 @@ SolBlockFault ReadPositionsAndCounters(const SolVariantLayout& layout,
   state.nextY.resize(piles);
   for (std::size_t p = 0; p < piles; ++p) {
     state.nextX[p] = LoadLEInt32(in + layout.positionsOffset + 4 * p);
-    state.nextY[p] = LoadLEInt32(in + layout.positionsOffset + 4 * (piles + p));
+    state.nextY[p] = LoadLEInt32(in + YPositionsOffset(layout) + 4 * p);
     if (!IsOnTable(state.nextX[p], state.nextY[p])) return SolBlockFault::kPositionOffTable;
   }
   state.counters.clear();
@@ -199,7 +204,7 @@ void WriteVariantState(const SolVariantLayout& layout, const SolVariantState& st
   const std::size_t piles = std::size_t(layout.pileCount);
   for (std::size_t p = 0; p < piles && p < state.nextX.size() && p < state.nextY.size(); ++p) {
     StoreLEInt32(out + layout.positionsOffset + 4 * p, state.nextX[p]);
-    StoreLEInt32(out + layout.positionsOffset + 4 * (piles + p), state.nextY[p]);
+    StoreLEInt32(out + YPositionsOffset(layout) + 4 * p, state.nextY[p]);
   }
   for (std::size_t c = 0; c < layout.counters.size() && c < state.counters.size(); ++c)
     WriteCounter(out + layout.counters[c].offset, layout.counters[c], state.counters[c]);

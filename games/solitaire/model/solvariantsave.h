@@ -45,6 +45,8 @@ struct SolVariantLayout {
   // All next-card x values in pile order, then all y values, 32 bits each.
   int32_t positionsOffset = 0;
   std::vector<SolCounterField> counters;
+  // Where the y values start when a gap lies between them and the x values (-1: right after).
+  int32_t yPositionsOffset = -1;
   std::vector<SolPackedArea> packed = {};
 };
 

@@ -37,13 +37,14 @@ class SearchReplayTest : public VariantGameTest {
     Settle();
   }
 
-  // Plays won tries of the search (fifty unless asked) on the open table; `play` carries out one
-  // logged move and tells whether the table took it, `dealt` checks the table just dealt.
+  // Plays won tries of the search (fifty unless asked, within at most `mostTries` tries) on the
+  // open table; `play` carries out one logged move and tells whether the table took it, `dealt`
+  // checks the table just dealt.
   void ReplayWins(SolPlayoutSearch* search, const char* what,
                   const std::function<bool(const SearchMove&)>& play, int32_t wanted = kWins,
-                  const std::function<void()>& dealt = {}) {
+                  const std::function<void()>& dealt = {}, int32_t mostTries = kMostTries) {
     int32_t wins = 0;
-    for (int32_t tries = 0; wins < wanted && tries < kMostTries; ++tries) {
+    for (int32_t tries = 0; wins < wanted && tries < mostTries; ++tries) {
       if (!search->TryDeal()) continue;
       ++wins;
       DealWon(search);

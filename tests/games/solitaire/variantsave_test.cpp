@@ -225,10 +225,10 @@ TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlockAndWhetherItIsBuilt
       {"TwoPkSpider", 10, 1696},  {"Sultan", 18, 1732},       {"Terrace", 19, 1876},
   };
   // The games that play so far.
-  const int32_t kBuilt[] = {SOL_KLONDIKE, SOL_FREECELL,     SOL_EIGHT,     SOL_SEAHAVEN,
-                            SOL_PENGUIN,  SOL_ACESKINGS,    SOL_ALHAMBRA,  SOL_BATSFORD,
-                            SOL_COLORADO, SOL_FORTYTHIEVES, SOL_MTOLYMPUS, SOL_REDBLACK,
-                            SOL_SULTAN,   SOL_TERRACE};
+  const int32_t kBuilt[] = {
+      SOL_KLONDIKE, SOL_FREECELL, SOL_EIGHT,    SOL_SEAHAVEN,     SOL_PENGUIN,   SOL_ACESKINGS,
+      SOL_ALHAMBRA, SOL_BATSFORD, SOL_COLORADO, SOL_FORTYTHIEVES, SOL_MTOLYMPUS, SOL_REDBLACK,
+      SOL_SULTAN,   SOL_TERRACE,  SOL_BRISTOL,  SOL_CANFIELD,     SOL_EAGLE,     SOL_FOURSEASONS};
   for (int32_t type = 0; type < SOL_NUM_VARIANTS; ++type) {
     const Row& row = rows[type];
     EXPECT_STREQ(GetVariantClassName(type), row.className);
