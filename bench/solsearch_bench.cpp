@@ -1,11 +1,13 @@
 // The winnable-deal search's costs: one shuffle of a deal, a deal into the piles with its record,
-// and one whole try of the FreeCell and Klondike searches.
+// and one whole try of each game's search.
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 
+#include "games/solitaire/model/clocksearch.h"
 #include "games/solitaire/model/freecellsearch.h"
+#include "games/solitaire/model/golfsearch.h"
 #include "games/solitaire/model/klondikesearch.h"
 
 namespace {
@@ -44,5 +46,18 @@ void BM_TryDealKlondike(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
 }
 BENCHMARK(BM_TryDealKlondike)->Unit(benchmark::kMicrosecond);
+
+// A forced game: at most 56 steps a try.
+void BM_TryDealClock(benchmark::State& state) {
+  ClockSearchState search(1);
+  for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
+}
+BENCHMARK(BM_TryDealClock)->Unit(benchmark::kMicrosecond);
+
+void BM_TryDealGolf(benchmark::State& state) {
+  GolfSearchState search(1, [] { return GolfSearchOptions{}; });
+  for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
+}
+BENCHMARK(BM_TryDealGolf)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "games/solitaire/model/solfreecell.h"
 #include "games/solitaire/model/solrules.h"
 #include "games/solitaire/solhand.h"
-#include "gexlib/platform/random.h"
 
 namespace {
 
@@ -29,9 +28,7 @@ bool FreeCell::AcceptsSavedState(const uint8_t* state, std::size_t size) {
 }
 
 SolitaireSearchState* FreeCell::CreateSearchState() {
-  // The search's own shuffles start from the program's generator, so deals differ run to run.
-  const uint64_t seed = uint64_t(RandomInt(0x7FFFFFFF)) << 31 | uint64_t(RandomInt(0x7FFFFFFF));
-  return new FourFreeSearchState(seed);
+  return new FourFreeSearchState(MakeSearchSeed());
 }
 
 int32_t FreeCell::GetSearchDifficulty() {

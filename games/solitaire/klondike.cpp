@@ -10,7 +10,6 @@
 #include "gexlib/gexplane.h"
 #include "gexlib/gextext.h"
 #include "gexlib/platform/messagebox.h"
-#include "gexlib/platform/random.h"
 #include "shell/shell.h"
 #include "shell/util.h"
 
@@ -68,9 +67,7 @@ bool Klondike::AcceptsSavedState(const uint8_t* playerBlock, const uint8_t* stat
 }
 
 SolitaireSearchState* Klondike::CreateSearchState() {
-  // The search's own shuffles start from the program's generator, so deals differ run to run.
-  const uint64_t seed = uint64_t(RandomInt(0x7FFFFFFF)) << 31 | uint64_t(RandomInt(0x7FFFFFFF));
-  return new KlondikeSearchState(seed, [this] { return gameType; });
+  return new KlondikeSearchState(MakeSearchSeed(), [this] { return gameType; });
 }
 
 int32_t Klondike::GetSearchDifficulty() {

@@ -245,8 +245,10 @@ bool ClockHand::CanAccept(SolCard* card) {
 
 void ClockHand::AddCards(SolCard* card) {
   if (card && index == KINGS && solGame && !solGame->dealing) {
-    if (SolHand* centre = Pile(CENTRE)) centre->RemoveCards(card);
-    if (StockHasCards()) DealFromStock();
+    SolHand* centre = Pile(CENTRE);
+    if (centre) centre->RemoveCards(card);
+    // A king from an hour while the centre still holds its card brings no new one.
+    if (centre && centre->Size() == 0 && StockHasCards()) DealFromStock();
   }
   SolHand::AddCards(card);
 }

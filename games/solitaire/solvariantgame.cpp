@@ -4,6 +4,7 @@
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/soltablehand.h"
 #include "gexlib/platform/debug.h"
+#include "gexlib/platform/random.h"
 
 SolVariantGame::SolVariantGame(int32_t gameType)
     : type(gameType), pileClass(FindSolPileClass(gameType)) {
@@ -74,6 +75,10 @@ bool SolVariantGame::ReadVariantBlock(const SolVariantLayout& layout,
   DebugPrint("Solitaire: saved game refused: %s\n", DescribeBlockFault(fault));
   ReportAssertion("false", "solgames", __LINE__);
   return false;
+}
+
+uint64_t SolVariantGame::MakeSearchSeed() {
+  return uint64_t(RandomInt(0x7FFFFFFF)) << 31 | uint64_t(RandomInt(0x7FFFFFFF));
 }
 
 void SolVariantGame::RestoreVariantTable(const uint8_t* block, const SolVariantState& state) {

@@ -39,6 +39,8 @@ class SolVariantGame : public Solitaire_Game {
   // The own part of a block the room has accepted, read again as the piles will take it.
   bool ReadVariantBlock(const SolVariantLayout& layout, const SolVariantLimits& limits,
                         const uint8_t* block, SolVariantState& state);
+  // A new search's seed from the program's generator, so that searched deals differ run to run.
+  static uint64_t MakeSearchSeed();
   // Rebuilds the table of a restore (the base restore, the common block) and lays every saved card
   // on its pile and slot, the next positions after them; the counters are the game's.
   void RestoreVariantTable(const uint8_t* block, const SolVariantState& state);
