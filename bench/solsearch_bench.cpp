@@ -9,6 +9,7 @@
 #include "games/solitaire/model/freecellsearch.h"
 #include "games/solitaire/model/golfsearch.h"
 #include "games/solitaire/model/klondikesearch.h"
+#include "games/solitaire/model/pyramidsearch.h"
 
 namespace {
 
@@ -59,5 +60,11 @@ void BM_TryDealGolf(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
 }
 BENCHMARK(BM_TryDealGolf)->Unit(benchmark::kMicrosecond);
+
+void BM_TryDealPyramid(benchmark::State& state) {
+  PyramidSearchState search(1, [] { return PyramidSearchOptions{}; });
+  for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
+}
+BENCHMARK(BM_TryDealPyramid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

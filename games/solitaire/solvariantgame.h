@@ -44,6 +44,9 @@ class SolVariantGame : public Solitaire_Game {
   // Rebuilds the table of a restore (the base restore, the common block) and lays every saved card
   // on its pile and slot, the next positions after them; the counters are the game's.
   void RestoreVariantTable(const uint8_t* block, const SolVariantState& state);
+  // Between the rebuilt table and its saved cards: what a game must set from its read block before
+  // the piles take them.
+  virtual void BeforeRestoredCards() {}
 
  private:
   int32_t type;

@@ -6,6 +6,7 @@
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/model/solvariants.h"
+#include "games/solitaire/pyramid.h"
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/solvariantgame.h"
 
@@ -27,6 +28,8 @@ void RegisterSolitaireVariants() {
       SOL_CLOCK, {&Make<Clock>, GetVariantSaveBytes(SOL_CLOCK), &Clock::AcceptsSavedState});
   RegisterSolitaireGameClass(
       SOL_GOLF, {&Make<Golf>, GetVariantSaveBytes(SOL_GOLF), nullptr, &Golf::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_PYRAMID, {&Make<Pyramid>, GetVariantSaveBytes(SOL_PYRAMID), &Pyramid::AcceptsSavedState});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {

@@ -3,12 +3,17 @@
 // won.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "games/solitaire/clock.h"
 #include "games/solitaire/golf.h"
 #include "games/solitaire/model/clocksearch.h"
 #include "games/solitaire/model/golfsearch.h"
+#include "games/solitaire/model/pyramidsearch.h"
 #include "games/solitaire/model/solclock.h"
 #include "games/solitaire/model/solgolf.h"
+#include "games/solitaire/model/solpyramid.h"
+#include "games/solitaire/pyramid.h"
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/solstock.h"
 #include "tests/games/solitaire/searchreplay_fixture.h"
@@ -67,6 +72,65 @@ TEST_F(SearchReplayTest, GolfPlaysTheSearchsWinsToTheEndUnderEachOption) {
       Settle();
       return card->pile == foundation;
     });
+    solShell->SwitchRoom(-1);
+  }
+}
+
+TEST_F(SearchReplayTest, PyramidPlaysTheSearchsWinsToTheEndByClicks) {
+  SelectType(SOL_PYRAMID);
+  for (const bool bare : {false, true}) {
+    SetOption(PYR_OPTION_NO_RESERVE, bare);
+    SetOption(PYR_OPTION_NO_WASTE_PILE, bare);
+    ASSERT_NE(OpenRoom(), nullptr);
+    auto* pyramid = dynamic_cast<Pyramid*>(solGame);
+    ASSERT_NE(pyramid, nullptr);
+    PyramidSearchState search(500, [pyramid] {
+      return PyramidSearchOptions{pyramid->allToWin, pyramid->noReserve, pyramid->noWastePile};
+    });
+    // The cards of the pyramid's places as each won deal laid them.
+    std::vector<SolCard*> places;
+    auto cardAt = [&](int32_t place) -> SolCard* {
+      const int32_t slot = PyramidSearchState::SlotOf(place);
+      switch (PyramidSearchState::PileOf(place)) {
+        case PyramidSearchState::PS_PYRAMID:
+          return places[size_t(slot)];
+        case PyramidSearchState::PS_RESERVE:
+          return solGame->GetHand(PYR_FIRST_RESERVE + slot)->GetTopCard();
+        case PyramidSearchState::PS_FLIP:
+          return solGame->GetHand(PYR_FLIP)->GetTopCard();
+        case PyramidSearchState::PS_WASTE:
+          return solGame->GetHand(PYR_WASTE)->GetTopCard();
+        default:
+          return nullptr;
+      }
+    };
+    auto click = [&](SolCard* card) {
+      Click(card->GetX() + 33, card->GetY() + 8);
+      Settle();
+    };
+    SolHand* foundation = solGame->GetHand(PYR_FOUNDATION);
+    ReplayWins(&search, bare ? "Pyramid without reserve or waste" : "Pyramid",
+               [&](const SearchMove& move) {
+                 SolHand* table = solGame->GetHand(PYR_PYRAMID);
+                 if (solGame->deck->moveCounter == 0 && table->Size() == PYR_PLACES) {
+                   places.clear();
+                   for (int32_t k = 0; k < PYR_PLACES; ++k) places.push_back(table->GetCard(k));
+                 }
+                 if (move.from == PyramidSearchState::PS_STOCK) {
+                   const int32_t before = solGame->stock->GetCount();
+                   solGame->stock->DealCards();
+                   Settle();
+                   return solGame->stock->GetCount() == before - 1;
+                 }
+                 SolCard* first = cardAt(move.from);
+                 SolCard* second =
+                     move.to == PyramidSearchState::PS_FOUNDATION ? nullptr : cardAt(move.to);
+                 if (!first || (move.to != PyramidSearchState::PS_FOUNDATION && !second))
+                   return false;
+                 click(first);
+                 if (second) click(second);
+                 return first->pile == foundation && (!second || second->pile == foundation);
+               });
     solShell->SwitchRoom(-1);
   }
 }
