@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "games/solitaire/model/baronesssearch.h"
 #include "games/solitaire/model/clocksearch.h"
 #include "games/solitaire/model/freecellsearch.h"
 #include "games/solitaire/model/golfsearch.h"
@@ -66,5 +67,11 @@ void BM_TryDealPyramid(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
 }
 BENCHMARK(BM_TryDealPyramid)->Unit(benchmark::kMicrosecond);
+
+void BM_TryDealBaroness(benchmark::State& state) {
+  BaronSearchState search(1);
+  for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
+}
+BENCHMARK(BM_TryDealBaroness)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,9 +16,13 @@ namespace {
 constexpr int32_t kLastHour = CLOCK_HOURS - 1;
 constexpr int32_t kCardsPerHour = 4;
 constexpr int32_t kFacePriority = 1;
-// The new-game button stands a little left of the other tables' spot.
-constexpr int32_t kNewGameButtonX = 65;
-constexpr int32_t kNewGameButtonY = 100;
+// The kings' pile fans down over the other tables' button spot, so the new-game button shows at
+// the table's bottom-left corner instead, clear of every pile: its picture lies 611 px right of
+// the place it is put at.
+constexpr int32_t kButtonPictureOffsetX = 611;
+constexpr int32_t kNewGameButtonShownX = 20;
+constexpr int32_t kNewGameButtonX = kNewGameButtonShownX - kButtonPictureOffsetX;
+constexpr int32_t kNewGameButtonY = SOL_BUTTON_Y;
 
 }  // namespace
 

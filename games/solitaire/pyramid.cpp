@@ -5,9 +5,7 @@
 #include "games/solitaire/solcard.h"
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/solstock.h"
-#include "games/solitaire/taketwo.h"
 #include "gexlib/gexview.h"
-#include "shell/shell.h"
 
 namespace {
 
@@ -20,13 +18,9 @@ bool Pairs(SolCard* a, SolCard* b) {
   return a && b && PyramidPairs(a->GetRank(), b->GetRank());
 }
 
-bool IsKing(SolCard* card) {
-  return card && card->GetRank() == SOL_RANK_KING;
-}
-
 }  // namespace
 
-Pyramid::Pyramid() : SolVariantGame(SOL_PYRAMID) {}
+Pyramid::Pyramid() : SolChoosingGame(SOL_PYRAMID) {}
 
 bool Pyramid::AcceptsSavedState(const uint8_t* state, std::size_t size) {
   SolVariantState read;
@@ -69,26 +63,6 @@ void Pyramid::ApplyWastePileOption() {
     flip->baseMarker = nullptr;
   }
   if (gexView* outline = Pile(PYR_WASTE)->outline) outline->SetVisible(!noWastePile);
-}
-
-void Pyramid::CreateExtras() {
-  if (!selectionMarks[0]) {
-    selectionMarks[0] = new gexView();
-    selectionMarks[0]->InitWithView(SOL_HIGHLIGHT_PICTURE, 0, 0, SOL_SELECTION_PRIORITY, -1);
-  }
-  ClearSelection();
-}
-
-void Pyramid::ClearSelection() {
-  selectedCards[0] = nullptr;
-  if (selectionMarks[0]) selectionMarks[0]->Hide();
-}
-
-void Pyramid::Select(SolCard* card) {
-  selectedCards[0] = card;
-  if (!selectionMarks[0]) return;
-  selectionMarks[0]->MoveTo(card->GetOriginX(), card->GetOriginY());
-  selectionMarks[0]->Show();
 }
 
 bool Pyramid::GetRuleFlag(int32_t option) {
@@ -180,16 +154,10 @@ int32_t Pyramid::CollectExposed(SolCard** cards) {
   return count;
 }
 
-void Pyramid::TakeToFoundation(SolCard* first, SolCard* second) {
-  ClearSelection();
+void Pyramid::TakePair(SolCard* first, SolCard* second) {
   ClearCoverLinks(first);
   ClearCoverLinks(second);
-  for (SolCard* card : {first, second})
-    if (card) card->pile->RemoveCards(card);
-  if (shell) shell->PlayWav(SOL_SOUND_MOVE);
-  SolHand* foundation = Pile(PYR_FOUNDATION);
-  for (SolCard* card : {first, second})
-    if (card) foundation->AddCards(card);
+  TakeToFoundation(first, second, Pile(PYR_FOUNDATION));
   TurnCoveredCards();
 }
 
@@ -200,28 +168,20 @@ void Pyramid::SelectCard(SolCard* card) {
   if (pile == Pile(PYR_WASTE) && pile->GetTopCard() != card) return;
   SolCard* chosen = selectedCards[0];
   if (chosen && Pairs(chosen, card)) {
-    TakeToFoundation(chosen, card);
+    TakePair(chosen, card);
   } else if (chosen == card) {
     ClearSelection();
   } else {
     Select(card);
   }
   // An exposed king goes at once, ending any choice.
-  if (IsKing(selectedCards[0])) TakeToFoundation(selectedCards[0], nullptr);
+  if (IsKing(selectedCards[0])) TakePair(selectedCards[0], nullptr);
   UpdateHints();
-}
-
-void Pyramid::PickUp(SolCard* card, int32_t /*x*/, int32_t /*y*/) {
-  card->dragging = true;
 }
 
 void Pyramid::Drop(SolCard* card) {
   SelectCard(card);
   EnableUndo(!NothingToUndo() && deck->moveCounter > 0);
-}
-
-void Pyramid::AutoMove(SolCard* /*card*/, int32_t /*x*/, int32_t /*y*/) {
-  UpdateHints();
 }
 
 void Pyramid::AfterMove() {
@@ -265,13 +225,6 @@ void Pyramid::Undo() {
     if (Pile(p)->baseMarker) Pile(p)->Relayout(-1);
   TurnCoveredCards();
   UpdateHints();
-}
-
-void Pyramid::OnUndoCard(SolCard* card) {
-  // The second card of a pair goes back with the first; a king alone.
-  const bool pairCard =
-      card->pile && card->pile->kind == PILE_FOUNDATION && !IsKing(card) && !undoAgain;
-  undoAgain = pairCard;
 }
 
 void Pyramid::OnUndoFromStock() {

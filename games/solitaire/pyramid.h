@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "games/solitaire/solvariantgame.h"
+#include "games/solitaire/solchoosinggame.h"
 
-class Pyramid : public SolVariantGame {
+class Pyramid : public SolChoosingGame {
  public:
   Pyramid();
 
@@ -19,7 +19,6 @@ class Pyramid : public SolVariantGame {
 
   void ReadOptions() override;
   void CreateHands() override;
-  void CreateExtras() override;
   bool GetRuleFlag(int32_t option) override;
   SolHand* GetStockTargetHand() override;
   bool DealFaceUp(SolHand* hand, SolCard* card) override;
@@ -27,11 +26,7 @@ class Pyramid : public SolVariantGame {
   int32_t GetNextDealHand(int32_t hand) override;
   bool IsDealComplete(SolHand* hand) override;
   void EndDeal() override;
-  // A press only marks the card, so that its release chooses it.
-  void PickUp(SolCard* card, int32_t x, int32_t y) override;
   void Drop(SolCard* card) override;
-  // Nothing moves by a right click.
-  void AutoMove(SolCard* card, int32_t x, int32_t y) override;
   void AfterMove() override;
   void SaveGame(uint8_t* buffer) override;
   void RestoreGame(const uint8_t* buffer) override;
@@ -39,17 +34,14 @@ class Pyramid : public SolVariantGame {
   bool IsWon() override;
   void Undo() override;
   void OnUndoFromStock() override;
-  void OnUndoCard(SolCard* card) override;
   bool CanAutoMove(SolCard* card) override;
   void OptionsChanged() override;
-  void ClearSelection() override;
   bool WantsWinnableDeal() override { return winningHand; }
   SolitaireSearchState* CreateSearchState() override;
   int32_t GetSearchDifficulty() override;
 
   // The click on a card: chooses it, completes a pair with the chosen card, or takes a king.
   void SelectCard(SolCard* card);
-  SolCard* GetSelectedCard() const { return selectedCards[0]; }
 
   bool coveredDown = false;
   bool allToWin = false;
@@ -62,7 +54,6 @@ class Pyramid : public SolVariantGame {
 
  private:
   SolHand* Pile(int32_t index) { return GetHand(index); }
-  void Select(SolCard* card);
   // A card the player may take now: free in the pyramid, or the top of another pile but the
   // foundation.
   bool IsExposed(SolCard* card);
@@ -73,8 +64,8 @@ class Pyramid : public SolVariantGame {
   void TurnCoveredCards();
   // The flip pile squared with a base marker and the waste hidden, or the waste in use.
   void ApplyWastePileOption();
-  // Takes the cards (a pair, or a king and null) to the foundation.
-  void TakeToFoundation(SolCard* first, SolCard* second);
+  // Takes the cards (a pair, or a king and null) to the foundation, freeing what they covered.
+  void TakePair(SolCard* first, SolCard* second);
 
   // How the flip pile of the block being restored was saved.
   bool restoredNoWastePile = false;

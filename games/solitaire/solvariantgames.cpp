@@ -1,5 +1,6 @@
 // The further solitaire games as the room's factory makes them.
 
+#include "games/solitaire/baroness.h"
 #include "games/solitaire/clock.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/golf.h"
@@ -28,6 +29,8 @@ void RegisterSolitaireVariants() {
       SOL_CLOCK, {&Make<Clock>, GetVariantSaveBytes(SOL_CLOCK), &Clock::AcceptsSavedState});
   RegisterSolitaireGameClass(
       SOL_GOLF, {&Make<Golf>, GetVariantSaveBytes(SOL_GOLF), nullptr, &Golf::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_BARONESS, {&Make<Baroness>, GetVariantSaveBytes(SOL_BARONESS),
+                                            &Baroness::AcceptsSavedState});
   RegisterSolitaireGameClass(
       SOL_PYRAMID, {&Make<Pyramid>, GetVariantSaveBytes(SOL_PYRAMID), &Pyramid::AcceptsSavedState});
 }

@@ -12,37 +12,21 @@
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/solstock.h"
 #include "gexlib/gexview.h"
-#include "tests/games/solitaire/sol_fixture.h"
 #include "tests/games/solitaire/sol_save_fixture.h"
+#include "tests/games/solitaire/variant_table_fixture.h"
 
 namespace {
 
 using Layout = std::vector<std::pair<int32_t, const char*>>;
 
-class ClockTest : public soltest::VariantGameTest {
+class ClockTest : public soltest::VariantTableTest {
  protected:
   void SetUp() override {
-    VariantGameTest::SetUp();
+    VariantTableTest::SetUp();
     AddPicture(CLOCK_FACE_PICTURE, cardtest::SolidCels(1, 528, 508));
     SelectType(SOL_CLOCK);
   }
 
-  static SolHand* Pile(int32_t index) { return solGame->GetHand(index); }
-  static std::vector<int32_t> DeckIndices(SolHand* pile) {
-    std::vector<int32_t> cards;
-    for (int32_t k = 0; k < pile->Size(); ++k)
-      cards.push_back(solGame->deck->IndexOf(pile->GetCard(k)));
-    return cards;
-  }
-  static std::vector<std::vector<int32_t>> Table() {
-    std::vector<std::vector<int32_t>> table;
-    for (int32_t p = 0; p < CLOCK_PILES; ++p) table.push_back(DeckIndices(Pile(p)));
-    return table;
-  }
-  void RightClickCard(SolCard* card) {
-    RightClick(card->GetX() + 30, card->GetY() + 40);
-    Settle();
-  }
   void DragCardTo(SolCard* card, int32_t pile) {
     SolHand* to = Pile(pile);
     Drag(card->GetX() + 30, card->GetY() + 10, to->homeX + 30, to->homeY + 40);

@@ -12,37 +12,22 @@
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/solstock.h"
 #include "gexlib/gexview.h"
-#include "tests/games/solitaire/sol_fixture.h"
 #include "tests/games/solitaire/sol_save_fixture.h"
+#include "tests/games/solitaire/variant_table_fixture.h"
 
 namespace {
 
 using Layout = std::vector<std::pair<int32_t, const char*>>;
 
-class GolfTest : public soltest::VariantGameTest {
+class GolfTest : public soltest::VariantTableTest {
  protected:
   void SetUp() override {
-    VariantGameTest::SetUp();
+    VariantTableTest::SetUp();
     SelectType(SOL_GOLF);
   }
 
-  static SolHand* Pile(int32_t index) { return solGame->GetHand(index); }
   static Golf* Game() { return static_cast<Golf*>(solGame); }
-  static std::vector<std::vector<int32_t>> Table() {
-    std::vector<std::vector<int32_t>> table;
-    for (int32_t p = 0; p < GOLF_PILES; ++p) {
-      std::vector<int32_t> cards;
-      for (int32_t k = 0; k < Pile(p)->Size(); ++k)
-        cards.push_back(solGame->deck->IndexOf(Pile(p)->GetCard(k)));
-      table.push_back(cards);
-    }
-    return table;
-  }
-  void RightClickCard(const char* text) {
-    SolCard* card = FindCard(text);
-    RightClick(card->GetX() + 30, card->GetY() + 20);
-    Settle();
-  }
+  void RightClickCard(const char* text) { VariantTableTest::RightClickCard(FindCard(text)); }
   // Sets an option and lets the table react as the options page does.
   void ChangeOption(int32_t bit, bool on) {
     SetOption(bit, on);

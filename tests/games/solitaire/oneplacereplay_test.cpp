@@ -5,11 +5,14 @@
 
 #include <vector>
 
+#include "games/solitaire/baroness.h"
 #include "games/solitaire/clock.h"
 #include "games/solitaire/golf.h"
+#include "games/solitaire/model/baronesssearch.h"
 #include "games/solitaire/model/clocksearch.h"
 #include "games/solitaire/model/golfsearch.h"
 #include "games/solitaire/model/pyramidsearch.h"
+#include "games/solitaire/model/solbaroness.h"
 #include "games/solitaire/model/solclock.h"
 #include "games/solitaire/model/solgolf.h"
 #include "games/solitaire/model/solpyramid.h"
@@ -133,6 +136,45 @@ TEST_F(SearchReplayTest, PyramidPlaysTheSearchsWinsToTheEndByClicks) {
                });
     solShell->SwitchRoom(-1);
   }
+}
+
+// The game's pile of a Baroness search pile.
+int32_t BaronessPile(int32_t pile) {
+  if (pile > BaronSearchState::LAST_DEALT) return BAR_FIRST_LAST_CARD + pile - 8;
+  return pile - BaronSearchState::HAND0;
+}
+
+TEST_F(SearchReplayTest, BaronessPlaysTheSearchsWinsToTheEndByClicks) {
+  SelectType(SOL_BARONESS);
+  ASSERT_NE(OpenRoom(), nullptr);
+  ASSERT_NE(dynamic_cast<Baroness*>(solGame), nullptr);
+  BaronSearchState search(600);
+  SolHand* foundation = solGame->GetHand(BAR_FOUNDATION);
+  auto click = [&](SolCard* card) {
+    Click(card->GetX() + 33, card->GetY() + 8);
+    Settle();
+  };
+  ReplayWins(&search, "Baroness", [&](const SearchMove& move) {
+    if (move.from == BaronSearchState::STOCK) {
+      const int32_t before = solGame->stock->GetCount();
+      solGame->stock->DealCards();
+      Settle();
+      // The search lays the stock's last two cards with its ninth deal; the table takes a click.
+      if (solGame->stock->GetCount() == 2) {
+        solGame->stock->DealCards();
+        Settle();
+      }
+      return solGame->stock->GetCount() < before;
+    }
+    SolCard* first = solGame->GetHand(BaronessPile(move.from))->GetTopCard();
+    SolCard* second = move.to == BaronSearchState::FOUNDATION
+                          ? nullptr
+                          : solGame->GetHand(BaronessPile(move.to))->GetTopCard();
+    if (!first || (move.to != BaronSearchState::FOUNDATION && !second)) return false;
+    click(first);
+    if (second) click(second);
+    return first->pile == foundation && (!second || second->pile == foundation);
+  });
 }
 
 }  // namespace

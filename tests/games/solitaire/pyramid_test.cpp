@@ -12,8 +12,8 @@
 #include "games/solitaire/solonedeckhands2.h"
 #include "games/solitaire/solstock.h"
 #include "gexlib/gexview.h"
-#include "tests/games/solitaire/sol_fixture.h"
 #include "tests/games/solitaire/sol_save_fixture.h"
+#include "tests/games/solitaire/variant_table_fixture.h"
 
 namespace {
 
@@ -23,27 +23,15 @@ namespace {
 // the row above is a king.
 constexpr int32_t kFirstPyramidCard = 44;
 
-class PyramidTest : public soltest::VariantGameTest {
+class PyramidTest : public soltest::VariantTableTest {
  protected:
   void SetUp() override {
-    VariantGameTest::SetUp();
+    VariantTableTest::SetUp();
     SelectType(SOL_PYRAMID);
   }
 
-  static SolHand* Pile(int32_t index) { return solGame->GetHand(index); }
   static Pyramid* Game() { return static_cast<Pyramid*>(solGame); }
-  static SolCard* Deck(int32_t index) { return solGame->deck->GetCard(index); }
   static SolCard* Place(int32_t place) { return Deck(kFirstPyramidCard - place); }
-  static std::vector<std::vector<int32_t>> Table() {
-    std::vector<std::vector<int32_t>> table;
-    for (int32_t p = 0; p < PYR_PILES; ++p) {
-      std::vector<int32_t> cards;
-      for (int32_t k = 0; k < Pile(p)->Size(); ++k)
-        cards.push_back(solGame->deck->IndexOf(Pile(p)->GetCard(k)));
-      table.push_back(cards);
-    }
-    return table;
-  }
   // Each deck card's four links as deck indices.
   static std::vector<int32_t> Links() {
     std::vector<int32_t> links;
@@ -52,15 +40,6 @@ class PyramidTest : public soltest::VariantGameTest {
            {Deck(i)->cover[0], Deck(i)->cover[1], Deck(i)->savedCover[0], Deck(i)->savedCover[1]})
         links.push_back(link ? solGame->deck->IndexOf(const_cast<SolCard*>(link)) : -1);
     return links;
-  }
-  // Clicks the card where no card of the next row lies over it.
-  void ClickCard(SolCard* card) {
-    Click(card->GetX() + 33, card->GetY() + 8);
-    Settle();
-  }
-  void TurnStock() {
-    solGame->stock->DealCards();
-    Settle();
   }
 };
 
