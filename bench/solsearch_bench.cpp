@@ -10,6 +10,7 @@
 #include "games/solitaire/model/freecellsearch.h"
 #include "games/solitaire/model/golfsearch.h"
 #include "games/solitaire/model/klondikesearch.h"
+#include "games/solitaire/model/nestorsearch.h"
 #include "games/solitaire/model/pyramidsearch.h"
 
 namespace {
@@ -73,5 +74,11 @@ void BM_TryDealBaroness(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
 }
 BENCHMARK(BM_TryDealBaroness)->Unit(benchmark::kMicrosecond);
+
+void BM_TryDealNestor(benchmark::State& state) {
+  NestorSearchState search(1, [] { return false; });
+  for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
+}
+BENCHMARK(BM_TryDealNestor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

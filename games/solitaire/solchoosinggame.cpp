@@ -35,7 +35,7 @@ void SolChoosingGame::AutoMove(SolCard* /*card*/, int32_t /*x*/, int32_t /*y*/) 
 }
 
 void SolChoosingGame::OnUndoCard(SolCard* card) {
-  undoAgain = card->pile && card->pile->kind == PILE_FOUNDATION && !IsKing(card) && !undoAgain;
+  undoAgain = card->pile && card->pile->kind == PILE_FOUNDATION && !GoesAlone(card) && !undoAgain;
 }
 
 bool SolChoosingGame::IsKing(SolCard* card) {

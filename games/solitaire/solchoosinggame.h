@@ -17,7 +17,7 @@ class SolChoosingGame : public SolVariantGame {
   void PickUp(SolCard* card, int32_t x, int32_t y) override;
   // Nothing moves by a right click.
   void AutoMove(SolCard* card, int32_t x, int32_t y) override;
-  // The second card of a pair goes back with the first; a king alone.
+  // The second card of a pair goes back with the first; a card that went alone goes back alone.
   void OnUndoCard(SolCard* card) override;
 
   SolCard* GetSelectedCard() const { return selectedCards[0]; }
@@ -27,4 +27,7 @@ class SolChoosingGame : public SolVariantGame {
   // Takes the cards (a pair, or a king and null) off their piles onto the foundation, as one move.
   void TakeToFoundation(SolCard* first, SolCard* second, SolHand* foundation);
   static bool IsKing(SolCard* card);
+  // Whether the card went to the foundation without a partner: a king, in the games that take
+  // kings alone.
+  virtual bool GoesAlone(SolCard* card) { return IsKing(card); }
 };

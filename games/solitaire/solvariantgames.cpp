@@ -7,6 +7,7 @@
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/model/solvariants.h"
+#include "games/solitaire/nestor.h"
 #include "games/solitaire/pyramid.h"
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/solvariantgame.h"
@@ -31,6 +32,8 @@ void RegisterSolitaireVariants() {
       SOL_GOLF, {&Make<Golf>, GetVariantSaveBytes(SOL_GOLF), nullptr, &Golf::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_BARONESS, {&Make<Baroness>, GetVariantSaveBytes(SOL_BARONESS),
                                             &Baroness::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_NESTOR, {&Make<Nestor>, GetVariantSaveBytes(SOL_NESTOR), &Nestor::AcceptsSavedState});
   RegisterSolitaireGameClass(
       SOL_PYRAMID, {&Make<Pyramid>, GetVariantSaveBytes(SOL_PYRAMID), &Pyramid::AcceptsSavedState});
 }

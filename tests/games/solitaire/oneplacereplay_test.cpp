@@ -11,11 +11,14 @@
 #include "games/solitaire/model/baronesssearch.h"
 #include "games/solitaire/model/clocksearch.h"
 #include "games/solitaire/model/golfsearch.h"
+#include "games/solitaire/model/nestorsearch.h"
 #include "games/solitaire/model/pyramidsearch.h"
 #include "games/solitaire/model/solbaroness.h"
 #include "games/solitaire/model/solclock.h"
 #include "games/solitaire/model/solgolf.h"
+#include "games/solitaire/model/solnestor.h"
 #include "games/solitaire/model/solpyramid.h"
+#include "games/solitaire/nestor.h"
 #include "games/solitaire/pyramid.h"
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/solstock.h"
@@ -174,6 +177,28 @@ TEST_F(SearchReplayTest, BaronessPlaysTheSearchsWinsToTheEndByClicks) {
     click(first);
     if (second) click(second);
     return first->pile == foundation && (!second || second->pile == foundation);
+  });
+}
+
+TEST_F(SearchReplayTest, NestorPlaysTheSearchsWinsToTheEndByClicks) {
+  SelectType(SOL_NESTOR);
+  ASSERT_NE(OpenRoom(), nullptr);
+  auto* nestor = dynamic_cast<Nestor*>(solGame);
+  ASSERT_NE(nestor, nullptr);
+  NestorSearchState search(700, [nestor] { return nestor->fourReserve; });
+  SolHand* discard = solGame->GetHand(NES_DISCARD);
+  auto click = [&](SolCard* card) {
+    Click(card->GetX() + 33, card->GetY() + 8);
+    Settle();
+  };
+  // The search numbers the columns, then the cells, from 1.
+  ReplayWins(&search, "Nestor", [&](const SearchMove& move) {
+    SolCard* first = solGame->GetHand(move.from - 1)->GetTopCard();
+    SolCard* second = solGame->GetHand(move.to - 1)->GetTopCard();
+    if (!first || !second) return false;
+    click(first);
+    click(second);
+    return first->pile == discard && second->pile == discard;
   });
 }
 

@@ -233,7 +233,8 @@ TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlockAndWhetherItIsBuilt
     EXPECT_EQ(status.handCount, row.piles) << row.className;
     EXPECT_EQ(status.saveBytes, row.saveBytes) << row.className;
     const bool built = type == SOL_KLONDIKE || type == SOL_FREECELL || type == SOL_CLOCK ||
-                       type == SOL_GOLF || type == SOL_PYRAMID || type == SOL_BARONESS;
+                       type == SOL_GOLF || type == SOL_PYRAMID || type == SOL_BARONESS ||
+                       type == SOL_NESTOR;
     EXPECT_EQ(status.built, built) << row.className;
   }
   const SolGameClass* klondike = FindSolitaireGameClass(SOL_KLONDIKE);
