@@ -2,7 +2,8 @@
 // its wins, losses and time per try; with --emit-fcs it writes every FreeCell deal tried as a
 // board in the text format of Debian's freecell-solver, named by the try and its outcome.
 //
-//   solsearch --variant freecell|klondike-three|klondike-one|klondike-oneone|klondike-money
+//   solsearch --variant freecell|klondike-three|klondike-one|klondike-oneone|klondike-money|
+//                       clock|golf|golf-six|pyramid|baroness|nestor
 //             [--seed N] [--tries N] [--emit-fcs DIR]
 
 #include <chrono>
@@ -12,25 +13,56 @@
 #include <memory>
 #include <string>
 
+#include "games/solitaire/model/baronesssearch.h"
+#include "games/solitaire/model/clocksearch.h"
 #include "games/solitaire/model/freecellsearch.h"
+#include "games/solitaire/model/golfsearch.h"
 #include "games/solitaire/model/klondikesearch.h"
+#include "games/solitaire/model/nestorsearch.h"
+#include "games/solitaire/model/pyramidsearch.h"
 
 namespace {
 
 struct Variant {
   const char* name;
-  int32_t klondikeType;  // -1 for FreeCell
+  int32_t klondikeType;  // -1 for the others
+  // The search of a game other than Klondike, under its default options.
+  std::unique_ptr<SolPlayoutSearch> (*make)(uint64_t seed);
 };
-constexpr Variant kVariants[] = {{"freecell", -1},
-                                 {"klondike-three", 0},
-                                 {"klondike-one", 1},
-                                 {"klondike-oneone", 2},
-                                 {"klondike-money", 3}};
+
+template <class Search>
+std::unique_ptr<SolPlayoutSearch> Make(uint64_t seed) {
+  return std::make_unique<Search>(seed);
+}
+std::unique_ptr<SolPlayoutSearch> MakeGolf(uint64_t seed) {
+  return std::make_unique<GolfSearchState>(seed, [] { return GolfSearchOptions{}; });
+}
+std::unique_ptr<SolPlayoutSearch> MakeSixColumnGolf(uint64_t seed) {
+  return std::make_unique<GolfSearchState>(seed, [] { return GolfSearchOptions{true, false}; });
+}
+std::unique_ptr<SolPlayoutSearch> MakePyramid(uint64_t seed) {
+  return std::make_unique<PyramidSearchState>(seed, [] { return PyramidSearchOptions{}; });
+}
+std::unique_ptr<SolPlayoutSearch> MakeNestor(uint64_t seed) {
+  return std::make_unique<NestorSearchState>(seed, [] { return false; });
+}
+const Variant kVariants[] = {{"freecell", -1, &Make<FourFreeSearchState>},
+                             {"klondike-three", 0, nullptr},
+                             {"klondike-one", 1, nullptr},
+                             {"klondike-oneone", 2, nullptr},
+                             {"klondike-money", 3, nullptr},
+                             {"clock", -1, &Make<ClockSearchState>},
+                             {"golf", -1, &MakeGolf},
+                             {"golf-six", -1, &MakeSixColumnGolf},
+                             {"pyramid", -1, &MakePyramid},
+                             {"baroness", -1, &Make<BaronSearchState>},
+                             {"nestor", -1, &MakeNestor}};
 
 int Usage() {
   std::fprintf(stderr,
                "usage: solsearch --variant freecell|klondike-three|klondike-one|klondike-oneone|"
-               "klondike-money [--seed N] [--tries N] [--emit-fcs DIR]\n");
+               "klondike-money|clock|golf|golf-six|pyramid|baroness|nestor [--seed N] [--tries N] "
+               "[--emit-fcs DIR]\n");
   return 2;
 }
 
@@ -83,14 +115,14 @@ int main(int argc, char** argv) {
     }
   }
   if (!variant || tries < 1) return Usage();
-  if (!emitFolder.empty() && variant->klondikeType >= 0) {
+  if (!emitFolder.empty() && variant->make != &Make<FourFreeSearchState>) {
     std::fprintf(stderr, "solsearch: --emit-fcs writes FreeCell boards only\n");
     return 2;
   }
 
   std::unique_ptr<SolPlayoutSearch> search;
-  if (variant->klondikeType < 0) {
-    search = std::make_unique<FourFreeSearchState>(seed);
+  if (variant->make) {
+    search = variant->make(seed);
   } else {
     const int32_t type = variant->klondikeType;
     search = std::make_unique<KlondikeSearchState>(seed, [type] { return type; });
