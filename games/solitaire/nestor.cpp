@@ -8,9 +8,9 @@
 namespace {
 
 constexpr int32_t kLastColumn = NES_COLUMNS - 1;
-constexpr int32_t kNewGameButtonX = 150;
-constexpr int32_t kUndoButtonX = 10;
-constexpr int32_t kButtonY = 100;
+// The buttons keep the other tables' places, a few pixels lower so that they clear the second row
+// of cells.
+constexpr int32_t kButtonsDown = 6;
 
 bool SameRank(SolCard* a, SolCard* b) {
   return a && b && a->GetRank() == b->GetRank();
@@ -40,8 +40,8 @@ void Nestor::ReadOptions() {
 }
 
 void Nestor::PlaceButtons() {
-  if (newGameButton) newGameButton->MoveTo(kNewGameButtonX, kButtonY);
-  if (undoButton) undoButton->MoveTo(kUndoButtonX, kButtonY);
+  if (newGameButton) newGameButton->MoveTo(SOL_BUTTON_X, SOL_BUTTON_Y + kButtonsDown);
+  if (undoButton) undoButton->MoveTo(SOL_BUTTON_X, SOL_BUTTON_Y + kButtonsDown);
 }
 
 int32_t Nestor::GetNextDealHand(int32_t hand) {
