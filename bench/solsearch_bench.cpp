@@ -5,14 +5,19 @@
 
 #include <cstring>
 
+#include "games/solitaire/model/baronesssearch.h"
 #include "games/solitaire/model/bristolsearch.h"
 #include "games/solitaire/model/canfieldsearch.h"
+#include "games/solitaire/model/clocksearch.h"
 #include "games/solitaire/model/eaglesearch.h"
 #include "games/solitaire/model/eightsearch.h"
 #include "games/solitaire/model/fourseasonssearch.h"
 #include "games/solitaire/model/freecellsearch.h"
+#include "games/solitaire/model/golfsearch.h"
 #include "games/solitaire/model/klondikesearch.h"
+#include "games/solitaire/model/nestorsearch.h"
 #include "games/solitaire/model/penguinsearch.h"
+#include "games/solitaire/model/pyramidsearch.h"
 
 namespace {
 
@@ -68,6 +73,7 @@ void BM_TryDealPenguin(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
 }
 BENCHMARK(BM_TryDealPenguin)->Unit(benchmark::kMicrosecond);
+
 void BM_TryDealCanfield(benchmark::State& state) {
   CanfieldSearchState search(1, [] { return CanfieldSearchRules{10, false}; });
   for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
@@ -91,5 +97,35 @@ void BM_TryDealFourSeasons(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
 }
 BENCHMARK(BM_TryDealFourSeasons)->Unit(benchmark::kMicrosecond);
+// A forced game: at most 56 steps a try.
+void BM_TryDealClock(benchmark::State& state) {
+  ClockSearchState search(1);
+  for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
+}
+BENCHMARK(BM_TryDealClock)->Unit(benchmark::kMicrosecond);
+
+void BM_TryDealGolf(benchmark::State& state) {
+  GolfSearchState search(1, [] { return GolfSearchOptions{}; });
+  for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
+}
+BENCHMARK(BM_TryDealGolf)->Unit(benchmark::kMicrosecond);
+
+void BM_TryDealPyramid(benchmark::State& state) {
+  PyramidSearchState search(1, [] { return PyramidSearchOptions{}; });
+  for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
+}
+BENCHMARK(BM_TryDealPyramid)->Unit(benchmark::kMicrosecond);
+
+void BM_TryDealBaroness(benchmark::State& state) {
+  BaronSearchState search(1);
+  for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
+}
+BENCHMARK(BM_TryDealBaroness)->Unit(benchmark::kMicrosecond);
+
+void BM_TryDealNestor(benchmark::State& state) {
+  NestorSearchState search(1, [] { return false; });
+  for (auto _ : state) benchmark::DoNotOptimize(search.TryDeal());
+}
+BENCHMARK(BM_TryDealNestor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

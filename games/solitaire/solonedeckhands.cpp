@@ -360,8 +360,8 @@ NestorHand::NestorHand() : SolTableHand(kNestor) {}
 
 void NestorHand::AddCards(SolCard* card) {
   SolHand::AddCards(card);
-  if (kind == PILE_FOUNDATION && solGame && (solGame->IsWon() || solGame->HasMovesLeft()))
-    solGame->SendRoomScript(SOL_STATE_AFTER_MOVE, 0);
+  // Every discard is looked at, so that a table with no pair left ends as a won one does.
+  if (kind == PILE_FOUNDATION && solGame) solGame->SendRoomScript(SOL_STATE_AFTER_MOVE, 0);
 }
 
 PenguinHand::PenguinHand() : SolTableHand(kPenguin) {}

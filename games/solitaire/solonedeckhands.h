@@ -166,7 +166,7 @@ class NestorHand : public SolTableHand {
   static constexpr int32_t FOUNDATION = 16;
 
   NestorHand();
-  // A pair on the discard pile sends the table to its end test.
+  // A card on the discard pile sends the table to its end test.
   void AddCards(SolCard* card) override;
 };
 

@@ -11,12 +11,13 @@ namespace {
 
 using Value = SolRowValue;
 
-// The columns take cards only as the game pairs them off; nothing sets where they may go.
+// The columns take cards only as the game pairs them off; nothing sets where they may go. The
+// foundation lies below the player's portrait in the top-right corner, which would hide it.
 // clang-format off
 constexpr SolPileRow kBaronessRows[] = {
     {0, 4, PILE_TABLEAU, {37, 130, 223, 316, 409}, 102, SOL_FAN_DOWN, true, 13, BUILD_NOTHING,
      EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 1, SOL_VIEW_OUTLINE},
-    {5, 5, PILE_FOUNDATION, 702, 10, SOL_FAN_DOWN, false, 52, BUILD_ANY, EMPTY_ANY, TAKE_NEVER,
+    {5, 5, PILE_FOUNDATION, 702, 130, SOL_FAN_DOWN, false, 52, BUILD_ANY, EMPTY_ANY, TAKE_NEVER,
      MOVE_TOP_CARD, true, 0, 0, SOL_VIEWS_BOTH},
     {6, 7, PILE_TABLEAU, {502, 595}, 102, SOL_FAN_DOWN, true, 1, BUILD_NOTHING, EMPTY_ANY,
      TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 1, SOL_VIEW_OUTLINE},
@@ -246,8 +247,10 @@ bool ClockHand::CanAccept(SolCard* card) {
 
 void ClockHand::AddCards(SolCard* card) {
   if (card && index == KINGS && solGame && !solGame->dealing) {
-    if (SolHand* centre = Pile(CENTRE)) centre->RemoveCards(card);
-    if (StockHasCards()) DealFromStock();
+    SolHand* centre = Pile(CENTRE);
+    if (centre) centre->RemoveCards(card);
+    // A king from an hour while the centre still holds its card brings no new one.
+    if (centre && centre->Size() == 0 && StockHasCards()) DealFromStock();
   }
   SolHand::AddCards(card);
 }

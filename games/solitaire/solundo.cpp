@@ -62,7 +62,6 @@ void SolCard::PopUndoRecord() {
     if (pile) pile->RemoveCards(this);
     pile = nullptr;
     solGame->OnUndoFromStock();
-    if (GetSolitaireGameType() == SOL_GOLF) solGame->score--;
   } else {
     solGame->OnUndoCard(this);
     if (GetHandIndex() == -1 && stock) {

@@ -153,6 +153,7 @@ bool SolVariantGame::ReadVariantBlock(const SolVariantLayout& layout,
 void SolVariantGame::RestoreVariantTable(const uint8_t* block, const SolVariantState& state) {
   Solitaire_Game::RestoreGame(block);
   RestoreCommonState(block + GetVariantOwnBytes(type));
+  BeforeRestoredCards();
   dealing = true;
   for (std::size_t p = 0; p < state.piles.size(); ++p) {
     SolHand* pile = GetHand(int32_t(p));

@@ -94,6 +94,9 @@ class SolVariantGame : public Solitaire_Game {
   // reset no longer counts and the button is offered again.
   void UndoCountingResets();
   StockResetButton* resetButton = nullptr;
+  // Between the rebuilt table and its saved cards: what a game must set from its read block before
+  // the piles take them.
+  virtual void BeforeRestoredCards() {}
 
  private:
   int32_t type;

@@ -2,20 +2,25 @@
 
 #include "games/solitaire/aceskings.h"
 #include "games/solitaire/alhambra.h"
+#include "games/solitaire/baroness.h"
 #include "games/solitaire/batsford.h"
 #include "games/solitaire/bristol.h"
 #include "games/solitaire/canfield.h"
+#include "games/solitaire/clock.h"
 #include "games/solitaire/colorado.h"
 #include "games/solitaire/eagle.h"
 #include "games/solitaire/eight.h"
 #include "games/solitaire/fortythieves.h"
 #include "games/solitaire/fourseasons.h"
 #include "games/solitaire/freecell.h"
+#include "games/solitaire/golf.h"
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/model/solvariants.h"
 #include "games/solitaire/mtolympus.h"
+#include "games/solitaire/nestor.h"
 #include "games/solitaire/penguin.h"
+#include "games/solitaire/pyramid.h"
 #include "games/solitaire/redblack.h"
 #include "games/solitaire/seahaven.h"
 #include "games/solitaire/solroom.h"
@@ -72,6 +77,16 @@ void RegisterSolitaireVariants() {
   RegisterSolitaireGameClass(
       SOL_FOURSEASONS,
       {&Make<FourSeasons>, GetVariantSaveBytes(SOL_FOURSEASONS), &FourSeasons::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_CLOCK, {&Make<Clock>, GetVariantSaveBytes(SOL_CLOCK), &Clock::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_GOLF, {&Make<Golf>, GetVariantSaveBytes(SOL_GOLF), nullptr, &Golf::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_BARONESS, {&Make<Baroness>, GetVariantSaveBytes(SOL_BARONESS),
+                                            &Baroness::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_NESTOR, {&Make<Nestor>, GetVariantSaveBytes(SOL_NESTOR), &Nestor::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_PYRAMID, {&Make<Pyramid>, GetVariantSaveBytes(SOL_PYRAMID), &Pyramid::AcceptsSavedState});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {

@@ -14,14 +14,19 @@
 #include <memory>
 #include <string>
 
+#include "games/solitaire/model/baronesssearch.h"
 #include "games/solitaire/model/bristolsearch.h"
 #include "games/solitaire/model/canfieldsearch.h"
+#include "games/solitaire/model/clocksearch.h"
 #include "games/solitaire/model/eaglesearch.h"
 #include "games/solitaire/model/eightsearch.h"
 #include "games/solitaire/model/fourseasonssearch.h"
 #include "games/solitaire/model/freecellsearch.h"
+#include "games/solitaire/model/golfsearch.h"
 #include "games/solitaire/model/klondikesearch.h"
+#include "games/solitaire/model/nestorsearch.h"
 #include "games/solitaire/model/penguinsearch.h"
+#include "games/solitaire/model/pyramidsearch.h"
 
 namespace {
 
@@ -76,6 +81,12 @@ const Variant kVariants[] = {
     {"fourseasons",
      [](uint64_t seed) { return std::make_unique<FourSeasonsSearchState>(seed); },
      {}},
+    {"clock", [](uint64_t seed) { return std::make_unique<ClockSearchState>(seed); }, {}},
+    {"golf", With<GolfSearchState>(GolfSearchOptions{}), {}},
+    {"golf-six", With<GolfSearchState>(GolfSearchOptions{true, false}), {}},
+    {"pyramid", With<PyramidSearchState>(PyramidSearchOptions{}), {}},
+    {"baroness", [](uint64_t seed) { return std::make_unique<BaronSearchState>(seed); }, {}},
+    {"nestor", With<NestorSearchState>(false), {}},
 };
 
 int Usage() {

@@ -51,6 +51,8 @@ class SearchReplayTest : public VariantGameTest {
       ASSERT_TRUE(IsIdle()) << what << " win " << wins;
       if (dealt) dealt();
       for (int32_t m = 0; m < search->NumMoves(); ++m) {
+        // A table won before the log ends needs none of the moves left (Golf's last stock turns).
+        if (solGame->IsWon()) break;
         const SearchMove& move = search->Moves()[m];
         ASSERT_FALSE(solGame->gameOver) << what << " win " << wins << " ended before move " << m;
         ASSERT_TRUE(play(move)) << what << " win " << wins << " move " << m << ": " << move.from
