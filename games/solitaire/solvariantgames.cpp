@@ -1,11 +1,14 @@
 // The further solitaire games as the room's factory makes them.
 
+#include "games/solitaire/cribsquare.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/model/solvariants.h"
+#include "games/solitaire/pokrsquare.h"
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/solvariantgame.h"
+#include "games/solitaire/spider.h"
 
 namespace {
 
@@ -21,6 +24,17 @@ void RegisterSolitaireVariants() {
                                             nullptr, &Klondike::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_FREECELL, {&Make<FreeCell>, GetVariantSaveBytes(SOL_FREECELL),
                                             &FreeCell::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_SPIDER, {&Make<Spider>, GetVariantSaveBytes(SOL_SPIDER), &Spider::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_TWOPKSPIDER,
+      {&Make<TwoPkSpider>, GetVariantSaveBytes(SOL_TWOPKSPIDER), &TwoPkSpider::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_POKRSQUARE,
+      {&Make<PokrSquare>, GetVariantSaveBytes(SOL_POKRSQUARE), &PokrSquare::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_CRIBSQUARE,
+      {&Make<CribSquare>, GetVariantSaveBytes(SOL_CRIBSQUARE), &CribSquare::AcceptsSavedState});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {

@@ -1,8 +1,46 @@
 #include "games/solitaire/model/solcribsquare.h"
 
+#include "games/solitaire/model/soltypes.h"
+
 namespace {
 
 constexpr int32_t kFifteen = 15;
+constexpr int32_t kPositionsOffset = 24;
+// Three gap bytes after the slots keep the positions aligned.
+static_assert(kPositionsOffset == CRIB_GRID_CELLS + 1 + CRIB_WASTE_CAPACITY + 3);
+static_assert(kPositionsOffset + 8 * (CRIB_WASTE + 1) + 1364 == 1532);
+
+// The fifteens' texts by points / 2 - 1: two to eighteen.
+constexpr const char* kFifteenIds[] = {
+    "SID_SOLITAIRE_FIFTEEN_TWO",      "SID_SOLITAIRE_FIFTEEN_FOUR",
+    "SID_SOLITAIRE_FIFTEEN_SIX",      "SID_SOLITAIRE_FIFTEEN_EIGHT",
+    "SID_SOLITAIRE_FIFTEEN_TEN",      "SID_SOLITAIRE_FIFTEEN_TWELVE",
+    "SID_SOLITAIRE_FIFTEEN_FOURTEEN", "SID_SOLITAIRE_FIFTEEN_SIXTEEN",
+    "SID_SOLITAIRE_FIFTEEN_EIGHTEEN"};
+constexpr int32_t kMostFifteens = 18;
+
+void AddPairPieces(int32_t points, std::vector<CribTextPiece>& pieces) {
+  switch (points) {
+    case 2:
+      pieces.push_back({"SID_SOLITAIRE_PAIR_TWO"});
+      break;
+    case 4:
+      pieces.push_back({"SID_SOLITAIRE_PAIR_FOUR"});
+      break;
+    case 6:
+      pieces.push_back({"SID_SOLITAIRE_THREE_KIND"});
+      break;
+    case 8:
+      pieces.push_back({"SID_SOLITAIRE_PAIR_TWO"});
+      pieces.push_back({"SID_SOLITAIRE_THREE_KIND"});
+      break;
+    case 12:
+      pieces.push_back({"SID_SOLITAIRE_FOUR_KIND"});
+      break;
+    default:
+      break;
+  }
+}
 constexpr int32_t kTen = 10;
 
 int32_t CountingValue(const SolRuleCard& card) {
@@ -114,4 +152,28 @@ CribLineScore ScoreCribLine(const SolRuleCard (&cards)[CRIB_LINE_CARDS], bool wi
   score.flush = ScoreFlush(cards, withStarter);
   score.nobs = withStarter ? ScoreNobs(cards) : 0;
   return score;
+}
+
+std::vector<CribTextPiece> DescribeCribLine(const CribLineScore& score) {
+  std::vector<CribTextPiece> pieces;
+  if (score.fifteens > 0 && score.fifteens <= kMostFifteens && score.fifteens % 2 == 0)
+    pieces.push_back({kFifteenIds[score.fifteens / 2 - 1]});
+  AddPairPieces(score.pairs, pieces);
+  if (score.runs > 0) pieces.push_back({"SID_SOLITAIRE_RUN_FORMAT", score.runs});
+  if (score.flush > 0) pieces.push_back({"SID_SOLITAIRE_FLUSH_FORMAT", score.flush});
+  if (score.nobs > 0) pieces.push_back({"SID_SOLITAIRE_NOBS_FORMAT", score.nobs});
+  return pieces;
+}
+
+const SolVariantLayout& GetCribSquareLayout() {
+  static const SolVariantLayout layout = {
+      SOL_CRIBSQUARE,
+      CRIB_WASTE + 1,
+      {{0, 0, CRIB_GRID_CELLS, 1},
+       {CRIB_GRID_CELLS, CRIB_FLIP, 1, 1},
+       {CRIB_GRID_CELLS + 1, CRIB_WASTE, 1, CRIB_WASTE_CAPACITY}},
+      kPositionsOffset,
+      {},
+  };
+  return layout;
 }

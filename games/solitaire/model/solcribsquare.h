@@ -3,10 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "games/solitaire/model/solrules.h"
+#include "games/solitaire/model/solvariantsave.h"
 
+// Pile numbers: the square's cells 4 x row + column, the flip pile (the starter at the end) and
+// the discard pile.
 constexpr int32_t CRIB_GRID_CELLS = 16;
+constexpr int32_t CRIB_FLIP = 16;
+constexpr int32_t CRIB_WASTE = 17;
+constexpr int32_t CRIB_WASTE_CAPACITY = 4;
 constexpr int32_t CRIB_LINES = 8;
 constexpr int32_t CRIB_LINE_CARDS = 5;
 // Slot 4 of every line is the starter.
@@ -35,3 +42,16 @@ struct CribLineScore {
 // Scores a line's four grid cards and, with `withStarter`, the starter in slot 4. A card of rank 0
 // is an empty cell; every count uses only combinations of cards that are present.
 CribLineScore ScoreCribLine(const SolRuleCard (&cards)[CRIB_LINE_CARDS], bool withStarter);
+
+// One piece of a line's summary: the string id of the text and the points it is filled with (-1
+// for a text without a number).
+struct CribTextPiece {
+  const char* id = nullptr;
+  int32_t points = -1;
+};
+// The summary of a line's points in the order fifteens, pairs, runs, flush and (with the starter)
+// nobs; a part worth nothing adds nothing, nor does a value no hand can score.
+std::vector<CribTextPiece> DescribeCribLine(const CribLineScore& score);
+
+// The saved block's own part; the game keeps no counter.
+const SolVariantLayout& GetCribSquareLayout();

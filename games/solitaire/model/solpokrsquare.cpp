@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "games/solitaire/model/soltypes.h"
+
 namespace {
 
 constexpr int32_t kRoyalFlush = 100;
@@ -16,6 +18,11 @@ constexpr int32_t kOnePair = 2;
 constexpr int32_t kTen = 10;
 
 using Line = SolRuleCard[POKR_LINE_CARDS];
+
+constexpr int32_t kPositionsOffset = 32;
+// One gap byte after the slots keeps the positions aligned.
+static_assert(kPositionsOffset == POKR_GRID_CELLS + 1 + POKR_WASTE_CAPACITY + 1);
+static_assert(kPositionsOffset + 8 * (POKR_WASTE + 1) + 1364 == 1612);
 
 bool IsFlush(const Line& sorted) {
   for (const SolRuleCard& card : sorted)
@@ -91,4 +98,17 @@ int32_t ScorePokerLine(const Line& cards) {
     default:
       return 0;
   }
+}
+
+const SolVariantLayout& GetPokrSquareLayout() {
+  static const SolVariantLayout layout = {
+      SOL_POKRSQUARE,
+      POKR_WASTE + 1,
+      {{0, 0, POKR_GRID_CELLS, 1},
+       {POKR_GRID_CELLS, POKR_FLIP, 1, 1},
+       {POKR_GRID_CELLS + 1, POKR_WASTE, 1, POKR_WASTE_CAPACITY}},
+      kPositionsOffset,
+      {},
+  };
+  return layout;
 }

@@ -5,8 +5,13 @@
 #include <cstdint>
 
 #include "games/solitaire/model/solrules.h"
+#include "games/solitaire/model/solvariantsave.h"
 
+// Pile numbers: the square's cells 5 x row + column, the flip pile, the discard pile.
 constexpr int32_t POKR_GRID_CELLS = 25;
+constexpr int32_t POKR_FLIP = 25;
+constexpr int32_t POKR_WASTE = 26;
+constexpr int32_t POKR_WASTE_CAPACITY = 5;
 constexpr int32_t POKR_LINES = 10;
 constexpr int32_t POKR_LINE_CARDS = 5;
 // A game is won from this score on.
@@ -22,3 +27,6 @@ void SortPokerLine(SolRuleCard (&cards)[POKR_LINE_CARDS]);
 // The points of a full line, in any order: royal flush 100, straight flush 60, four of a kind 30,
 // full house 20, straight 25, flush 10, three of a kind 15, two pairs 5, one pair 2.
 int32_t ScorePokerLine(const SolRuleCard (&cards)[POKR_LINE_CARDS]);
+
+// The saved block's own part; the game keeps no counter.
+const SolVariantLayout& GetPokrSquareLayout();

@@ -92,7 +92,7 @@ SolBlockFault ReadCommon(int32_t type, const uint8_t* in, SolCommonState& common
 }
 
 bool PilesAgreeWithTable(const SolVariantState& state, const SolCommonState& common,
-                         int32_t deckSize) {
+                         int32_t deckSize, bool homeOffTable) {
   int32_t inPiles = 0;
   for (const std::vector<int32_t>& cards : state.piles) {
     for (int32_t card : cards)
@@ -100,7 +100,8 @@ bool PilesAgreeWithTable(const SolVariantState& state, const SolCommonState& com
     inPiles += int32_t(cards.size());
   }
   const int32_t inPlay = int32_t(std::count(common.inPlay, common.inPlay + deckSize, 1));
-  return inPlay == inPiles && inPiles + common.stockCount <= deckSize;
+  const int32_t offTable = homeOffTable ? common.score : 0;
+  return inPlay == inPiles + offTable && inPlay + common.stockCount <= deckSize;
 }
 
 }  // namespace
@@ -176,7 +177,8 @@ SolBlockFault ReadVariantBlock(const SolVariantLayout& layout, const SolVariantL
   SolCommonState common;
   if (fault == SolBlockFault::kNone)
     fault = ReadCommon(layout.type, in + GetVariantLayoutOwnBytes(layout), common);
-  if (fault == SolBlockFault::kNone && !PilesAgreeWithTable(read, common, deckSize))
+  if (fault == SolBlockFault::kNone &&
+      !PilesAgreeWithTable(read, common, deckSize, limits.homeOffTable))
     fault = SolBlockFault::kPilesDisagreeWithTable;
   if (fault == SolBlockFault::kNone) state = read;
   return fault;

@@ -52,6 +52,9 @@ struct SolVariantLimits {
   // The lowest and highest value of each counter.
   std::vector<int32_t> counterMin;
   std::vector<int32_t> counterMax;
+  // The cards on the foundations (the common block's count) lie on no pile but stay in play: the
+  // spider games take their finished runs off the table.
+  bool homeOffTable = false;
 };
 
 // Why a block was refused, the first fault found in field order.

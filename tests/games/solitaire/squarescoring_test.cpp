@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "games/solitaire/model/solcribsquare.h"
 #include "games/solitaire/model/solpokrsquare.h"
 
@@ -62,6 +66,34 @@ TEST(CribSquareScoringTest, ALineScoresAsACribbageHand) {
     EXPECT_EQ(score.nobs, c.score.nobs) << c.what;
   }
   EXPECT_EQ(ScoreCribLine(cases[0].cards, true).Total(), 29);
+}
+
+TEST(CribSquareScoringTest, ALineSummaryNamesEachPartWorthPoints) {
+  struct Case {
+    const char* what;
+    CribLineScore score;
+    std::vector<std::pair<std::string, int32_t>> pieces;
+  };
+  const Case cases[] = {
+      {"nothing", {}, {}},
+      {"every part",
+       {16, 12, 3, 5, 1},
+       {{"SID_SOLITAIRE_FIFTEEN_SIXTEEN", -1},
+        {"SID_SOLITAIRE_FOUR_KIND", -1},
+        {"SID_SOLITAIRE_RUN_FORMAT", 3},
+        {"SID_SOLITAIRE_FLUSH_FORMAT", 5},
+        {"SID_SOLITAIRE_NOBS_FORMAT", 1}}},
+      {"three of a kind and a pair",
+       {0, 8},
+       {{"SID_SOLITAIRE_PAIR_TWO", -1}, {"SID_SOLITAIRE_THREE_KIND", -1}}},
+      {"values no hand scores", {7, 10}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<std::string, int32_t>> pieces;
+    for (const CribTextPiece& piece : DescribeCribLine(c.score))
+      pieces.emplace_back(piece.id, piece.points);
+    EXPECT_EQ(pieces, c.pieces) << c.what;
+  }
 }
 
 TEST(CribSquareScoringTest, LinesAreTheRowsThenTheColumns) {

@@ -232,7 +232,10 @@ TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlockAndWhetherItIsBuilt
     const SolVariantStatus status = GetSolitaireVariantStatus(type);
     EXPECT_EQ(status.handCount, row.piles) << row.className;
     EXPECT_EQ(status.saveBytes, row.saveBytes) << row.className;
-    EXPECT_EQ(status.built, type == SOL_KLONDIKE || type == SOL_FREECELL) << row.className;
+    EXPECT_EQ(status.built, type == SOL_KLONDIKE || type == SOL_FREECELL || type == SOL_SPIDER ||
+                                type == SOL_TWOPKSPIDER || type == SOL_POKRSQUARE ||
+                                type == SOL_CRIBSQUARE)
+        << row.className;
   }
   const SolGameClass* klondike = FindSolitaireGameClass(SOL_KLONDIKE);
   ASSERT_NE(klondike, nullptr);
