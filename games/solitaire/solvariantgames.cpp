@@ -1,5 +1,6 @@
 // The further solitaire games as the room's factory makes them.
 
+#include "games/solitaire/bowling.h"
 #include "games/solitaire/cribsquare.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
@@ -35,6 +36,8 @@ void RegisterSolitaireVariants() {
   RegisterSolitaireGameClass(
       SOL_CRIBSQUARE,
       {&Make<CribSquare>, GetVariantSaveBytes(SOL_CRIBSQUARE), &CribSquare::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_BOWLING, {&Make<Bowling>, GetVariantSaveBytes(SOL_BOWLING), &Bowling::AcceptsSavedState});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {

@@ -1,6 +1,17 @@
 #include "games/solitaire/model/solbowling.h"
 
+#include "games/solitaire/model/soltypes.h"
+
 namespace {
+
+constexpr int32_t kBallPilesOffset = 40;
+constexpr int32_t kFlipOffset = 46;
+constexpr int32_t kPositionsOffset = 48;
+constexpr int32_t kBowlersOffset = 152;
+static_assert(kBallPilesOffset == BOWL_PINS * BOWL_PIN_SLOTS);
+static_assert(kFlipOffset == kBallPilesOffset + 2 * BOWL_BALL_PILE_CAPACITY);
+static_assert(kBowlersOffset == kPositionsOffset + 8 * BOWL_PILES);
+static_assert(kBowlersOffset + 4 + 1364 == 1520);
 
 // Ball b of frame f met all ten pins standing: a frame's first ball, and in the tenth frame a
 // ball after a strike or after a spare.
@@ -126,4 +137,28 @@ std::string BowlingCard::GetBallMark(int32_t f, int32_t b) const {
                       data.pins[1] + data.pins[2] == BOWL_PINS) ||
                      (b == 1 && data.pins[0] + data.pins[1] == BOWL_PINS);
   return spare ? "/" : std::to_string(pins);
+}
+
+const SolVariantLayout& GetBowlingLayout() {
+  static const SolVariantLayout layout = {
+      SOL_BOWLING,
+      BOWL_PILES,
+      {{0, 0, BOWL_PINS, BOWL_PIN_SLOTS},
+       {kBallPilesOffset, BOWL_FIRST_BALL_PILE, 2, BOWL_BALL_PILE_CAPACITY},
+       {kFlipOffset, BOWL_FLIP, 1, 1}},
+      kPositionsOffset,
+      {{kBowlersOffset, 1}},
+  };
+  return layout;
+}
+
+SolVariantLimits GetBowlingLimits() {
+  SolVariantLimits limits;
+  limits.capacities.assign(BOWL_PINS, BOWL_PIN_SLOTS);
+  limits.capacities.push_back(1);
+  limits.capacities.push_back(BOWL_BALL_PILE_CAPACITY);
+  limits.capacities.push_back(BOWL_BALL_PILE_CAPACITY);
+  limits.counterMin.push_back(1);
+  limits.counterMax.push_back(BOWL_MOST_BOWLERS);
+  return limits;
 }

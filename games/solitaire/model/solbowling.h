@@ -5,10 +5,20 @@
 #include <cstdint>
 #include <string>
 
+#include "games/solitaire/model/solvariantsave.h"
+
 constexpr int32_t BOWL_FRAMES = 10;
 constexpr int32_t BOWL_PINS = 10;
 constexpr int32_t BOWL_LAST_FRAME = BOWL_FRAMES - 1;
 constexpr int32_t BOWL_MOST_BALLS = 3;
+// Pile numbers: the ten pins, the flip pile, the two ball piles.
+constexpr int32_t BOWL_FLIP = 10;
+constexpr int32_t BOWL_FIRST_BALL_PILE = 11;
+constexpr int32_t BOWL_SECOND_BALL_PILE = 12;
+constexpr int32_t BOWL_PILES = 13;
+constexpr int32_t BOWL_PIN_SLOTS = 4;
+constexpr int32_t BOWL_BALL_PILE_CAPACITY = 3;
+constexpr int32_t BOWL_MOST_BOWLERS = 4;
 // A game is won by the first bowler's final score from this on.
 constexpr int32_t BOWL_WINNING_SCORE = 230;
 
@@ -65,3 +75,7 @@ class BowlingCard {
   int32_t frame = 0;
   int32_t ball = 0;
 };
+
+// The saved block's own part: the piles, and the number of bowlers as its one counter.
+const SolVariantLayout& GetBowlingLayout();
+SolVariantLimits GetBowlingLimits();
