@@ -224,6 +224,7 @@ void Bowling::BeginDeal() {
 
 void Bowling::EndDeal() {
   dealing = false;
+  EnableUndo(false);
   if (stock) stock->Refresh();
   StampTime(true);
 }
@@ -263,6 +264,8 @@ void Bowling::AfterMove() {
   SolHand* second = Pile(BOWL_SECOND_BALL_PILE);
   const bool firstFull = first->Size() >= first->capacity;
   const bool secondFull = second->Size() >= second->capacity;
+  // No ball is taken back: undo stays off while the bowlers bowl.
+  EnableUndo(false);
   if (!gameOver && cards[currentBowler].BallEnds(covered == BOWL_PINS, firstFull, secondFull))
     EndBall();
   if (gameOver) {

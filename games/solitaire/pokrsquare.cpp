@@ -2,13 +2,11 @@
 
 #include "games/solitaire/model/solpokrsquare.h"
 #include "games/solitaire/model/soltypes.h"
-#include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solhand.h"
 
 namespace {
 
 constexpr SquareShape kShape = {POKR_GRID_CELLS, POKR_FLIP, POKR_WASTE, POKR_WASTE_CAPACITY};
-constexpr int32_t kNewGameX = 130, kUndoX = -34, kButtonsY = 131;
 
 }  // namespace
 
@@ -18,11 +16,6 @@ bool PokrSquare::AcceptsSavedState(const uint8_t* state, std::size_t size) {
   SolVariantState read;
   return ::ReadVariantBlock(GetPokrSquareLayout(), GetSquareLimits(kShape), state, size, read) ==
          SolBlockFault::kNone;
-}
-
-void PokrSquare::PlaceButtons() {
-  if (newGameButton) newGameButton->MoveTo(kNewGameX, kButtonsY);
-  if (undoButton) undoButton->MoveTo(kUndoX, kButtonsY);
 }
 
 bool PokrSquare::IsWon() {

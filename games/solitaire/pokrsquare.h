@@ -13,7 +13,6 @@ class PokrSquare : public SquareGame {
 
   static bool AcceptsSavedState(const uint8_t* state, std::size_t size);
 
-  void PlaceButtons() override;
   bool IsWon() override;
   // The points of the rows and columns filled so far.
   int32_t GetScore() override;

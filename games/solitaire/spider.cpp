@@ -1,7 +1,6 @@
 #include "games/solitaire/spider.h"
 
 #include "games/solitaire/model/soltypes.h"
-#include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/solstock.h"
 
@@ -10,8 +9,6 @@ namespace {
 int32_t spiderStockColumn = 0;
 int32_t twoPkStockColumn = 0;
 
-constexpr int32_t kUndoButtonX = 80;
-constexpr int32_t kUndoButtonY = 105;
 // Spiderette's deal ends on its last column; two-pack Spider's sixth round ends on column 3.
 constexpr int32_t kTwoPkLongColumn = 3;
 constexpr int32_t kTwoPkLongColumnCards = 6;
@@ -166,10 +163,6 @@ void Spider::CreateHands() {
   SpiderFamilyGame::CreateHands();
   for (int32_t i = 0; i < SPIDER_COLUMNS; ++i)
     if (SolHand* column = GetHand(i)) column->faceDownQuota = threeFaceDown ? 3 : 2;
-}
-
-void Spider::PlaceButtons() {
-  if (undoButton) undoButton->MoveTo(kUndoButtonX, kUndoButtonY);
 }
 
 bool Spider::IsDealComplete(SolHand* hand) {

@@ -52,7 +52,6 @@ class Spider : public SpiderFamilyGame {
 
   void ReadOptions() override;
   void CreateHands() override;
-  void PlaceButtons() override;
   bool IsDealComplete(SolHand* hand) override;
   void OptionsChanged() override;
 

@@ -113,6 +113,7 @@ TEST_F(BowlingTest, ARightClickSendsTheTurnedCardToAPinElseToTheBallPile) {
   RightClick(first->GetX() + 30, first->GetY() + 40);
   Settle();
   EXPECT_EQ(Pile(0)->GetTopCard(), first);
+  EXPECT_FALSE(solGame->undoButton->IsEnabled()) << "no ball is taken back";
   // A card of the head pin's rank covers it too; one no pin may take goes to the ball pile.
   for (int32_t i = 0; i < solGame->deck->Size(); ++i) {
     SolCard* card = solGame->deck->GetCard(i);
