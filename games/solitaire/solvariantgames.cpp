@@ -2,6 +2,7 @@
 
 #include "games/solitaire/bowling.h"
 #include "games/solitaire/cribsquare.h"
+#include "games/solitaire/euchresol.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/model/soltypes.h"
@@ -38,6 +39,8 @@ void RegisterSolitaireVariants() {
       {&Make<CribSquare>, GetVariantSaveBytes(SOL_CRIBSQUARE), &CribSquare::AcceptsSavedState});
   RegisterSolitaireGameClass(
       SOL_BOWLING, {&Make<Bowling>, GetVariantSaveBytes(SOL_BOWLING), &Bowling::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_EUCHRESOL, {&Make<EuchreSol>, GetVariantSaveBytes(SOL_EUCHRESOL),
+                                             &EuchreSol::AcceptsSavedState});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {

@@ -5,7 +5,16 @@
 #include <cstdint>
 
 #include "games/solitaire/model/solrules.h"
+#include "games/solitaire/model/solvariantsave.h"
 
+// Pile numbers: the player's five cards, the up-card, North's cards of the trick, the player's.
+constexpr int32_t EUCHRE_PLAYER_CARDS = 5;
+constexpr int32_t EUCHRE_UP_CARD = 5;
+constexpr int32_t EUCHRE_NORTH = 6;
+constexpr int32_t EUCHRE_PLAYED = 7;
+constexpr int32_t EUCHRE_PILES = 8;
+// North's supply: the deck's cards after the player's five and the up-card.
+constexpr int32_t EUCHRE_STOCK_SIZE = 18;
 constexpr int32_t EUCHRE_NO_TRUMP = -1;
 constexpr int32_t EUCHRE_RANK_JACK = 11;
 constexpr int32_t EUCHRE_TRICKS = 5;
@@ -34,3 +43,16 @@ struct EuchreHandPoints {
   int32_t north = 0;
 };
 EuchreHandPoints ScoreEuchreHand(int32_t tricksWon, bool alone);
+
+// The saved block's own part; its counters are the trump, the tricks won, both sides' points, the
+// leader flag and the alone flag.
+enum EuchreCounter : int32_t {
+  EUCHRE_COUNTER_TRUMP = 0,
+  EUCHRE_COUNTER_TRICKS,
+  EUCHRE_COUNTER_YOUR_POINTS,
+  EUCHRE_COUNTER_NORTH_POINTS,
+  EUCHRE_COUNTER_PLAYER_LEADS,
+  EUCHRE_COUNTER_ALONE,
+};
+const SolVariantLayout& GetEuchreLayout();
+SolVariantLimits GetEuchreLimits();

@@ -16,13 +16,17 @@ int32_t LimitAt(const std::vector<int32_t>& limits, std::size_t i, int32_t missi
 void WriteCounter(uint8_t* at, const SolCounterField& field, int32_t value) {
   if (field.width == 4) {
     StoreLEInt32(at, value);
+  } else if (field.width == 2) {
+    StoreLE16(at, uint16_t(int16_t(value)));
   } else {
     *at = uint8_t(int8_t(value));
   }
 }
 
 int32_t ReadCounter(const uint8_t* at, const SolCounterField& field) {
-  return field.width == 4 ? LoadLEInt32(at) : int32_t(int8_t(*at));
+  if (field.width == 4) return LoadLEInt32(at);
+  if (field.width == 2) return int32_t(int16_t(LoadLE16(at)));
+  return int32_t(int8_t(*at));
 }
 
 SolBlockFault ReadPiles(const SolVariantLayout& layout, const SolVariantLimits& limits,

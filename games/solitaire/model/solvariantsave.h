@@ -19,7 +19,7 @@ struct SolSlotRun {
   int32_t slots = 0;
 };
 
-// A counter of the own part: a signed 1-byte or 4-byte little-endian integer.
+// A counter of the own part: a signed 1-, 2- or 4-byte little-endian integer.
 struct SolCounterField {
   int32_t offset = 0;
   int32_t width = 1;

@@ -234,7 +234,8 @@ TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlockAndWhetherItIsBuilt
     EXPECT_EQ(status.saveBytes, row.saveBytes) << row.className;
     EXPECT_EQ(status.built, type == SOL_KLONDIKE || type == SOL_FREECELL || type == SOL_SPIDER ||
                                 type == SOL_TWOPKSPIDER || type == SOL_POKRSQUARE ||
-                                type == SOL_CRIBSQUARE || type == SOL_BOWLING)
+                                type == SOL_CRIBSQUARE || type == SOL_BOWLING ||
+                                type == SOL_EUCHRESOL)
         << row.className;
   }
   const SolGameClass* klondike = FindSolitaireGameClass(SOL_KLONDIKE);
