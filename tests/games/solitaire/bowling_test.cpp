@@ -173,6 +173,25 @@ TEST_F(BowlingTest, AnAllGutterGameEndsAfterTheTenthFrameWithNoScore) {
   EXPECT_EQ(Mark(0, 30), "0");
 }
 
+TEST_F(BowlingTest, TwelveStrikesWinWithThreeHundred) {
+  ASSERT_NE(OpenRoom(), nullptr);
+  solShell->sounds.clear();
+  for (int32_t ball = 0; ball < 12; ++ball) {
+    ASSERT_FALSE(solGame->gameOver) << ball;
+    Bowl(BOWL_PINS);
+    // The tenth frame sets the pins up afresh after each strike.
+    EXPECT_EQ(TablePiles(), 0) << ball;
+  }
+  Settle();
+  EXPECT_TRUE(solGame->gameOver);
+  EXPECT_EQ(solGame->GetFinalScore(), 300);
+  EXPECT_TRUE(solGame->IsWon());
+  EXPECT_EQ(solShell->CountSound(BOWL_STRIKE_SOUND), 12);
+  EXPECT_EQ(Mark(0, 27), "X");
+  EXPECT_EQ(Mark(0, 29), "X");
+  EXPECT_EQ(Mark(0, 30), "300");
+}
+
 TEST_F(BowlingTest, HoldingTwoCardsEndsABallAfterTwoMisses) {
   SetOption(0, true);
   ASSERT_NE(OpenRoom(), nullptr);
