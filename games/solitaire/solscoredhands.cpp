@@ -1,5 +1,6 @@
 #include "games/solitaire/solscoredhands.h"
 
+#include "games/solitaire/model/soleuchre.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/solcard.h"
 #include "games/solitaire/solgame.h"
@@ -78,26 +79,12 @@ constexpr SolTypePileClass kScoredClasses[] = {
     {SOL_POKRSQUARE, {&MakeSolPile<PokrSquareHand>, 27, &kPokrSquare}},
 };
 
-constexpr int32_t JACK = 11;
-
 bool IsPin(const SolHand* pile) {
   return pile->GetIndex() < BowlingHand::PINS;
 }
 
-// The suit of the other colour's pair that makes its jack the second-highest trump: spades and
-// clubs, diamonds and hearts. -1 for a suit outside 0-3.
-int32_t LeftBowerSuit(int32_t trump) {
-  if (trump < 0 || trump > 3) {
-    ReportAssertion("false", "solhand", __LINE__);
-    return -1;
-  }
-  return trump ^ 1;
-}
-
-// The suit a card plays as: the jack of the left bower's suit is a trump.
-int32_t PlaysAsSuit(const SolCard* card, int32_t trump, int32_t leftBowerSuit) {
-  if (card->GetRank() == JACK && card->GetSuit() == leftBowerSuit) return trump;
-  return card->GetSuit();
+SolRuleCard RuleCard(const SolCard* card) {
+  return card ? SolRuleCard{card->GetRank(), card->GetSuit()} : SolRuleCard{};
 }
 
 }  // namespace
@@ -141,20 +128,20 @@ EuchreSolHand::EuchreSolHand() : SolTableHand(kEuchre) {}
 bool EuchreSolHand::CanAccept(SolCard* card) {
   const auto* trick = dynamic_cast<const EuchreSolTrump*>(solGame);
   if (!card || !trick || GetIndex() != PLAYED || trick->trumpSuit < 0) return false;
-  SolHand* led = solGame->GetHand(LED);
-  const bool nothingLed = !led || led->Size() == 0;
+  SolHand* ledPile = solGame->GetHand(LED);
+  const bool nothingLed = !ledPile || ledPile->Size() == 0;
   if (trick->playerLeads && Size() == 0 && !solGame->dealing && nothingLed) return true;
   if (nothingLed || solGame->dealing) return false;
   const int32_t trump = trick->trumpSuit;
-  const int32_t leftBower = LeftBowerSuit(trump);
-  const int32_t toFollow = PlaysAsSuit(led->GetTopCard(), trump, leftBower);
-  bool canFollow = false;
-  for (int32_t i = 0; i < PLAYER_CARDS; ++i) {
-    SolHand* held = solGame->GetHand(i);
-    SolCard* bottom = held ? held->GetCard(0) : nullptr;
-    if (bottom && PlaysAsSuit(bottom, trump, leftBower) == toFollow) canFollow = true;
+  if (GetEuchreLeftBowerSuit(trump) == EUCHRE_NO_TRUMP) {
+    ReportAssertion("false", "solhand", __LINE__);
+    return false;
   }
-  return !canFollow || PlaysAsSuit(card, trump, leftBower) == toFollow;
+  SolRuleCard held[PLAYER_CARDS];
+  for (int32_t i = 0; i < PLAYER_CARDS; ++i)
+    if (SolHand* pile = solGame->GetHand(i)) held[i] = RuleCard(pile->GetCard(0));
+  const int32_t led = GetEuchrePlaySuit(RuleCard(ledPile->GetTopCard()), trump);
+  return MayAnswerEuchreLead(RuleCard(card), led, held, PLAYER_CARDS, trump);
 }
 
 PokrSquareHand::PokrSquareHand() : SolTableHand(kPokrSquare) {}

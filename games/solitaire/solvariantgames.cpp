@@ -4,12 +4,15 @@
 #include "games/solitaire/alhambra.h"
 #include "games/solitaire/baroness.h"
 #include "games/solitaire/batsford.h"
+#include "games/solitaire/bowling.h"
 #include "games/solitaire/bristol.h"
 #include "games/solitaire/canfield.h"
 #include "games/solitaire/clock.h"
 #include "games/solitaire/colorado.h"
+#include "games/solitaire/cribsquare.h"
 #include "games/solitaire/eagle.h"
 #include "games/solitaire/eight.h"
+#include "games/solitaire/euchresol.h"
 #include "games/solitaire/fortythieves.h"
 #include "games/solitaire/fourseasons.h"
 #include "games/solitaire/freecell.h"
@@ -20,11 +23,13 @@
 #include "games/solitaire/mtolympus.h"
 #include "games/solitaire/nestor.h"
 #include "games/solitaire/penguin.h"
+#include "games/solitaire/pokrsquare.h"
 #include "games/solitaire/pyramid.h"
 #include "games/solitaire/redblack.h"
 #include "games/solitaire/seahaven.h"
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/solvariantgame.h"
+#include "games/solitaire/spider.h"
 #include "games/solitaire/sultan.h"
 #include "games/solitaire/terrace.h"
 
@@ -87,6 +92,21 @@ void RegisterSolitaireVariants() {
       SOL_NESTOR, {&Make<Nestor>, GetVariantSaveBytes(SOL_NESTOR), &Nestor::AcceptsSavedState});
   RegisterSolitaireGameClass(
       SOL_PYRAMID, {&Make<Pyramid>, GetVariantSaveBytes(SOL_PYRAMID), &Pyramid::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_SPIDER, {&Make<Spider>, GetVariantSaveBytes(SOL_SPIDER), &Spider::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_TWOPKSPIDER,
+      {&Make<TwoPkSpider>, GetVariantSaveBytes(SOL_TWOPKSPIDER), &TwoPkSpider::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_POKRSQUARE,
+      {&Make<PokrSquare>, GetVariantSaveBytes(SOL_POKRSQUARE), &PokrSquare::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_CRIBSQUARE,
+      {&Make<CribSquare>, GetVariantSaveBytes(SOL_CRIBSQUARE), &CribSquare::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_BOWLING, {&Make<Bowling>, GetVariantSaveBytes(SOL_BOWLING), &Bowling::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_EUCHRESOL, {&Make<EuchreSol>, GetVariantSaveBytes(SOL_EUCHRESOL),
+                                             &EuchreSol::AcceptsSavedState});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {

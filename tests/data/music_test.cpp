@@ -244,8 +244,9 @@ std::string SolitaireWave(const std::string& number) {
 // Solitaire's short effects; the hurry ticking, nine seconds long, has a test of its own.
 std::vector<Effect> SolitaireEffects() {
   std::vector<Effect> effects;
-  for (const char* number : {"4002", "4017", "4020", "7002", "7003", "7004", "7005", "7006", "7007",
-                             "7008", "7009", "7010", "7011", "7012", "7013", "7014", "8302"})
+  for (const char* number :
+       {"4002", "4017", "4020", "7002", "7003", "7004", "7005", "7006", "7007", "7008", "7009",
+        "7010", "7011", "7012", "7013", "7014", "8302", "5030"})
     effects.push_back({std::string("solitaire_") + number, SolitaireWave(number)});
   return effects;
 }

@@ -16,13 +16,17 @@ int32_t LimitAt(const std::vector<int32_t>& limits, std::size_t i, int32_t missi
 void WriteCounter(uint8_t* at, const SolCounterField& field, int32_t value) {
   if (field.width == 4) {
     StoreLEInt32(at, value);
+  } else if (field.width == 2) {
+    StoreLE16(at, uint16_t(int16_t(value)));
   } else {
     *at = uint8_t(int8_t(value));
   }
 }
 
 int32_t ReadCounter(const uint8_t* at, const SolCounterField& field) {
-  return field.width == 4 ? LoadLEInt32(at) : int32_t(int8_t(*at));
+  if (field.width == 4) return LoadLEInt32(at);
+  if (field.width == 2) return int32_t(int16_t(LoadLE16(at)));
+  return int32_t(int8_t(*at));
 }
 
 SolBlockFault ReadPiles(const SolVariantLayout& layout, const SolVariantLimits& limits,
@@ -115,7 +119,7 @@ SolBlockFault ReadCommon(int32_t type, const uint8_t* in, SolCommonState& common
 }
 
 bool PilesAgreeWithTable(const SolVariantState& state, const SolCommonState& common,
-                         int32_t deckSize) {
+                         int32_t deckSize, bool homeOffTable) {
   int32_t inPiles = 0;
   for (const std::vector<int32_t>& cards : state.piles) {
     for (int32_t card : cards)
@@ -123,7 +127,8 @@ bool PilesAgreeWithTable(const SolVariantState& state, const SolCommonState& com
     inPiles += int32_t(cards.size());
   }
   const int32_t inPlay = int32_t(std::count(common.inPlay, common.inPlay + deckSize, 1));
-  return inPlay == inPiles && inPiles + common.stockCount <= deckSize;
+  const int32_t offTable = homeOffTable ? common.score : 0;
+  return inPlay == inPiles + offTable && inPlay + common.stockCount <= deckSize;
 }
 
 }  // namespace
@@ -222,7 +227,8 @@ SolBlockFault ReadVariantBlock(const SolVariantLayout& layout, const SolVariantL
   SolCommonState common;
   if (fault == SolBlockFault::kNone)
     fault = ReadCommon(layout.type, in + GetVariantLayoutOwnBytes(layout), common);
-  if (fault == SolBlockFault::kNone && !PilesAgreeWithTable(read, common, deckSize))
+  if (fault == SolBlockFault::kNone &&
+      !PilesAgreeWithTable(read, common, deckSize, limits.homeOffTable))
     fault = SolBlockFault::kPilesDisagreeWithTable;
   if (fault == SolBlockFault::kNone) state = read;
   return fault;

@@ -30,7 +30,7 @@ struct SolPackedArea {
   int32_t bytes = 0;
 };
 
-// A counter of the own part: a signed 1-byte or 4-byte little-endian integer.
+// A counter of the own part: a signed 1-, 2- or 4-byte little-endian integer.
 struct SolCounterField {
   int32_t offset = 0;
   int32_t width = 1;
@@ -66,6 +66,9 @@ struct SolVariantLimits {
   // The lowest and highest value of each counter.
   std::vector<int32_t> counterMin;
   std::vector<int32_t> counterMax;
+  // The cards on the foundations (the common block's count) lie on no pile but stay in play: the
+  // spider games take their finished runs off the table.
+  bool homeOffTable = false;
 };
 
 // The limits of a game whose piles hold no more cards than their slots and that keeps no counter.
