@@ -46,6 +46,36 @@ bool SolVariantGame::FitsAFoundation(SolCard* card, int32_t firstFoundation, int
   return false;
 }
 
+int32_t SolVariantGame::FindOtherColumnFor(SolCard* card, int32_t columns) {
+  if (!card) return -1;
+  for (int32_t i = 0; i < columns; ++i) {
+    SolHand* column = GetHand(i);
+    if (column && column != card->pile && column->CanAccept(card)) return i;
+  }
+  return -1;
+}
+
+bool SolVariantGame::HasColumnRunMove(int32_t columns) {
+  for (int32_t i = 0; i < columns; ++i) {
+    SolHand* column = GetHand(i);
+    SolCard* top = column->GetTopCard();
+    for (int32_t j = 0; j < columns; ++j) {
+      SolHand* other = GetHand(j);
+      const int32_t size = other->Size();
+      if (j == i) continue;
+      // The cards from the k-th below the top up must fit in the taking column; a whole column
+      // moved into an empty one changes nothing.
+      for (int32_t k = 0; k < size && column->Size() + k < column->capacity; ++k) {
+        SolCard* card = other->GetCard(size - 1 - k);
+        if (!card->IsFaceUp()) break;
+        if (top ? column->FitsBuildRule(top, card) : k < size - 1 && column->FitsEmptyRule(card))
+          return true;
+      }
+    }
+  }
+  return false;
+}
+
 void SolVariantGame::SaveVariantBlock(const SolVariantLayout& layout,
                                       const std::vector<int32_t>& counters, uint8_t* block) {
   if (!block) return;

@@ -33,6 +33,13 @@ class SolVariantGame : public Solitaire_Game {
   // home, and whether the card would go home on one of them now.
   bool AllCardsHome(int32_t firstFoundation, int32_t count);
   bool FitsAFoundation(SolCard* card, int32_t firstFoundation, int32_t count);
+  // The first of the columns 0 to columns - 1 that takes the card, never the one it lies in; -1
+  // when none does.
+  int32_t FindOtherColumnFor(SolCard* card, int32_t columns);
+  // Of the columns 0 to columns - 1, whose face-up cards move with every card above them: whether a
+  // face-up card of one, with room for its cards, goes on another by that column's build rule, or
+  // on an empty one by its empty rule when it does not lie at its own column's bottom.
+  bool HasColumnRunMove(int32_t columns);
   // Fills the block: the own part from the piles and the counters, then the common block.
   void SaveVariantBlock(const SolVariantLayout& layout, const std::vector<int32_t>& counters,
                         uint8_t* block);

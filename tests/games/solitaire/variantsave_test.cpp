@@ -232,7 +232,9 @@ TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlockAndWhetherItIsBuilt
     const SolVariantStatus status = GetSolitaireVariantStatus(type);
     EXPECT_EQ(status.handCount, row.piles) << row.className;
     EXPECT_EQ(status.saveBytes, row.saveBytes) << row.className;
-    EXPECT_EQ(status.built, type == SOL_KLONDIKE || type == SOL_FREECELL) << row.className;
+    const bool built =
+        type == SOL_KLONDIKE || type == SOL_FREECELL || type == SOL_SCORPION || type == SOL_YUKON;
+    EXPECT_EQ(status.built, built) << row.className;
   }
   const SolGameClass* klondike = FindSolitaireGameClass(SOL_KLONDIKE);
   ASSERT_NE(klondike, nullptr);
