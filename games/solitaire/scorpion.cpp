@@ -28,9 +28,7 @@ std::vector<ScorpionCard> ColumnCards(SolHand* column) {
 Scorpion::Scorpion() : SolVariantGame(SOL_SCORPION) {}
 
 bool Scorpion::AcceptsSavedState(const uint8_t* state, std::size_t size) {
-  SolVariantState read;
-  return ::ReadVariantBlock(GetScorpionLayout(), GetScorpionLimits(), state, size, read) ==
-         SolBlockFault::kNone;
+  return VariantBlockPasses(GetScorpionLayout(), GetScorpionLimits(), state, size);
 }
 
 void Scorpion::ReadOptions() {
@@ -93,16 +91,10 @@ void Scorpion::SaveGame(uint8_t* buffer) {
 void Scorpion::RestoreGame(const uint8_t* buffer) {
   ReadOptions();
   SolVariantState state;
-  if (!ReadVariantBlock(GetScorpionLayout(), GetScorpionLimits(), buffer, state)) {
-    // Nothing of the block reached the table: a new deal takes its place.
-    SendRoomScript(SOL_STATE_NEW_DEAL, 0);
-    return;
-  }
-  RestoreVariantTable(buffer, state);
+  if (!RestoreVariant(GetScorpionLayout(), GetScorpionLimits(), buffer, state)) return;
   stockColumn = 0;
   if (stock) stock->Refresh();
-  StampTime(true);
-  SendRoomScript(SOL_STATE_AFTER_MOVE, 0);
+  FinishRestore();
 }
 
 void Scorpion::OptionsChanged() {

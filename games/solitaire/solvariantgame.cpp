@@ -1,6 +1,7 @@
 #include "games/solitaire/solvariantgame.h"
 
 #include "games/solitaire/model/solvariants.h"
+#include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/soltablehand.h"
 #include "gexlib/platform/debug.h"
@@ -11,6 +12,7 @@ SolVariantGame::SolVariantGame(int32_t gameType)
 }
 
 SolVariantGame::~SolVariantGame() {
+  delete redealButton;
   for (SolHand* pile : piles) delete pile;
 }
 
@@ -25,6 +27,44 @@ SolHand* SolVariantGame::GetHand(int32_t index) {
 
 int32_t SolVariantGame::GetSaveSize() {
   return GetVariantSaveBytes(type);
+}
+
+bool SolVariantGame::IsReDealEnabled() {
+  return redealButton && redealButton->IsVisible();
+}
+
+void SolVariantGame::SuspendButtons() {
+  if (!redealButton) return;
+  redealWasShown = redealButton->IsVisible();
+  redealWasEnabled = redealButton->IsEnabled();
+  redealButton->SetEnabled(false);
+  redealButton->Hide();
+}
+
+void SolVariantGame::ResumeButtons() {
+  if (!redealButton) return;
+  if (redealWasShown) redealButton->Show();
+  if (redealWasEnabled) redealButton->SetEnabled(true);
+}
+
+void SolVariantGame::PlaceReDealButton(int32_t x, int32_t y) {
+  if (!redealButton) {
+    redealButton = new ReDealButton();
+    redealButton->SetView(SOL_REDEAL_BUTTON_PICTURE);
+    redealButton->InitAt(x, y, 1, -1);
+  }
+  redealButton->MoveTo(x, y);
+  ShowReDealButton(true);
+}
+
+void SolVariantGame::ShowReDealButton(bool shown) {
+  if (!redealButton) return;
+  redealButton->SetEnabled(shown);
+  if (shown) {
+    redealButton->Show();
+  } else {
+    redealButton->Hide();
+  }
 }
 
 bool SolVariantGame::AllCardsHome(int32_t firstFoundation, int32_t count) {
@@ -118,4 +158,26 @@ void SolVariantGame::RestoreVariantTable(const uint8_t* block, const SolVariantS
     pile->nextY = state.nextY[p];
   }
   dealing = false;
+}
+
+bool SolVariantGame::RestoreVariant(const SolVariantLayout& layout, const SolVariantLimits& limits,
+                                    const uint8_t* block, SolVariantState& state) {
+  if (!ReadVariantBlock(layout, limits, block, state)) {
+    // Nothing of the block reached the table: a new deal takes its place.
+    SendRoomScript(SOL_STATE_NEW_DEAL, 0);
+    return false;
+  }
+  RestoreVariantTable(block, state);
+  return true;
+}
+
+void SolVariantGame::FinishRestore() {
+  StampTime(true);
+  SendRoomScript(SOL_STATE_AFTER_MOVE, 0);
+}
+
+bool VariantBlockPasses(const SolVariantLayout& layout, const SolVariantLimits& limits,
+                        const uint8_t* block, std::size_t size) {
+  SolVariantState read;
+  return ::ReadVariantBlock(layout, limits, block, size, read) == SolBlockFault::kNone;
 }

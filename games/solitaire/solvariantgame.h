@@ -10,6 +10,7 @@
 #include "games/solitaire/model/solvariantsave.h"
 #include "games/solitaire/solgame.h"
 
+class ReDealButton;
 class SolCard;
 class SolHand;
 struct SolPileClass;
@@ -25,8 +26,14 @@ class SolVariantGame : public Solitaire_Game {
   void CreateHands() override;
   SolHand* GetHand(int32_t index) override;
   int32_t GetSaveSize() override;
+  // The redeal button of the games that have one is shown: its roll-over tells the redeals left.
+  bool IsReDealEnabled() override;
+  // The new-game dialog hides the redeal button and gives it back as it was.
+  void SuspendButtons() override;
+  void ResumeButtons() override;
 
   int32_t GetType() const { return type; }
+  ReDealButton* GetReDealButton() const { return redealButton; }
 
  protected:
   // The count foundations from the first one, built up by suit from the ace: all 52 cards are
@@ -49,12 +56,32 @@ class SolVariantGame : public Solitaire_Game {
   // Rebuilds the table of a restore (the base restore, the common block) and lays every saved card
   // on its pile and slot, the next positions after them; the counters are the game's.
   void RestoreVariantTable(const uint8_t* block, const SolVariantState& state);
+  // Reads the block and rebuilds its table; a block refused instead starts a new deal, and the
+  // answer is false.
+  bool RestoreVariant(const SolVariantLayout& layout, const SolVariantLimits& limits,
+                      const uint8_t* block, SolVariantState& state);
+  // The end of a restore, after the game's own follow-ups: the clock runs again and the table
+  // waits for the player.
+  void FinishRestore();
+
+  // Makes the redeal button on the first call, and puts it at (x, y) shown and enabled.
+  void PlaceReDealButton(int32_t x, int32_t y);
+  // Shows and enables, or hides and disables, the redeal button.
+  void ShowReDealButton(bool shown);
 
  private:
   int32_t type;
   const SolPileClass* pileClass;
   SolHand* piles[SOL_MAX_PILES] = {};
+  ReDealButton* redealButton = nullptr;
+  // How the redeal button stood when the new-game dialog opened.
+  bool redealWasShown = false;
+  bool redealWasEnabled = false;
 };
+
+// Whether a block from outside passes the reader for the game's layout and limits.
+bool VariantBlockPasses(const SolVariantLayout& layout, const SolVariantLimits& limits,
+                        const uint8_t* block, std::size_t size);
 
 // The further games built so far join the room's factory.
 void RegisterSolitaireVariants();

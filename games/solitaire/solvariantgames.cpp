@@ -2,6 +2,7 @@
 
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
+#include "games/solitaire/labellelucie.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/model/solvariants.h"
 #include "games/solitaire/scorpion.h"
@@ -23,6 +24,9 @@ void RegisterSolitaireVariants() {
                                             nullptr, &Klondike::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_FREECELL, {&Make<FreeCell>, GetVariantSaveBytes(SOL_FREECELL),
                                             &FreeCell::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_LABELLELUCIE,
+                             {&Make<LaBelleLucie>, GetVariantSaveBytes(SOL_LABELLELUCIE),
+                              &LaBelleLucie::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_SCORPION, {&Make<Scorpion>, GetVariantSaveBytes(SOL_SCORPION),
                                             &Scorpion::AcceptsSavedState});
   RegisterSolitaireGameClass(

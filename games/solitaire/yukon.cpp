@@ -7,9 +7,7 @@
 Yukon::Yukon() : SolVariantGame(SOL_YUKON) {}
 
 bool Yukon::AcceptsSavedState(const uint8_t* state, std::size_t size) {
-  SolVariantState read;
-  return ::ReadVariantBlock(GetYukonLayout(), GetYukonLimits(), state, size, read) ==
-         SolBlockFault::kNone;
+  return VariantBlockPasses(GetYukonLayout(), GetYukonLimits(), state, size);
 }
 
 void Yukon::ReadOptions() {
@@ -57,14 +55,8 @@ void Yukon::SaveGame(uint8_t* buffer) {
 void Yukon::RestoreGame(const uint8_t* buffer) {
   ReadOptions();
   SolVariantState state;
-  if (!ReadVariantBlock(GetYukonLayout(), GetYukonLimits(), buffer, state)) {
-    // Nothing of the block reached the table: a new deal takes its place.
-    SendRoomScript(SOL_STATE_NEW_DEAL, 0);
-    return;
-  }
-  RestoreVariantTable(buffer, state);
-  StampTime(true);
-  SendRoomScript(SOL_STATE_AFTER_MOVE, 0);
+  if (!RestoreVariant(GetYukonLayout(), GetYukonLimits(), buffer, state)) return;
+  FinishRestore();
 }
 
 void Yukon::OptionsChanged() {

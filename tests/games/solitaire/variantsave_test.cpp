@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "games/solitaire/model/solklondike.h"
@@ -200,6 +201,11 @@ TEST(VariantSaveTest, TheRedealCountMayReachWhatTheGameTypeAllows) {
   }
 }
 
+// The further games played so far.
+const std::set<int32_t> kBuiltTypes = {
+    SOL_KLONDIKE, SOL_FREECELL, SOL_LABELLELUCIE, SOL_SCORPION, SOL_YUKON,
+};
+
 TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlockAndWhetherItIsBuilt) {
   RegisterSolitaireVariants();
   struct Row {
@@ -232,9 +238,7 @@ TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlockAndWhetherItIsBuilt
     const SolVariantStatus status = GetSolitaireVariantStatus(type);
     EXPECT_EQ(status.handCount, row.piles) << row.className;
     EXPECT_EQ(status.saveBytes, row.saveBytes) << row.className;
-    const bool built =
-        type == SOL_KLONDIKE || type == SOL_FREECELL || type == SOL_SCORPION || type == SOL_YUKON;
-    EXPECT_EQ(status.built, built) << row.className;
+    EXPECT_EQ(status.built, kBuiltTypes.count(type) == 1) << row.className;
   }
   const SolGameClass* klondike = FindSolitaireGameClass(SOL_KLONDIKE);
   ASSERT_NE(klondike, nullptr);
