@@ -6,6 +6,7 @@
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/model/solvariants.h"
 #include "games/solitaire/scorpion.h"
+#include "games/solitaire/shamrock.h"
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/solvariantgame.h"
 #include "games/solitaire/yukon.h"
@@ -29,6 +30,8 @@ void RegisterSolitaireVariants() {
                               &LaBelleLucie::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_SCORPION, {&Make<Scorpion>, GetVariantSaveBytes(SOL_SCORPION),
                                             &Scorpion::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_SHAMROCK, {&Make<Shamrock>, GetVariantSaveBytes(SOL_SHAMROCK),
+                                            &Shamrock::AcceptsSavedState});
   RegisterSolitaireGameClass(
       SOL_YUKON, {&Make<Yukon>, GetVariantSaveBytes(SOL_YUKON), &Yukon::AcceptsSavedState});
 }
