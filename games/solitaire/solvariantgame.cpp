@@ -4,6 +4,7 @@
 #include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/soltablehand.h"
+#include "gexlib/gexview.h"
 #include "gexlib/platform/debug.h"
 
 SolVariantGame::SolVariantGame(int32_t gameType)
@@ -45,6 +46,25 @@ void SolVariantGame::ResumeButtons() {
   if (!redealButton) return;
   if (redealWasShown) redealButton->Show();
   if (redealWasEnabled) redealButton->SetEnabled(true);
+}
+
+void SolVariantGame::MarkSelection(int32_t slot, SolCard* card) {
+  if (slot < 0 || slot > 1 || !card) return;
+  selectedCards[slot] = card;
+  gexView*& mark = selectionMarks[slot];
+  if (!mark) {
+    mark = new gexView();
+    mark->InitWithView(SOL_HIGHLIGHT_PICTURE, 0, 0, card->GetPriority() + 1, -1);
+  }
+  mark->MoveTo(card->GetOriginX(), card->GetOriginY());
+  mark->SetPriority(card->GetPriority() + 1);
+  mark->Show();
+}
+
+void SolVariantGame::UnmarkSelection(int32_t slot) {
+  if (slot < 0 || slot > 1) return;
+  selectedCards[slot] = nullptr;
+  if (selectionMarks[slot]) selectionMarks[slot]->Hide();
 }
 
 void SolVariantGame::PlaceReDealButton(int32_t x, int32_t y) {

@@ -64,6 +64,10 @@ class SolVariantGame : public Solitaire_Game {
   // waits for the player.
   void FinishRestore();
 
+  // The click-to-choose games' two selection slots: a card chosen in a slot shows its mark over it
+  // (the marks made on the first call), and a slot let go hides it.
+  void MarkSelection(int32_t slot, SolCard* card);
+  void UnmarkSelection(int32_t slot);
   // Makes the redeal button on the first call, and puts it at (x, y) shown and enabled.
   void PlaceReDealButton(int32_t x, int32_t y);
   // Shows and enables, or hides and disables, the redeal button.

@@ -1,5 +1,6 @@
 // The further solitaire games as the room's factory makes them.
 
+#include "games/solitaire/flower.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/labellelucie.h"
@@ -9,6 +10,7 @@
 #include "games/solitaire/shamrock.h"
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/solvariantgame.h"
+#include "games/solitaire/triplets.h"
 #include "games/solitaire/yukon.h"
 
 namespace {
@@ -25,6 +27,8 @@ void RegisterSolitaireVariants() {
                                             nullptr, &Klondike::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_FREECELL, {&Make<FreeCell>, GetVariantSaveBytes(SOL_FREECELL),
                                             &FreeCell::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_FLOWER, {&Make<Flower>, GetVariantSaveBytes(SOL_FLOWER), &Flower::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_LABELLELUCIE,
                              {&Make<LaBelleLucie>, GetVariantSaveBytes(SOL_LABELLELUCIE),
                               &LaBelleLucie::AcceptsSavedState});
@@ -32,6 +36,8 @@ void RegisterSolitaireVariants() {
                                             &Scorpion::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_SHAMROCK, {&Make<Shamrock>, GetVariantSaveBytes(SOL_SHAMROCK),
                                             &Shamrock::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_TRIPLETS, {&Make<Triplets>, GetVariantSaveBytes(SOL_TRIPLETS),
+                                            &Triplets::AcceptsSavedState});
   RegisterSolitaireGameClass(
       SOL_YUKON, {&Make<Yukon>, GetVariantSaveBytes(SOL_YUKON), &Yukon::AcceptsSavedState});
 }

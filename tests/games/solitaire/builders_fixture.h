@@ -116,14 +116,19 @@ class BuilderGameTest : public VariantGameTest {
   void ExpectMoves(const std::vector<MoveCase>& cases) {
     for (const MoveCase& c : cases) {
       LayFresh(c.layout);
-      SolCard* top = Pile(PileOf(FindCard(c.card)))->GetTopCard();
+      SolHand* from = Pile(PileOf(FindCard(c.card)));
+      SolCard* top = from->GetTopCard();
+      const bool runs = from->moveRule != MOVE_TOP_CARD;
       if (c.to == kRightClick) {
         RightClickCard(c.card);
       } else {
         DragCardTo(c.card, c.to);
       }
       EXPECT_EQ(PileOf(FindCard(c.card)), c.landsOn) << c.what;
-      EXPECT_EQ(PileOf(top), c.landsOn) << c.what << ": the cards above";
+      // Where runs move, the cards above go with it.
+      if (runs) {
+        EXPECT_EQ(PileOf(top), c.landsOn) << c.what << ": the cards above";
+      }
     }
   }
   void ExpectMovesLeft(const std::vector<MovesLeftCase>& cases) {
@@ -133,16 +138,22 @@ class BuilderGameTest : public VariantGameTest {
       EXPECT_EQ(solGame->HasMovesLeft(), c.movesLeft) << c.what;
     }
   }
+  // A point on the strip of the card that the card above it leaves uncovered.
+  static int32_t GrabX(SolCard* card) { return card->GetX() + (FansRight(card) ? 8 : 30); }
+  static int32_t GrabY(SolCard* card) { return card->GetY() + (FansRight(card) ? 40 : 8); }
+  static bool FansRight(SolCard* card) {
+    return card->pile && card->pile->GetFanDirection() == HAND_FAN_RIGHT;
+  }
   void RightClickCard(const char* text) {
     SolCard* card = FindCard(text);
-    RightClick(card->GetX() + 30, card->GetY() + 8);
+    RightClick(GrabX(card), GrabY(card));
     Settle();
   }
   // Drags the card by its visible strip onto the pile's next place.
   void DragCardTo(const char* text, int32_t pile) {
     SolCard* card = FindCard(text);
     SolHand* to = Pile(pile);
-    Drag(card->GetX() + 30, card->GetY() + 8, to->nextX + 30, to->nextY + 40);
+    Drag(GrabX(card), GrabY(card), to->nextX + 30, to->nextY + 40);
     Settle();
   }
 };

@@ -203,7 +203,8 @@ TEST(VariantSaveTest, TheRedealCountMayReachWhatTheGameTypeAllows) {
 
 // The further games played so far.
 const std::set<int32_t> kBuiltTypes = {
-    SOL_KLONDIKE, SOL_FREECELL, SOL_LABELLELUCIE, SOL_SCORPION, SOL_SHAMROCK, SOL_YUKON,
+    SOL_KLONDIKE, SOL_FREECELL, SOL_FLOWER,   SOL_LABELLELUCIE,
+    SOL_SCORPION, SOL_SHAMROCK, SOL_TRIPLETS, SOL_YUKON,
 };
 
 TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlockAndWhetherItIsBuilt) {
