@@ -2,6 +2,7 @@
 
 #include "games/solitaire/flower.h"
 #include "games/solitaire/freecell.h"
+#include "games/solitaire/gaps.h"
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/labellelucie.h"
 #include "games/solitaire/model/soltypes.h"
@@ -29,6 +30,8 @@ void RegisterSolitaireVariants() {
                                             &FreeCell::AcceptsSavedState});
   RegisterSolitaireGameClass(
       SOL_FLOWER, {&Make<Flower>, GetVariantSaveBytes(SOL_FLOWER), &Flower::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_GAPS, {&Make<Gaps>, GetVariantSaveBytes(SOL_GAPS), &Gaps::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_LABELLELUCIE,
                              {&Make<LaBelleLucie>, GetVariantSaveBytes(SOL_LABELLELUCIE),
                               &LaBelleLucie::AcceptsSavedState});

@@ -202,10 +202,19 @@ TEST(VariantSaveTest, TheRedealCountMayReachWhatTheGameTypeAllows) {
 }
 
 // The further games played so far.
+// clang-format off
 const std::set<int32_t> kBuiltTypes = {
-    SOL_KLONDIKE, SOL_FREECELL, SOL_FLOWER,   SOL_LABELLELUCIE,
-    SOL_SCORPION, SOL_SHAMROCK, SOL_TRIPLETS, SOL_YUKON,
+    SOL_KLONDIKE,
+    SOL_FREECELL,
+    SOL_FLOWER,
+    SOL_GAPS,
+    SOL_LABELLELUCIE,
+    SOL_SCORPION,
+    SOL_SHAMROCK,
+    SOL_TRIPLETS,
+    SOL_YUKON,
 };
+// clang-format on
 
 TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlockAndWhetherItIsBuilt) {
   RegisterSolitaireVariants();
