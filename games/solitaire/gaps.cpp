@@ -11,7 +11,8 @@
 namespace {
 
 constexpr int32_t kReDealX = 277;
-constexpr int32_t kReDealY = 405;
+// Below the last row.
+constexpr int32_t kReDealY = 488;
 constexpr int32_t kCardStep = 50;
 constexpr int32_t kTwo = 2;
 

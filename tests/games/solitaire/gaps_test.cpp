@@ -46,7 +46,7 @@ TEST_F(GapsTest, TheDealStartsEveryRowWithATwoAndShowsTheAcesAsGaps) {
     EXPECT_EQ(Pile(row)->GetCard(0)->GetRank(), 2) << row;
     for (int32_t k = 0; k < GAPS_ROW_CARDS; ++k) {
       SolCard* card = Pile(row)->GetCard(k);
-      EXPECT_EQ(card->GetX(), 61 + 50 * k) << row << "/" << k;
+      EXPECT_EQ(card->GetX(), 20 + 50 * k) << row << "/" << k;
       EXPECT_TRUE(card->IsVisible()) << row << "/" << k;
       if (card->GetRank() == 1) {
         ++gaps;
@@ -185,7 +185,7 @@ TEST_F(GapsTest, ARedealKeepsTheRowsOrderedStartsAndDealsTheRestTwice) {
   EXPECT_EQ(Place(kept[5]), std::make_pair(3, 1));
   for (int32_t row = 0; row < GAPS_ROWS; ++row)
     for (int32_t k = 0; k < GAPS_ROW_CARDS; ++k)
-      EXPECT_EQ(Pile(row)->GetCard(k)->GetX(), 61 + 50 * k) << row << "/" << k;
+      EXPECT_EQ(Pile(row)->GetCard(k)->GetX(), 20 + 50 * k) << row << "/" << k;
   EXPECT_FALSE(solGame->NothingToUndo());
   EXPECT_EQ(solGame->deck->moveCounter, 0);
   EXPECT_TRUE(solGame->IsReDealEnabled());
