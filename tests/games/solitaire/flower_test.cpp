@@ -137,6 +137,17 @@ TEST_F(FlowerSaveTest, ATableComesBackWithTheBouquetCardsInTheirPlaces) {
   DragCardTo("9D", 0);
   ASSERT_EQ(PileOf(FindCard("9D")), 0);
   ExpectRoundTrip();
+  // After the restore a bouquet card taken back still returns to the place it lay in, past the
+  // gap the nine left.
+  SolCard* two = FindCard("2S");
+  const int32_t x = two->GetX(), y = two->GetY();
+  DragCardTo("2S", 2);
+  ASSERT_EQ(PileOf(two), 2);
+  solGame->Undo();
+  Settle();
+  EXPECT_EQ(PileOf(two), kBouquet);
+  EXPECT_EQ(two->GetX(), x);
+  EXPECT_EQ(two->GetY(), y);
 }
 
 TEST_F(FlowerSaveTest, ADamagedBlockIsRefusedWithTheSolitaireMessage) {
