@@ -14,9 +14,11 @@
 #include "games/solitaire/model/solfreecell.h"
 #include "games/solitaire/model/solklondike.h"
 #include "games/solitaire/model/solpenguin.h"
+#include "games/solitaire/model/solscorpion.h"
 #include "games/solitaire/model/solseahaven.h"
 #include "games/solitaire/model/soltwodecks.h"
 #include "games/solitaire/model/solvariantsave.h"
+#include "games/solitaire/model/solyukon.h"
 
 namespace {
 
@@ -43,6 +45,8 @@ constexpr Game kGames[] = {
     {&GetRedBlackLayout, &GetRedBlackLimits},
     {&GetSultanLayout, &GetSultanLimits},
     {&GetTerraceLayout, &GetTerraceLimits},
+    {&GetYukonLayout, &GetYukonLimits},
+    {&GetScorpionLayout, &GetScorpionLimits},
 };
 constexpr int32_t kGameCount = int32_t(sizeof kGames / sizeof kGames[0]);
 

@@ -48,6 +48,9 @@ class SolCard : public TavrinCard {
   // Undo (solundo.cpp): a record of the move about to be made, and taking the newest one back.
   void PushUndoRecord();
   void PopUndoRecord();
+  // Forgets the newest record without putting the card back (a game that takes its own moves
+  // back itself).
+  void DropUndoRecord();
   void RestoreCoverLinks();
   const SolUndoRecord& GetUndoRecord(int32_t index) const;
   void ClearUndoHistory();

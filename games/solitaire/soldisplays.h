@@ -14,6 +14,7 @@ class gexText;
 constexpr int32_t SOL_NEW_GAME_PICTURE = 1021;
 constexpr int32_t SOL_ARCADE_NEW_GAME_PICTURE = 1022;
 constexpr int32_t SOL_UNDO_PICTURE = 1023;
+constexpr int32_t SOL_REDEAL_BUTTON_PICTURE = 1032;
 constexpr int32_t SOL_END_DISPLAY_PICTURE = 3101002;
 constexpr int32_t SOL_PLAYER_FRAME_PICTURE = 3600014;
 constexpr int32_t SOL_NEW_GAME_DIALOG_PICTURE = 3600264;

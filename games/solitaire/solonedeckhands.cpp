@@ -125,7 +125,7 @@ constexpr SolPileRow kFlowerRows[] = {
      TAKE_ANYWHERE, MOVE_TOP_CARD, true, 0, 5, O},
     {6, 6, RESERVE, 110, 390, RIGHT, true, 22, BUILD_NOTHING, EMPTY_ANY, TAKE_ANYWHERE,
      MOVE_TOP_CARD, false, 0, 22, NONE},
-    {7, 10, FOUNDATION, 656, {26, 145, 265, 385}, DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_ACE,
+    {7, 10, FOUNDATION, 656, SOL_RIGHT_FOUNDATION_YS, DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_ACE,
      TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, BO},
 };
 constexpr SolPileTable kFlower = {kFlowerRows, 17, 20, 2};
@@ -154,7 +154,7 @@ constexpr SolPileTable kFreeCell = {kFreeCellRows, 18};
 // The advance is Gaps' own; the retreat is the table's step. An empty row draws at 5 as every
 // other row draws its cards at 2n + 5.
 constexpr SolPileRow kGapsRows[] = {
-    {0, 3, TABLEAU, 61, {34, 149, 264, 377}, RIGHT, true, 13, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
+    {0, 3, TABLEAU, 20, {34, 149, 264, 377}, RIGHT, true, 13, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
      MOVE_TOP_CARD, false, 0, 13, NONE},
 };
 constexpr SolPileTable kGaps = {kGapsRows, 17, 20, 2};
@@ -183,7 +183,7 @@ constexpr SolPileRow kLaBelleRows[] = {
      EMPTY_NOTHING, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 3, NONE},
     {8, 15, TABLEAU, {49, 127, 205, 284, 362, 440, 519, 597}, 263, DOWN, true, 7,
      BUILD_DOWN_IN_SUIT, EMPTY_NOTHING, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 3, NONE},
-    {16, 19, FOUNDATION, 698, {35, 148, 262, 376}, DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_NOTHING,
+    {16, 19, FOUNDATION, 698, SOL_RIGHT_FOUNDATION_YS, DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_NOTHING,
      TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, BO},
 };
 constexpr SolPileTable kLaBelle = {kLaBelleRows, 20};

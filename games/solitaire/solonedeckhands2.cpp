@@ -82,7 +82,7 @@ constexpr SolPileTable kPyramid = {kPyramidRows};
 
 // clang-format off
 constexpr SolPileRow kScorpionRows[] = {
-    {0, 6, PILE_TABLEAU, {146, 227, 309, 390, 472, 554, 635}, 3, SOL_FAN_DOWN, true, 24,
+    {0, 6, PILE_TABLEAU, {136, 217, 299, 380, 462, 544, 625}, 3, SOL_FAN_DOWN, true, 24,
      BUILD_DOWN_IN_SUIT, EMPTY_ANY, TAKE_ANYWHERE, MOVE_ANY, true, {2, 2, 2, 2, 0, 0, 0},
      {5, 5, 5, 5, 7, 7, 7}, SOL_VIEW_OUTLINE},
 };
@@ -115,7 +115,7 @@ constexpr SolPileRow kShamrockRows[] = {
      EMPTY_NOTHING, TAKE_ANYWHERE, MOVE_TOP_CARD, true, 0, {3, 3, 3, 3, 1}, SOL_VIEWS_NONE},
     {14, 17, PILE_TABLEAU, kShamrockFour, 365, SOL_FAN_RIGHT, true, 3, BUILD_UP_OR_DOWN,
      EMPTY_NOTHING, TAKE_ANYWHERE, MOVE_TOP_CARD, true, 0, 3, SOL_VIEWS_NONE},
-    {18, 21, PILE_FOUNDATION, 719, {29, 141, 253, 365}, SOL_FAN_DOWN, false, 13, BUILD_UP_IN_SUIT,
+    {18, 21, PILE_FOUNDATION, 719, SOL_RIGHT_FOUNDATION_YS, SOL_FAN_DOWN, false, 13, BUILD_UP_IN_SUIT,
      EMPTY_RANK, TAKE_NEVER, MOVE_TOP_CARD, true, 0, 0, SOL_VIEWS_BOTH},
 };
 // clang-format on
@@ -159,15 +159,15 @@ constexpr SolPileTable kStrategy = {kStrategyRows};
 constexpr SolRowValue kTripletsColumns = {20, 150, 280, 410, 540, 670};
 // clang-format off
 constexpr SolPileRow kTripletsRows[] = {
-    {0, 5, PILE_TABLEAU, kTripletsColumns, 43, SOL_FAN_RIGHT, true, 3, BUILD_NOTHING, EMPTY_NOTHING,
+    {0, 5, PILE_TABLEAU, kTripletsColumns, 113, SOL_FAN_RIGHT, true, 3, BUILD_NOTHING, EMPTY_NOTHING,
      TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, 3, SOL_VIEWS_NONE},
-    {6, 11, PILE_TABLEAU, kTripletsColumns, 174, SOL_FAN_RIGHT, true, 3, BUILD_NOTHING,
+    {6, 11, PILE_TABLEAU, kTripletsColumns, 232, SOL_FAN_RIGHT, true, 3, BUILD_NOTHING,
      EMPTY_NOTHING, TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, {3, 3, 3, 3, 3, 2},
      SOL_VIEWS_NONE},
-    {12, 17, PILE_TABLEAU, kTripletsColumns, 305, SOL_FAN_RIGHT, true, 3, BUILD_NOTHING,
+    {12, 17, PILE_TABLEAU, kTripletsColumns, 351, SOL_FAN_RIGHT, true, 3, BUILD_NOTHING,
      EMPTY_NOTHING, TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, {3, 3, 3, 3, 3, 2},
      SOL_VIEWS_NONE},
-    {18, 18, PILE_FOUNDATION, 340, 429, SOL_FAN_DOWN, false, 52, BUILD_ANY, EMPTY_ANY, TAKE_NEVER,
+    {18, 18, PILE_FOUNDATION, 340, 468, SOL_FAN_DOWN, false, 52, BUILD_ANY, EMPTY_ANY, TAKE_NEVER,
      MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
 };
 // clang-format on
@@ -178,7 +178,7 @@ constexpr SolPileRow kYukonRows[] = {
     {0, 6, PILE_TABLEAU, {71, 153, 235, 317, 399, 481, 563}, 6, SOL_FAN_DOWN, true, 27,
      BUILD_DOWN_OTHER_SUIT, EMPTY_KING, TAKE_ANYWHERE, MOVE_ANY, false, Value::PlusPile(0),
      {1, 5, 5, 5, 5, 5, 5}, SOL_VIEW_OUTLINE},
-    {7, 10, PILE_FOUNDATION, 711, {38, 151, 264, 377}, SOL_FAN_NONE, false, 13, BUILD_UP_IN_SUIT,
+    {7, 10, PILE_FOUNDATION, 711, SOL_RIGHT_FOUNDATION_YS, SOL_FAN_NONE, false, 13, BUILD_UP_IN_SUIT,
      EMPTY_ACE, TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
 };
 // clang-format on

@@ -11,6 +11,7 @@
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/sollayoutgame.h"
 #include "games/solitaire/solstock.h"
+#include "games/solitaire/solvariantgame.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/platform/debug.h"
@@ -194,8 +195,9 @@ void RoomSol::UpdateRollOverHelp(gexEvent* event) {
     if (helpText) helpText->Hide();
     if (solGame->redealText) solGame->redealText->Hide();
   }
-  if (!overPile && (type == SOL_GAPS || type == SOL_LABELLELUCIE) && solGame->IsReDealEnabled() &&
-      event->x >= 283 && event->x <= 362 && event->y >= 406 && event->y <= 426)
+  auto* variant = dynamic_cast<SolVariantGame*>(solGame);
+  if (!overPile && variant && variant->IsReDealEnabled() &&
+      ContainsEvent(variant->GetReDealButton(), event))
     solGame->UpdateRedealText();
   if (type != SOL_PYRAMID && type != SOL_TRIPLETS && !solGame->gameOver && !solGame->dealing)
     solGame->UpdateDropMarkers(under);

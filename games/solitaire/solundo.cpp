@@ -72,6 +72,10 @@ void SolCard::PopUndoRecord() {
     if (SolHand* origin = solGame->GetHand(record.originPile)) origin->AddCards(this);
   }
   if (GetSolitaireGameType() == SOL_PYRAMID && pile && pile->GetIndex() == 0) RestoreCoverLinks();
+  DropUndoRecord();
+}
+
+void SolCard::DropUndoRecord() {
   std::move(undo + 1, undo + SOL_UNDO_RECORDS, undo);
   undo[SOL_UNDO_RECORDS - 1] = SolUndoRecord{};
 }

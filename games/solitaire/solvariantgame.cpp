@@ -5,6 +5,7 @@
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/solstock.h"
 #include "games/solitaire/soltablehand.h"
+#include "gexlib/gexview.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/random.h"
 
@@ -23,6 +24,7 @@ constexpr int32_t kResetButtonDy = 40;
 
 SolVariantGame::~SolVariantGame() {
   delete resetButton;
+  delete redealButton;
   for (SolHand* pile : piles) delete pile;
 }
 
@@ -37,6 +39,93 @@ SolHand* SolVariantGame::GetHand(int32_t index) {
 
 int32_t SolVariantGame::GetSaveSize() {
   return GetVariantSaveBytes(type);
+}
+
+bool SolVariantGame::IsReDealEnabled() {
+  return redealButton && redealButton->IsVisible();
+}
+
+void SolVariantGame::SuspendButtons() {
+  if (!redealButton) return;
+  redealWasShown = redealButton->IsVisible();
+  redealWasEnabled = redealButton->IsEnabled();
+  redealButton->SetEnabled(false);
+  redealButton->Hide();
+}
+
+void SolVariantGame::ResumeButtons() {
+  if (!redealButton) return;
+  if (redealWasShown) redealButton->Show();
+  if (redealWasEnabled) redealButton->SetEnabled(true);
+}
+
+void SolVariantGame::MarkSelection(int32_t slot, SolCard* card) {
+  if (slot < 0 || slot > 1 || !card) return;
+  selectedCards[slot] = card;
+  gexView*& mark = selectionMarks[slot];
+  if (!mark) {
+    mark = new gexView();
+    mark->InitWithView(SOL_HIGHLIGHT_PICTURE, 0, 0, card->GetPriority() + 1, -1);
+  }
+  mark->MoveTo(card->GetOriginX(), card->GetOriginY());
+  mark->SetPriority(card->GetPriority() + 1);
+  mark->Show();
+}
+
+void SolVariantGame::UnmarkSelection(int32_t slot) {
+  if (slot < 0 || slot > 1) return;
+  selectedCards[slot] = nullptr;
+  if (selectionMarks[slot]) selectionMarks[slot]->Hide();
+}
+
+void SolVariantGame::PlaceReDealButton(int32_t x, int32_t y) {
+  if (!redealButton) {
+    redealButton = new ReDealButton();
+    redealButton->SetView(SOL_REDEAL_BUTTON_PICTURE);
+    redealButton->InitAt(x, y, 1, -1);
+  }
+  redealButton->MoveTo(x, y);
+  ShowReDealButton(true);
+}
+
+void SolVariantGame::ShowReDealButton(bool shown) {
+  if (!redealButton) return;
+  redealButton->SetEnabled(shown);
+  if (shown) {
+    redealButton->Show();
+  } else {
+    redealButton->Hide();
+  }
+}
+
+int32_t SolVariantGame::FindOtherColumnFor(SolCard* card, int32_t columns) {
+  if (!card) return -1;
+  for (int32_t i = 0; i < columns; ++i) {
+    SolHand* column = GetHand(i);
+    if (column && column != card->pile && column->CanAccept(card)) return i;
+  }
+  return -1;
+}
+
+bool SolVariantGame::HasColumnRunMove(int32_t columns) {
+  for (int32_t i = 0; i < columns; ++i) {
+    SolHand* column = GetHand(i);
+    SolCard* top = column->GetTopCard();
+    for (int32_t j = 0; j < columns; ++j) {
+      SolHand* other = GetHand(j);
+      const int32_t size = other->Size();
+      if (j == i) continue;
+      // The cards from the k-th below the top up must fit in the taking column; a whole column
+      // moved into an empty one changes nothing.
+      for (int32_t k = 0; k < size && column->Size() + k < column->capacity; ++k) {
+        SolCard* card = other->GetCard(size - 1 - k);
+        if (!card->IsFaceUp()) break;
+        if (top ? column->FitsBuildRule(top, card) : k < size - 1 && column->FitsEmptyRule(card))
+          return true;
+      }
+    }
+  }
+  return false;
 }
 
 bool SolVariantGame::AllCardsHome(int32_t firstFoundation, int32_t count) {

@@ -10,6 +10,7 @@
 #include "games/solitaire/model/solvariantsave.h"
 #include "games/solitaire/solgame.h"
 
+class ReDealButton;
 class SolCard;
 class SolHand;
 class StockResetButton;
@@ -29,9 +30,15 @@ class SolVariantGame : public Solitaire_Game {
   void CreateHands() override;
   SolHand* GetHand(int32_t index) override;
   int32_t GetSaveSize() override;
+  // The redeal button of the games that have one is shown: its roll-over tells the redeals left.
+  bool IsReDealEnabled() override;
+  // The new-game dialog hides the redeal button and gives it back as it was.
+  void SuspendButtons() override;
+  void ResumeButtons() override;
 
   int32_t GetType() const { return type; }
   StockResetButton* GetResetButton() const { return resetButton; }
+  ReDealButton* GetReDealButton() const { return redealButton; }
 
  protected:
   // The count foundations from the first one hold the whole deck; and, built up by suit from the
@@ -53,6 +60,13 @@ class SolVariantGame : public Solitaire_Game {
   // Whether the card an undo takes back is a reserve card that refilled an emptied column by
   // itself: it lies alone on the column.
   static bool IsRefillFromReserve(SolCard* card, int32_t reserve);
+  // The first of the columns 0 to columns - 1 that takes the card, never the one it lies in; -1
+  // when none does.
+  int32_t FindOtherColumnFor(SolCard* card, int32_t columns);
+  // Of the columns 0 to columns - 1, whose face-up cards move with every card above them: whether a
+  // face-up card of one, with room for its cards, goes on another by that column's build rule, or
+  // on an empty one by its empty rule when it does not lie at its own column's bottom.
+  bool HasColumnRunMove(int32_t columns);
   // Fills the block: the own part from the piles and the counters, then the common block.
   void SaveVariantBlock(const SolVariantLayout& layout, const std::vector<int32_t>& counters,
                         uint8_t* block);
@@ -98,10 +112,23 @@ class SolVariantGame : public Solitaire_Game {
   // the piles take them.
   virtual void BeforeRestoredCards() {}
 
+  // The click-to-choose games' two selection slots: a card chosen in a slot shows its mark over it
+  // (the marks made on the first call), and a slot let go hides it.
+  void MarkSelection(int32_t slot, SolCard* card);
+  void UnmarkSelection(int32_t slot);
+  // Makes the redeal button on the first call, and puts it at (x, y) shown and enabled.
+  void PlaceReDealButton(int32_t x, int32_t y);
+  // Shows and enables, or hides and disables, the redeal button.
+  void ShowReDealButton(bool shown);
+
  private:
   int32_t type;
   const SolPileClass* pileClass;
   SolHand* piles[SOL_MAX_PILES] = {};
+  ReDealButton* redealButton = nullptr;
+  // How the redeal button stood when the new-game dialog opened.
+  bool redealWasShown = false;
+  bool redealWasEnabled = false;
 };
 
 // The further games built so far join the room's factory.

@@ -13,11 +13,14 @@
 #include "games/solitaire/eagle.h"
 #include "games/solitaire/eight.h"
 #include "games/solitaire/euchresol.h"
+#include "games/solitaire/flower.h"
 #include "games/solitaire/fortythieves.h"
 #include "games/solitaire/fourseasons.h"
 #include "games/solitaire/freecell.h"
+#include "games/solitaire/gaps.h"
 #include "games/solitaire/golf.h"
 #include "games/solitaire/klondike.h"
+#include "games/solitaire/labellelucie.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/model/solvariants.h"
 #include "games/solitaire/mtolympus.h"
@@ -26,12 +29,16 @@
 #include "games/solitaire/pokrsquare.h"
 #include "games/solitaire/pyramid.h"
 #include "games/solitaire/redblack.h"
+#include "games/solitaire/scorpion.h"
 #include "games/solitaire/seahaven.h"
+#include "games/solitaire/shamrock.h"
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/solvariantgame.h"
 #include "games/solitaire/spider.h"
 #include "games/solitaire/sultan.h"
 #include "games/solitaire/terrace.h"
+#include "games/solitaire/triplets.h"
+#include "games/solitaire/yukon.h"
 
 namespace {
 
@@ -107,6 +114,21 @@ void RegisterSolitaireVariants() {
       SOL_BOWLING, {&Make<Bowling>, GetVariantSaveBytes(SOL_BOWLING), &Bowling::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_EUCHRESOL, {&Make<EuchreSol>, GetVariantSaveBytes(SOL_EUCHRESOL),
                                              &EuchreSol::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_FLOWER, {&Make<Flower>, GetVariantSaveBytes(SOL_FLOWER), &Flower::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_GAPS, {&Make<Gaps>, GetVariantSaveBytes(SOL_GAPS), &Gaps::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_LABELLELUCIE,
+                             {&Make<LaBelleLucie>, GetVariantSaveBytes(SOL_LABELLELUCIE),
+                              &LaBelleLucie::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_SCORPION, {&Make<Scorpion>, GetVariantSaveBytes(SOL_SCORPION),
+                                            &Scorpion::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_SHAMROCK, {&Make<Shamrock>, GetVariantSaveBytes(SOL_SHAMROCK),
+                                            &Shamrock::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_TRIPLETS, {&Make<Triplets>, GetVariantSaveBytes(SOL_TRIPLETS),
+                                            &Triplets::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_YUKON, {&Make<Yukon>, GetVariantSaveBytes(SOL_YUKON), &Yukon::AcceptsSavedState});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {

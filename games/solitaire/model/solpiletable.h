@@ -39,6 +39,10 @@ struct SolRowValue {
   bool plusPile = false;
 };
 
+// Four foundations down the table's right edge: below the player's portrait in the top right
+// corner and above the buttons in the bottom right one.
+inline constexpr SolRowValue SOL_RIGHT_FOUNDATION_YS = {118, 222, 326, 430};
+
 // What CreateOutline is asked to make for a pile.
 enum SolPileViews : int32_t {
   SOL_VIEWS_NONE = 0,

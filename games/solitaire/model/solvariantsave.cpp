@@ -29,26 +29,68 @@ int32_t ReadCounter(const uint8_t* at, const SolCounterField& field) {
   return int32_t(int8_t(*at));
 }
 
+// A slot's card must be one of the deck that no slot named before.
+SolBlockFault CheckCard(uint8_t slot, const std::vector<bool>& seen) {
+  if (slot >= seen.size()) return SolBlockFault::kCardOutsideDeck;
+  return seen[slot] ? SolBlockFault::kCardTwice : SolBlockFault::kNone;
+}
+
+void TakeCard(uint8_t slot, std::vector<bool>& seen, std::vector<int32_t>& cards) {
+  seen[slot] = true;
+  cards.push_back(slot);
+}
+
+SolBlockFault ReadSlotRun(const SolSlotRun& run, const uint8_t* in, std::vector<bool>& seen,
+                          SolVariantState& state) {
+  for (int32_t p = 0; p < run.pileCount; ++p) {
+    std::vector<int32_t>& cards = state.piles[std::size_t(run.firstPile + p)];
+    const uint8_t* slots = in + run.offset + p * run.slots;
+    for (int32_t j = 0; j < run.slots; ++j) {
+      if (slots[j] == SOL_EMPTY_SLOT) continue;
+      if (const SolBlockFault fault = CheckCard(slots[j], seen); fault != SolBlockFault::kNone)
+        return fault;
+      if (j != int32_t(cards.size())) return SolBlockFault::kSlotAfterGap;
+      TakeCard(slots[j], seen, cards);
+    }
+  }
+  return SolBlockFault::kNone;
+}
+
+// The packed form: every count and card inside the area, and nothing but empty bytes after them.
+SolBlockFault ReadPackedRun(const SolSlotRun& run, const uint8_t* in, std::vector<bool>& seen,
+                            SolVariantState& state) {
+  const uint8_t* area = in + run.offset;
+  const int32_t size = run.pileCount * run.slots;
+  int32_t at = 1;
+  for (int32_t p = 0; p < run.pileCount; ++p) {
+    if (at >= size) return SolBlockFault::kBadPackedArea;
+    const int32_t count = area[at++];
+    if (count > size - at) return SolBlockFault::kBadPackedArea;
+    std::vector<int32_t>& cards = state.piles[std::size_t(run.firstPile + p)];
+    for (int32_t k = 0; k < count; ++k, ++at) {
+      if (const SolBlockFault fault = CheckCard(area[at], seen); fault != SolBlockFault::kNone)
+        return fault;
+      TakeCard(area[at], seen, cards);
+    }
+  }
+  for (; at < size; ++at)
+    if (area[at] != SOL_EMPTY_SLOT) return SolBlockFault::kBadPackedArea;
+  return SolBlockFault::kNone;
+}
+
 SolBlockFault ReadPiles(const SolVariantLayout& layout, const SolVariantLimits& limits,
                         const uint8_t* in, int32_t deckSize, SolVariantState& state) {
   std::vector<bool> seen(std::size_t(deckSize), false);
   state.piles.assign(std::size_t(layout.pileCount), {});
   for (const SolSlotRun& run : layout.runs) {
-    for (int32_t p = 0; p < run.pileCount; ++p) {
-      const int32_t pile = run.firstPile + p;
-      std::vector<int32_t>& cards = state.piles[std::size_t(pile)];
-      const uint8_t* slots = in + run.offset + p * run.slots;
-      for (int32_t j = 0; j < run.slots; ++j) {
-        if (slots[j] == SOL_EMPTY_SLOT) continue;
-        if (slots[j] >= deckSize) return SolBlockFault::kCardOutsideDeck;
-        if (seen[slots[j]]) return SolBlockFault::kCardTwice;
-        if (j != int32_t(cards.size())) return SolBlockFault::kSlotAfterGap;
-        seen[slots[j]] = true;
-        cards.push_back(slots[j]);
-      }
-      if (int32_t(cards.size()) > LimitAt(limits.capacities, std::size_t(pile), 0))
+    const bool packed = run.packable && in[run.offset] == SOL_PACKED_MARK;
+    const SolBlockFault fault =
+        packed ? ReadPackedRun(run, in, seen, state) : ReadSlotRun(run, in, seen, state);
+    if (fault != SolBlockFault::kNone) return fault;
+    for (int32_t pile = run.firstPile; pile < run.firstPile + run.pileCount; ++pile)
+      if (int32_t(state.piles[std::size_t(pile)].size()) >
+          LimitAt(limits.capacities, std::size_t(pile), 0))
         return SolBlockFault::kOverCapacity;
-    }
   }
   for (const SolPackedArea& area : layout.packed) {
     int32_t p = 0;
@@ -58,12 +100,11 @@ SolBlockFault ReadPiles(const SolVariantLayout& layout, const SolVariantLimits& 
         ++p;
         continue;
       }
-      if (card >= deckSize) return SolBlockFault::kCardOutsideDeck;
-      if (seen[card]) return SolBlockFault::kCardTwice;
-      seen[card] = true;
+      if (const SolBlockFault fault = CheckCard(card, seen); fault != SolBlockFault::kNone)
+        return fault;
       const int32_t pile = area.firstPile + p;
       std::vector<int32_t>& cards = state.piles[std::size_t(pile)];
-      cards.push_back(card);
+      TakeCard(card, seen, cards);
       if (int32_t(cards.size()) > LimitAt(limits.capacities, std::size_t(pile), 0))
         return SolBlockFault::kOverCapacity;
     }
@@ -74,6 +115,43 @@ SolBlockFault ReadPiles(const SolVariantLayout& layout, const SolVariantLimits& 
 int32_t YPositionsOffset(const SolVariantLayout& layout) {
   return layout.yPositionsOffset >= 0 ? layout.yPositionsOffset
                                       : layout.positionsOffset + 4 * layout.pileCount;
+}
+
+// Whether some pile of the run holds more cards than its slots.
+bool Outgrows(const SolSlotRun& run, const SolVariantState& state) {
+  for (int32_t p = 0; p < run.pileCount; ++p) {
+    const std::size_t pile = std::size_t(run.firstPile + p);
+    if (pile < state.piles.size() && state.piles[pile].size() > std::size_t(run.slots)) return true;
+  }
+  return false;
+}
+
+void WritePackedRun(const SolSlotRun& run, const SolVariantState& state, uint8_t* out) {
+  uint8_t* area = out + run.offset;
+  const int32_t size = run.pileCount * run.slots;
+  std::fill(area, area + size, SOL_EMPTY_SLOT);
+  area[0] = SOL_PACKED_MARK;
+  int32_t at = 1;
+  for (int32_t p = 0; p < run.pileCount && at < size; ++p) {
+    const std::size_t pile = std::size_t(run.firstPile + p);
+    const std::vector<int32_t> none;
+    const std::vector<int32_t>& cards = pile < state.piles.size() ? state.piles[pile] : none;
+    const int32_t count = std::min(int32_t(cards.size()), size - at - 1);
+    area[at++] = uint8_t(count);
+    for (int32_t k = 0; k < count; ++k) area[at++] = uint8_t(cards[std::size_t(k)]);
+  }
+}
+
+void WriteSlotRun(const SolSlotRun& run, const SolVariantState& state, uint8_t* out) {
+  for (int32_t p = 0; p < run.pileCount; ++p) {
+    uint8_t* slots = out + run.offset + p * run.slots;
+    std::fill(slots, slots + run.slots, SOL_EMPTY_SLOT);
+    const std::size_t pile = std::size_t(run.firstPile + p);
+    if (pile >= state.piles.size()) continue;
+    const std::vector<int32_t>& cards = state.piles[pile];
+    for (std::size_t j = 0; j < cards.size() && j < std::size_t(run.slots); ++j)
+      slots[j] = uint8_t(cards[j]);
+  }
 }
 
 bool IsOnTable(int32_t x, int32_t y) {
@@ -155,6 +233,8 @@ const char* DescribeBlockFault(SolBlockFault fault) {
       return "a counter holds a value the game cannot reach";
     case SolBlockFault::kBadPackedByte:
       return "the cards are not the deck's";
+    case SolBlockFault::kBadPackedArea:
+      return "a packed pile area is damaged";
     case SolBlockFault::kDeckTopOutOfRange:
       return "the deck top names no card";
     case SolBlockFault::kBadCommonPart:
@@ -183,14 +263,10 @@ void WriteVariantState(const SolVariantLayout& layout, const SolVariantState& st
   if (!out) return;
   std::fill(out, out + GetVariantLayoutOwnBytes(layout), uint8_t(0));
   for (const SolSlotRun& run : layout.runs) {
-    for (int32_t p = 0; p < run.pileCount; ++p) {
-      uint8_t* slots = out + run.offset + p * run.slots;
-      std::fill(slots, slots + run.slots, SOL_EMPTY_SLOT);
-      const std::size_t pile = std::size_t(run.firstPile + p);
-      if (pile >= state.piles.size()) continue;
-      const std::vector<int32_t>& cards = state.piles[pile];
-      for (std::size_t j = 0; j < cards.size() && j < std::size_t(run.slots); ++j)
-        slots[j] = uint8_t(cards[j]);
+    if (run.packable && Outgrows(run, state)) {
+      WritePackedRun(run, state, out);
+    } else {
+      WriteSlotRun(run, state, out);
     }
   }
   for (const SolPackedArea& area : layout.packed) {

@@ -11,12 +11,18 @@
 // An empty pile slot.
 constexpr uint8_t SOL_EMPTY_SLOT = 0xFF;
 
+// Marks a run's area written packed.
+constexpr uint8_t SOL_PACKED_MARK = 0xFE;
+
 // Piles first to first + count - 1 stored one after another from `offset`, `slots` bytes each.
+// A packable run whose piles may outgrow their slots keeps, when one of them does, its whole area
+// packed instead: the mark, then each pile's card count followed by its cards, the rest empty.
 struct SolSlotRun {
   int32_t offset = 0;
   int32_t firstPile = 0;
   int32_t pileCount = 0;
   int32_t slots = 0;
+  bool packable = false;
 };
 
 // Piles first to first + count - 1 packed one after another into `bytes` bytes from `offset`: each
@@ -86,6 +92,7 @@ enum class SolBlockFault : int32_t {
   kPositionOffTable,
   kCounterOutOfRange,
   kBadPackedByte,
+  kBadPackedArea,
   kDeckTopOutOfRange,
   kBadCommonPart,
   kPilesDisagreeWithTable,
@@ -97,7 +104,8 @@ const char* DescribeBlockFault(SolBlockFault fault);
 int32_t GetVariantLayoutOwnBytes(const SolVariantLayout& layout);
 
 // Writes the own part into the first own-bytes bytes of `out`; a pile with more cards than its
-// slots keeps only those that fit (a table of the game never has such a pile).
+// slots packs a packable run, and elsewhere keeps only those that fit (a table of the game never
+// has such a pile).
 void WriteVariantState(const SolVariantLayout& layout, const SolVariantState& state, uint8_t* out);
 
 // Reads and judges a whole block of `size` bytes: its size, each pile's slots (a deck card, or

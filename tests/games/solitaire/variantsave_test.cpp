@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "games/solitaire/model/solklondike.h"
@@ -201,6 +201,48 @@ TEST(VariantSaveTest, TheRedealCountMayReachWhatTheGameTypeAllows) {
   }
 }
 
+// The further games played so far.
+// clang-format off
+const std::set<int32_t> kBuiltTypes = {
+    SOL_FREECELL,
+    SOL_KLONDIKE,
+    SOL_ACESKINGS,
+    SOL_ALHAMBRA,
+    SOL_BARONESS,
+    SOL_BATSFORD,
+    SOL_BOWLING,
+    SOL_BRISTOL,
+    SOL_CANFIELD,
+    SOL_CLOCK,
+    SOL_COLORADO,
+    SOL_CRIBSQUARE,
+    SOL_EAGLE,
+    SOL_EIGHT,
+    SOL_EUCHRESOL,
+    SOL_FLOWER,
+    SOL_FORTYTHIEVES,
+    SOL_FOURSEASONS,
+    SOL_GAPS,
+    SOL_GOLF,
+    SOL_LABELLELUCIE,
+    SOL_MTOLYMPUS,
+    SOL_NESTOR,
+    SOL_PENGUIN,
+    SOL_POKRSQUARE,
+    SOL_PYRAMID,
+    SOL_REDBLACK,
+    SOL_SCORPION,
+    SOL_SEAHAVEN,
+    SOL_SHAMROCK,
+    SOL_SPIDER,
+    SOL_SULTAN,
+    SOL_TERRACE,
+    SOL_TRIPLETS,
+    SOL_TWOPKSPIDER,
+    SOL_YUKON,
+};
+// clang-format on
+
 TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlockAndWhetherItIsBuilt) {
   RegisterSolitaireVariants();
   struct Row {
@@ -224,14 +266,6 @@ TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlockAndWhetherItIsBuilt
       {"FortyThieves", 19, 1876}, {"MtOlympus", 25, 1952},    {"RedBlack", 17, 2508},
       {"TwoPkSpider", 10, 1696},  {"Sultan", 18, 1732},       {"Terrace", 19, 1876},
   };
-  // The games that play so far.
-  const int32_t kBuilt[] = {
-      SOL_ACESKINGS, SOL_ALHAMBRA,   SOL_BARONESS,  SOL_BATSFORD,     SOL_BOWLING,
-      SOL_BRISTOL,   SOL_CANFIELD,   SOL_CLOCK,     SOL_COLORADO,     SOL_CRIBSQUARE,
-      SOL_EAGLE,     SOL_EIGHT,      SOL_EUCHRESOL, SOL_FORTYTHIEVES, SOL_FOURSEASONS,
-      SOL_FREECELL,  SOL_GOLF,       SOL_KLONDIKE,  SOL_MTOLYMPUS,    SOL_NESTOR,
-      SOL_PENGUIN,   SOL_POKRSQUARE, SOL_PYRAMID,   SOL_REDBLACK,     SOL_SEAHAVEN,
-      SOL_SPIDER,    SOL_SULTAN,     SOL_TERRACE,   SOL_TWOPKSPIDER};
   for (int32_t type = 0; type < SOL_NUM_VARIANTS; ++type) {
     const Row& row = rows[type];
     EXPECT_STREQ(GetVariantClassName(type), row.className);
@@ -241,8 +275,7 @@ TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlockAndWhetherItIsBuilt
     const SolVariantStatus status = GetSolitaireVariantStatus(type);
     EXPECT_EQ(status.handCount, row.piles) << row.className;
     EXPECT_EQ(status.saveBytes, row.saveBytes) << row.className;
-    EXPECT_EQ(status.built, std::count(std::begin(kBuilt), std::end(kBuilt), type) == 1)
-        << row.className;
+    EXPECT_EQ(status.built, kBuiltTypes.count(type) == 1) << row.className;
   }
   const SolGameClass* klondike = FindSolitaireGameClass(SOL_KLONDIKE);
   ASSERT_NE(klondike, nullptr);

@@ -5,14 +5,8 @@
 
 namespace {
 
-constexpr int kWidth = 106, kHeight = 30;
-
 void Make(PictureMaker& maker) {
-  for (int state = 0; state < 4; ++state)
-    maker.AddCel(
-        kWidth + 8, kHeight + 8,
-        [state](cairo_t* cr) { tableart::PaintButton(cr, 0, 0, kWidth, kHeight, "Reset", state); },
-        CelOptions{});
+  tableart::MakePlacedButton(maker, 106, 30, "Reset");
 }
 
 }  // namespace

@@ -125,6 +125,14 @@ inline void MakeTableButton(PictureMaker& maker, int screenX, int screenY, int w
         CelOptions{true, true});
 }
 
+// The four cels of a button the game places itself, its picture starting at the button's corner.
+inline void MakePlacedButton(PictureMaker& maker, int width, int height, const char* label) {
+  for (int state = 0; state < 4; ++state)
+    maker.AddCel(
+        width + 8, height + 8,
+        [=](cairo_t* cr) { PaintButton(cr, 0, 0, width, height, label, state); }, CelOptions{});
+}
+
 // A digit or sign of the arcade counters: saffron with a dark brown outline, so that it reads on
 // the felt and on the arcade games' own boards.
 inline void PaintDigit(cairo_t* cr, int width, int height, const char* text) {
