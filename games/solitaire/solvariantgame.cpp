@@ -89,3 +89,15 @@ void SolVariantGame::RestoreVariantTable(const uint8_t* block, const SolVariantS
   }
   dealing = false;
 }
+
+bool SolVariantGame::RestoreVariantBlock(const SolVariantLayout& layout,
+                                         const SolVariantLimits& limits, const uint8_t* block,
+                                         SolVariantState& state) {
+  if (!ReadVariantBlock(layout, limits, block, state)) {
+    // Nothing of the block reached the table: a new deal takes its place.
+    SendRoomScript(SOL_STATE_NEW_DEAL, 0);
+    return false;
+  }
+  RestoreVariantTable(block, state);
+  return true;
+}

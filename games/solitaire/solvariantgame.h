@@ -42,12 +42,24 @@ class SolVariantGame : public Solitaire_Game {
   // Rebuilds the table of a restore (the base restore, the common block) and lays every saved card
   // on its pile and slot, the next positions after them; the counters are the game's.
   void RestoreVariantTable(const uint8_t* block, const SolVariantState& state);
+  // Both steps of a restore: a block that passes is laid on the table (true, with its counters in
+  // `state`); one that does not leaves the table to a new deal (false).
+  bool RestoreVariantBlock(const SolVariantLayout& layout, const SolVariantLimits& limits,
+                           const uint8_t* block, SolVariantState& state);
 
  private:
   int32_t type;
   const SolPileClass* pileClass;
   SolHand* piles[SOL_MAX_PILES] = {};
 };
+
+// Whether a saved block from outside is one the game of this layout can restore, for games whose
+// limits do not depend on the options.
+template <const SolVariantLayout& (*Layout)(), SolVariantLimits (*Limits)()>
+bool AcceptsVariantBlock(const uint8_t* state, std::size_t size) {
+  SolVariantState read;
+  return ::ReadVariantBlock(Layout(), Limits(), state, size, read) == SolBlockFault::kNone;
+}
 
 // The further games built so far join the room's factory.
 void RegisterSolitaireVariants();

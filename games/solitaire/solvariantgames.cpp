@@ -1,7 +1,9 @@
 // The further solitaire games as the room's factory makes them.
 
+#include "games/solitaire/bakersdozen.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
+#include "games/solitaire/model/solbakersdozen.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/model/solvariants.h"
 #include "games/solitaire/solroom.h"
@@ -21,6 +23,9 @@ void RegisterSolitaireVariants() {
                                             nullptr, &Klondike::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_FREECELL, {&Make<FreeCell>, GetVariantSaveBytes(SOL_FREECELL),
                                             &FreeCell::AcceptsSavedState});
+  RegisterSolitaireGameClass(SOL_BAKERSDOZEN,
+                             {&Make<BakersDozen>, BD_SAVE_BYTES,
+                              &AcceptsVariantBlock<&GetBakersDozenLayout, &GetBakersDozenLimits>});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {

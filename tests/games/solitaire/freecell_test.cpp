@@ -11,6 +11,7 @@
 #include "games/solitaire/model/solsavedata.h"
 #include "gexlib/platform/messagebox.h"
 #include "shell/savegame.h"
+#include "tests/games/solitaire/classics_fixture.h"
 #include "tests/games/solitaire/sol_fixture.h"
 #include "tests/games/solitaire/sol_save_fixture.h"
 #include "tests/shell/game_files_fixture.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-using Layout = std::vector<std::pair<int32_t, const char*>>;
+using soltest::Layout;
 
 constexpr uint64_t kSeed = 77;
 
@@ -28,58 +29,11 @@ class SeededFreeCell : public FreeCell {
   SolitaireSearchState* CreateSearchState() override { return new FourFreeSearchState(kSeed); }
 };
 
-class FreeCellTest : public soltest::SolitaireTest {
+class FreeCellTest : public soltest::ClassicGameTest {
  protected:
   void SetUp() override {
-    SolitaireTest::SetUp();
-    RegisterSolitaireVariants();
+    ClassicGameTest::SetUp();
     SelectType(SOL_FREECELL);
-  }
-
-  static SolHand* Pile(int32_t index) { return solGame->GetHand(index); }
-  static std::vector<int32_t> DeckIndices(SolHand* pile) {
-    std::vector<int32_t> cards;
-    for (int32_t k = 0; k < pile->Size(); ++k)
-      cards.push_back(solGame->deck->IndexOf(pile->GetCard(k)));
-    return cards;
-  }
-  static std::vector<std::vector<int32_t>> Table() {
-    std::vector<std::vector<int32_t>> table;
-    for (int32_t p = 0; p < FC_PILES; ++p) table.push_back(DeckIndices(Pile(p)));
-    return table;
-  }
-  // The cards themselves: a deal gives the deck's places new cards.
-  static std::vector<int32_t> Codes() {
-    std::vector<int32_t> codes;
-    for (int32_t p = 0; p < FC_PILES; ++p)
-      for (int32_t k = 0; k < Pile(p)->Size(); ++k)
-        codes.push_back(Pile(p)->GetCard(k)->GetPackedCode());
-    return codes;
-  }
-  // Where each pile's cards lie, as the piles laid them.
-  static std::vector<std::pair<int32_t, int32_t>> Places() {
-    std::vector<std::pair<int32_t, int32_t>> places;
-    for (int32_t p = 0; p < FC_PILES; ++p)
-      for (int32_t k = 0; k < Pile(p)->Size(); ++k)
-        places.emplace_back(Pile(p)->GetCard(k)->GetX(), Pile(p)->GetCard(k)->GetY());
-    return places;
-  }
-  void RightClickCard(const char* text) {
-    SolCard* card = FindCard(text);
-    RightClick(card->GetX() + 30, card->GetY() + 40);
-    Settle();
-  }
-  void DragCardTo(const char* text, int32_t pile) {
-    SolCard* card = FindCard(text);
-    SolHand* to = Pile(pile);
-    Drag(card->GetX() + 30, card->GetY() + 10, to->nextX + 30, to->nextY + 40);
-    Settle();
-  }
-  static int32_t PileOf(SolCard* card) {
-    for (int32_t p = 0; p < FC_PILES; ++p)
-      for (int32_t k = 0; k < Pile(p)->Size(); ++k)
-        if (Pile(p)->GetCard(k) == card) return p;
-    return -1;
   }
 };
 

@@ -14,7 +14,7 @@
 #include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/solstock.h"
-#include "tests/games/solitaire/sol_fixture.h"
+#include "tests/games/solitaire/classics_fixture.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr int32_t kWins = 50;
 // Far more tries than fifty wins of the hardest game type take.
 constexpr int32_t kMostTries = 20000;
 
-class SearchReplayTest : public soltest::VariantGameTest {
+class SearchReplayTest : public soltest::ClassicGameTest {
  protected:
   // Deals the won try's order on the open table, as the room does after a search.
   void DealWon(SolPlayoutSearch* search) {
@@ -30,16 +30,6 @@ class SearchReplayTest : public soltest::VariantGameTest {
     solGame->KeepDealOrder();
     solGame->sameDealRequested = true;
     solGame->StartNewDeal();
-    Settle();
-  }
-
-  // Drags the card by its visible edge onto the top card of the pile, or its place when empty.
-  void DragOnto(SolCard* card, SolHand* to) {
-    const SolCard* top = to->GetTopCard();
-    const int32_t x = top ? top->GetX() : to->homeX, y = top ? top->GetY() : to->homeY;
-    Send(GEX_EVENT_PRESS, card->GetX() + 30, card->GetY() + 5, GEX_FLAG_LEFT);
-    Send(GEX_EVENT_MOVE, x + 30, y + 5, GEX_FLAG_LEFT);
-    Send(GEX_EVENT_RELEASE, x + 30, y + 5, GEX_FLAG_LEFT);
     Settle();
   }
 
