@@ -1,9 +1,11 @@
 // The further solitaire games as the room's factory makes them.
 
 #include "games/solitaire/bakersdozen.h"
+#include "games/solitaire/belcastle.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/model/solbakersdozen.h"
+#include "games/solitaire/model/solbelcastle.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/model/solvariants.h"
 #include "games/solitaire/solroom.h"
@@ -26,6 +28,9 @@ void RegisterSolitaireVariants() {
   RegisterSolitaireGameClass(SOL_BAKERSDOZEN,
                              {&Make<BakersDozen>, BD_SAVE_BYTES,
                               &AcceptsVariantBlock<&GetBakersDozenLayout, &GetBakersDozenLimits>});
+  RegisterSolitaireGameClass(SOL_BELCASTLE,
+                             {&Make<BelCastle>, BC_SAVE_BYTES,
+                              &AcceptsVariantBlock<&GetBelCastleLayout, &GetBelCastleLimits>});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {

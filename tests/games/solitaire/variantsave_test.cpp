@@ -236,7 +236,8 @@ TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlockAndWhetherItIsBuilt
     const SolVariantStatus status = GetSolitaireVariantStatus(type);
     EXPECT_EQ(status.handCount, row.piles) << row.className;
     EXPECT_EQ(status.saveBytes, row.saveBytes) << row.className;
-    const bool built = type == SOL_KLONDIKE || type == SOL_FREECELL || type == SOL_BAKERSDOZEN;
+    const bool built = type == SOL_KLONDIKE || type == SOL_FREECELL || type == SOL_BAKERSDOZEN ||
+                       type == SOL_BELCASTLE;
     EXPECT_EQ(status.built, built) << row.className;
   }
   const SolGameClass* klondike = FindSolitaireGameClass(SOL_KLONDIKE);
