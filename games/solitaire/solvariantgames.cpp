@@ -2,10 +2,12 @@
 
 #include "games/solitaire/bakersdozen.h"
 #include "games/solitaire/belcastle.h"
+#include "games/solitaire/fortress.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/model/solbakersdozen.h"
 #include "games/solitaire/model/solbelcastle.h"
+#include "games/solitaire/model/solfortress.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/model/solvariants.h"
 #include "games/solitaire/solroom.h"
@@ -31,6 +33,9 @@ void RegisterSolitaireVariants() {
   RegisterSolitaireGameClass(SOL_BELCASTLE,
                              {&Make<BelCastle>, BC_SAVE_BYTES,
                               &AcceptsVariantBlock<&GetBelCastleLayout, &GetBelCastleLimits>});
+  RegisterSolitaireGameClass(SOL_FORTRESS,
+                             {&Make<Fortress>, FT_SAVE_BYTES,
+                              &AcceptsVariantBlock<&GetFortressLayout, &GetFortressLimits>});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {
