@@ -8,10 +8,12 @@
 #include "games/solitaire/model/solbakersdozen.h"
 #include "games/solitaire/model/solbelcastle.h"
 #include "games/solitaire/model/solfortress.h"
+#include "games/solitaire/model/solstrategy.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/model/solvariants.h"
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/solvariantgame.h"
+#include "games/solitaire/strategy.h"
 
 namespace {
 
@@ -36,6 +38,9 @@ void RegisterSolitaireVariants() {
   RegisterSolitaireGameClass(SOL_FORTRESS,
                              {&Make<Fortress>, FT_SAVE_BYTES,
                               &AcceptsVariantBlock<&GetFortressLayout, &GetFortressLimits>});
+  RegisterSolitaireGameClass(SOL_STRATEGY,
+                             {&Make<Strategy>, ST_SAVE_BYTES,
+                              &AcceptsVariantBlock<&GetStrategyLayout, &GetStrategyLimits>});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {
