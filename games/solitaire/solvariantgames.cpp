@@ -1,10 +1,12 @@
 // The further solitaire games as the room's factory makes them.
 
+#include "games/solitaire/acesup.h"
 #include "games/solitaire/bakersdozen.h"
 #include "games/solitaire/belcastle.h"
 #include "games/solitaire/fortress.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
+#include "games/solitaire/model/solacesup.h"
 #include "games/solitaire/model/solbakersdozen.h"
 #include "games/solitaire/model/solbelcastle.h"
 #include "games/solitaire/model/solfortress.h"
@@ -29,6 +31,9 @@ void RegisterSolitaireVariants() {
                                             nullptr, &Klondike::AcceptsSavedState});
   RegisterSolitaireGameClass(SOL_FREECELL, {&Make<FreeCell>, GetVariantSaveBytes(SOL_FREECELL),
                                             &FreeCell::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_ACESUP,
+      {&Make<AcesUp>, AU_SAVE_BYTES, &AcceptsVariantBlock<&GetAcesUpLayout, &GetAcesUpLimits>});
   RegisterSolitaireGameClass(SOL_BAKERSDOZEN,
                              {&Make<BakersDozen>, BD_SAVE_BYTES,
                               &AcceptsVariantBlock<&GetBakersDozenLayout, &GetBakersDozenLimits>});

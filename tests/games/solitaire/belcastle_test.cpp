@@ -31,7 +31,7 @@ class BelCastleTest : public soltest::ClassicGameTest {
   // A deal of a shuffle of its own, the same on every run.
   void DealShuffled(uint32_t seed) {
     std::vector<uint8_t> order;
-    for (int32_t i = 0; i < 52; ++i) order.push_back(uint8_t((i % 13 + 1) | (i / 13) << 4));
+    for (int32_t i = 0; i < 52; ++i) order.push_back(StackedPacked(i));
     std::mt19937 generator(seed);
     std::shuffle(order.begin(), order.end(), generator);
     DealOrder(order);

@@ -14,6 +14,7 @@
 #include "games/cards/card.h"
 #include "games/solitaire/model/solsavedata.h"
 #include "games/solitaire/solhand.h"
+#include "games/solitaire/solstock.h"
 #include "tests/games/solitaire/sol_fixture.h"
 #include "tests/games/solitaire/sol_save_fixture.h"
 
@@ -73,10 +74,22 @@ class ClassicGameTest : public VariantGameTest {
         if (Pile(p)->GetCard(k) == card) return p;
     return -1;
   }
+  // The rank the open game's deck gives its aces: 14 where they rank highest.
+  static int32_t AceRank() {
+    for (int32_t i = 0; i < solGame->deck->Size(); ++i)
+      if (solGame->deck->GetCard(i)->GetRank() == SOL_RANK_ACE_HIGH) return SOL_RANK_ACE_HIGH;
+    return SOL_RANK_ACE;
+  }
   static uint8_t Packed(const char* text) {
     int32_t rank = 0, suit = 0;
     ParseCardText(text, 0, &rank, &suit);
+    if (rank == SOL_RANK_ACE || rank == SOL_RANK_ACE_HIGH) rank = AceRank();
     return uint8_t(rank | FromCardCodeSuit(suit) << 4);
+  }
+  // Deck place i's card of a stacked deal: rank i % 13 + 1 of suit i / 13.
+  static uint8_t StackedPacked(int32_t i) {
+    const int32_t rank = i % 13 == 0 ? AceRank() : i % 13 + 1;
+    return uint8_t(rank | (i / 13) << 4);
   }
   // Deals the listed cards first, in that order, and the rest of the deck after them.
   void DealFirst(const std::vector<const char*>& first) {
@@ -94,7 +107,7 @@ class ClassicGameTest : public VariantGameTest {
     }
     std::size_t next = 0;
     for (int32_t i = 0; i < 52; ++i) {
-      const uint8_t packed = uint8_t((i % 13 + 1) | (i / 13) << 4);
+      const uint8_t packed = StackedPacked(i);
       bool listed = false;
       for (const auto& entry : placed) listed = listed || Packed(entry.second) == packed;
       if (listed) continue;
@@ -110,6 +123,12 @@ class ClassicGameTest : public VariantGameTest {
     solGame->sameDealRequested = true;
     solGame->StartNewDeal();
     Settle();
+  }
+  // Lays the table with the stock used up.
+  void LayStockEmpty(const Layout& layout) {
+    Lay(layout);
+    if (solGame->stock) solGame->stock->SetCount(0);
+    solGame->deck->SetTopIndex(-1);
   }
   void RightClickCard(const char* text) {
     SolCard* card = FindCard(text);

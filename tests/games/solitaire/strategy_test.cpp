@@ -17,12 +17,6 @@ class StrategyTest : public soltest::ClassicGameTest {
     ClassicGameTest::SetUp();
     SelectType(SOL_STRATEGY);
   }
-  // Lays the table with the stock used up.
-  void LayAllPlaced(const Layout& layout) {
-    Lay(layout);
-    solGame->stock->SetCount(0);
-    solGame->deck->SetTopIndex(-1);
-  }
   static const Layout& Aces() {
     static const Layout aces = {{ST_FIRST_FOUNDATION, "AS"},
                                 {ST_FIRST_FOUNDATION + 1, "AC"},
@@ -68,7 +62,7 @@ TEST_F(StrategyTest, TheFlipCardGoesOnAnyColumnAndCardsGoHomeOnlyOnceAllArePlace
        WithAces({{0, "KS QH JS 10H 9S 8H 7S 6H 5S 4H 3S 2C 3C"}, {ST_FLIP, "9D"}}), "9D", 0,
        ST_FLIP},
   });
-  LayAllPlaced(WithAces({{0, "3S 2S"}, {1, "9D"}}));
+  LayStockEmpty(WithAces({{0, "3S 2S"}, {1, "9D"}}));
   DragCardTo("2S", spades);
   EXPECT_EQ(PileOf(FindCard("2S")), spades);
   DragCardTo("3S", spades + 1);
@@ -114,10 +108,10 @@ TEST_F(StrategyTest, MovesLeftWaitsForTheStockThenLooksForTheNextCardOfASuit) {
        false},
   };
   for (const Case& c : cases) {
-    LayAllPlaced(c.layout);
+    LayStockEmpty(c.layout);
     EXPECT_EQ(solGame->HasMovesLeft(), c.movesLeft) << c.what;
   }
-  LayAllPlaced(WithAces({{0, "3S"}, {1, "2C 5D"}}));
+  LayStockEmpty(WithAces({{0, "3S"}, {1, "2C 5D"}}));
   solGame->AfterMove();
   Settle();
   EXPECT_TRUE(solGame->gameOver);
