@@ -1,5 +1,7 @@
 #include "games/solitaire/solvariantgame.h"
 
+#include <algorithm>
+
 #include "games/solitaire/model/solvariants.h"
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/soltablehand.h"
@@ -16,6 +18,30 @@ SolVariantGame::~SolVariantGame() {
 
 void SolVariantGame::CreateHands() {
   if (pileClass) CreateOrResetPiles(*pileClass, piles);
+  laidAside.clear();
+}
+
+void SolVariantGame::PickUp(SolCard* card, int32_t x, int32_t y) {
+  if (std::find(laidAside.begin(), laidAside.end(), card) == laidAside.end())
+    Solitaire_Game::PickUp(card, x, y);
+}
+
+void SolVariantGame::AutoMove(SolCard* card, int32_t x, int32_t y) {
+  if (std::find(laidAside.begin(), laidAside.end(), card) == laidAside.end())
+    Solitaire_Game::AutoMove(card, x, y);
+}
+
+void SolVariantGame::LayAside(int32_t rank, int32_t suit, int32_t x, int32_t y) {
+  for (int32_t i = 0; i < deck->Size(); ++i) {
+    SolCard* card = deck->GetCard(i);
+    if (card->GetRank() != rank || card->GetSuit() != suit) continue;
+    card->SetInPlay(true);
+    card->MoveTo(x, y);
+    card->SetPriority(1);
+    card->ShowFace();
+    laidAside.push_back(card);
+    return;
+  }
 }
 
 SolHand* SolVariantGame::GetHand(int32_t index) {

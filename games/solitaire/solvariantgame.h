@@ -25,6 +25,9 @@ class SolVariantGame : public Solitaire_Game {
   void CreateHands() override;
   SolHand* GetHand(int32_t index) override;
   int32_t GetSaveSize() override;
+  // A card laid aside lifts and moves nowhere; the others as the engine moves them.
+  void PickUp(SolCard* card, int32_t x, int32_t y) override;
+  void AutoMove(SolCard* card, int32_t x, int32_t y) override;
 
   int32_t GetType() const { return type; }
 
@@ -33,6 +36,9 @@ class SolVariantGame : public Solitaire_Game {
   // home, and whether the card would go home on one of them now.
   bool AllCardsHome(int32_t firstFoundation, int32_t count);
   bool FitsAFoundation(SolCard* card, int32_t firstFoundation, int32_t count);
+  // Lays the deck's card of that rank and suit face up at (x, y) outside every pile, in play (so
+  // the stock skips it) and out of reach of the player, until the next deal.
+  void LayAside(int32_t rank, int32_t suit, int32_t x, int32_t y);
   // Fills the block: the own part from the piles and the counters, then the common block.
   void SaveVariantBlock(const SolVariantLayout& layout, const std::vector<int32_t>& counters,
                         uint8_t* block);
@@ -51,6 +57,7 @@ class SolVariantGame : public Solitaire_Game {
   int32_t type;
   const SolPileClass* pileClass;
   SolHand* piles[SOL_MAX_PILES] = {};
+  std::vector<SolCard*> laidAside;
 };
 
 // Whether a saved block from outside is one the game of this layout can restore, for games whose

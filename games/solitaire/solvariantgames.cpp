@@ -3,12 +3,14 @@
 #include "games/solitaire/acesup.h"
 #include "games/solitaire/bakersdozen.h"
 #include "games/solitaire/belcastle.h"
+#include "games/solitaire/calculation.h"
 #include "games/solitaire/fortress.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/model/solacesup.h"
 #include "games/solitaire/model/solbakersdozen.h"
 #include "games/solitaire/model/solbelcastle.h"
+#include "games/solitaire/model/solcalculation.h"
 #include "games/solitaire/model/solfortress.h"
 #include "games/solitaire/model/solstrategy.h"
 #include "games/solitaire/model/soltypes.h"
@@ -40,6 +42,9 @@ void RegisterSolitaireVariants() {
   RegisterSolitaireGameClass(SOL_BELCASTLE,
                              {&Make<BelCastle>, BC_SAVE_BYTES,
                               &AcceptsVariantBlock<&GetBelCastleLayout, &GetBelCastleLimits>});
+  RegisterSolitaireGameClass(SOL_CALCULATION,
+                             {&Make<Calculation>, CALC_SAVE_BYTES,
+                              &AcceptsVariantBlock<&GetCalculationLayout, &GetCalculationLimits>});
   RegisterSolitaireGameClass(SOL_FORTRESS,
                              {&Make<Fortress>, FT_SAVE_BYTES,
                               &AcceptsVariantBlock<&GetFortressLayout, &GetFortressLimits>});

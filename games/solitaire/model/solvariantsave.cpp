@@ -92,15 +92,25 @@ SolBlockFault ReadCommon(int32_t type, const uint8_t* in, SolCommonState& common
 }
 
 bool PilesAgreeWithTable(const SolVariantState& state, const SolCommonState& common,
-                         int32_t deckSize) {
+                         const SolVariantLimits& limits, int32_t deckSize) {
+  std::vector<bool> inPile(std::size_t(deckSize), false);
   int32_t inPiles = 0;
   for (const std::vector<int32_t>& cards : state.piles) {
-    for (int32_t card : cards)
+    for (int32_t card : cards) {
       if (common.inPlay[card] != 1) return false;
+      inPile[std::size_t(card)] = true;
+    }
     inPiles += int32_t(cards.size());
   }
-  const int32_t inPlay = int32_t(std::count(common.inPlay, common.inPlay + deckSize, 1));
-  return inPlay == inPiles && inPiles + common.stockCount <= deckSize;
+  int32_t aside = 0;
+  for (int32_t card = 0; card < deckSize; ++card) {
+    if (common.inPlay[card] != 1 || inPile[std::size_t(card)]) continue;
+    const auto& laid = limits.laidAside;
+    if (std::find(laid.begin(), laid.end(), common.packed[card]) == laid.end()) return false;
+    ++aside;
+  }
+  return aside == int32_t(limits.laidAside.size()) &&
+         inPiles + aside + common.stockCount <= deckSize;
 }
 
 }  // namespace
@@ -176,7 +186,7 @@ SolBlockFault ReadVariantBlock(const SolVariantLayout& layout, const SolVariantL
   SolCommonState common;
   if (fault == SolBlockFault::kNone)
     fault = ReadCommon(layout.type, in + GetVariantLayoutOwnBytes(layout), common);
-  if (fault == SolBlockFault::kNone && !PilesAgreeWithTable(read, common, deckSize))
+  if (fault == SolBlockFault::kNone && !PilesAgreeWithTable(read, common, limits, deckSize))
     fault = SolBlockFault::kPilesDisagreeWithTable;
   if (fault == SolBlockFault::kNone) state = read;
   return fault;

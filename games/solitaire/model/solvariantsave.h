@@ -52,6 +52,8 @@ struct SolVariantLimits {
   // The lowest and highest value of each counter.
   std::vector<int32_t> counterMin;
   std::vector<int32_t> counterMax;
+  // The cards (packed rank and suit) a game lays aside in play outside every pile.
+  std::vector<uint8_t> laidAside;
 };
 
 // Why a block was refused, the first fault found in field order.
@@ -84,7 +86,8 @@ void WriteVariantState(const SolVariantLayout& layout, const SolVariantState& st
 // empty; no card twice; no card after an empty slot; no more than the pile's capacity), the
 // next-card positions on the table, the counters within their limits, the common block, and the
 // piles against the common block (every card in a pile is in play, every card in play lies in a
-// pile, and those with the stock's cards make no more than the deck). `state` is filled only when
+// pile or is one the game lays aside, and those with the stock's cards make no more than the
+// deck). `state` is filled only when
 // the block passes.
 SolBlockFault ReadVariantBlock(const SolVariantLayout& layout, const SolVariantLimits& limits,
                                const uint8_t* in, std::size_t size, SolVariantState& state);
