@@ -4,16 +4,6 @@
 #include "games/solitaire/model/solrules.h"
 #include "games/solitaire/solhand.h"
 
-namespace {
-
-// One rank apart, a king and an ace counting as neighbours.
-bool AreNeighbours(SolCard* a, SolCard* b) {
-  const int32_t apart = a->GetRank() - b->GetRank();
-  return apart == 1 || apart == -1 || apart == SOL_RANK_KING - 1 || apart == 1 - SOL_RANK_KING;
-}
-
-}  // namespace
-
 Fortress::Fortress() : SolVariantGame(SOL_FORTRESS) {}
 
 void Fortress::ReadOptions() {
@@ -119,7 +109,7 @@ bool Fortress::HasMovesLeft() {
     }
     for (int32_t j = 0; j < FT_ROWS; ++j) {
       SolCard* other = Pile(j)->GetTopCard();
-      if (j != i && other && AreNeighbours(top, other)) return true;
+      if (j != i && other && AreRankNeighbours(top, other)) return true;
     }
   }
   return false;

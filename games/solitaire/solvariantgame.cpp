@@ -72,6 +72,11 @@ bool SolVariantGame::FitsAFoundation(SolCard* card, int32_t firstFoundation, int
   return false;
 }
 
+bool SolVariantGame::AreRankNeighbours(SolCard* a, SolCard* b) {
+  const int32_t apart = a->GetRank() - b->GetRank();
+  return apart == 1 || apart == -1 || apart == SOL_RANK_KING - 1 || apart == 1 - SOL_RANK_KING;
+}
+
 void SolVariantGame::SaveVariantBlock(const SolVariantLayout& layout,
                                       const std::vector<int32_t>& counters, uint8_t* block) {
   if (!block) return;

@@ -36,6 +36,8 @@ class SolVariantGame : public Solitaire_Game {
   // home, and whether the card would go home on one of them now.
   bool AllCardsHome(int32_t firstFoundation, int32_t count);
   bool FitsAFoundation(SolCard* card, int32_t firstFoundation, int32_t count);
+  // One rank apart, a king and an ace counting as neighbours.
+  static bool AreRankNeighbours(SolCard* a, SolCard* b);
   // Lays the deck's card of that rank and suit face up at (x, y) outside every pile, in play (so
   // the stock skips it) and out of reach of the player, until the next deal.
   void LayAside(int32_t rank, int32_t suit, int32_t x, int32_t y);

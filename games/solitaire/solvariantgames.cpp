@@ -4,6 +4,7 @@
 #include "games/solitaire/bakersdozen.h"
 #include "games/solitaire/belcastle.h"
 #include "games/solitaire/calculation.h"
+#include "games/solitaire/eliminator.h"
 #include "games/solitaire/fortress.h"
 #include "games/solitaire/freecell.h"
 #include "games/solitaire/klondike.h"
@@ -11,6 +12,7 @@
 #include "games/solitaire/model/solbakersdozen.h"
 #include "games/solitaire/model/solbelcastle.h"
 #include "games/solitaire/model/solcalculation.h"
+#include "games/solitaire/model/soleliminator.h"
 #include "games/solitaire/model/solfortress.h"
 #include "games/solitaire/model/solstrategy.h"
 #include "games/solitaire/model/soltypes.h"
@@ -45,6 +47,9 @@ void RegisterSolitaireVariants() {
   RegisterSolitaireGameClass(SOL_CALCULATION,
                              {&Make<Calculation>, CALC_SAVE_BYTES,
                               &AcceptsVariantBlock<&GetCalculationLayout, &GetCalculationLimits>});
+  RegisterSolitaireGameClass(SOL_ELIMINATOR,
+                             {&Make<Eliminator>, EL_SAVE_BYTES,
+                              &AcceptsVariantBlock<&GetEliminatorLayout, &GetEliminatorLimits>});
   RegisterSolitaireGameClass(SOL_FORTRESS,
                              {&Make<Fortress>, FT_SAVE_BYTES,
                               &AcceptsVariantBlock<&GetFortressLayout, &GetFortressLimits>});
