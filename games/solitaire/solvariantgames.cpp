@@ -3,6 +3,7 @@
 #include "games/solitaire/acesup.h"
 #include "games/solitaire/bakersdozen.h"
 #include "games/solitaire/belcastle.h"
+#include "games/solitaire/betsy.h"
 #include "games/solitaire/calculation.h"
 #include "games/solitaire/eliminator.h"
 #include "games/solitaire/fortress.h"
@@ -11,6 +12,7 @@
 #include "games/solitaire/model/solacesup.h"
 #include "games/solitaire/model/solbakersdozen.h"
 #include "games/solitaire/model/solbelcastle.h"
+#include "games/solitaire/model/solbetsy.h"
 #include "games/solitaire/model/solcalculation.h"
 #include "games/solitaire/model/soleliminator.h"
 #include "games/solitaire/model/solfortress.h"
@@ -44,6 +46,8 @@ void RegisterSolitaireVariants() {
   RegisterSolitaireGameClass(SOL_BELCASTLE,
                              {&Make<BelCastle>, BC_SAVE_BYTES,
                               &AcceptsVariantBlock<&GetBelCastleLayout, &GetBelCastleLimits>});
+  RegisterSolitaireGameClass(SOL_BETSY, {&Make<Betsy>, BETSY_SAVE_BYTES,
+                                         &AcceptsVariantBlock<&GetBetsyLayout, &GetBetsyLimits>});
   RegisterSolitaireGameClass(SOL_CALCULATION,
                              {&Make<Calculation>, CALC_SAVE_BYTES,
                               &AcceptsVariantBlock<&GetCalculationLayout, &GetCalculationLimits>});

@@ -13,6 +13,10 @@ int32_t LimitAt(const std::vector<int32_t>& limits, std::size_t i, int32_t missi
   return i < limits.size() ? limits[i] : missing;
 }
 
+std::size_t PositionSlots(const SolVariantLayout& layout) {
+  return std::size_t(layout.positionSlots > 0 ? layout.positionSlots : layout.pileCount);
+}
+
 void WriteCounter(uint8_t* at, const SolCounterField& field, int32_t value) {
   if (field.width == 4) {
     StoreLEInt32(at, value);
@@ -61,7 +65,7 @@ SolBlockFault ReadPositionsAndCounters(const SolVariantLayout& layout,
   state.nextY.resize(piles);
   for (std::size_t p = 0; p < piles; ++p) {
     state.nextX[p] = LoadLEInt32(in + layout.positionsOffset + 4 * p);
-    state.nextY[p] = LoadLEInt32(in + layout.positionsOffset + 4 * (piles + p));
+    state.nextY[p] = LoadLEInt32(in + layout.positionsOffset + 4 * (PositionSlots(layout) + p));
     if (!IsOnTable(state.nextX[p], state.nextY[p])) return SolBlockFault::kPositionOffTable;
   }
   state.counters.clear();
@@ -168,7 +172,7 @@ void WriteVariantState(const SolVariantLayout& layout, const SolVariantState& st
   const std::size_t piles = std::size_t(layout.pileCount);
   for (std::size_t p = 0; p < piles && p < state.nextX.size() && p < state.nextY.size(); ++p) {
     StoreLEInt32(out + layout.positionsOffset + 4 * p, state.nextX[p]);
-    StoreLEInt32(out + layout.positionsOffset + 4 * (piles + p), state.nextY[p]);
+    StoreLEInt32(out + layout.positionsOffset + 4 * (PositionSlots(layout) + p), state.nextY[p]);
   }
   for (std::size_t c = 0; c < layout.counters.size() && c < state.counters.size(); ++c)
     WriteCounter(out + layout.counters[c].offset, layout.counters[c], state.counters[c]);

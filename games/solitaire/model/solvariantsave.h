@@ -34,6 +34,9 @@ struct SolVariantLayout {
   // All next-card x values in pile order, then all y values, 32 bits each.
   int32_t positionsOffset = 0;
   std::vector<SolCounterField> counters;
+  // The slots each of the x and y runs spans, when a game leaves room there for more piles than it
+  // has (0: as many as its piles).
+  int32_t positionSlots = 0;
 };
 
 // What the own part holds.

@@ -238,7 +238,8 @@ TEST(VariantTableTest, EveryVariantTellsItsPilesAndSavedBlockAndWhetherItIsBuilt
     EXPECT_EQ(status.saveBytes, row.saveBytes) << row.className;
     const bool built = type == SOL_KLONDIKE || type == SOL_FREECELL || type == SOL_BAKERSDOZEN ||
                        type == SOL_BELCASTLE || type == SOL_FORTRESS || type == SOL_STRATEGY ||
-                       type == SOL_ACESUP || type == SOL_CALCULATION || type == SOL_ELIMINATOR;
+                       type == SOL_ACESUP || type == SOL_CALCULATION || type == SOL_ELIMINATOR ||
+                       type == SOL_BETSY;
     EXPECT_EQ(status.built, built) << row.className;
   }
   const SolGameClass* klondike = FindSolitaireGameClass(SOL_KLONDIKE);
