@@ -2,10 +2,18 @@
 
 #include "games/solitaire/model/solrules.h"
 #include "games/solitaire/model/solstrategy.h"
+#include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solhand.h"
 #include "games/solitaire/solstock.h"
 #include "gexlib/gexview.h"
 #include "gexlib/platform/debug.h"
+
+namespace {
+
+constexpr int32_t kButtonsX = 80;
+constexpr int32_t kButtonsY = 130;
+
+}  // namespace
 
 Strategy::Strategy() : SolVariantGame(SOL_STRATEGY) {}
 
@@ -13,6 +21,11 @@ void Strategy::ReadOptions() {
   sixColumns = GetOption(ST_OPTION_SIX_COLUMNS);
   drawCount = 1;
   stockSize = ST_STOCK_SIZE;
+}
+
+void Strategy::PlaceButtons() {
+  if (newGameButton) newGameButton->MoveTo(kButtonsX, kButtonsY);
+  if (undoButton) undoButton->MoveTo(kButtonsX, kButtonsY);
 }
 
 void Strategy::CreateHands() {

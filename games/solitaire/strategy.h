@@ -13,6 +13,8 @@ class Strategy : public SolVariantGame {
   Strategy();
 
   void ReadOptions() override;
+  // Both buttons sit a little lower than in the other games.
+  void PlaceButtons() override;
   void CreateHands() override;
   SolHand* GetStockTargetHand() override;
   void BeginDeal() override;

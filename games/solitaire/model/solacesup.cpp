@@ -32,10 +32,5 @@ const SolVariantLayout& GetAcesUpLayout() {
 }
 
 SolVariantLimits GetAcesUpLimits() {
-  SolVariantLimits limits;
-  for (int32_t column = 0; column < AU_COLUMNS; ++column)
-    limits.capacities.push_back(AU_COLUMN_CAPACITY);
-  limits.capacities.push_back(AU_WASTE_CAPACITY);
-  limits.capacities.push_back(kDiscardSlots);
-  return limits;
+  return GetSlotLimits(GetAcesUpLayout());
 }

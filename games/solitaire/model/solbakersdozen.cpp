@@ -29,9 +29,5 @@ const SolVariantLayout& GetBakersDozenLayout() {
 }
 
 SolVariantLimits GetBakersDozenLimits() {
-  SolVariantLimits limits;
-  for (int32_t column = 0; column < BD_COLUMNS; ++column)
-    limits.capacities.push_back(BD_COLUMN_CAPACITY);
-  for (int32_t f = 0; f < BD_FOUNDATIONS; ++f) limits.capacities.push_back(kFoundationSlots);
-  return limits;
+  return GetSlotLimits(GetBakersDozenLayout());
 }

@@ -28,8 +28,5 @@ const SolVariantLayout& GetBelCastleLayout() {
 }
 
 SolVariantLimits GetBelCastleLimits() {
-  SolVariantLimits limits;
-  for (int32_t row = 0; row < BC_ROWS; ++row) limits.capacities.push_back(BC_ROW_CAPACITY);
-  for (int32_t f = 0; f < BC_FOUNDATIONS; ++f) limits.capacities.push_back(kFoundationSlots);
-  return limits;
+  return GetSlotLimits(GetBelCastleLayout());
 }

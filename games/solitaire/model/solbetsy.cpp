@@ -35,10 +35,7 @@ const SolVariantLayout& GetBetsyLayout() {
 }
 
 SolVariantLimits GetBetsyLimits() {
-  SolVariantLimits limits;
-  limits.capacities.push_back(BETSY_STOCK_SIZE);
-  for (int32_t f = 0; f < BETSY_FOUNDATIONS; ++f)
-    limits.capacities.push_back(BETSY_FOUNDATION_CAPACITY);
+  SolVariantLimits limits = GetSlotLimits(GetBetsyLayout());
   limits.counterMin = {0};
   limits.counterMax = {BETSY_RESETS};
   limits.laidAside = GetStepKeyCards();

@@ -33,10 +33,7 @@ const SolVariantLayout& GetCalculationLayout() {
 }
 
 SolVariantLimits GetCalculationLimits() {
-  SolVariantLimits limits;
-  for (int32_t heap = 0; heap < CALC_HEAPS; ++heap) limits.capacities.push_back(CALC_HEAP_CAPACITY);
-  limits.capacities.push_back(1);
-  for (int32_t f = 0; f < CALC_FOUNDATIONS; ++f) limits.capacities.push_back(kFoundationSlots);
+  SolVariantLimits limits = GetSlotLimits(GetCalculationLayout());
   limits.laidAside = GetStepKeyCards();
   return limits;
 }

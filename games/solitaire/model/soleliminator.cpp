@@ -36,10 +36,5 @@ const SolVariantLayout& GetEliminatorLayout() {
 }
 
 SolVariantLimits GetEliminatorLimits() {
-  SolVariantLimits limits;
-  for (int32_t column = 0; column < EL_COLUMNS; ++column)
-    limits.capacities.push_back(EL_COLUMN_CARDS);
-  limits.capacities.push_back(1);
-  for (int32_t f = 0; f < EL_FOUNDATIONS; ++f) limits.capacities.push_back(EL_FOUNDATION_CAPACITY);
-  return limits;
+  return GetSlotLimits(GetEliminatorLayout());
 }

@@ -32,9 +32,7 @@ const SolVariantLayout& GetFortressLayout() {
 }
 
 SolVariantLimits GetFortressLimits() {
-  SolVariantLimits limits;
-  for (int32_t row = 0; row < FT_ROWS; ++row) limits.capacities.push_back(FT_ROW_CAPACITY);
-  for (int32_t f = 0; f < FT_FOUNDATIONS; ++f) limits.capacities.push_back(kFoundationSlots);
+  SolVariantLimits limits = GetSlotLimits(GetFortressLayout());
   limits.counterMin = {0};
   limits.counterMax = {SOL_RANK_KING};
   return limits;

@@ -31,10 +31,5 @@ const SolVariantLayout& GetFreeCellLayout() {
 }
 
 SolVariantLimits GetFreeCellLimits() {
-  SolVariantLimits limits;
-  for (int32_t column = 0; column < FC_COLUMNS; ++column)
-    limits.capacities.push_back(FC_COLUMN_CAPACITY);
-  for (int32_t cell = 0; cell < FC_CELLS; ++cell) limits.capacities.push_back(1);
-  for (int32_t f = 0; f < FC_FOUNDATIONS; ++f) limits.capacities.push_back(kFoundationSlots);
-  return limits;
+  return GetSlotLimits(GetFreeCellLayout());
 }

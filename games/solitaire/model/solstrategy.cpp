@@ -32,10 +32,5 @@ const SolVariantLayout& GetStrategyLayout() {
 }
 
 SolVariantLimits GetStrategyLimits() {
-  SolVariantLimits limits;
-  for (int32_t column = 0; column < ST_COLUMNS; ++column)
-    limits.capacities.push_back(ST_COLUMN_CAPACITY);
-  limits.capacities.push_back(1);
-  for (int32_t f = 0; f < ST_FOUNDATIONS; ++f) limits.capacities.push_back(kFoundationSlots);
-  return limits;
+  return GetSlotLimits(GetStrategyLayout());
 }

@@ -151,6 +151,16 @@ const char* DescribeBlockFault(SolBlockFault fault) {
   return "unknown";
 }
 
+SolVariantLimits GetSlotLimits(const SolVariantLayout& layout) {
+  SolVariantLimits limits;
+  limits.capacities.assign(std::size_t(layout.pileCount), 0);
+  for (const SolSlotRun& run : layout.runs)
+    for (int32_t p = 0; p < run.pileCount; ++p)
+      if (run.firstPile + p < layout.pileCount)
+        limits.capacities[std::size_t(run.firstPile + p)] = run.slots;
+  return limits;
+}
+
 int32_t GetVariantLayoutOwnBytes(const SolVariantLayout& layout) {
   return GetVariantOwnBytes(layout.type);
 }

@@ -59,6 +59,10 @@ struct SolVariantLimits {
   std::vector<uint8_t> laidAside;
 };
 
+// The limits of a game whose every pile may hold as many cards as the block has slots for it,
+// with no counters and no cards laid aside.
+SolVariantLimits GetSlotLimits(const SolVariantLayout& layout);
+
 // Why a block was refused, the first fault found in field order.
 enum class SolBlockFault : int32_t {
   kNone = 0,
