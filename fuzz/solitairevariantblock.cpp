@@ -4,18 +4,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
+#include "games/solitaire/model/solacesup.h"
+#include "games/solitaire/model/solbakersdozen.h"
+#include "games/solitaire/model/solbelcastle.h"
+#include "games/solitaire/model/solbetsy.h"
 #include "games/solitaire/model/solbristol.h"
+#include "games/solitaire/model/solcalculation.h"
 #include "games/solitaire/model/solcanfield.h"
 #include "games/solitaire/model/soleagle.h"
 #include "games/solitaire/model/soleight.h"
+#include "games/solitaire/model/soleliminator.h"
+#include "games/solitaire/model/solfortress.h"
 #include "games/solitaire/model/solfourseasons.h"
 #include "games/solitaire/model/solfreecell.h"
 #include "games/solitaire/model/solklondike.h"
 #include "games/solitaire/model/solpenguin.h"
 #include "games/solitaire/model/solscorpion.h"
 #include "games/solitaire/model/solseahaven.h"
+#include "games/solitaire/model/solstrategy.h"
 #include "games/solitaire/model/soltwodecks.h"
 #include "games/solitaire/model/solvariantsave.h"
 #include "games/solitaire/model/solyukon.h"
@@ -47,6 +56,14 @@ constexpr Game kGames[] = {
     {&GetTerraceLayout, &GetTerraceLimits},
     {&GetYukonLayout, &GetYukonLimits},
     {&GetScorpionLayout, &GetScorpionLimits},
+    {&GetAcesUpLayout, &GetAcesUpLimits},
+    {&GetBakersDozenLayout, &GetBakersDozenLimits},
+    {&GetBelCastleLayout, &GetBelCastleLimits},
+    {&GetBetsyLayout, &GetBetsyLimits},
+    {&GetCalculationLayout, &GetCalculationLimits},
+    {&GetEliminatorLayout, &GetEliminatorLimits},
+    {&GetFortressLayout, &GetFortressLimits},
+    {&GetStrategyLayout, &GetStrategyLimits},
 };
 constexpr int32_t kGameCount = int32_t(sizeof kGames / sizeof kGames[0]);
 

@@ -12,19 +12,19 @@ bool FortyThieves::AcceptsSavedState(const uint8_t* state, std::size_t size) {
 
 void FortyThieves::ReadOptions() {
   drawCount = 1;
-  stockSize = FT_STOCK_SIZE;
+  stockSize = FORTY_STOCK_SIZE;
 }
 
 SolHand* FortyThieves::GetStockTargetHand() {
-  return GetHand(FT_WASTE);
+  return GetHand(FORTY_WASTE);
 }
 
 int32_t FortyThieves::GetNextDealHand(int32_t hand) {
-  return hand >= FT_COLUMNS - 1 ? 0 : hand + 1;
+  return hand >= FORTY_COLUMNS - 1 ? 0 : hand + 1;
 }
 
 bool FortyThieves::IsDealComplete(SolHand* hand) {
-  return hand && hand == GetHand(FT_COLUMNS - 1) && hand->Size() == FT_DEALT_PER_COLUMN;
+  return hand && hand == GetHand(FORTY_COLUMNS - 1) && hand->Size() == FORTY_DEALT_PER_COLUMN;
 }
 
 void FortyThieves::EndDeal() {
@@ -44,23 +44,23 @@ void FortyThieves::RestoreGame(const uint8_t* buffer) {
 }
 
 bool FortyThieves::IsWon() {
-  return AllCardsHome(FT_FIRST_FOUNDATION, FT_FOUNDATIONS);
+  return AllCardsHome(FORTY_FIRST_FOUNDATION, FORTY_FOUNDATIONS);
 }
 
 bool FortyThieves::HasMovesLeft() {
   if (stock && stock->GetCount() > 0) return true;
   // Every top card of a column or the waste, whether it goes home or onto a column that has room
   // for it; a column a card may join is one rank higher in its suit, or empty.
-  for (int32_t from = 0; from <= FT_WASTE; ++from) {
+  for (int32_t from = 0; from <= FORTY_WASTE; ++from) {
     SolCard* card = GetHand(from)->GetTopCard();
     if (!card) continue;
-    if (FitsAFoundation(card, FT_FIRST_FOUNDATION, FT_FOUNDATIONS)) return true;
-    for (int32_t to = 0; to < FT_COLUMNS; ++to) {
+    if (FitsAFoundation(card, FORTY_FIRST_FOUNDATION, FORTY_FOUNDATIONS)) return true;
+    for (int32_t to = 0; to < FORTY_COLUMNS; ++to) {
       if (to == from) continue;
       SolHand* column = GetHand(to);
       SolCard* top = column->GetTopCard();
       if (!top) return true;
-      if (column->Size() < FT_COLUMN_CAPACITY && SolHand::IsSameSuit(top, card) &&
+      if (column->Size() < FORTY_COLUMN_CAPACITY && SolHand::IsSameSuit(top, card) &&
           top->GetRank() == card->GetRank() + 1)
         return true;
     }

@@ -1,5 +1,7 @@
 #include "games/solitaire/solvariantgame.h"
 
+#include <algorithm>
+
 #include "games/solitaire/model/solvariants.h"
 #include "games/solitaire/soldisplays.h"
 #include "games/solitaire/solhand.h"
@@ -30,6 +32,30 @@ SolVariantGame::~SolVariantGame() {
 
 void SolVariantGame::CreateHands() {
   if (pileClass) CreateOrResetPiles(*pileClass, piles);
+  laidAside.clear();
+}
+
+void SolVariantGame::PickUp(SolCard* card, int32_t x, int32_t y) {
+  if (std::find(laidAside.begin(), laidAside.end(), card) == laidAside.end())
+    Solitaire_Game::PickUp(card, x, y);
+}
+
+void SolVariantGame::AutoMove(SolCard* card, int32_t x, int32_t y) {
+  if (std::find(laidAside.begin(), laidAside.end(), card) == laidAside.end())
+    Solitaire_Game::AutoMove(card, x, y);
+}
+
+void SolVariantGame::LayAside(int32_t rank, int32_t suit, int32_t x, int32_t y) {
+  for (int32_t i = 0; i < deck->Size(); ++i) {
+    SolCard* card = deck->GetCard(i);
+    if (card->GetRank() != rank || card->GetSuit() != suit) continue;
+    card->SetInPlay(true);
+    card->MoveTo(x, y);
+    card->SetPriority(1);
+    card->ShowFace();
+    laidAside.push_back(card);
+    return;
+  }
 }
 
 SolHand* SolVariantGame::GetHand(int32_t index) {
@@ -145,6 +171,11 @@ bool SolVariantGame::FitsAFoundation(SolCard* card, int32_t firstFoundation, int
       return true;
   }
   return false;
+}
+
+bool SolVariantGame::AreRankNeighbours(SolCard* a, SolCard* b) {
+  const int32_t apart = a->GetRank() - b->GetRank();
+  return apart == 1 || apart == -1 || apart == SOL_RANK_KING - 1 || apart == 1 - SOL_RANK_KING;
 }
 
 uint64_t SolVariantGame::NewSearchSeed() {

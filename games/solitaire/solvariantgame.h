@@ -35,6 +35,9 @@ class SolVariantGame : public Solitaire_Game {
   // The new-game dialog hides the redeal button and gives it back as it was.
   void SuspendButtons() override;
   void ResumeButtons() override;
+  // A card laid aside lifts and moves nowhere; the others as the engine moves them.
+  void PickUp(SolCard* card, int32_t x, int32_t y) override;
+  void AutoMove(SolCard* card, int32_t x, int32_t y) override;
 
   int32_t GetType() const { return type; }
   StockResetButton* GetResetButton() const { return resetButton; }
@@ -67,6 +70,11 @@ class SolVariantGame : public Solitaire_Game {
   // face-up card of one, with room for its cards, goes on another by that column's build rule, or
   // on an empty one by its empty rule when it does not lie at its own column's bottom.
   bool HasColumnRunMove(int32_t columns);
+  // One rank apart, a king and an ace counting as neighbours.
+  static bool AreRankNeighbours(SolCard* a, SolCard* b);
+  // Lays the deck's card of that rank and suit face up at (x, y) outside every pile, in play (so
+  // the stock skips it) and out of reach of the player, until the next deal.
+  void LayAside(int32_t rank, int32_t suit, int32_t x, int32_t y);
   // Fills the block: the own part from the piles and the counters, then the common block.
   void SaveVariantBlock(const SolVariantLayout& layout, const std::vector<int32_t>& counters,
                         uint8_t* block);
@@ -108,6 +116,7 @@ class SolVariantGame : public Solitaire_Game {
   // reset no longer counts and the button is offered again.
   void UndoCountingResets();
   StockResetButton* resetButton = nullptr;
+  std::vector<SolCard*> laidAside;
   // Between the rebuilt table and its saved cards: what a game must set from its read block before
   // the piles take them.
   virtual void BeforeRestoredCards() {}
@@ -130,6 +139,13 @@ class SolVariantGame : public Solitaire_Game {
   bool redealWasShown = false;
   bool redealWasEnabled = false;
 };
+
+// Whether a saved block from outside is one the game of this layout can restore, for games whose
+// limits do not depend on the options.
+template <const SolVariantLayout& (*Layout)(), SolVariantLimits (*Limits)()>
+bool AcceptsVariantBlock(const uint8_t* state, std::size_t size) {
+  return AcceptsVariantBlock(Layout(), Limits(), state, size);
+}
 
 // The further games built so far join the room's factory.
 void RegisterSolitaireVariants();

@@ -1,19 +1,26 @@
 // The further solitaire games as the room's factory makes them.
 
 #include "games/solitaire/aceskings.h"
+#include "games/solitaire/acesup.h"
 #include "games/solitaire/alhambra.h"
+#include "games/solitaire/bakersdozen.h"
 #include "games/solitaire/baroness.h"
 #include "games/solitaire/batsford.h"
+#include "games/solitaire/belcastle.h"
+#include "games/solitaire/betsy.h"
 #include "games/solitaire/bowling.h"
 #include "games/solitaire/bristol.h"
+#include "games/solitaire/calculation.h"
 #include "games/solitaire/canfield.h"
 #include "games/solitaire/clock.h"
 #include "games/solitaire/colorado.h"
 #include "games/solitaire/cribsquare.h"
 #include "games/solitaire/eagle.h"
 #include "games/solitaire/eight.h"
+#include "games/solitaire/eliminator.h"
 #include "games/solitaire/euchresol.h"
 #include "games/solitaire/flower.h"
+#include "games/solitaire/fortress.h"
 #include "games/solitaire/fortythieves.h"
 #include "games/solitaire/fourseasons.h"
 #include "games/solitaire/freecell.h"
@@ -21,6 +28,14 @@
 #include "games/solitaire/golf.h"
 #include "games/solitaire/klondike.h"
 #include "games/solitaire/labellelucie.h"
+#include "games/solitaire/model/solacesup.h"
+#include "games/solitaire/model/solbakersdozen.h"
+#include "games/solitaire/model/solbelcastle.h"
+#include "games/solitaire/model/solbetsy.h"
+#include "games/solitaire/model/solcalculation.h"
+#include "games/solitaire/model/soleliminator.h"
+#include "games/solitaire/model/solfortress.h"
+#include "games/solitaire/model/solstrategy.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/model/solvariants.h"
 #include "games/solitaire/mtolympus.h"
@@ -35,6 +50,7 @@
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/solvariantgame.h"
 #include "games/solitaire/spider.h"
+#include "games/solitaire/strategy.h"
 #include "games/solitaire/sultan.h"
 #include "games/solitaire/terrace.h"
 #include "games/solitaire/triplets.h"
@@ -129,6 +145,29 @@ void RegisterSolitaireVariants() {
                                             &Triplets::AcceptsSavedState});
   RegisterSolitaireGameClass(
       SOL_YUKON, {&Make<Yukon>, GetVariantSaveBytes(SOL_YUKON), &Yukon::AcceptsSavedState});
+  RegisterSolitaireGameClass(
+      SOL_ACESUP,
+      {&Make<AcesUp>, AU_SAVE_BYTES, &AcceptsVariantBlock<&GetAcesUpLayout, &GetAcesUpLimits>});
+  RegisterSolitaireGameClass(SOL_BAKERSDOZEN,
+                             {&Make<BakersDozen>, BD_SAVE_BYTES,
+                              &AcceptsVariantBlock<&GetBakersDozenLayout, &GetBakersDozenLimits>});
+  RegisterSolitaireGameClass(SOL_BELCASTLE,
+                             {&Make<BelCastle>, BC_SAVE_BYTES,
+                              &AcceptsVariantBlock<&GetBelCastleLayout, &GetBelCastleLimits>});
+  RegisterSolitaireGameClass(SOL_BETSY, {&Make<Betsy>, BETSY_SAVE_BYTES,
+                                         &AcceptsVariantBlock<&GetBetsyLayout, &GetBetsyLimits>});
+  RegisterSolitaireGameClass(SOL_CALCULATION,
+                             {&Make<Calculation>, CALC_SAVE_BYTES,
+                              &AcceptsVariantBlock<&GetCalculationLayout, &GetCalculationLimits>});
+  RegisterSolitaireGameClass(SOL_ELIMINATOR,
+                             {&Make<Eliminator>, EL_SAVE_BYTES,
+                              &AcceptsVariantBlock<&GetEliminatorLayout, &GetEliminatorLimits>});
+  RegisterSolitaireGameClass(SOL_FORTRESS,
+                             {&Make<Fortress>, FT_SAVE_BYTES,
+                              &AcceptsVariantBlock<&GetFortressLayout, &GetFortressLimits>});
+  RegisterSolitaireGameClass(SOL_STRATEGY,
+                             {&Make<Strategy>, ST_SAVE_BYTES,
+                              &AcceptsVariantBlock<&GetStrategyLayout, &GetStrategyLimits>});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {

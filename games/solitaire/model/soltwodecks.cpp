@@ -20,11 +20,11 @@ constexpr int32_t kWasteOffset = 150;
 constexpr int32_t kWasteSlots = 104;
 constexpr int32_t kFoundationsOffset = 254;
 constexpr int32_t kPositionsOffset = 360;
-static_assert(kWasteOffset == kColumnsOffset + FT_COLUMNS * FT_COLUMN_CAPACITY);
+static_assert(kWasteOffset == kColumnsOffset + FORTY_COLUMNS * FORTY_COLUMN_CAPACITY);
 static_assert(kFoundationsOffset == kWasteOffset + kWasteSlots);
-static_assert(kPositionsOffset == kFoundationsOffset + FT_FOUNDATIONS * kFoundationSlots + 2);
-static_assert(FT_COMMON_OFFSET == kPositionsOffset + 8 * FT_PILES);
-static_assert(FT_SAVE_BYTES == FT_COMMON_OFFSET + kCommonBytes);
+static_assert(kPositionsOffset == kFoundationsOffset + FORTY_FOUNDATIONS * kFoundationSlots + 2);
+static_assert(FORTY_COMMON_OFFSET == kPositionsOffset + 8 * FORTY_PILES);
+static_assert(FORTY_SAVE_BYTES == FORTY_COMMON_OFFSET + kCommonBytes);
 }  // namespace forty
 
 namespace olympus {
@@ -163,10 +163,10 @@ const SolVariantLayout& GetFortyThievesLayout() {
   using namespace forty;
   static const SolVariantLayout layout = {
       SOL_FORTYTHIEVES,
-      FT_PILES,
-      {{kColumnsOffset, 0, FT_COLUMNS, FT_COLUMN_CAPACITY},
-       {kWasteOffset, FT_WASTE, 1, kWasteSlots},
-       {kFoundationsOffset, FT_FIRST_FOUNDATION, FT_FOUNDATIONS, kFoundationSlots}},
+      FORTY_PILES,
+      {{kColumnsOffset, 0, FORTY_COLUMNS, FORTY_COLUMN_CAPACITY},
+       {kWasteOffset, FORTY_WASTE, 1, kWasteSlots},
+       {kFoundationsOffset, FORTY_FIRST_FOUNDATION, FORTY_FOUNDATIONS, kFoundationSlots}},
       kPositionsOffset,
       {},
   };
@@ -175,9 +175,9 @@ const SolVariantLayout& GetFortyThievesLayout() {
 
 SolVariantLimits GetFortyThievesLimits() {
   SolVariantLimits limits;
-  AddCapacities(limits, FT_COLUMNS, FT_COLUMN_CAPACITY);
-  AddCapacities(limits, 1, FT_STOCK_SIZE);
-  AddCapacities(limits, FT_FOUNDATIONS, kFoundationSlots);
+  AddCapacities(limits, FORTY_COLUMNS, FORTY_COLUMN_CAPACITY);
+  AddCapacities(limits, 1, FORTY_STOCK_SIZE);
+  AddCapacities(limits, FORTY_FOUNDATIONS, kFoundationSlots);
   return limits;
 }
 

@@ -7,16 +7,16 @@
 #include "games/solitaire/model/solvariantsave.h"
 
 // Forty Thieves: ten columns, the waste, eight foundations; the stock goes round once.
-constexpr int32_t FT_COLUMNS = 10;
-constexpr int32_t FT_WASTE = 10;
-constexpr int32_t FT_FIRST_FOUNDATION = 11;
-constexpr int32_t FT_FOUNDATIONS = 8;
-constexpr int32_t FT_PILES = 19;
-constexpr int32_t FT_COLUMN_CAPACITY = 15;
-constexpr int32_t FT_DEALT_PER_COLUMN = 4;
-constexpr int32_t FT_STOCK_SIZE = 64;
-constexpr int32_t FT_SAVE_BYTES = 1876;
-constexpr int32_t FT_COMMON_OFFSET = 512;
+constexpr int32_t FORTY_COLUMNS = 10;
+constexpr int32_t FORTY_WASTE = 10;
+constexpr int32_t FORTY_FIRST_FOUNDATION = 11;
+constexpr int32_t FORTY_FOUNDATIONS = 8;
+constexpr int32_t FORTY_PILES = 19;
+constexpr int32_t FORTY_COLUMN_CAPACITY = 15;
+constexpr int32_t FORTY_DEALT_PER_COLUMN = 4;
+constexpr int32_t FORTY_STOCK_SIZE = 64;
+constexpr int32_t FORTY_SAVE_BYTES = 1876;
+constexpr int32_t FORTY_COMMON_OFFSET = 512;
 
 // Mount Olympus: nine columns, eight foundations of the aces and eight of the twos, all built by
 // twos in suit; a stock click deals a card to each column.

@@ -48,3 +48,11 @@ int32_t HighestSetOption(const bool* bits, int32_t count) {
     if (bits[i]) return i;
   return 0;
 }
+
+uint8_t GetStepKeyCard(int32_t f) {
+  return uint8_t((f + 1) | f << 4);
+}
+
+std::vector<uint8_t> GetStepKeyCards() {
+  return {GetStepKeyCard(0), GetStepKeyCard(1), GetStepKeyCard(2), GetStepKeyCard(3)};
+}

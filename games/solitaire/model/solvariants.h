@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 constexpr int32_t SOL_NUM_VARIANTS = 45;
 
@@ -18,3 +19,9 @@ int32_t GetVariantOwnBytes(int32_t type);
 // position in the group of the highest bit that is set, 0 when none is (a hand-edited or old file
 // may hold several, or none).
 int32_t HighestSetOption(const bool* bits, int32_t count);
+
+// Calculation and Betsy lay the ace of spades, the two of clubs, the three of diamonds and the four
+// of hearts beside the foundations that build by one to four ranks: card f (0 to 3) as packed rank
+// and suit, and all four.
+uint8_t GetStepKeyCard(int32_t f);
+std::vector<uint8_t> GetStepKeyCards();

@@ -13,6 +13,10 @@ int32_t LimitAt(const std::vector<int32_t>& limits, std::size_t i, int32_t missi
   return i < limits.size() ? limits[i] : missing;
 }
 
+std::size_t PositionSlots(const SolVariantLayout& layout) {
+  return std::size_t(layout.positionSlots > 0 ? layout.positionSlots : layout.pileCount);
+}
+
 void WriteCounter(uint8_t* at, const SolCounterField& field, int32_t value) {
   if (field.width == 4) {
     StoreLEInt32(at, value);
@@ -114,7 +118,7 @@ SolBlockFault ReadPiles(const SolVariantLayout& layout, const SolVariantLimits& 
 
 int32_t YPositionsOffset(const SolVariantLayout& layout) {
   return layout.yPositionsOffset >= 0 ? layout.yPositionsOffset
-                                      : layout.positionsOffset + 4 * layout.pileCount;
+                                      : layout.positionsOffset + 4 * int32_t(PositionSlots(layout));
 }
 
 // Whether some pile of the run holds more cards than its slots.
@@ -197,16 +201,33 @@ SolBlockFault ReadCommon(int32_t type, const uint8_t* in, SolCommonState& common
 }
 
 bool PilesAgreeWithTable(const SolVariantState& state, const SolCommonState& common,
-                         int32_t deckSize, bool homeOffTable) {
+                         const SolVariantLimits& limits, int32_t deckSize) {
+  std::vector<bool> inPile(std::size_t(deckSize), false);
   int32_t inPiles = 0;
   for (const std::vector<int32_t>& cards : state.piles) {
-    for (int32_t card : cards)
+    for (int32_t card : cards) {
       if (common.inPlay[card] != 1) return false;
+      inPile[std::size_t(card)] = true;
+    }
     inPiles += int32_t(cards.size());
   }
-  const int32_t inPlay = int32_t(std::count(common.inPlay, common.inPlay + deckSize, 1));
-  const int32_t offTable = homeOffTable ? common.score : 0;
-  return inPlay == inPiles + offTable && inPlay + common.stockCount <= deckSize;
+  // Cards in play outside every pile: those the game lays aside, and the spider games' finished
+  // runs, which the foundation count tells.
+  int32_t aside = 0, offTable = 0;
+  for (int32_t card = 0; card < deckSize; ++card) {
+    if (common.inPlay[card] != 1 || inPile[std::size_t(card)]) continue;
+    const auto& laid = limits.laidAside;
+    if (std::find(laid.begin(), laid.end(), common.packed[card]) != laid.end()) {
+      ++aside;
+    } else if (limits.homeOffTable) {
+      ++offTable;
+    } else {
+      return false;
+    }
+  }
+  return aside == int32_t(limits.laidAside.size()) &&
+         offTable == (limits.homeOffTable ? common.score : 0) &&
+         inPiles + aside + offTable + common.stockCount <= deckSize;
 }
 
 }  // namespace
@@ -303,8 +324,7 @@ SolBlockFault ReadVariantBlock(const SolVariantLayout& layout, const SolVariantL
   SolCommonState common;
   if (fault == SolBlockFault::kNone)
     fault = ReadCommon(layout.type, in + GetVariantLayoutOwnBytes(layout), common);
-  if (fault == SolBlockFault::kNone &&
-      !PilesAgreeWithTable(read, common, deckSize, limits.homeOffTable))
+  if (fault == SolBlockFault::kNone && !PilesAgreeWithTable(read, common, limits, deckSize))
     fault = SolBlockFault::kPilesDisagreeWithTable;
   if (fault == SolBlockFault::kNone) state = read;
   return fault;

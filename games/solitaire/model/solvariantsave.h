@@ -54,6 +54,9 @@ struct SolVariantLayout {
   // Where the y values start when a gap lies between them and the x values (-1: right after).
   int32_t yPositionsOffset = -1;
   std::vector<SolPackedArea> packed = {};
+  // The slots each of the x and y runs spans, when a game leaves room there for more piles than it
+  // has (0: as many as its piles).
+  int32_t positionSlots = 0;
 };
 
 // What the own part holds.
@@ -75,9 +78,12 @@ struct SolVariantLimits {
   // The cards on the foundations (the common block's count) lie on no pile but stay in play: the
   // spider games take their finished runs off the table.
   bool homeOffTable = false;
+  // The cards (packed rank and suit) a game lays aside in play outside every pile.
+  std::vector<uint8_t> laidAside;
 };
 
-// The limits of a game whose piles hold no more cards than their slots and that keeps no counter.
+// The limits of a game whose every pile may hold as many cards as the block has slots for it,
+// with no counters and no cards laid aside.
 SolVariantLimits GetSlotLimits(const SolVariantLayout& layout);
 
 // Why a block was refused, the first fault found in field order.
@@ -112,7 +118,8 @@ void WriteVariantState(const SolVariantLayout& layout, const SolVariantState& st
 // empty; no card twice; no card after an empty slot; no more than the pile's capacity), the
 // next-card positions on the table, the counters within their limits, the common block, and the
 // piles against the common block (every card in a pile is in play, every card in play lies in a
-// pile, and those with the stock's cards make no more than the deck). `state` is filled only when
+// pile or is one the game lays aside, and those with the stock's cards make no more than the
+// deck). `state` is filled only when
 // the block passes.
 SolBlockFault ReadVariantBlock(const SolVariantLayout& layout, const SolVariantLimits& limits,
                                const uint8_t* in, std::size_t size, SolVariantState& state);

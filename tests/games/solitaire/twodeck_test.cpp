@@ -189,11 +189,11 @@ TEST_F(TwoDeckTest, DropsFollowEachGamesBuildingRules) {
       {"any card on an empty column", SOL_FORTYTHIEVES, {{0, "5S 9D"}}, 0, 3, true},
       {"nothing goes onto the waste",
        SOL_FORTYTHIEVES,
-       {{0, "9D"}, {FT_WASTE, "10D"}},
+       {{0, "9D"}, {FORTY_WASTE, "10D"}},
        0,
-       FT_WASTE,
+       FORTY_WASTE,
        false},
-      {"an ace goes home", SOL_FORTYTHIEVES, {{0, "5S AD"}}, 0, FT_FIRST_FOUNDATION + 4, true},
+      {"an ace goes home", SOL_FORTYTHIEVES, {{0, "5S AD"}}, 0, FORTY_FIRST_FOUNDATION + 4, true},
       {"a fifteen-card column is full",
        SOL_FORTYTHIEVES,
        {{0, "KS QS JS 10S 9S 8S 7S 6S 5S 4S 3S 2S AS KS QS"}, {1, "JS"}},
@@ -411,8 +411,9 @@ TEST_F(TwoDeckTest, TerracesFirstFoundationCardSetsEveryFoundationsRank) {
 }
 
 // Tables where nothing plays once the stock is gone.
-const Layout kFortyStuck = {{0, "9H"}, {1, "9D"}, {2, "9S"}, {3, "9C"}, {4, "7H"},       {5, "7D"},
-                            {6, "7S"}, {7, "7C"}, {8, "5H"}, {9, "5D"}, {FT_WASTE, "3C"}};
+const Layout kFortyStuck = {{0, "9H"}, {1, "9D"}, {2, "9S"},          {3, "9C"},
+                            {4, "7H"}, {5, "7D"}, {6, "7S"},          {7, "7C"},
+                            {8, "5H"}, {9, "5D"}, {FORTY_WASTE, "3C"}};
 const Layout kRedBlackStuck = {{0, "9H"}, {1, "9D"}, {2, "5H"},
                                {3, "5D"}, {4, "JH"}, {5, "JD"},
                                {6, "3H"}, {7, "3D"}, {RB_FIRST_FOUNDATION, "AH"}};
@@ -573,7 +574,7 @@ TEST_F(TwoDeckTest, MovesLeftAndTheWin) {
   const Case cases[] = {
       {"forty thieves: nothing plays", SOL_FORTYTHIEVES, kFortyStuck, 0, false},
       {"a waste card on a column one higher in suit", SOL_FORTYTHIEVES,
-       But(kFortyStuck, {{FT_WASTE, "4D"}}), 0, true},
+       But(kFortyStuck, {{FORTY_WASTE, "4D"}}), 0, true},
       {"a waste card on an empty column", SOL_FORTYTHIEVES, But(kFortyStuck, {{9, ""}}), 0, true},
       {"red and black with its reset left", SOL_REDBLACK, kRedBlackStuck, 0, true},
       {"red and black: nothing plays", SOL_REDBLACK, kRedBlackStuck, 1, false},
@@ -607,7 +608,7 @@ TEST_F(TwoDeckTest, MovesLeftAndTheWin) {
     solShell->SwitchRoom(-1);
   }
   const std::pair<int32_t, Layout> wins[] = {
-      {SOL_FORTYTHIEVES, AllHome(FT_FIRST_FOUNDATION)},
+      {SOL_FORTYTHIEVES, AllHome(FORTY_FIRST_FOUNDATION)},
       {SOL_REDBLACK, AllHome(RB_FIRST_FOUNDATION)},
   };
   for (const auto& [type, layout] : wins) {
@@ -642,7 +643,7 @@ TEST_F(TwoDeckSaveTest, ATableComesBackAsSavedAndDamagedCopiesAreRefused) {
     int32_t counterBad;
   };
   const Case cases[] = {
-      {SOL_FORTYTHIEVES, FT_SAVE_BYTES, FT_WASTE, 150, -1, 0},
+      {SOL_FORTYTHIEVES, FORTY_SAVE_BYTES, FORTY_WASTE, 150, -1, 0},
       {SOL_REDBLACK, RB_SAVE_BYTES, RB_WASTE, 800, 1140, 0},
       {SOL_SULTAN, SU_SAVE_BYTES, SU_WASTE, 8, 364, 3},
       {SOL_ACESKINGS, AK_SAVE_BYTES, AK_WASTE, 4, -1, 0},

@@ -21,8 +21,9 @@ constexpr int32_t kWasteAt = 192;
 constexpr int32_t kPositionsAt = 224;
 constexpr int32_t kRedealsAt = 320;
 
-// A Klondike table a few moves in: the staircase dealt from deck index 51 down, three cards turned
-// onto the waste, an ace on its foundation; 21 cards left in the stock.
+// A Klondike table a few moves in: the staircase dealt from deck index 51 down,
+// three cards turned onto the waste, an ace on its foundation; 21 cards left in
+// the stock.
 SolVariantState SampleState() {
   SolVariantState state;
   state.piles.assign(KLON_PILES, {});
@@ -39,7 +40,8 @@ SolVariantState SampleState() {
   return state;
 }
 
-// The common block of that table: the deck in its built order, the cards in the piles in play.
+// The common block of that table: the deck in its built order, the cards in the
+// piles in play.
 SolCommonState SampleCommon(const SolVariantState& own) {
   SolCommonState common;
   GetTypeDeckCards(SOL_KLONDIKE, common.packed);
@@ -89,14 +91,16 @@ TEST(VariantSaveTest, TheOwnPartLiesFieldByFieldWhereTheGameKeepsIt) {
   EXPECT_EQ(block[0], 21);
   EXPECT_EQ(block[1], SOL_EMPTY_SLOT);
   EXPECT_EQ(block[13], SOL_EMPTY_SLOT);
-  // Column 6 begins at 52 + 120 with the seventh card dealt, its seventh slot the last of the deal.
+  // Column 6 begins at 52 + 120 with the seventh card dealt, its seventh slot
+  // the last of the deal.
   EXPECT_EQ(block[kColumnsAt], 51);
   EXPECT_EQ(block[kColumnsAt + 20 * 6], 30);
   EXPECT_EQ(block[kColumnsAt + 20 * 6 + 6], 24);
   EXPECT_EQ(block[kColumnsAt + 20 * 6 + 7], SOL_EMPTY_SLOT);
   EXPECT_EQ(block[kWasteAt], 23);
   EXPECT_EQ(block[kWasteAt + 1], 22);
-  // The gap after the waste stays zero; x values of all piles come before the y values.
+  // The gap after the waste stays zero; x values of all piles come before the y
+  // values.
   EXPECT_EQ(block[222], 0);
   EXPECT_EQ(LoadLEInt32(block.data() + kPositionsAt + 4 * 11), 260);
   EXPECT_EQ(LoadLEInt32(block.data() + kPositionsAt + 48), 28);
@@ -207,19 +211,26 @@ const std::set<int32_t> kBuiltTypes = {
     SOL_FREECELL,
     SOL_KLONDIKE,
     SOL_ACESKINGS,
+    SOL_ACESUP,
     SOL_ALHAMBRA,
+    SOL_BAKERSDOZEN,
     SOL_BARONESS,
     SOL_BATSFORD,
+    SOL_BELCASTLE,
+    SOL_BETSY,
     SOL_BOWLING,
     SOL_BRISTOL,
+    SOL_CALCULATION,
     SOL_CANFIELD,
     SOL_CLOCK,
     SOL_COLORADO,
     SOL_CRIBSQUARE,
     SOL_EAGLE,
     SOL_EIGHT,
+    SOL_ELIMINATOR,
     SOL_EUCHRESOL,
     SOL_FLOWER,
+    SOL_FORTRESS,
     SOL_FORTYTHIEVES,
     SOL_FOURSEASONS,
     SOL_GAPS,
@@ -235,6 +246,7 @@ const std::set<int32_t> kBuiltTypes = {
     SOL_SEAHAVEN,
     SOL_SHAMROCK,
     SOL_SPIDER,
+    SOL_STRATEGY,
     SOL_SULTAN,
     SOL_TERRACE,
     SOL_TRIPLETS,
