@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "games/maze/model/gorlandisplayevents.h"
 #include "games/maze/model/gorlangame.h"
@@ -15,6 +16,54 @@
 
 class GorlanRoom;
 class SettingsDialog;
+
+// The state's host in the program: the shell's random numbers, seats, the signed-in player's block,
+// the settings file, sounds and texts.
+class GorlanShellHost : public GorlanHost {
+ public:
+  explicit GorlanShellHost(int32_t gameRoom) : gameRoom_(gameRoom) {}
+  int32_t RandomInt(int32_t n) override;
+  int32_t NumPlayersInGame() override;
+  int32_t GameRoom() override { return gameRoom_; }
+  int32_t GetSettingWord(int32_t index) override;
+  void SetSettingWord(int32_t index, int32_t value) override;
+  std::string GetPlayerName(int32_t player) override;
+  std::string GetShellString(const char* id) override;
+  bool AreAnimationsOn() override;
+  int32_t ReadSettingInt(const char* key, int32_t defaultValue) override;
+  std::string ReadSettingText(const char* key) override;
+  void PlayWav(int32_t sound, int32_t priority, int32_t repeats) override;
+  void StopWav(int32_t sound) override;
+  bool IsWavPlaying(int32_t sound) override;
+
+ private:
+  int32_t gameRoom_;
+};
+
+// What the rules ask of the room: its script, songs, high scores, the seats' blocks, and the keys
+// held (from the key events the room sees).
+class GorlanRoomHooks : public GorlanRoomEvents {
+ public:
+  explicit GorlanRoomHooks(GorlanRoom& room) : room_(room) {}
+  void ScheduleStage(int32_t ticks) override;
+  void RunCountdown() override;
+  void RunSolutionDrawing() override;
+  void RunMazeReorient(GorlanPoint cell) override;
+  void StopSongs() override;
+  void StartHighScoreAttract() override;
+  void UpdateHighScores() override;
+  int32_t GetSeatWord(int32_t seat, int32_t index) override;
+  void SetSeatWord(int32_t seat, int32_t index, int32_t value) override;
+  void SavePlayer(int32_t seat) override;
+  void GameRestored() override;
+  bool IsKeyDown(int32_t virtualKey) override { return held_.count(virtualKey) != 0; }
+  void SetKey(int32_t virtualKey, bool down);
+  void ReleaseKeys() { held_.clear(); }
+
+ private:
+  GorlanRoom& room_;
+  std::set<int32_t> held_;
+};
 
 // The room's commands and buttons.
 constexpr int32_t MAZE_COMMAND_GORLAN_ONE = 3602002;
@@ -100,6 +149,9 @@ class GorlanRoom : public PuzzleRoom {
 
  private:
   int32_t gameRoom_;
+  GorlanShellHost host_;
+  GorlanRoomHooks hooks_;
+  std::unique_ptr<GorlanDisplayEvents> display_;
   bool skipSolution_ = false;
   // The piece colours and genders the players page edits, and whether any was changed.
   int32_t editedColor_[MAZE_MAX_PLAYERS] = {};
@@ -107,4 +159,5 @@ class GorlanRoom : public PuzzleRoom {
   bool piecesChanged_ = false;
   SettingsDialog* settings_ = nullptr;
   gexText* settingsHelp_ = nullptr;
+  gexTab* playersPage_ = nullptr;
 };

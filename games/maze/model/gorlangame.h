@@ -77,6 +77,12 @@ class GorlanGame : public GorlanRules, public GorlanMonsterEvents, public Gorlan
   void FinishSolution();
   // Gorlan's "show the solution" button: the race is given up.
   void GiveUpMaze();
+  // The Maze Reorient item's new maze: made around the kept gates with the item gone and every
+  // player standing in his cell; then, once it is shown, its corridors laid again, the Hydra put
+  // back beside the Fleece (or both taken out of the round when there is no place) and the Killer
+  // Plant moved.
+  void TurnMaze(GorlanPoint itemCell);
+  void FinishMazeTurn();
   // Pause or resume a running round; false when the stage has no pause.
   bool TogglePause();
   // The display holds play (the maze reorients): no clock, no pieces, no monsters.
@@ -98,9 +104,8 @@ class GorlanGame : public GorlanRules, public GorlanMonsterEvents, public Gorlan
   void ThrowWeapon(int32_t player, int32_t direction);
   void UpdateProjectiles();
   void EndProjectile(int32_t player);
-  // The projectile's rectangle: a player's (monsterProjectile false) or, in the haunted theme, a
-  // monster's shot.
-  Rect GetProjectileRect(int32_t who, bool monsterProjectile) const;
+  // The rectangle of the player's thrown weapon at its point.
+  Rect GetProjectileRect(int32_t player) const;
   void CheckPlayersMeet() override;
   bool IsCaughtByKillerPlant(int32_t plant, int32_t player, GorlanPoint& reach) const;
   void CheckKillerPlant(int32_t plant, int32_t player);
@@ -126,10 +131,10 @@ class GorlanGame : public GorlanRules, public GorlanMonsterEvents, public Gorlan
   void DrawMaze() override;
   void StopKODisplay(int32_t which) override;
   bool IsReorienting() override { return holdingPlay_; }
-  void PlayerKnockedOut(int32_t player, int32_t which) override;
-  void MonsterKnockedOut(int32_t which, int32_t player) override;
   void KillerPlantTouch(int32_t plant, int32_t player) override;
   void Trace(const std::string& line) override;
+  void ApplyPlayerKnockOut(GorlanState& state, int32_t player, int32_t which) override;
+  void ApplyMonsterKnockOut(GorlanState& state, int32_t which, int32_t player) override;
 
   // --- The pieces' hooks (GorlanPieceEvents) ---
   bool IsKeyDown(int32_t virtualKey) override;
@@ -141,10 +146,27 @@ class GorlanGame : public GorlanRules, public GorlanMonsterEvents, public Gorlan
   void StartKODisplay(int32_t seat) override;
 
  private:
+  int32_t Opponent(int32_t player) const { return 1 - player; }
+  bool IsVessik() const { return state_.GetGameType() == MAZE_GT_REGULAR; }
+  void PlayThemed(int32_t greek, int32_t haunted);
+  // The item effects of EnterCell; false when the item is left as it is (no glow, no score).
+  bool ApplyItem(int32_t player, int32_t x, int32_t y, int32_t item, int32_t affected, bool& glow);
+  void FallThroughTrapDoor(int32_t player, int32_t x, int32_t y);
+  void ShowIndicator(int32_t player, int32_t item, bool hurt, int32_t event);
+  // One step of a cell's running animation; a taken object's glow ends with its removal.
+  void StepObjectAnimation(int32_t x, int32_t y, GorlanObject& object);
+  // The end of a phase of a re-arming object: a new cycle or the next state.
+  void EndObjectPhase(int32_t x, int32_t y, GorlanObject& object);
+  void StepTrapDoor(int32_t x, int32_t y, GorlanObject& object);
+  void AddStatistic(int32_t seat, int32_t word, int32_t amount);
+  void KeepBest(int32_t seat, int32_t word, int32_t value);
+
   GorlanState& state_;
   GorlanDisplayEvents& display_;
   GorlanRoomEvents& room_;
   GorlanAI ai_;
   GorlanPieces pieces_;
   bool holdingPlay_ = false;
+  // Set by an item that moved the piece (a shunt out of a corridor, a fall).
+  bool movedByItem_ = false;
 };
