@@ -13,7 +13,6 @@ namespace {
 // Priorities on the maze, lowest first: floor 15 + 2i and walls 415 + 2i for grid point i, the
 // darkness over the walls, markers, then the cover, the frame with its texts, the countdown and
 // floating scores, and the pause picture over everything.
-constexpr int32_t kBackgroundPriority = 1;
 constexpr int32_t kFloorPriority = 15;
 constexpr int32_t kWallPriority = 415;
 constexpr int32_t kDarkAboveWall = 100;
@@ -81,12 +80,12 @@ GorlanPoint ExitCell(const GorlanState& state, int32_t seat) {
 
 GorlanDisplay::GorlanDisplay(GorlanState& state) : state_(state) {
   state_.SetPaused(false);
+  if (gorlanRoom) gorlanRoom->SetPicture(state_.GetBackgroundView());
 }
 
 GorlanDisplay::~GorlanDisplay() = default;
 
 void GorlanDisplay::CreateViews() {
-  background_ = MakeView(state_.GetBackgroundView(), kBackgroundPriority);
   pause_ = MakeView(0, kPausePriority);
   for (auto& view : floors_) view = MakeView(0, kFloorPriority);
   for (auto& view : walls_) view = MakeView(0, kWallPriority);
@@ -267,8 +266,7 @@ void GorlanDisplay::UpdateCover() {
 }
 
 void GorlanDisplay::Refresh() {
-  background_->SetView(state_.GetBackgroundView());
-  background_->Show();
+  if (gorlanRoom) gorlanRoom->SetPicture(state_.GetBackgroundView());
   frame_->SetView(state_.GetBoardView());
   frame_->Show();
   cover_->SetView(state_.GetBoardUnderlayView());
@@ -333,7 +331,7 @@ void GorlanDisplay::UpdateTimeTexts() {
   const int32_t goal = state_.GetGoalTimeSeconds();
   std::snprintf(line, sizeof line, "Goal Time: %d:%02d", goal / 60, goal % 60);
   goalTime_->SetText(line);
-  const int32_t ticks = state_.GetTickCount();
+  const int32_t ticks = state_.GetRoundTime();
   std::snprintf(line, sizeof line, "Elapsed Time: %d:%02d", ticks / 3600, ticks / 60 % 60);
   elapsedTime_->SetText(line);
   goalTime_->Show();
@@ -537,7 +535,7 @@ std::unique_ptr<GorlanDisplayEvents> MakeGorlanDisplay() {
 
 }  // namespace
 
-// The maze family's screen joins the room through the family's registration step.
+// The maze family's screen joins its room through the family's registration step.
 VARARU_GAME_FAMILY(mazescreen) {
   (void)registry;
   SetGorlanDisplayMaker(&MakeGorlanDisplay);

@@ -78,7 +78,7 @@ class GorlanDisplay : public GorlanDisplayEvents {
   void HideWaves();
 
   GorlanState& state_;
-  std::unique_ptr<gexView> background_, frame_, cover_, pause_, countdown_, exitDoor_;
+  std::unique_ptr<gexView> frame_, cover_, pause_, countdown_, exitDoor_;
   std::array<std::unique_ptr<gexView>, GORLAN_GRID_VIEWS> walls_, floors_;
   std::array<std::unique_ptr<gexView>, GORLAN_DARK_CELLS> dark_;
   std::array<std::unique_ptr<gexView>, GORLAN_WAVE_VIEWS> waves_;
