@@ -26,6 +26,17 @@ constexpr int32_t kDarkPicture = 3602050;
 constexpr int32_t kWavePicture = 3602257;
 constexpr int32_t kSolutionPicture = 3602106;
 constexpr int32_t kFont = 72;
+// New Game stands on the cover under the game's name; the solution button in the banner's corner;
+// Vessik's round number on the middle plate.
+constexpr int32_t kButtonX = 335, kButtonY = 400;
+constexpr int32_t kSolutionX = 20, kSolutionY = 44;
+constexpr int32_t kRoundX = 335, kRoundY = 50;
+constexpr int32_t kButtonPriority = kCoverPriority + 1000;
+constexpr int32_t kNewGamePicture = 3602040;
+constexpr int32_t kSolutionButtonPicture = 3602041;
+constexpr int32_t kNextRoundPicture = 3602042;
+constexpr int32_t kRoundPicture = 3602043;
+constexpr int32_t kEnterKey = 13;
 constexpr int32_t kFloatingLife = 90;
 
 class NoEventView : public gexView {
@@ -38,6 +49,15 @@ std::unique_ptr<gexView> MakeView(int32_t picture, int32_t priority) {
   view->InitWithView(picture, 0, 0, priority, -1);
   view->Hide();
   return view;
+}
+
+std::unique_ptr<gexButton> MakeButton(int32_t picture, int32_t id) {
+  auto button = std::make_unique<gexButton>();
+  button->InitWithView(picture, kButtonX, kButtonY, kButtonPriority, id);
+  button->SetDefaultCels();
+  button->SetState(GEX_BUTTON_NORMAL);
+  button->Hide();
+  return button;
 }
 
 std::unique_ptr<gexText> MakeText(int32_t width, int32_t height, int32_t x, int32_t y,
@@ -110,7 +130,34 @@ void GorlanDisplay::CreateViews() {
     score.text = MakeText(60, 20, 0, 0, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
     score.text->SetPriority(kCountdownPriority);
   }
+  newGame_ = MakeButton(kNewGamePicture, MAZE_BUTTON_NEXT);
+  newGame_->SetHotKey(char(kEnterKey));
+  solution_ = MakeButton(kSolutionButtonPicture, MAZE_BUTTON_SOLUTION);
+  solution_->MoveTo(kSolutionX, kSolutionY);
+  round_ = MakeView(kRoundPicture, kButtonPriority);
   countdown_ = MakeView(0, kCountdownPriority);
+}
+
+// New Game (or Next Round between Vessik's rounds) before and after play; Gorlan's solution
+// button while the race runs and the solution is not shown; Vessik's round number in play.
+void GorlanDisplay::UpdateButtons() {
+  const int32_t stage = state_.GetStage();
+  const bool vessik = state_.GetGameType() == MAZE_GT_REGULAR;
+  const bool between = stage == MAZE_GS_PREGAME || stage == 6 || stage == MAZE_GS_GAME_OVER;
+  const bool over = stage == MAZE_GS_GAME_OVER || stage == MAZE_GS_PREGAME ||
+                    (vessik && stage >= MAZE_GS_MAZE_DONE && state_.GetRound() >= 3);
+  newGame_->SetView(over ? kNewGamePicture : kNextRoundPicture);
+  newGame_->SetDefaultCels();
+  newGame_->SetState(GEX_BUTTON_NORMAL);
+  SetShown(*newGame_, between);
+  const bool racing = stage == MAZE_GS_PLAY_START || stage == MAZE_GS_PLAY;
+  SetShown(*solution_, !vessik && racing && !state_.IsSolutionShown());
+  if (vessik && !between) {
+    Place(*round_, kRoundPicture, std::clamp(state_.GetRound() - 1, 0, 2), kRoundX, kRoundY,
+          kButtonPriority);
+  } else {
+    round_->Hide();
+  }
 }
 
 // --- Limits of the view arrays ---
@@ -274,6 +321,7 @@ void GorlanDisplay::Refresh() {
   UpdateTimeTexts();
   UpdateScores();
   UpdateCover();
+  UpdateButtons();
   DrawMaze();
   ShowExitOpen();
   if (state_.IsSolutionShown())

@@ -73,6 +73,7 @@ class GorlanDisplay : public GorlanDisplayEvents {
   void UpdateObjects();
   void UpdatePauseView();
   void UpdateCover();
+  void UpdateButtons();
   void UpdateTimeTexts();
   void ShowWaves();
   void HideWaves();
@@ -85,6 +86,8 @@ class GorlanDisplay : public GorlanDisplayEvents {
   std::array<std::unique_ptr<gexView>, GORLAN_OBJECT_VIEWS> objects_;
   std::array<std::unique_ptr<gexView>, MAZE_MAX_PLAYERS> pieces_, exitMarkers_;
   std::array<std::unique_ptr<gexView>, MAZE_MAX_MONSTERS_IN_ROUND> monsters_;
+  std::unique_ptr<gexButton> newGame_, solution_;
+  std::unique_ptr<gexView> round_;
   std::unique_ptr<gexText> goalTime_, elapsedTime_, bonus_;
   std::array<std::unique_ptr<gexText>, MAZE_MAX_PLAYERS> names_, scores_;
   struct FloatingScore {

@@ -324,6 +324,11 @@ void FloorBase(cairo_t* cr, double s, const Palette& pal, Ground ground, bool ha
 
 void DrawFloor(cairo_t* cr, double s, double t, const Palette& pal, Ground ground, bool haunted,
                const FloorLook& look) {
+  // Beyond the last column or row only the lip of the floor under the border wall shows.
+  if (look.region != 0) {
+    cairo_rectangle(cr, 0, 0, look.region == 1 ? s : t, look.region == 2 ? s : t);
+    cairo_clip(cr);
+  }
   FloorBase(cr, s, pal, ground, haunted);
   // Joints between tiles: lighter where the floor runs on, darker where a wall closes the side.
   if (look.region == 0) {
