@@ -480,10 +480,7 @@ void GorlanRoom::OnSettingsDropListSelect(SettingsDialog* dialog, int32_t baseId
   }
   if (seat < 0) return;
   if (item >= kColorItemFirst && item < kColorItemFirst + kColors) {
-    const int32_t chosen = item - kColorItemFirst;
-    // The two seats never share a colour: the other seat takes this one's old colour.
-    if (editedColor_[1 - seat] == chosen) editedColor_[1 - seat] = editedColor_[seat];
-    editedColor_[seat] = chosen;
+    ChoosePieceColor(editedColor_, seat, item - kColorItemFirst);
   } else if (gameRoom_ == MAZE_ROOM_VESSIK &&
              (item == kGenderItemFirst || item == kGenderItemFirst + 1)) {
     editedGender_[seat] = item - kGenderItemFirst;

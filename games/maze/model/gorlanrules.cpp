@@ -429,23 +429,6 @@ void GorlanGame::ThrowWeapon(int32_t player, int32_t direction) {
   display_.MoveProjectile(player);
 }
 
-Rect GorlanGame::GetProjectileRect(int32_t player) const {
-  const GorlanPoint at = state_.GetPlayerProjectile(player);
-  const int32_t d = state_.GetPlayerProjectileDirection(player);
-  if (!VASSERT(d >= MAZE_DIR_UP && d <= MAZE_DIR_RIGHT)) return {};
-  if (state_.GetMazeTheme() == MAZE_MT_GREEK) {
-    static constexpr GorlanPoint kOffset[5] = {{}, {-20, 0}, {0, -50}, {-20, 0}, {0, -50}};
-    const int32_t left = at.x + kOffset[d].x, top = at.y + kOffset[d].y;
-    return {left, top, left + 10, top + 10};
-  }
-  static constexpr GorlanPoint kOffset[5] = {{}, {-20, -20}, {-30, -27}, {-34, 0}, {-5, -22}};
-  static constexpr GorlanPoint kExtra[5] = {{}, {0, 5}, {20, 20}, {15, 2}, {10, 20}};
-  const int32_t left = at.x + kOffset[d].x + kExtra[d].x;
-  const int32_t top = at.y + kOffset[d].y + kExtra[d].y;
-  const bool odd = d % 2 == 1;
-  return {left, top, left + (odd ? 5 : 12), top + (odd ? 12 : 5)};
-}
-
 void GorlanGame::UpdateProjectiles() {
   for (int32_t p = 0; p < state_.GetNumPlayersInGame() && p < MAZE_MAX_PLAYERS; ++p) {
     const int32_t d = state_.GetPlayerProjectileDirection(p);
@@ -467,13 +450,13 @@ void GorlanGame::UpdateProjectiles() {
       continue;
     }
     state_.SetPlayerProjectile(p, to);
-    const Rect shot = GetProjectileRect(p);
-    Rect common;
+    // A target is hit in the cell the weapon leaves or enters; the thrower's own cell is passed.
+    const GorlanPoint throwerCell = state_.GetPlayerCellCoords(p);
     const int32_t other = Opponent(p);
+    const GorlanPoint otherCell = state_.GetPlayerCellCoords(other);
     if (state_.GetNumPlayersInGame() == 2 && state_.GetPlayerKOTicks(other) == 0 &&
-        state_.GetFirstFinisher() != other && state_.GetPlayerCellCoords(other) == fromCell &&
-        IntersectRects(display_.GetPieceRect(state_, other, state_.GetPlayerPosition(other)), shot,
-                       &common)) {
+        state_.GetFirstFinisher() != other && !(otherCell == throwerCell) &&
+        (otherCell == fromCell || otherCell == toCell)) {
       if (state_.GetPlayerShields(other) > 0) {
         state_.SetPlayerShields(other, state_.GetPlayerShields(other) - 1);
         state_.Host().PlayWav(kBlockSound);
