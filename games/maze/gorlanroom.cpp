@@ -174,6 +174,11 @@ void GorlanRoomHooks::SavePlayer(int32_t seat) {
 
 void GorlanRoomHooks::GameRestored() {
   const bool vessik = room_.GameRoom() == MAZE_ROOM_VESSIK;
+  Player* signedIn = shell ? shell->GetSignedInPlayer() : nullptr;
+  if (signedIn && gorlanState) {
+    signedIn->GetGameSettings()->playersPerGame[GameIndex(room_.GameRoom())] =
+        int8_t(gorlanState->GetNumPlayersInGame());
+  }
   room_.EnableCommand(vessik ? MAZE_COMMAND_VESSIK_ONE : MAZE_COMMAND_GORLAN_ONE, true);
   room_.EnableCommand(vessik ? MAZE_COMMAND_VESSIK_TWO : MAZE_COMMAND_GORLAN_TWO, true);
   room_.UpdateMenuItems();
@@ -284,6 +289,11 @@ void GorlanRoom::HandleEvent(gexEvent* event) {
 
 void GorlanRoom::Doit() {
   if (gorlanGame) gorlanGame->Tick();
+  // The pause command is offered in play only.
+  if (gorlanState && gorlanState->GetStage() != shownStage_) {
+    shownStage_ = gorlanState->GetStage();
+    UpdatePauseCommand();
+  }
   Room::Doit();
 }
 

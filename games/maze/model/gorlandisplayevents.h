@@ -97,7 +97,8 @@ class GorlanDisplayEvents {
   virtual void UpdatePlaques() {}
 
   // --- The room's cadences ---
-  virtual void StepPieces() {}          // every tick of stage 2
+  // Every tick of stage 2, after the rules moved the pieces in the state: their views follow.
+  virtual void StepPieces() {}
   virtual void MoveFloatingScores() {}  // every tick of a running round
   virtual void AnimatePieces() {}       // every 15 ticks
   virtual void AnimateWater() {}        // every 20 ticks, Greek Vessik
