@@ -357,8 +357,10 @@ bool GorlanRoom::IsGameOver() {
 
 void GorlanRoom::StartNewGame(bool confirmed) {
   const char* name = gameRoom_ == MAZE_ROOM_VESSIK ? "SID_MAZE_VESSIK" : "SID_MAZE_GORLAN";
-  if (!confirmed && ShellMessageBox(GetShellString("SID_GENERIC_CONFIRMRESTART").c_str(),
-                                    GetShellString(name).c_str(), kMbYesNo) != kIdYes) {
+  // A finished game holds nothing to lose, so only a game in progress asks first.
+  if (!confirmed && !IsGameOver() &&
+      ShellMessageBox(GetShellString("SID_GENERIC_CONFIRMRESTART").c_str(),
+                      GetShellString(name).c_str(), kMbYesNo) != kIdYes) {
     return;
   }
   PuzzleRoom::StartNewGame(confirmed);

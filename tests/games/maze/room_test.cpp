@@ -9,8 +9,10 @@
 #include "games/maze/gorlanroominterface.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/random.h"
 #include "shell/player.h"
+#include "shell/settingsdialog.h"
 #include "tests/shell/game_room_fixture.h"
 #include "tests/support/program_folder.h"
 
@@ -184,8 +186,10 @@ TEST_F(GorlanRoomTest, ARaceWonInTimeEndsWithTheSolutionPainted) {
   EXPECT_EQ(Word(0, MAZE_STAT_GORLAN_SOLO_PLAYED), 1);
   EXPECT_EQ(Word(0, MAZE_STAT_GORLAN_SOLO_WON), 1);
   EXPECT_EQ(Word(0, MAZE_STAT_GORLAN_BEST_UNDER_GOAL), goal - gorlanState->GetRoundTime());
-  // The one-player race's high score is its time under the goal.
+  // The one-player race's time under the goal enters the "gorln" table.
   EXPECT_TRUE(shellUnderTest.registration.HasHighScores());
+  EXPECT_GE(shellUnderTest.highScoreRanks[0], 0);
+  EXPECT_TRUE(std::filesystem::exists(testsupport::ProgramFolder() + "data/gorln.hs"));
 }
 
 TEST_F(GorlanRoomTest, EscapePaintsTheRestOfTheSolutionAtOnce) {
@@ -401,6 +405,72 @@ TEST_F(GorlanRoomTest, TheRegistrationsValues) {
   EXPECT_FALSE(gorlan.HasHighScores());
   Seat(0)->GetGameSettings()->playersPerGame[MAZE_GAME_INDEX_GORLAN] = 1;
   EXPECT_TRUE(gorlan.HasHighScores());
+}
+
+TEST_F(VessikRoomTest, ASkillChangeRestartsTheGameAndAColourChangeDoesNot) {
+  SeatPlayers(2);
+  GorlanRoom* entered = EnterAndStart(15);
+  ASSERT_NE(entered, nullptr);
+  PlayRound(2);
+  entered->OnButton(MAZE_BUTTON_NEXT);
+  RunUntilStage(MAZE_GS_PLAY_START, 400);
+  ASSERT_EQ(gorlanState->GetRound(), 2);
+
+  // Only a colour: seat 0 takes seat 1's, which takes seat 0's; the round goes on.
+  entered->OnMenuCommand(CMD_GAMESETTINGS, MENU_OPTIONS_GAME);
+  SettingsDialog* settings = dialogs.GetSettings();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_FALSE(entered->SettingsNeedNewGame(settings, SETTINGS_OPTION_BASE_ID));
+  const int32_t colors[2] = {gorlanState->GetPieceColor(0), gorlanState->GetPieceColor(1)};
+  entered->OnSettingsDropListSelect(settings, SETTINGS_OPTION_BASE_ID, 3602018 + colors[1],
+                                    SETTINGS_OPTION_BASE_ID + 17);
+  EXPECT_FALSE(entered->SettingsNeedNewGame(settings, SETTINGS_OPTION_BASE_ID));
+  settings->OnButton(SettingsDialog::BUTTON_OK);
+  RunTicks(2);
+  EXPECT_EQ(gorlanState->GetPieceColor(0), colors[1]);
+  EXPECT_EQ(gorlanState->GetPieceColor(1), colors[0]);
+  EXPECT_EQ(gorlanState->GetRound(), 2);
+  EXPECT_EQ(gorlanState->GetStage(), MAZE_GS_PLAY_START);
+
+  // The skill: a new game from its first round.
+  entered->OnMenuCommand(CMD_GAMESETTINGS, MENU_OPTIONS_GAME);
+  settings = dialogs.GetSettings();
+  ASSERT_NE(settings, nullptr);
+  settings->SetOptionRadio(MAZE_OPTION_SKILL, 2);
+  EXPECT_TRUE(entered->SettingsNeedNewGame(settings, SETTINGS_OPTION_BASE_ID));
+  settings->OnButton(SettingsDialog::BUTTON_OK);
+  RunTicks(2);
+  EXPECT_EQ(gorlanState->GetSkillLevel(), 3);
+  EXPECT_EQ(Word(0, MAZE_SETTING_SKILL), 3);
+  EXPECT_EQ(gorlanState->GetRound(), 1);
+  EXPECT_EQ(gorlanState->GetPlayerScore(0), 0);
+  EXPECT_EQ(gorlanState->GetPieceColor(0), colors[1]);
+}
+
+TEST_F(GorlanRoomTest, ARestartAsksOnlyWhileARaceRuns) {
+  SeatPlayers(1);
+  GorlanRoom* entered = EnterAndStart(16);
+  ASSERT_NE(entered, nullptr);
+  RunTicks(20);
+  const int32_t mazes = gorlanState->GetMazeCount();
+  boxes.answers = {kIdNo};
+  entered->StartNewGame(false);
+  EXPECT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(gorlanState->GetMazeCount(), mazes);
+  EXPECT_EQ(gorlanState->GetStage(), MAZE_GS_PLAY_START);
+  boxes.answers = {kIdYes};
+  entered->StartNewGame(false);
+  EXPECT_EQ(gorlanState->GetMazeCount(), mazes + 1);
+  EXPECT_EQ(gorlanState->GetStage(), MAZE_GS_COUNTDOWN);
+  // Given up and painted, the race is over: a new one starts without a question.
+  RunUntilStage(MAZE_GS_PLAY_START, 400);
+  entered->OnButton(MAZE_BUTTON_SOLUTION);
+  RunUntilStage(MAZE_GS_GAME_OVER, 4 * MAZE_MAX_CELLS + 100);
+  RunTicks(3);
+  log.clear();
+  entered->StartNewGame(false);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(gorlanState->GetStage(), MAZE_GS_COUNTDOWN);
 }
 
 }  // namespace
