@@ -13,6 +13,7 @@
 #include "gexlib/platform/random.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
+#include "shell/statisticsdialog.h"
 #include "tests/shell/game_room_fixture.h"
 #include "tests/support/program_folder.h"
 
@@ -471,6 +472,60 @@ TEST_F(GorlanRoomTest, ARestartAsksOnlyWhileARaceRuns) {
   entered->StartNewGame(false);
   EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(gorlanState->GetStage(), MAZE_GS_COUNTDOWN);
+}
+
+// The page of the seated player's block: each row's value as the page shows it.
+struct StatisticsCase {
+  const char* name;
+  std::vector<std::pair<int32_t, int32_t>> words;
+  std::vector<const char*> values;
+};
+
+void CheckStatisticsPage(GorlanRoomInterface& registration, Player* player, int32_t index,
+                         const StatisticsCase& c) {
+  uint8_t* block = player->GetGameData(index);
+  ASSERT_TRUE(registration.ClearStatistics(block));
+  for (const auto& [word, value] : c.words) WriteMazeWord(block, word, value);
+  StatisticsDialog page;
+  ASSERT_TRUE(registration.FillStatisticsPage(&page, player)) << c.name;
+  for (size_t row = 0; row < c.values.size(); ++row) {
+    ASSERT_NE(page.GetText(int32_t(2 * row + 2)), nullptr) << c.name << " row " << row;
+    EXPECT_STREQ(page.GetText(int32_t(2 * row + 2))->GetText(), c.values[row])
+        << c.name << " row " << row;
+  }
+  registration.ClearStatisticsPage(&page);
+  EXPECT_STREQ(page.GetText(2)->GetText(), "0") << c.name;
+}
+
+TEST_F(GorlanRoomTest, TheStatisticsPageShowsTimesUnderTheGoal) {
+  SeatPlayers(1);
+  const StatisticsCase cases[] = {
+      {"a racer who never won",
+       {{MAZE_STAT_GORLAN_SOLO_PLAYED, 4}, {MAZE_STAT_GORLAN_DUO_PLAYED, 3}},
+       {"4", "0", ":00.00", ":00.00", "3", "0"}},
+      {"a racer with two wins",
+       {{MAZE_STAT_GORLAN_SOLO_PLAYED, 5},
+        {MAZE_STAT_GORLAN_SOLO_WON, 2},
+        {MAZE_STAT_GORLAN_BEST_UNDER_GOAL, 900},
+        {MAZE_STAT_GORLAN_TOTAL_UNDER_GOAL, 1508}},
+       {"5", "2", ":15.00", ":12.34", "0", "0"}},
+  };
+  for (const StatisticsCase& c : cases) {
+    CheckStatisticsPage(shellUnderTest.registration, Seat(0), kIndex, c);
+  }
+}
+
+TEST_F(VessikRoomTest, TheStatisticsPageShowsAverageScores) {
+  SeatPlayers(1);
+  const StatisticsCase raider = {"a raider",
+                                 {{MAZE_STAT_VESSIK_SOLO_PLAYED, 3},
+                                  {MAZE_STAT_VESSIK_SOLO_WON, 1},
+                                  {MAZE_STAT_VESSIK_SOLO_BEST, 4000},
+                                  {MAZE_STAT_VESSIK_SOLO_TOTAL, 9000},
+                                  {MAZE_STAT_VESSIK_DUO_PLAYED, 2},
+                                  {MAZE_STAT_VESSIK_DUO_TOTAL, 1001}},
+                                 {"3", "1", "4000", "3000", "2", "0", "0", "500"}};
+  CheckStatisticsPage(shellUnderTest.registration, Seat(0), kIndex, raider);
 }
 
 }  // namespace
