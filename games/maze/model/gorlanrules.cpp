@@ -237,8 +237,14 @@ bool GorlanGame::ApplyItem(int32_t player, int32_t x, int32_t y, int32_t item, i
                                        GorlanState::GetPlantStateDuration(MAZE_KPS_SHRINKING));
       return scored;
     }
+    case MAZE_I_SMALL_BONUS:
+    case MAZE_I_MEDIUM_BONUS:
+    case MAZE_I_LARGE_BONUS:
+      return true;
   }
-  return true;
+  // Nothing else is taken from a cell (a damaged record may hold any code).
+  glow = false;
+  return false;
 }
 
 void GorlanGame::FallThroughTrapDoor(int32_t player, int32_t x, int32_t y) {

@@ -30,6 +30,7 @@ TEST(GorlanRules, EnteringACellAppliesItsItemGroup) {
       {"flying over a speed item", MAZE_I_SPEEDUP_ME, 2, MAZE_MT_GREEK, true, MAZE_OS_ACTIVE, 100,
        100},
       {"Neptune", MAZE_I_NEPTUNE, 2, MAZE_MT_GREEK, false, MAZE_OS_GLOWING, 125, 100},
+      {"a code no rule takes", MAZE_I_KEY, 2, MAZE_MT_GREEK, false, MAZE_OS_ACTIVE, 100, 100},
   };
   for (const Case& c : cases) {
     RulesMaze m(MAZE_ROOM_VESSIK, c.players, 1, c.theme);
