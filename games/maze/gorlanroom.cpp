@@ -33,7 +33,6 @@ namespace {
 
 constexpr int32_t kEscape = 27;
 constexpr int32_t kSongGreek = 3602240;
-constexpr int32_t kFlightSound = 3602018;
 
 GorlanDisplayMaker gDisplayMaker = nullptr;
 
