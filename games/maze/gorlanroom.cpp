@@ -264,6 +264,8 @@ void GorlanRoom::RunSubScript(gexScript* sub) {
 void GorlanRoom::HandleEvent(gexEvent* event) {
   if (!event) return;
   const bool modal = GEXshell && GEXshell->GetModalPlane();
+  // A dialog takes the keys: none stays held behind it.
+  if (modal) hooks_.ReleaseKeys();
   if (!modal && !(event->flags & GEX_FLAG_ENGINE_KEY) &&
       (event->type == GEX_EVENT_KEY_DOWN || event->type == GEX_EVENT_KEY_UP)) {
     hooks_.SetKey(event->key, event->type == GEX_EVENT_KEY_DOWN);
