@@ -79,6 +79,8 @@ class GorlanDisplayEvents {
   virtual void HideProjectile(int32_t /*player*/) {}
 
   // --- Monsters ---
+  // The Hydra's strike flung a piece (monster false: a seat) or a monster onto the landing cell.
+  virtual void ShowFlung(bool /*monster*/, int32_t /*who*/, GorlanPoint /*landing*/) {}
   virtual void UpdateMonster(int32_t /*which*/) {}
   virtual void HideMonster(int32_t /*which*/) {}
   virtual void ShowMonsterKO(int32_t /*which*/) {}

@@ -25,6 +25,7 @@ constexpr int32_t kPlantCutSound = 3602326;
 constexpr int32_t kPowerEndSound = 3602026;
 constexpr int32_t kOracleEndSound = 3602035;
 constexpr int32_t kMeetSound = 3602100;
+constexpr int32_t kFlingSound = 3602215;
 
 constexpr int32_t kTakeOffTicks = 30;
 constexpr int32_t kLandingTicks = 45;
@@ -562,6 +563,19 @@ bool GorlanGame::IsInKillerPlantReach(int32_t player) {
 
 void GorlanGame::KillerPlantTouch(int32_t plant, int32_t player) {
   CheckKillerPlant(plant, player);
+}
+
+// --- The Hydra ---
+
+void GorlanGame::Fling(int32_t /*hydra*/, const int32_t* players, const GorlanPoint* playerCells,
+                       const int32_t* monsters, const GorlanPoint* monsterCells) {
+  state_.Host().PlayWav(kFlingSound);
+  for (int32_t i = 0; i < MAZE_MAX_PLAYERS && players[i] >= 0; ++i) {
+    display_.ShowFlung(false, players[i], playerCells[i]);
+  }
+  for (int32_t i = 0; i < MAZE_MAX_MONSTERS_IN_ROUND && monsters[i] >= 0; ++i) {
+    display_.ShowFlung(true, monsters[i], monsterCells[i]);
+  }
 }
 
 // --- Walls, Oracles, the vampire ---

@@ -431,4 +431,20 @@ TEST(GorlanRules, ARefusedRecordLeavesTheGameAsItWas) {
   EXPECT_TRUE(m.roomEvents.scheduled.empty());
 }
 
+TEST(GorlanRules, TheHydraFlingsAndKnocksOutWhomItStrikes) {
+  RulesMaze m;
+  m.OpenAll();
+  m.PutMonster(0, MAZE_I_HYDRA, 3, 3);
+  m.state.SetMonsterDirection(0, MAZE_DIR_RIGHT);
+  m.state.SetMonsterMode(0, MAZE_MM_HYDRA_HIT);
+  m.PutPlayer(0, 4, 3);
+  m.state.SetPlayerScore(0, 300);
+  m.game.AI().HydraStrike(0);
+  EXPECT_EQ(m.state.GetPlayerKOTicks(0), GorlanState::GetPlayerKOTimeForMonster(MAZE_I_HYDRA));
+  EXPECT_FALSE(m.state.GetPlayerCellCoords(0) == (GorlanPoint{4, 3}));
+  EXPECT_EQ(m.Score(), 200);
+  // The Hydra takes up its watch again at once.
+  EXPECT_EQ(m.state.GetMonsterMoveTicks(0), 0);
+}
+
 }  // namespace
