@@ -254,6 +254,9 @@ TEST_F(VessikRoomTest, AOnePlayerGameOfThreeRounds) {
   EXPECT_EQ(Word(0, MAZE_STAT_VESSIK_SOLO_PLAYED), 1);
   EXPECT_EQ(Word(0, MAZE_STAT_VESSIK_SOLO_BEST), gorlanState->GetPlayerScore(0));
   EXPECT_EQ(Word(0, MAZE_STAT_VESSIK_SOLO_TOTAL), gorlanState->GetPlayerScore(0));
+  // The raid's score enters Vessik's table of the shared "gorln" file.
+  EXPECT_GE(shellUnderTest.highScoreRanks[0], 0);
+  EXPECT_TRUE(std::filesystem::exists(testsupport::ProgramFolder() + "data/gorln.hs"));
 }
 
 TEST_F(VessikRoomTest, TwoPlayersSteeredByTheirKeysReachTheGameResult) {
