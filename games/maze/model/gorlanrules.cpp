@@ -99,8 +99,12 @@ bool GorlanGame::ApplyItem(int32_t player, int32_t x, int32_t y, int32_t item, i
   GorlanHost& host = state_.Host();
   switch (item) {
     case MAZE_I_ITEM:
-      // The Item goes at once; its cell has nothing left to glow.
+      // The Item goes at once, and an idle run of its picture with it; its cell has nothing left
+      // to glow.
       glow = false;
+      if (GorlanCell* cell = state_.GetCell(x, y); cell->object.animation.currentCel >= 0) {
+        state_.ResetObjectAnimation(cell->object.animation, true);
+      }
       state_.SetMazeGridCellItem(x, y, MAZE_I_NONE);
       state_.SetRoundTime(0);
       display_.Refresh();

@@ -77,6 +77,9 @@ TEST(GorlanRules, TheLastItemOpensTheExitWithItsOwnSoundOnly) {
     RulesMaze m;
     m.PutPlayer(0, 1, 1);
     m.PutItem(1, 1, MAZE_I_ITEM);
+    // Taken in the middle of an idle run of its picture.
+    m.state.GetCell(1, 1)->object.animation.currentCel = 1;
+    m.state.SetAnimatingObjectCount(1);
     if (items == 2) m.PutItem(4, 4, MAZE_I_ITEM);
     m.state.SetRoundTime(500);
     m.game.EnterCell(0, 1, 1);
