@@ -33,7 +33,6 @@ namespace {
 
 constexpr int32_t kEscape = 27;
 constexpr int32_t kSongGreek = 3602240;
-constexpr int32_t kFlightSound = 3602018;
 
 GorlanDisplayMaker gDisplayMaker = nullptr;
 
@@ -174,6 +173,11 @@ void GorlanRoomHooks::SavePlayer(int32_t seat) {
 
 void GorlanRoomHooks::GameRestored() {
   const bool vessik = room_.GameRoom() == MAZE_ROOM_VESSIK;
+  Player* signedIn = shell ? shell->GetSignedInPlayer() : nullptr;
+  if (signedIn && gorlanState) {
+    signedIn->GetGameSettings()->playersPerGame[GameIndex(room_.GameRoom())] =
+        int8_t(gorlanState->GetNumPlayersInGame());
+  }
   room_.EnableCommand(vessik ? MAZE_COMMAND_VESSIK_ONE : MAZE_COMMAND_GORLAN_ONE, true);
   room_.EnableCommand(vessik ? MAZE_COMMAND_VESSIK_TWO : MAZE_COMMAND_GORLAN_TWO, true);
   room_.UpdateMenuItems();
@@ -260,6 +264,8 @@ void GorlanRoom::RunSubScript(gexScript* sub) {
 void GorlanRoom::HandleEvent(gexEvent* event) {
   if (!event) return;
   const bool modal = GEXshell && GEXshell->GetModalPlane();
+  // A dialog takes the keys: none stays held behind it.
+  if (modal) hooks_.ReleaseKeys();
   if (!modal && !(event->flags & GEX_FLAG_ENGINE_KEY) &&
       (event->type == GEX_EVENT_KEY_DOWN || event->type == GEX_EVENT_KEY_UP)) {
     hooks_.SetKey(event->key, event->type == GEX_EVENT_KEY_DOWN);
@@ -284,6 +290,11 @@ void GorlanRoom::HandleEvent(gexEvent* event) {
 
 void GorlanRoom::Doit() {
   if (gorlanGame) gorlanGame->Tick();
+  // The pause command is offered in play only.
+  if (gorlanState && gorlanState->GetStage() != shownStage_) {
+    shownStage_ = gorlanState->GetStage();
+    UpdatePauseCommand();
+  }
   Room::Doit();
 }
 
@@ -347,8 +358,10 @@ bool GorlanRoom::IsGameOver() {
 
 void GorlanRoom::StartNewGame(bool confirmed) {
   const char* name = gameRoom_ == MAZE_ROOM_VESSIK ? "SID_MAZE_VESSIK" : "SID_MAZE_GORLAN";
-  if (!confirmed && ShellMessageBox(GetShellString("SID_GENERIC_CONFIRMRESTART").c_str(),
-                                    GetShellString(name).c_str(), kMbYesNo) != kIdYes) {
+  // A finished game holds nothing to lose, so only a game in progress asks first.
+  if (!confirmed && !IsGameOver() &&
+      ShellMessageBox(GetShellString("SID_GENERIC_CONFIRMRESTART").c_str(),
+                      GetShellString(name).c_str(), kMbYesNo) != kIdYes) {
     return;
   }
   PuzzleRoom::StartNewGame(confirmed);
@@ -480,10 +493,7 @@ void GorlanRoom::OnSettingsDropListSelect(SettingsDialog* dialog, int32_t baseId
   }
   if (seat < 0) return;
   if (item >= kColorItemFirst && item < kColorItemFirst + kColors) {
-    const int32_t chosen = item - kColorItemFirst;
-    // The two seats never share a colour: the other seat takes this one's old colour.
-    if (editedColor_[1 - seat] == chosen) editedColor_[1 - seat] = editedColor_[seat];
-    editedColor_[seat] = chosen;
+    ChoosePieceColor(editedColor_, seat, item - kColorItemFirst);
   } else if (gameRoom_ == MAZE_ROOM_VESSIK &&
              (item == kGenderItemFirst || item == kGenderItemFirst + 1)) {
     editedGender_[seat] = item - kGenderItemFirst;

@@ -153,6 +153,7 @@ class GorlanRoom : public PuzzleRoom {
   GorlanRoomHooks hooks_;
   std::unique_ptr<GorlanDisplayEvents> display_;
   bool skipSolution_ = false;
+  int32_t shownStage_ = -1;
   // The piece colours and genders the players page edits, and whether any was changed.
   int32_t editedColor_[MAZE_MAX_PLAYERS] = {};
   int32_t editedGender_[MAZE_MAX_PLAYERS] = {};

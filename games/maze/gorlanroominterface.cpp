@@ -61,14 +61,17 @@ const MenuItemDefinition kMenuItemsVessik[] = {
     {-1, "SID_GENERIC_EMPTY", -1, 0},
 };
 
-// The game menu, and the players page's colour and gender lists of each seat.
+// The games menu's choice of players, the game menu, and the players page's colour and gender
+// lists of each seat.
 const MenuDefinition kMenusGorlan[] = {
+    {MAZE_MENU_GORLAN, {MAZE_COMMAND_GORLAN_ONE, MAZE_COMMAND_GORLAN_TWO, -1}},
     {MAZE_MENU, {MAZE_COMMAND_PAUSE, -1}},
     {3602012, {3602018, 3602019, 3602020, 3602021, 3602022, -1}},
     {3602013, {3602018, 3602019, 3602020, 3602021, 3602022, -1}},
     {-1, {-1}},
 };
 const MenuDefinition kMenusVessik[] = {
+    {MAZE_MENU_VESSIK, {MAZE_COMMAND_VESSIK_ONE, MAZE_COMMAND_VESSIK_TWO, -1}},
     {MAZE_MENU, {MAZE_COMMAND_PAUSE, -1}},
     {3602010, {3602018, 3602019, 3602020, 3602021, 3602022, -1}},
     {3602011, {3602018, 3602019, 3602020, 3602021, 3602022, -1}},

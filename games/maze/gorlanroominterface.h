@@ -26,7 +26,7 @@ constexpr int32_t MAZE_ITEM_VESSIK = 3602004;
 constexpr int32_t MAZE_SETTINGS_BYTE_GORLAN = 99;
 constexpr int32_t MAZE_SETTINGS_BYTE_VESSIK = 100;
 
-// The block words as int32 little-endian; a block shorter than 80 bytes reads 0 and takes nothing.
+// The words of an 80-byte block, int32 little-endian; no block reads 0 and takes nothing.
 int32_t ReadMazeWord(const uint8_t* block, int32_t word);
 void WriteMazeWord(uint8_t* block, int32_t word, int32_t value);
 // The signed-in player's block of the room's game, null without one.

@@ -79,6 +79,8 @@ class GorlanDisplayEvents {
   virtual void HideProjectile(int32_t /*player*/) {}
 
   // --- Monsters ---
+  // The Hydra's strike flung a piece (monster false: a seat) or a monster onto the landing cell.
+  virtual void ShowFlung(bool /*monster*/, int32_t /*who*/, GorlanPoint /*landing*/) {}
   virtual void UpdateMonster(int32_t /*which*/) {}
   virtual void HideMonster(int32_t /*which*/) {}
   virtual void ShowMonsterKO(int32_t /*which*/) {}
@@ -97,7 +99,8 @@ class GorlanDisplayEvents {
   virtual void UpdatePlaques() {}
 
   // --- The room's cadences ---
-  virtual void StepPieces() {}          // every tick of stage 2
+  // Every tick of stage 2, after the rules moved the pieces in the state: their views follow.
+  virtual void StepPieces() {}
   virtual void MoveFloatingScores() {}  // every tick of a running round
   virtual void AnimatePieces() {}       // every 15 ticks
   virtual void AnimateWater() {}        // every 20 ticks, Greek Vessik

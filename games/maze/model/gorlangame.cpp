@@ -15,6 +15,13 @@ constexpr int32_t kRoundEndWait = 60;
 
 }  // namespace
 
+void ChoosePieceColor(int32_t colors[MAZE_MAX_PLAYERS], int32_t seat, int32_t chosen) {
+  if (!VASSERT(seat >= 0 && seat < MAZE_MAX_PLAYERS)) return;
+  int32_t& other = colors[1 - seat];
+  if (other == chosen) other = colors[seat];
+  colors[seat] = chosen;
+}
+
 Rect GorlanDisplayEvents::GetPieceRect(const GorlanState& state, int32_t seat, GorlanPoint at) {
   return GorlanPieceEvents::DefaultPieceRect(state, seat, at);
 }

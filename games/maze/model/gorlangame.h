@@ -54,6 +54,10 @@ class GorlanRoomEvents {
   virtual bool IsKeyDown(int32_t /*virtualKey*/) { return false; }
 };
 
+// A seat's piece colour chosen on the players page; the two seats never share one, so the other
+// seat takes this seat's old colour when it had the chosen one.
+void ChoosePieceColor(int32_t colors[MAZE_MAX_PLAYERS], int32_t seat, int32_t chosen);
+
 class GorlanGame : public GorlanRules, public GorlanMonsterEvents, public GorlanPieceEvents {
  public:
   GorlanGame(GorlanState& state, GorlanDisplayEvents& display, GorlanRoomEvents& room);
@@ -104,8 +108,6 @@ class GorlanGame : public GorlanRules, public GorlanMonsterEvents, public Gorlan
   void ThrowWeapon(int32_t player, int32_t direction);
   void UpdateProjectiles();
   void EndProjectile(int32_t player);
-  // The rectangle of the player's thrown weapon at its point.
-  Rect GetProjectileRect(int32_t player) const;
   void CheckPlayersMeet() override;
   bool IsCaughtByKillerPlant(int32_t plant, int32_t player, GorlanPoint& reach) const;
   void CheckKillerPlant(int32_t plant, int32_t player);
@@ -132,6 +134,9 @@ class GorlanGame : public GorlanRules, public GorlanMonsterEvents, public Gorlan
   void StopKODisplay(int32_t which) override;
   bool IsReorienting() override { return holdingPlay_; }
   void KillerPlantTouch(int32_t plant, int32_t player) override;
+  // The Hydra's strike flings pieces and monsters; the monster behaviour knocks them out.
+  void Fling(int32_t hydra, const int32_t* players, const GorlanPoint* playerCells,
+             const int32_t* monsters, const GorlanPoint* monsterCells) override;
   void Trace(const std::string& line) override;
   void ApplyPlayerKnockOut(GorlanState& state, int32_t player, int32_t which) override;
   void ApplyMonsterKnockOut(GorlanState& state, int32_t which, int32_t player) override;

@@ -25,6 +25,7 @@ constexpr int32_t kPlantCutSound = 3602326;
 constexpr int32_t kPowerEndSound = 3602026;
 constexpr int32_t kOracleEndSound = 3602035;
 constexpr int32_t kMeetSound = 3602100;
+constexpr int32_t kFlingSound = 3602215;
 
 constexpr int32_t kTakeOffTicks = 30;
 constexpr int32_t kLandingTicks = 45;
@@ -98,8 +99,12 @@ bool GorlanGame::ApplyItem(int32_t player, int32_t x, int32_t y, int32_t item, i
   GorlanHost& host = state_.Host();
   switch (item) {
     case MAZE_I_ITEM:
-      // The Item goes at once; its cell has nothing left to glow.
+      // The Item goes at once, and an idle run of its picture with it; its cell has nothing left
+      // to glow.
       glow = false;
+      if (GorlanCell* cell = state_.GetCell(x, y); cell->object.animation.currentCel >= 0) {
+        state_.ResetObjectAnimation(cell->object.animation, true);
+      }
       state_.SetMazeGridCellItem(x, y, MAZE_I_NONE);
       state_.SetRoundTime(0);
       display_.Refresh();
@@ -237,8 +242,14 @@ bool GorlanGame::ApplyItem(int32_t player, int32_t x, int32_t y, int32_t item, i
                                        GorlanState::GetPlantStateDuration(MAZE_KPS_SHRINKING));
       return scored;
     }
+    case MAZE_I_SMALL_BONUS:
+    case MAZE_I_MEDIUM_BONUS:
+    case MAZE_I_LARGE_BONUS:
+      return true;
   }
-  return true;
+  // Nothing else is taken from a cell (a damaged record may hold any code).
+  glow = false;
+  return false;
 }
 
 void GorlanGame::FallThroughTrapDoor(int32_t player, int32_t x, int32_t y) {
@@ -429,23 +440,6 @@ void GorlanGame::ThrowWeapon(int32_t player, int32_t direction) {
   display_.MoveProjectile(player);
 }
 
-Rect GorlanGame::GetProjectileRect(int32_t player) const {
-  const GorlanPoint at = state_.GetPlayerProjectile(player);
-  const int32_t d = state_.GetPlayerProjectileDirection(player);
-  if (!VASSERT(d >= MAZE_DIR_UP && d <= MAZE_DIR_RIGHT)) return {};
-  if (state_.GetMazeTheme() == MAZE_MT_GREEK) {
-    static constexpr GorlanPoint kOffset[5] = {{}, {-20, 0}, {0, -50}, {-20, 0}, {0, -50}};
-    const int32_t left = at.x + kOffset[d].x, top = at.y + kOffset[d].y;
-    return {left, top, left + 10, top + 10};
-  }
-  static constexpr GorlanPoint kOffset[5] = {{}, {-20, -20}, {-30, -27}, {-34, 0}, {-5, -22}};
-  static constexpr GorlanPoint kExtra[5] = {{}, {0, 5}, {20, 20}, {15, 2}, {10, 20}};
-  const int32_t left = at.x + kOffset[d].x + kExtra[d].x;
-  const int32_t top = at.y + kOffset[d].y + kExtra[d].y;
-  const bool odd = d % 2 == 1;
-  return {left, top, left + (odd ? 5 : 12), top + (odd ? 12 : 5)};
-}
-
 void GorlanGame::UpdateProjectiles() {
   for (int32_t p = 0; p < state_.GetNumPlayersInGame() && p < MAZE_MAX_PLAYERS; ++p) {
     const int32_t d = state_.GetPlayerProjectileDirection(p);
@@ -467,13 +461,13 @@ void GorlanGame::UpdateProjectiles() {
       continue;
     }
     state_.SetPlayerProjectile(p, to);
-    const Rect shot = GetProjectileRect(p);
-    Rect common;
+    // A target is hit in the cell the weapon leaves or enters; the thrower's own cell is passed.
+    const GorlanPoint throwerCell = state_.GetPlayerCellCoords(p);
     const int32_t other = Opponent(p);
+    const GorlanPoint otherCell = state_.GetPlayerCellCoords(other);
     if (state_.GetNumPlayersInGame() == 2 && state_.GetPlayerKOTicks(other) == 0 &&
-        state_.GetFirstFinisher() != other && state_.GetPlayerCellCoords(other) == fromCell &&
-        IntersectRects(display_.GetPieceRect(state_, other, state_.GetPlayerPosition(other)), shot,
-                       &common)) {
+        state_.GetFirstFinisher() != other && !(otherCell == throwerCell) &&
+        (otherCell == fromCell || otherCell == toCell)) {
       if (state_.GetPlayerShields(other) > 0) {
         state_.SetPlayerShields(other, state_.GetPlayerShields(other) - 1);
         state_.Host().PlayWav(kBlockSound);
@@ -573,6 +567,19 @@ bool GorlanGame::IsInKillerPlantReach(int32_t player) {
 
 void GorlanGame::KillerPlantTouch(int32_t plant, int32_t player) {
   CheckKillerPlant(plant, player);
+}
+
+// --- The Hydra ---
+
+void GorlanGame::Fling(int32_t /*hydra*/, const int32_t* players, const GorlanPoint* playerCells,
+                       const int32_t* monsters, const GorlanPoint* monsterCells) {
+  state_.Host().PlayWav(kFlingSound);
+  for (int32_t i = 0; i < MAZE_MAX_PLAYERS && players[i] >= 0; ++i) {
+    display_.ShowFlung(false, players[i], playerCells[i]);
+  }
+  for (int32_t i = 0; i < MAZE_MAX_MONSTERS_IN_ROUND && monsters[i] >= 0; ++i) {
+    display_.ShowFlung(true, monsters[i], monsterCells[i]);
+  }
 }
 
 // --- Walls, Oracles, the vampire ---
