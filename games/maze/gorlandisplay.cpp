@@ -88,6 +88,13 @@ bool IsMonsterCode(int32_t code) {
          (code >= MAZE_I_CREATURE && code <= MAZE_I_KILLERPLANT);
 }
 
+// A trap door stays unseen until a walking piece springs it, and shows while it opens, closes or
+// lands a piece.
+bool IsHiddenTrapDoor(const GorlanObject& object) {
+  return object.item == MAZE_I_TRAP_DOOR && object.displayFlag == 0 &&
+         object.animation.currentCel < 0 && object.state < MAZE_OS_LANDING;
+}
+
 // A seat's exit gate: in the first column for seat 0, in the last for seat 1.
 GorlanPoint ExitCell(const GorlanState& state, int32_t seat) {
   const int32_t x = seat == 0 ? 0 : state.GetMazeGridWidth() - 1;
@@ -179,6 +186,11 @@ const gexView* GorlanDisplay::GridView(int32_t index) const {
 
 const gexView* GorlanDisplay::FloorView(int32_t index) const {
   return index >= 0 && index < GORLAN_GRID_VIEWS ? floors_[index].get() : nullptr;
+}
+
+int32_t GorlanDisplay::ShownObjects() const {
+  return int32_t(std::count_if(objects_.begin(), objects_.end(),
+                               [](const auto& view) { return view && view->IsVisible(); }));
 }
 
 const gexView* GorlanDisplay::DarkView(int32_t index) const {
@@ -274,7 +286,7 @@ void GorlanDisplay::UpdateObjects() {
     for (int32_t x = 0; x < state_.GetMazeGridWidth(); ++x) {
       GorlanObject object;
       if (!state_.GetMazeGridCellObject(x, y, object) || object.item == MAZE_I_NONE ||
-          IsMonsterCode(object.item))
+          IsMonsterCode(object.item) || IsHiddenTrapDoor(object))
         continue;
       // A maze holds at most as many items as there are views; any more stay unseen.
       if (next >= GORLAN_OBJECT_VIEWS) return;

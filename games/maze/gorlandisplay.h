@@ -63,6 +63,8 @@ class GorlanDisplay : public GorlanDisplayEvents {
   const gexView* GridView(int32_t index) const;
   const gexView* FloorView(int32_t index) const;
   const gexView* DarkView(int32_t index) const;
+  // The items drawn in the maze.
+  int32_t ShownObjects() const;
   // Grid points and dark cells the present maze uses of the arrays.
   int32_t UsedGridPoints() const;
   int32_t UsedDarkCells() const;

@@ -1,11 +1,10 @@
 // The maze screen on the engine without a room: the fixed view arrays used only as far as the
 // maze reaches, the darkness left alone by the border bands, and pause shown only in play.
-#include "games/maze/gorlandisplay.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "games/maze/gorlandisplay.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexshell.h"
 #include "gexlib/platform/application.h"
@@ -102,13 +101,45 @@ TEST_F(GorlanDisplayTest, BandsOnTheRightAndBottomBorderLeaveTheDarknessAlone) {
   EXPECT_TRUE(display.GridView(3 + height * (width + 1))->IsVisible());
 }
 
+TEST_F(GorlanDisplayTest, ATrapDoorShowsOnlyOnceSprungOrMoving) {
+  struct Case {
+    const char* name;
+    bool sprung;
+    int32_t cel, state, shown;
+  };
+  const Case cases[] = {
+      {"lying in wait", false, -1, MAZE_OS_ACTIVE, 0},
+      {"sprung by a walker", true, -1, MAZE_OS_ACTIVE, 1},
+      {"opening", false, 2, MAZE_OS_ACTIVE, 1},
+      {"landing a piece", false, -1, MAZE_OS_LANDING, 1},
+  };
+  for (const Case& c : cases) {
+    WalledMaze maze(MAZE_ROOM_VESSIK, 1);
+    maze.state.SetStage(MAZE_GS_PLAY_START);
+    GorlanObject& door = maze.state.GetCell(3, 2)->object;
+    door.item = MAZE_I_TRAP_DOOR;
+    door.displayFlag = c.sprung ? 1 : 0;
+    door.animation.currentCel = c.cel;
+    door.state = c.state;
+    maze.state.GetCell(5, 5)->object.item = MAZE_I_SMALL_BONUS;
+    GorlanDisplay& display = Build(maze);
+    display.DrawMaze();
+    EXPECT_EQ(display.ShownObjects(), 1 + c.shown) << c.name;
+  }
+}
+
 TEST_F(GorlanDisplayTest, PauseShowsOnlyInPlay) {
   const struct {
     int32_t stage;
     bool shown;
-  } cases[] = {{MAZE_GS_PREGAME, false},  {MAZE_GS_COUNTDOWN, false}, {MAZE_GS_PLAY_START, true},
-               {MAZE_GS_PLAY, true},      {MAZE_GS_MAZE_DONE, false}, {5, false},
-               {6, false},                {MAZE_GS_GAME_OVER, false}};
+  } cases[] = {{MAZE_GS_PREGAME, false},
+               {MAZE_GS_COUNTDOWN, false},
+               {MAZE_GS_PLAY_START, true},
+               {MAZE_GS_PLAY, true},
+               {MAZE_GS_MAZE_DONE, false},
+               {5, false},
+               {6, false},
+               {MAZE_GS_GAME_OVER, false}};
   WalledMaze maze(MAZE_ROOM_GORLAN, 1);
   GorlanDisplay& display = Build(maze);
   for (const auto& c : cases) {
