@@ -37,6 +37,8 @@ constexpr int32_t kSolutionButtonPicture = 3602041;
 constexpr int32_t kNextRoundPicture = 3602042;
 constexpr int32_t kRoundPicture = 3602043;
 constexpr int32_t kEnterKey = 13;
+constexpr int32_t kPieceKOPicture = 3602020;
+constexpr int32_t kKOCels = 4;
 constexpr int32_t kFloatingLife = 90;
 
 class NoEventView : public gexView {
@@ -142,6 +144,7 @@ void GorlanDisplay::CreateViews() {
   solution_ = MakeButton(kSolutionButtonPicture, MAZE_BUTTON_SOLUTION);
   solution_->MoveTo(kSolutionX, kSolutionY);
   round_ = MakeView(kRoundPicture, kButtonPriority);
+  for (KODisplay& ko : ko_) ko.view = MakeView(kPieceKOPicture, kMarkerPriority);
   countdown_ = MakeView(0, kCountdownPriority);
 }
 
@@ -599,4 +602,69 @@ std::unique_ptr<GorlanDisplayEvents> MakeGorlanDisplay() {
 VARARU_GAME_FAMILY(mazescreen) {
   (void)registry;
   SetGorlanDisplayMaker(&MakeGorlanDisplay);
+}
+
+// --- Knock-outs ---
+
+int32_t GorlanDisplay::ShownKODisplays() const {
+  return int32_t(std::count_if(
+      ko_.begin(), ko_.end(), [](const KODisplay& ko) { return ko.view && ko.view->IsVisible(); }));
+}
+
+void GorlanDisplay::StartKO(int32_t who, bool monster) {
+  const int32_t limit = monster ? MAZE_MAX_MONSTERS_IN_ROUND : MAZE_MAX_PLAYERS;
+  if (who < 0 || who >= limit) return;
+  for (const KODisplay& ko : ko_)
+    if (ko.who == who && ko.monster == monster) return;
+  // All four in use: this knock-out goes without stars.
+  auto free = std::find_if(ko_.begin(), ko_.end(), [](const KODisplay& ko) { return ko.who < 0; });
+  if (free == ko_.end()) return;
+  const bool haunted = state_.GetMazeTheme() == MAZE_MT_HAUNTED;
+  int32_t picture;
+  GorlanPoint at;
+  int32_t priority;
+  if (monster) {
+    const int32_t type = state_.GetMonsterType(who);
+    picture = (haunted ? 3602192 : 3601921) + type;
+    at = state_.GetMonsterDrawPosition(who);
+    priority = monsters_[who]->GetPriority() + 1;
+  } else {
+    picture = kPieceKOPicture;
+    if (haunted) {
+      const int32_t motion = state_.GetPlayerMotion(who);
+      picture = 3602386 + 3 * state_.GetPieceGender(who) +
+                (motion == MAZE_DIR_LEFT    ? 1
+                 : motion == MAZE_DIR_RIGHT ? 2
+                                            : 0);
+    }
+    at = state_.GetPlayerDrawPosition(who);
+    priority = pieces_[who]->GetPriority() + 1;
+  }
+  free->who = who;
+  free->monster = monster;
+  Place(*free->view, picture, 0, at.x + 5, at.y - 10, priority);
+}
+
+void GorlanDisplay::StopKO(int32_t who, bool monster) {
+  for (KODisplay& ko : ko_) {
+    if (ko.who != who || ko.monster != monster) continue;
+    ko.who = -1;
+    ko.monster = false;
+    ko.view->Hide();
+  }
+}
+
+void GorlanDisplay::AnimatePieces() {
+  for (KODisplay& ko : ko_)
+    if (ko.who >= 0) ko.view->SetCel((ko.view->GetCel() + 1) % kKOCels);
+}
+
+// Stars whose piece or monster came round are taken down.
+void GorlanDisplay::UpdateKOStars() {
+  for (KODisplay& ko : ko_) {
+    if (ko.who < 0) continue;
+    const bool out =
+        ko.monster ? state_.GetMonsterMode(ko.who) == 2 : state_.IsPlayerKOShown(ko.who);
+    if (!out) StopKO(ko.who, ko.monster);
+  }
 }

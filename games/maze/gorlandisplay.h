@@ -19,6 +19,7 @@ constexpr int32_t GORLAN_DARK_CELLS = 135;
 constexpr int32_t GORLAN_WAVE_VIEWS = 31;
 constexpr int32_t GORLAN_OBJECT_VIEWS = 36;
 constexpr int32_t GORLAN_FLOATING_SCORES = 50;
+constexpr int32_t GORLAN_KO_DISPLAYS = 4;
 
 class GorlanDisplay : public GorlanDisplayEvents {
  public:
@@ -55,6 +56,12 @@ class GorlanDisplay : public GorlanDisplayEvents {
   void StepPieces() override;
   void MoveFloatingScores() override;
   void AnimateWater() override;
+  void StartKODisplay(int32_t seat) override { StartKO(seat, false); }
+  void EndKODisplay(int32_t seat) override { StopKO(seat, false); }
+  void ShowMonsterKO(int32_t which) override { StartKO(which, true); }
+  void StopMonsterKO(int32_t which) override { StopKO(which, true); }
+  void AnimatePieces() override;
+  void UpdateKOStars() override;
 
   // Pause shows only in play (stages 2 and 3) while the state's paused flag is set.
   bool IsPaused() const;
@@ -63,6 +70,8 @@ class GorlanDisplay : public GorlanDisplayEvents {
   const gexView* GridView(int32_t index) const;
   const gexView* FloorView(int32_t index) const;
   const gexView* DarkView(int32_t index) const;
+  // The knock-out stars shown, of the four the screen keeps.
+  int32_t ShownKODisplays() const;
   // The items drawn in the maze.
   int32_t ShownObjects() const;
   // Grid points and dark cells the present maze uses of the arrays.
@@ -77,6 +86,8 @@ class GorlanDisplay : public GorlanDisplayEvents {
   void UpdateCover();
   void UpdateButtons();
   void UpdateTimeTexts();
+  void StartKO(int32_t who, bool monster);
+  void StopKO(int32_t who, bool monster);
   void ShowWaves();
   void HideWaves();
 
@@ -92,6 +103,13 @@ class GorlanDisplay : public GorlanDisplayEvents {
   std::unique_ptr<gexView> round_;
   std::unique_ptr<gexText> goalTime_, elapsedTime_, bonus_;
   std::array<std::unique_ptr<gexText>, MAZE_MAX_PLAYERS> names_, scores_;
+  // Stars over a knocked-out piece or monster: whom they belong to (-1 free).
+  struct KODisplay {
+    std::unique_ptr<gexView> view;
+    int32_t who = -1;
+    bool monster = false;
+  };
+  std::array<KODisplay, GORLAN_KO_DISPLAYS> ko_;
   struct FloatingScore {
     std::unique_ptr<gexText> text;
     int32_t life = 0;

@@ -128,6 +128,25 @@ TEST_F(GorlanDisplayTest, ATrapDoorShowsOnlyOnceSprungOrMoving) {
   }
 }
 
+TEST_F(GorlanDisplayTest, KnockOutStarsAreFourAtMostAndOnePerFigure) {
+  WalledMaze maze(MAZE_ROOM_VESSIK, 2);
+  GorlanDisplay& display = Build(maze);
+  display.StartKODisplay(0);
+  display.StartKODisplay(0);
+  EXPECT_EQ(display.ShownKODisplays(), 1) << "one piece, one set of stars";
+  display.StartKODisplay(1);
+  display.ShowMonsterKO(0);
+  display.ShowMonsterKO(1);
+  EXPECT_EQ(display.ShownKODisplays(), 4);
+  display.EndKODisplay(1);
+  EXPECT_EQ(display.ShownKODisplays(), 3);
+  display.StartKODisplay(1);
+  EXPECT_EQ(display.ShownKODisplays(), 4) << "a freed display serves again";
+  display.StartKODisplay(2);
+  display.ShowMonsterKO(-1);
+  EXPECT_EQ(display.ShownKODisplays(), 4) << "no seat or monster beyond the round's";
+}
+
 TEST_F(GorlanDisplayTest, PauseShowsOnlyInPlay) {
   const struct {
     int32_t stage;
