@@ -184,24 +184,28 @@ void GorlanAI::ProtectPlayer(int32_t player, const char* attacker, GorlanPoint a
   state_.Host().PlayWav(kProtectSound);
 }
 
+void GorlanMonsterEvents::ApplyPlayerKnockOut(GorlanState& state, int32_t player, int32_t which) {
+  const int32_t type = state.GetMonsterType(which);
+  state.SetPlayerKOTicks(player, GorlanState::GetPlayerKOTimeForMonster(type), true);
+  state.SetPlayerScore(player,
+                       state.GetPlayerScore(player) + state.GetEventPoints(player, type, true, 0));
+}
+
+void GorlanMonsterEvents::ApplyMonsterKnockOut(GorlanState& state, int32_t which, int32_t player) {
+  GorlanMonster& m = state.Record().monsters[which];
+  m.waitTicks = GorlanState::GetMonsterKOTime(m.type);
+  m.mode = MAZE_MM_KNOCKED_OUT;
+  if (m.type == MAZE_I_CREATURE && player >= 0) state.SetPlayerIsCreatureMadAtYou(player, true);
+}
+
 void GorlanAI::KnockOutPlayer(int32_t player, int32_t which) {
-  int32_t type = state_.GetMonsterType(which);
-  state_.SetPlayerKOTicks(player, GorlanState::GetPlayerKOTimeForMonster(type), true);
-  int32_t points = GorlanState::GetMonsterPoints(type);
-  if (type == MAZE_I_HYDRA || type == MAZE_I_KILLERPLANT) {
-    GorlanItemRecord item;
-    if (state_.GetItemRecord(type, item)) points = -item.points;
-  }
-  state_.SetPlayerScore(player, state_.GetPlayerScore(player) - points);
+  events_.ApplyPlayerKnockOut(state_, player, which);
   events_.PlayerKnockedOut(player, which);
 }
 
 void GorlanAI::KnockOutMonster(int32_t which, int32_t player) {
-  GorlanMonster& m = state_.Record().monsters[which];
-  m.waitTicks = GorlanState::GetMonsterKOTime(m.type);
-  m.mode = MAZE_MM_KNOCKED_OUT;
+  events_.ApplyMonsterKnockOut(state_, which, player);
   ForgetChase(which);
-  if (m.type == MAZE_I_CREATURE && player >= 0) state_.SetPlayerIsCreatureMadAtYou(player, true);
   GorlanPoint cell = state_.GetMonsterCell(which);
   if (player >= 0) {
     Trace("Player %d KOes %s (%d, %d)\n", player, Name(which).c_str(), cell.x, cell.y);

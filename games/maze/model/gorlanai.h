@@ -57,7 +57,12 @@ class GorlanMonsterEvents {
   virtual bool IsReorienting() { return false; }
   // Whether the piece's hit rectangle overlaps the monster's.
   virtual bool IsTouching(const GorlanState& state, int32_t player, int32_t which);
-  // A player knocked out by a monster, and a monster knocked out by a player (-1: the Hydra).
+  // The rules of a knock-out of a player by a monster, and of a monster by a player (-1: the
+  // Hydra). The defaults keep only the state's side: the stun, the points, the monster's rest and
+  // the Creature's anger.
+  virtual void ApplyPlayerKnockOut(GorlanState& state, int32_t player, int32_t which);
+  virtual void ApplyMonsterKnockOut(GorlanState& state, int32_t which, int32_t player);
+  // Told after a knock-out.
   virtual void PlayerKnockedOut(int32_t /*player*/, int32_t /*which*/) {}
   virtual void MonsterKnockedOut(int32_t /*which*/, int32_t /*player*/) {}
   // The Hydra's strike flings these players and monsters (lists end at -1) onto the cells given.
@@ -78,6 +83,8 @@ class GorlanAI {
   // A protection absorbs a hit at the cell (-1, -1 for a shot).
   void ProtectPlayer(int32_t player, const char* attacker, GorlanPoint at);
   void HydraStrike(int32_t which);
+  // A monster knocked out by a player (-1: the Hydra): the rules' effects, the chase forgotten.
+  void KnockOutMonster(int32_t which, int32_t player);
   void MoveHydra(int32_t which);
   void MoveKillerPlant(int32_t which);
 
@@ -106,7 +113,6 @@ class GorlanAI {
   bool DidShotHitWall(int32_t which, GorlanPoint from, GorlanPoint to) const;
   int32_t GetPlayerHitByShot(int32_t which) const;
   void KnockOutPlayer(int32_t player, int32_t which);
-  void KnockOutMonster(int32_t which, int32_t player);
   void TurnBackIfBlocked(int32_t which);
   int32_t AlterMoveToRemainOnBoard(int32_t which, int32_t direction);
   bool IsEnteringDeadEnd(int32_t which) const;

@@ -181,7 +181,9 @@ int32_t GorlanBorderFloorCel(const GorlanCorner& c) {
     if (c.borderCellGate) return 13;
     return c.firstRow ? 10 : 11;
   }
-  return c.firstColumn ? 8 : 9;
+  // The strip under the first column starts at the left border: a cel of its own, since cel 8 is
+  // the open floor inside the grid.
+  return c.firstColumn ? 12 : 9;
 }
 
 int32_t GreekBorderFloorCel(const GorlanCorner& c) {

@@ -16,6 +16,30 @@ void GorlanHost::SetSettingWord(int32_t index, int32_t value) {
   settings_[index] = value;
 }
 
+void GorlanHost::EndPower(int32_t player) {
+  if (rules_) rules_->EndPower(player);
+}
+
+void GorlanHost::ScoreEvent(int32_t player, int32_t item, bool hurt, int32_t event) {
+  if (rules_) rules_->ScoreEvent(player, item, hurt, event);
+}
+
+bool GorlanHost::IsInKillerPlantReach(int32_t player) {
+  return rules_ && rules_->IsInKillerPlantReach(player);
+}
+
+void GorlanHost::EndKnockOutDisplay(int32_t player) {
+  if (rules_) rules_->EndKnockOutDisplay(player);
+}
+
+void GorlanHost::UpdateAfterMove() {
+  if (rules_) rules_->UpdateAfterMove();
+}
+
+bool GorlanHost::IsDisplayPaused() {
+  return rules_ && rules_->IsDisplayPaused();
+}
+
 GorlanSeededHost::GorlanSeededHost(uint32_t seed, int32_t room, int32_t players)
     : random_(std::make_unique<Random>(seed)), room_(room), players_(players) {}
 

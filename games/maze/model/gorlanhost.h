@@ -9,6 +9,22 @@
 
 class Random;
 
+// The steps of the rules that the state and the pieces reach through their host.
+class GorlanRules {
+ public:
+  virtual ~GorlanRules() = default;
+  // A power ran out; a scoring event (a penalty of a teleport or a fall, say).
+  virtual void EndPower(int32_t player) = 0;
+  virtual void ScoreEvent(int32_t player, int32_t item, bool hurt, int32_t event) = 0;
+  // Whether the player stands within the Killer Plant's reach.
+  virtual bool IsInKillerPlantReach(int32_t player) = 0;
+  // The display: a knock-out ended (the piece shows again); the pieces moved (hint paths are
+  // found again); whether the display holds play paused.
+  virtual void EndKnockOutDisplay(int32_t player) = 0;
+  virtual void UpdateAfterMove() = 0;
+  virtual bool IsDisplayPaused() = 0;
+};
+
 // The game rooms of the two maze games.
 constexpr int32_t MAZE_ROOM_GORLAN = 6;
 constexpr int32_t MAZE_ROOM_VESSIK = 7;
@@ -49,18 +65,18 @@ class GorlanHost {
   virtual void StopWav(int32_t /*sound*/) {}
   virtual bool IsWavPlaying(int32_t /*sound*/) { return false; }
 
-  // The rules: a power ran out; a scoring event (a penalty of a teleport or a fall, say).
-  virtual void EndPower(int32_t /*player*/) {}
-  virtual void ScoreEvent(int32_t /*player*/, int32_t /*item*/, bool /*hurt*/, int32_t /*event*/) {}
-  // The rules' test whether the player stands within the Killer Plant's reach.
-  virtual bool IsInKillerPlantReach(int32_t /*player*/) { return false; }
-  // The display: a knock-out ended (the piece shows again); the pieces moved (hint paths are
-  // found again); whether the display holds play paused.
-  virtual void EndKnockOutDisplay(int32_t /*player*/) {}
-  virtual void UpdateAfterMove() {}
-  virtual bool IsDisplayPaused() { return false; }
+  // The rules' steps go to the rules attached (none: nothing happens, nothing is in reach, the
+  // display never holds play).
+  void AttachRules(GorlanRules* rules) { rules_ = rules; }
+  virtual void EndPower(int32_t player);
+  virtual void ScoreEvent(int32_t player, int32_t item, bool hurt, int32_t event);
+  virtual bool IsInKillerPlantReach(int32_t player);
+  virtual void EndKnockOutDisplay(int32_t player);
+  virtual void UpdateAfterMove();
+  virtual bool IsDisplayPaused();
 
  private:
+  GorlanRules* rules_ = nullptr;
   int32_t settings_[MAZE_SETTING_WORDS] = {1, 0, 0, 1, 0, 1};
 };
 

@@ -19,8 +19,8 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-// A piece fills the middle of the room its cell's walls leave free.
-Rect GorlanPieceEvents::GetPieceRect(const GorlanState& state, int32_t /*seat*/, GorlanPoint at) {
+Rect GorlanPieceEvents::DefaultPieceRect(const GorlanState& state, int32_t /*seat*/,
+                                         GorlanPoint at) {
   if (state.GetGameType() == MAZE_GT_REGULAR) return {at.x - 3, at.y - 7, at.x + 25, at.y + 21};
   return {at.x - 3, at.y, at.x + 11, at.y + 13};
 }
@@ -30,6 +30,10 @@ GorlanPieces::GorlanPieces(GorlanState& state, GorlanPieceEvents& events)
 
 void GorlanPieces::SetMoveDirection(int32_t seat, int32_t direction) {
   state_.SetPlayerMotion(seat, direction, false);
+}
+
+void GorlanPieces::ResetStepTimers() {
+  std::fill(std::begin(stepTicks_), std::end(stepTicks_), 0);
 }
 
 void GorlanPieces::KnockOutPiece(int32_t seat, int32_t ticks) {

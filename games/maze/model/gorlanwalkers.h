@@ -18,7 +18,11 @@ class GorlanPieceEvents {
   virtual ~GorlanPieceEvents() = default;
   virtual bool IsKeyDown(int32_t /*virtualKey*/) { return false; }
   // The piece's hit rectangle with its anchor at the point: the display's picture bounds.
-  virtual Rect GetPieceRect(const GorlanState& state, int32_t seat, GorlanPoint at);
+  virtual Rect GetPieceRect(const GorlanState& state, int32_t seat, GorlanPoint at) {
+    return DefaultPieceRect(state, seat, at);
+  }
+  // A piece fills the middle of the room its cell's walls leave free.
+  static Rect DefaultPieceRect(const GorlanState& state, int32_t seat, GorlanPoint at);
   // The rules apply the cell's item; true when that moved the player.
   virtual bool EnterCell(int32_t /*seat*/, GorlanPoint /*cell*/) { return false; }
   virtual void FireWeapon(int32_t /*seat*/, GorlanPoint /*cell*/, int32_t /*direction*/) {}
@@ -40,6 +44,8 @@ class GorlanPieces {
   void MovePiece(int32_t seat);
   void SetMoveDirection(int32_t seat, int32_t direction);
   void KnockOutPiece(int32_t seat, int32_t ticks);
+  // A restored game starts every piece's step afresh.
+  void ResetStepTimers();
   bool HitsWall(int32_t seat, const Rect& r);
   bool HasReachedExit(int32_t seat, const Rect& r) const;
   bool FliesOffMaze(int32_t seat, int32_t x, int32_t y);

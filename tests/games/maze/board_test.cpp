@@ -159,7 +159,7 @@ TEST(GorlanBoard, FloorCelsOfCornerConfigurations) {
       {"Gorlan right border, top row", Gorlan(Border(true, false, false, true, false)), 10},
       {"Gorlan right border", Gorlan(Border(true, false, false, false, false)), 11},
       {"Gorlan right border by the gate", Gorlan(Border(true, false, true, false, false)), 13},
-      {"Gorlan bottom border, first column", Gorlan(Border(false, true, false, false, true)), 8},
+      {"Gorlan bottom border, first column", Gorlan(Border(false, true, false, false, true)), 12},
       {"Gorlan bottom border", Gorlan(Border(false, true, false, false, false)), 9},
       {"Gorlan top and left", Gorlan(Inside(1, 1, 1, 1)), 4},
       {"Gorlan top, wall to the left", Gorlan(Inside(1, 0, 1, 0)), 1},

@@ -1,0 +1,670 @@
+#include "games/maze/gorlandisplay.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "games/maze/gorlanroom.h"
+#include "gexlib/platform/debug.h"
+#include "shell/gameregistry.h"
+
+namespace {
+
+// Priorities on the maze, lowest first: floor 15 + 2i and walls 415 + 2i for grid point i, the
+// darkness over the walls, markers, then the cover, the frame with its texts, the countdown and
+// floating scores, and the pause picture over everything.
+constexpr int32_t kFloorPriority = 15;
+constexpr int32_t kWallPriority = 415;
+constexpr int32_t kDarkAboveWall = 100;
+constexpr int32_t kMarkerPriority = 1000;
+constexpr int32_t kCoverPriority = 1999;
+constexpr int32_t kFramePriority = 2000;
+constexpr int32_t kTextPriority = kFramePriority + 1;
+constexpr int32_t kCountdownPriority = 5000;
+constexpr int32_t kPausePriority = 20000;
+constexpr int32_t kDarkPicture = 3602050;
+constexpr int32_t kWavePicture = 3602257;
+constexpr int32_t kSolutionPicture = 3602106;
+constexpr int32_t kFont = 72;
+// New Game stands on the cover under the game's name; the solution button in the banner's corner;
+// Vessik's round number on the middle plate.
+constexpr int32_t kButtonX = 335, kButtonY = 400;
+constexpr int32_t kSolutionX = 20, kSolutionY = 44;
+constexpr int32_t kRoundX = 335, kRoundY = 50;
+constexpr int32_t kButtonPriority = kCoverPriority + 1000;
+constexpr int32_t kNewGamePicture = 3602040;
+constexpr int32_t kSolutionButtonPicture = 3602041;
+constexpr int32_t kNextRoundPicture = 3602042;
+constexpr int32_t kRoundPicture = 3602043;
+constexpr int32_t kEnterKey = 13;
+constexpr int32_t kPieceKOPicture = 3602020;
+constexpr int32_t kKOCels = 4;
+constexpr int32_t kFloatingLife = 90;
+
+class NoEventView : public gexView {
+ public:
+  bool FilterEvent(gexEvent* /*event*/) override { return false; }
+};
+
+std::unique_ptr<gexView> MakeView(int32_t picture, int32_t priority) {
+  auto view = std::make_unique<NoEventView>();
+  view->InitWithView(picture, 0, 0, priority, -1);
+  view->Hide();
+  return view;
+}
+
+std::unique_ptr<gexButton> MakeButton(int32_t picture, int32_t id) {
+  auto button = std::make_unique<gexButton>();
+  button->InitWithView(picture, kButtonX, kButtonY, kButtonPriority, id);
+  button->SetDefaultCels();
+  button->SetState(GEX_BUTTON_NORMAL);
+  button->Hide();
+  return button;
+}
+
+std::unique_ptr<gexText> MakeText(int32_t width, int32_t height, int32_t x, int32_t y,
+                                  int32_t alignment) {
+  auto text = std::make_unique<gexText>();
+  text->Setup("", kFont, width, height, x, y, kTextPriority, alignment, -1);
+  text->Hide();
+  return text;
+}
+
+void Place(gexView& view, int32_t picture, int32_t cel, int32_t x, int32_t y, int32_t priority) {
+  if (picture > 0 && view.GetView() != picture) view.SetView(picture);
+  view.SetCel(cel);
+  view.MoveTo(x, y);
+  view.SetPriority(priority);
+  view.Show();
+}
+
+void SetShown(gexFeature& feature, bool shown) {
+  if (shown)
+    feature.Show();
+  else
+    feature.Hide();
+}
+
+bool IsMonsterCode(int32_t code) {
+  return (code >= MAZE_I_MINOTAUR && code <= MAZE_I_HYDRA) ||
+         (code >= MAZE_I_CREATURE && code <= MAZE_I_KILLERPLANT);
+}
+
+// A trap door stays unseen until a walking piece springs it, and shows while it opens, closes or
+// lands a piece.
+bool IsHiddenTrapDoor(const GorlanObject& object) {
+  return object.item == MAZE_I_TRAP_DOOR && object.displayFlag == 0 &&
+         object.animation.currentCel < 0 && object.state < MAZE_OS_LANDING;
+}
+
+// A seat's exit gate: in the first column for seat 0, in the last for seat 1.
+GorlanPoint ExitCell(const GorlanState& state, int32_t seat) {
+  const int32_t x = seat == 0 ? 0 : state.GetMazeGridWidth() - 1;
+  for (int32_t y = 0; y < state.GetMazeGridHeight(); ++y)
+    if (state.IsGateAt(x, y)) return {x, y};
+  return {x, -1};
+}
+
+}  // namespace
+
+GorlanDisplay::GorlanDisplay(GorlanState& state) : state_(state) {
+  state_.SetPaused(false);
+  if (gorlanRoom) gorlanRoom->SetPicture(state_.GetBackgroundView());
+}
+
+GorlanDisplay::~GorlanDisplay() = default;
+
+void GorlanDisplay::CreateViews() {
+  pause_ = MakeView(0, kPausePriority);
+  for (auto& view : floors_) view = MakeView(0, kFloorPriority);
+  for (auto& view : walls_) view = MakeView(0, kWallPriority);
+  for (auto& view : waves_) view = MakeView(kWavePicture, kFloorPriority);
+  for (auto& view : dark_) view = MakeView(kDarkPicture, 900);
+  frame_ = MakeView(state_.GetBoardView(), kFramePriority);
+  cover_ = MakeView(state_.GetBoardUnderlayView(), kCoverPriority);
+  exitDoor_ = MakeView(0, kFloorPriority);
+  for (auto& view : exitMarkers_) view = MakeView(0, kMarkerPriority);
+  for (auto& view : pieces_) view = MakeView(0, kWallPriority);
+  for (auto& view : monsters_) view = MakeView(0, kWallPriority);
+  for (auto& view : objects_) view = MakeView(state_.GetObjectDefaultView(), kWallPriority);
+  goalTime_ = MakeText(200, 20, 0, 13, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
+  elapsedTime_ = MakeText(200, 20, 300, 13, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
+  bonus_ = MakeText(150, 20, 325, 25, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
+  for (int32_t p = 0; p < MAZE_MAX_PLAYERS; ++p) {
+    const int32_t align = TEXT_ALIGN_MIDDLE | (p == 0 ? TEXT_ALIGN_RIGHT : TEXT_ALIGN_LEFT);
+    names_[p] = MakeText(130, 24, 0, 0, align);
+    scores_[p] = MakeText(130, 24, 0, 0, align);
+  }
+  for (FloatingScore& score : floating_) {
+    score.text = MakeText(60, 20, 0, 0, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
+    score.text->SetPriority(kCountdownPriority);
+  }
+  newGame_ = MakeButton(kNewGamePicture, MAZE_BUTTON_NEXT);
+  newGame_->SetHotKey(char(kEnterKey));
+  solution_ = MakeButton(kSolutionButtonPicture, MAZE_BUTTON_SOLUTION);
+  solution_->MoveTo(kSolutionX, kSolutionY);
+  round_ = MakeView(kRoundPicture, kButtonPriority);
+  for (KODisplay& ko : ko_) ko.view = MakeView(kPieceKOPicture, kMarkerPriority);
+  countdown_ = MakeView(0, kCountdownPriority);
+}
+
+// New Game (or Next Round between Vessik's rounds) before and after play; Gorlan's solution
+// button while the race runs and the solution is not shown; Vessik's round number in play.
+void GorlanDisplay::UpdateButtons() {
+  const int32_t stage = state_.GetStage();
+  const bool vessik = state_.GetGameType() == MAZE_GT_REGULAR;
+  const bool between = stage == MAZE_GS_PREGAME || stage == 6 || stage == MAZE_GS_GAME_OVER;
+  const bool over = stage == MAZE_GS_GAME_OVER || stage == MAZE_GS_PREGAME ||
+                    (vessik && stage >= MAZE_GS_MAZE_DONE && state_.GetRound() >= 3);
+  newGame_->SetView(over ? kNewGamePicture : kNextRoundPicture);
+  newGame_->SetDefaultCels();
+  newGame_->SetState(GEX_BUTTON_NORMAL);
+  SetShown(*newGame_, between);
+  const bool racing = stage == MAZE_GS_PLAY_START || stage == MAZE_GS_PLAY;
+  SetShown(*solution_, !vessik && racing && !state_.IsSolutionShown());
+  if (vessik && !between) {
+    Place(*round_, kRoundPicture, std::clamp(state_.GetRound() - 1, 0, 2), kRoundX, kRoundY,
+          kButtonPriority);
+  } else {
+    round_->Hide();
+  }
+}
+
+// --- Limits of the view arrays ---
+
+int32_t GorlanDisplay::UsedGridPoints() const {
+  const int32_t points = (state_.GetMazeGridWidth() + 1) * (state_.GetMazeGridHeight() + 1);
+  return std::clamp(points, 0, GORLAN_GRID_VIEWS);
+}
+
+int32_t GorlanDisplay::UsedDarkCells() const {
+  if (state_.GetGameType() != MAZE_GT_REGULAR) return 0;
+  const int32_t cells = state_.GetMazeGridWidth() * state_.GetMazeGridHeight();
+  return std::clamp(cells, 0, GORLAN_DARK_CELLS);
+}
+
+const gexView* GorlanDisplay::GridView(int32_t index) const {
+  return index >= 0 && index < GORLAN_GRID_VIEWS ? walls_[index].get() : nullptr;
+}
+
+const gexView* GorlanDisplay::FloorView(int32_t index) const {
+  return index >= 0 && index < GORLAN_GRID_VIEWS ? floors_[index].get() : nullptr;
+}
+
+int32_t GorlanDisplay::ShownObjects() const {
+  return int32_t(std::count_if(objects_.begin(), objects_.end(),
+                               [](const auto& view) { return view && view->IsVisible(); }));
+}
+
+const gexView* GorlanDisplay::DarkView(int32_t index) const {
+  return index >= 0 && index < GORLAN_DARK_CELLS ? dark_[index].get() : nullptr;
+}
+
+// --- The maze ---
+
+void GorlanDisplay::DrawGridPoint(int32_t x, int32_t y) {
+  const int32_t width = state_.GetMazeGridWidth();
+  const int32_t height = state_.GetMazeGridHeight();
+  const int32_t index = x + y * (width + 1);
+  // The arrays hold more views than any maze uses; a point beyond the used part is never drawn.
+  if (!VASSERT(index >= 0 && index < UsedGridPoints()) || !walls_[index] || !floors_[index]) return;
+  gexView& wall = *walls_[index];
+  gexView& floor = *floors_[index];
+  wall.Hide();
+  floor.Hide();
+  const int32_t size = state_.GetCellSize();
+  const int32_t cx = state_.GetGridLeft() + x * size;
+  const int32_t cy = state_.GetGridTop() + y * size;
+  const int32_t floorCel = state_.GetFloorCel(x, y);
+  if (floorCel >= 0) {
+    const int32_t picture = state_.GetFloorView(x, y);
+    if (picture > 0) Place(floor, picture, floorCel, cx, cy, kFloorPriority + 2 * index);
+  }
+  if (x == 0 && y < height) {
+    const GorlanCell* cell = state_.GetCell(x, y);
+    if (cell && cell->isGate) {
+      if (state_.IsExitOpenForSide(0)) {
+        Place(*exitDoor_, state_.GetExitDoorView(), state_.GetExitDoorCel(x, y), cx, cy,
+              floor.GetPriority() + 1);
+      } else {
+        exitDoor_->Hide();
+      }
+    }
+  }
+  const int32_t wallCel = state_.GetWallCel(x, y);
+  if (wallCel >= 0)
+    Place(wall, state_.GetWallView(x, y), wallCel, cx, cy, kWallPriority + 2 * index);
+  if (x < width && y < height) DrawDarkCell(x, y);
+}
+
+void GorlanDisplay::DrawDarkCell(int32_t x, int32_t y) {
+  if (state_.GetGameType() != MAZE_GT_REGULAR) return;
+  const int32_t index = x + y * state_.GetMazeGridWidth();
+  if (!VASSERT(index >= 0 && index < UsedDarkCells())) return;
+  gexView& tile = *dark_[index];
+  const int32_t picture = state_.GetDarkOverlayView(x, y);
+  if (picture <= 0 || state_.GetStage() != MAZE_GS_PLAY_START) {
+    tile.Hide();
+    return;
+  }
+  const int32_t size = state_.GetCellSize();
+  const int32_t wallPriority = kWallPriority + 2 * (x + y * (state_.GetMazeGridWidth() + 1));
+  Place(tile, picture, std::max(state_.GetDarkCellLight(x, y), 0), state_.GetGridLeft() + x * size,
+        state_.GetGridTop() + y * size, wallPriority + kDarkAboveWall);
+}
+
+void GorlanDisplay::DrawMaze() {
+  for (int32_t i = 0; i < GORLAN_GRID_VIEWS; ++i) {
+    walls_[i]->Hide();
+    floors_[i]->Hide();
+  }
+  exitDoor_->Hide();
+  for (int32_t y = 0; y <= state_.GetMazeGridHeight(); ++y)
+    for (int32_t x = 0; x <= state_.GetMazeGridWidth(); ++x) DrawGridPoint(x, y);
+  UpdateObjects();
+}
+
+void GorlanDisplay::DrawMazeBand(int32_t band, bool byRows) {
+  const int32_t last = byRows ? state_.GetMazeGridHeight() : state_.GetMazeGridWidth();
+  if (band < 0 || band > last) return;
+  for (int32_t i = 0; i <= (byRows ? state_.GetMazeGridWidth() : state_.GetMazeGridHeight()); ++i)
+    DrawGridPoint(byRows ? i : band, byRows ? band : i);
+}
+
+void GorlanDisplay::RedrawColumns(int32_t first, int32_t last) {
+  first = std::max(first, 0);
+  last = std::min(last, state_.GetMazeGridWidth());
+  for (int32_t x = first; x <= last; ++x) DrawMazeBand(x, false);
+  UpdateObjects();
+}
+
+// --- Items ---
+
+void GorlanDisplay::UpdateObjects() {
+  for (auto& view : objects_) view->Hide();
+  if (state_.GetGameType() != MAZE_GT_REGULAR) return;
+  int32_t next = 0;
+  const int32_t size = state_.GetCellSize();
+  for (int32_t y = 0; y < state_.GetMazeGridHeight(); ++y)
+    for (int32_t x = 0; x < state_.GetMazeGridWidth(); ++x) {
+      GorlanObject object;
+      if (!state_.GetMazeGridCellObject(x, y, object) || object.item == MAZE_I_NONE ||
+          IsMonsterCode(object.item) || IsHiddenTrapDoor(object))
+        continue;
+      // A maze holds at most as many items as there are views; any more stay unseen.
+      if (next >= GORLAN_OBJECT_VIEWS) return;
+      int32_t cel = object.animation.currentCel;
+      if (cel < 0) {
+        GorlanObjectAnimation animation;
+        const bool known = state_.GetObjectAnimation(object.item, animation);
+        cel = known ? animation.displayWords[object.state == MAZE_OS_ACTIVE ? 0 : 1] : 0;
+      }
+      const int32_t wallPriority = kWallPriority + 2 * (x + y * (state_.GetMazeGridWidth() + 1));
+      Place(*objects_[next++], state_.GetItemView(object.item), cel,
+            state_.GetGridLeft() + x * size, state_.GetGridTop() + y * size, wallPriority + 1);
+    }
+}
+
+void GorlanDisplay::UpdateObjectView(int32_t /*x*/, int32_t /*y*/) {
+  UpdateObjects();
+}
+
+// --- Whole screen ---
+
+bool GorlanDisplay::IsPaused() const {
+  const int32_t stage = state_.GetStage();
+  return (stage == MAZE_GS_PLAY_START || stage == MAZE_GS_PLAY) && state_.IsPaused();
+}
+
+void GorlanDisplay::UpdatePauseView() {
+  pause_->SetView(state_.GetGameType() == MAZE_GT_SIMPLE ? 3602102
+                                                         : 3602202 + 100 * state_.GetMazeTheme());
+  SetShown(*pause_, IsPaused());
+}
+
+void GorlanDisplay::UpdateCover() {
+  const int32_t stage = state_.GetStage();
+  SetShown(*cover_, stage < MAZE_GS_PLAY_START || stage > 5);
+}
+
+void GorlanDisplay::Refresh() {
+  if (gorlanRoom) gorlanRoom->SetPicture(state_.GetBackgroundView());
+  frame_->SetView(state_.GetBoardView());
+  frame_->Show();
+  cover_->SetView(state_.GetBoardUnderlayView());
+  UpdatePauseView();
+  UpdateTimeTexts();
+  UpdateScores();
+  UpdateCover();
+  UpdateButtons();
+  DrawMaze();
+  ShowExitOpen();
+  if (state_.IsSolutionShown())
+    for (int32_t step = 0; step < state_.GetSolutionPathLength(); ++step)
+      ShowSolutionStep(step, state_.GetSolutionPathLength());
+  for (int32_t which = 0; which < MAZE_MAX_MONSTERS_IN_ROUND; ++which) UpdateMonster(which);
+  StepPieces();
+}
+
+void GorlanDisplay::Reset() {
+  ResetFloatingScores();
+  HideWaves();
+  HideCountdown();
+}
+
+void GorlanDisplay::PrepareStart() {
+  Reset();
+  Refresh();
+}
+
+void GorlanDisplay::ShowCountdown(int32_t picture, int32_t cel) {
+  HideWaves();
+  Place(*countdown_, picture, cel, 0, 0, kCountdownPriority);
+}
+
+void GorlanDisplay::HideCountdown() {
+  if (countdown_) countdown_->Hide();
+}
+
+void GorlanDisplay::StartMaze() {
+  HideCountdown();
+  Refresh();
+  ShowWaves();
+}
+
+void GorlanDisplay::EndMaze() {
+  HideWaves();
+  ResetFloatingScores();
+  for (auto& view : dark_) view->Hide();
+  Refresh();
+}
+
+void GorlanDisplay::ShowPaused(bool /*paused*/) {
+  UpdatePauseView();
+}
+
+// --- Texts ---
+
+void GorlanDisplay::UpdateTimeTexts() {
+  if (!state_.IsSoloGorlanRunning(false)) {
+    HideClocks();
+    return;
+  }
+  char line[64];
+  const int32_t goal = state_.GetGoalTimeSeconds();
+  std::snprintf(line, sizeof line, "Goal Time: %d:%02d", goal / 60, goal % 60);
+  goalTime_->SetText(line);
+  const int32_t ticks = state_.GetRoundTime();
+  std::snprintf(line, sizeof line, "Elapsed Time: %d:%02d", ticks / 3600, ticks / 60 % 60);
+  elapsedTime_->SetText(line);
+  goalTime_->Show();
+  elapsedTime_->Show();
+}
+
+void GorlanDisplay::ShowClocks() {
+  UpdateTimeTexts();
+}
+
+void GorlanDisplay::HideClocks() {
+  goalTime_->Hide();
+  elapsedTime_->Hide();
+}
+
+void GorlanDisplay::UpdateScores() {
+  const bool vessik = state_.GetGameType() == MAZE_GT_REGULAR;
+  for (int32_t p = 0; p < MAZE_MAX_PLAYERS; ++p) {
+    names_[p]->Hide();
+    scores_[p]->Hide();
+    if (p >= state_.GetNumPlayersInGame()) continue;
+    const int32_t x = vessik ? 520 - 370 * p : 528 - 414 * p;
+    names_[p]->MoveTo(x, vessik ? 9 : 13);
+    names_[p]->SetTextToFit(state_.Host().GetPlayerName(p).c_str());
+    names_[p]->Show();
+    if (!vessik) continue;
+    scores_[p]->MoveTo(x, 33);
+    scores_[p]->SetText(std::to_string(state_.GetPlayerScore(p)).c_str());
+    scores_[p]->Show();
+  }
+  if (vessik) {
+    bonus_->SetText(std::to_string(state_.GetRoundBonus()).c_str());
+    bonus_->Show();
+  } else {
+    bonus_->Hide();
+  }
+}
+
+// --- Exits and solution ---
+
+void GorlanDisplay::ShowExitOpen() {
+  for (auto& marker : exitMarkers_) marker->Hide();
+  if (!state_.IsExitOpen() || state_.GetStage() < MAZE_GS_PLAY_START) return;
+  const bool vessik = state_.GetGameType() == MAZE_GT_REGULAR;
+  const int32_t size = state_.GetCellSize();
+  for (int32_t p = 0; p < state_.GetNumPlayersInGame(); ++p) {
+    const GorlanPoint exit = ExitCell(state_, p);
+    if (exit.y < 0) continue;
+    const int32_t colour = state_.GetPieceColor(p);
+    int32_t picture, x, y;
+    if (vessik) {
+      picture = 3602295 + 100 * state_.GetMazeTheme() + p + 2 * colour;
+      x = state_.GetGridLeft() + exit.x * size + (state_.GetMazeTheme() == MAZE_MT_GREEK ? 4 : -8);
+      y = state_.GetGridTop() + exit.y * size + (state_.GetMazeTheme() == MAZE_MT_GREEK ? 17 : 12);
+    } else {
+      picture = 3602154 - 4 * p + colour - (colour != 0 ? 1 : 0);
+      x = state_.GetGridLeft() + (exit.x + (p == 0 ? -1 : 1)) * size;
+      y = state_.GetGridTop() + exit.y * size + 9;
+    }
+    if (exit.x != 0) x += vessik ? 20 : 12;
+    Place(*exitMarkers_[p], picture, 0, x, y, kMarkerPriority + p);
+  }
+}
+
+void GorlanDisplay::ShowSolutionStep(int32_t step, int32_t /*length*/) {
+  const GorlanPoint cell = state_.GetSolutionPathCell(step);
+  if (cell.x < 0 || cell.y < 0 || cell.x >= state_.GetMazeGridWidth() ||
+      cell.y >= state_.GetMazeGridHeight())
+    return;
+  const int32_t index = cell.x + cell.y * (state_.GetMazeGridWidth() + 1);
+  gexView& floor = *floors_[index];
+  const int32_t cel = state_.GetFloorCel(cell.x, cell.y);
+  if (cel < 0) return;
+  floor.SetView(kSolutionPicture);
+  floor.SetCel(cel);
+  floor.Show();
+}
+
+// --- Pieces and monsters ---
+
+void GorlanDisplay::ShowPiece(int32_t seat) {
+  if (seat < 0 || seat >= MAZE_MAX_PLAYERS || !pieces_[seat]) return;
+  gexView& piece = *pieces_[seat];
+  const int32_t stage = state_.GetStage();
+  if (seat >= state_.GetNumPlayersInGame() || stage < MAZE_GS_PLAY_START || stage > 5 ||
+      state_.HasPlayerFinished(seat)) {
+    piece.Hide();
+    return;
+  }
+  const GorlanPoint at = state_.GetPlayerDrawPosition(seat);
+  const GorlanPoint cell = state_.GetPlayerCellCoords(seat);
+  // Over the walls of its own row, under those of the row below.
+  const int32_t below =
+      std::clamp(cell.x, 0, state_.GetMazeGridWidth()) +
+      std::clamp(cell.y + 1, 0, state_.GetMazeGridHeight()) * (state_.GetMazeGridWidth() + 1);
+  Place(piece, state_.GetPieceView(seat), state_.GetPieceCel(seat), at.x, at.y,
+        kWallPriority + 2 * below - 1);
+}
+
+void GorlanDisplay::StepPieces() {
+  for (int32_t seat = 0; seat < MAZE_MAX_PLAYERS; ++seat) ShowPiece(seat);
+}
+
+void GorlanDisplay::UpdateMonster(int32_t which) {
+  if (!VASSERT(which >= 0 && which < MAZE_MAX_MONSTERS_IN_ROUND) || !monsters_[which]) return;
+  gexView& view = *monsters_[which];
+  const int32_t picture = state_.GetMonsterType(which) > 0 ? state_.GetMonsterView(which) : 0;
+  const int32_t stage = state_.GetStage();
+  if (picture <= 0 || stage < MAZE_GS_PLAY_START || stage > 5) {
+    view.Hide();
+    return;
+  }
+  const GorlanPoint at = state_.GetMonsterDrawPosition(which);
+  const GorlanPoint cell = state_.GetMonsterCell(which);
+  const int32_t below =
+      std::clamp(cell.x, 0, state_.GetMazeGridWidth()) +
+      std::clamp(cell.y + 1, 0, state_.GetMazeGridHeight()) * (state_.GetMazeGridWidth() + 1);
+  Place(view, picture, state_.GetMonsterCel(which), at.x, at.y, kWallPriority + 2 * below - 1);
+  if (cell.x >= 0 && cell.y >= 0 && cell.x < state_.GetMazeGridWidth() &&
+      cell.y < state_.GetMazeGridHeight())
+    DrawDarkCell(cell.x, cell.y);
+}
+
+void GorlanDisplay::HideMonster(int32_t which) {
+  if (which >= 0 && which < MAZE_MAX_MONSTERS_IN_ROUND && monsters_[which])
+    monsters_[which]->Hide();
+}
+
+// --- Floating scores ---
+
+void GorlanDisplay::ShowFloatingScore(int32_t player, int32_t points) {
+  for (FloatingScore& score : floating_) {
+    if (score.text->IsVisible()) continue;
+    const GorlanPoint at = state_.GetPlayerDrawPosition(player);
+    char line[16];
+    std::snprintf(line, sizeof line, "%c%d", points >= 1 ? '+' : '-',
+                  points < 0 ? -points : points);
+    score.text->SetText(line);
+    score.life = kFloatingLife;
+    score.subPixelY = 6 * (at.y - 10);
+    score.text->MoveTo(at.x - 10, at.y - 10);
+    score.text->Show();
+    return;
+  }
+}
+
+void GorlanDisplay::MoveFloatingScores() {
+  for (FloatingScore& score : floating_) {
+    if (!score.text->IsVisible()) continue;
+    --score.life;
+    --score.subPixelY;
+    score.text->MoveTo(score.text->GetX(), score.subPixelY / 6);
+    if (score.life < 0) score.text->Hide();
+  }
+}
+
+void GorlanDisplay::ResetFloatingScores() {
+  for (FloatingScore& score : floating_)
+    if (score.text) score.text->Hide();
+}
+
+// --- Water ---
+
+void GorlanDisplay::ShowWaves() {
+  HideWaves();
+  if (state_.GetGameType() != MAZE_GT_REGULAR || state_.GetMazeTheme() != MAZE_MT_GREEK) return;
+  int32_t count = 0;
+  const int32_t size = state_.GetCellSize();
+  for (int32_t y = 0; y < state_.GetMazeGridHeight(); ++y)
+    for (int32_t x = 0; x < state_.GetMazeGridWidth(); ++x) {
+      if (!state_.IsCellWater(state_.GetCell(x, y))) continue;
+      // More water than wave views: the first ones in row order wave.
+      if (count >= GORLAN_WAVE_VIEWS) return;
+      const int32_t floorPriority = kFloorPriority + 2 * (x + y * (state_.GetMazeGridWidth() + 1));
+      Place(*waves_[count++], kWavePicture, (x % 3 + y % 3) % 3, state_.GetGridLeft() + x * size,
+            state_.GetGridTop() + y * size, floorPriority + 1);
+    }
+}
+
+void GorlanDisplay::HideWaves() {
+  for (auto& wave : waves_)
+    if (wave) wave->Hide();
+}
+
+void GorlanDisplay::AnimateWater() {
+  for (auto& wave : waves_) {
+    if (!wave->IsVisible()) return;
+    wave->SetCel((wave->GetCel() + 1) % 3);
+  }
+}
+
+namespace {
+
+// The room makes its screen through this maker, after it made the state.
+std::unique_ptr<GorlanDisplayEvents> MakeGorlanDisplay() {
+  if (!gorlanState) return nullptr;
+  auto display = std::make_unique<GorlanDisplay>(*gorlanState);
+  display->CreateViews();
+  return display;
+}
+
+}  // namespace
+
+// The maze family's screen joins its room through the family's registration step.
+VARARU_GAME_FAMILY(mazescreen) {
+  (void)registry;
+  SetGorlanDisplayMaker(&MakeGorlanDisplay);
+}
+
+// --- Knock-outs ---
+
+int32_t GorlanDisplay::ShownKODisplays() const {
+  return int32_t(std::count_if(
+      ko_.begin(), ko_.end(), [](const KODisplay& ko) { return ko.view && ko.view->IsVisible(); }));
+}
+
+void GorlanDisplay::StartKO(int32_t who, bool monster) {
+  const int32_t limit = monster ? MAZE_MAX_MONSTERS_IN_ROUND : MAZE_MAX_PLAYERS;
+  if (who < 0 || who >= limit) return;
+  for (const KODisplay& ko : ko_)
+    if (ko.who == who && ko.monster == monster) return;
+  // All four in use: this knock-out goes without stars.
+  auto free = std::find_if(ko_.begin(), ko_.end(), [](const KODisplay& ko) { return ko.who < 0; });
+  if (free == ko_.end()) return;
+  const bool haunted = state_.GetMazeTheme() == MAZE_MT_HAUNTED;
+  int32_t picture;
+  GorlanPoint at;
+  int32_t priority;
+  if (monster) {
+    const int32_t type = state_.GetMonsterType(who);
+    picture = (haunted ? 3602192 : 3601921) + type;
+    at = state_.GetMonsterDrawPosition(who);
+    priority = monsters_[who]->GetPriority() + 1;
+  } else {
+    picture = kPieceKOPicture;
+    if (haunted) {
+      const int32_t motion = state_.GetPlayerMotion(who);
+      picture = 3602386 + 3 * state_.GetPieceGender(who) +
+                (motion == MAZE_DIR_LEFT    ? 1
+                 : motion == MAZE_DIR_RIGHT ? 2
+                                            : 0);
+    }
+    at = state_.GetPlayerDrawPosition(who);
+    priority = pieces_[who]->GetPriority() + 1;
+  }
+  free->who = who;
+  free->monster = monster;
+  Place(*free->view, picture, 0, at.x + 5, at.y - 10, priority);
+}
+
+void GorlanDisplay::StopKO(int32_t who, bool monster) {
+  for (KODisplay& ko : ko_) {
+    if (ko.who != who || ko.monster != monster) continue;
+    ko.who = -1;
+    ko.monster = false;
+    ko.view->Hide();
+  }
+}
+
+void GorlanDisplay::AnimatePieces() {
+  for (KODisplay& ko : ko_)
+    if (ko.who >= 0) ko.view->SetCel((ko.view->GetCel() + 1) % kKOCels);
+}
+
+// Stars whose piece or monster came round are taken down.
+void GorlanDisplay::UpdateKOStars() {
+  for (KODisplay& ko : ko_) {
+    if (ko.who < 0) continue;
+    const bool out =
+        ko.monster ? state_.GetMonsterMode(ko.who) == 2 : state_.IsPlayerKOShown(ko.who);
+    if (!out) StopKO(ko.who, ko.monster);
+  }
+}

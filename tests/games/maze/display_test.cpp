@@ -1,0 +1,177 @@
+// The maze screen on the engine without a room: the fixed view arrays used only as far as the
+// maze reaches, the darkness left alone by the border bands, and pause shown only in play.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "games/maze/gorlandisplay.h"
+#include "gexlib/gexplane.h"
+#include "gexlib/gexshell.h"
+#include "gexlib/platform/application.h"
+#include "gexlib/platform/null_application.h"
+#include "gexlib/platform/resman.h"
+#include "tests/games/maze/maze_fixture.h"
+
+namespace {
+
+class GorlanDisplayTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    previousApp_ = pApp;
+    pApp = &app_;
+    app_.poResourceManager = new ResourceManager(nullptr);
+    shell_ = std::make_unique<gexShell>(800, 600);
+    shell_->pMainPlane = new gexPlane(false, nullptr, 800, 600);
+    shell_->pMainPlane->Show();
+  }
+
+  void TearDown() override {
+    display_.reset();
+    shell_->pMainPlane->Clear();
+    shell_.reset();
+    delete app_.poResourceManager;
+    app_.poResourceManager = nullptr;
+    pApp = previousApp_;
+  }
+
+  GorlanDisplay& Build(WalledMaze& maze) {
+    display_ = std::make_unique<GorlanDisplay>(maze.state);
+    display_->CreateViews();
+    return *display_;
+  }
+
+  NullApplication app_;
+  VApplication* previousApp_ = nullptr;
+  std::unique_ptr<gexShell> shell_;
+  std::unique_ptr<GorlanDisplay> display_;
+};
+
+TEST_F(GorlanDisplayTest, MazesUseTheGridArraysOnlyAsFarAsTheyReach) {
+  struct Case {
+    const char* name;
+    int32_t room, skill, gridPoints, darkCells;
+  };
+  const Case cases[] = {
+      {"Gorlan, largest maze", MAZE_ROOM_GORLAN, 3, 25 * 16, 0},
+      {"Gorlan, smallest maze", MAZE_ROOM_GORLAN, 1, 15 * 13, 0},
+      {"Vessik", MAZE_ROOM_VESSIK, 1, 16 * 10, 135},
+  };
+  for (const Case& c : cases) {
+    WalledMaze maze(c.room, 1, c.skill);
+    maze.state.SetStage(MAZE_GS_PLAY_START);
+    for (int32_t y = 0; y < maze.state.GetMazeGridHeight(); ++y)
+      for (int32_t x = 0; x < maze.state.GetMazeGridWidth(); ++x)
+        maze.state.GetCell(x, y)->object.dark = 1;
+    GorlanDisplay& display = Build(maze);
+    display.DrawMaze();
+    EXPECT_EQ(display.UsedGridPoints(), c.gridPoints) << c.name;
+    EXPECT_EQ(display.UsedDarkCells(), c.darkCells) << c.name;
+    int32_t drawn = 0;
+    for (int32_t i = 0; i < GORLAN_GRID_VIEWS; ++i) {
+      const bool shown = display.GridView(i)->IsVisible() || display.FloorView(i)->IsVisible();
+      if (i >= c.gridPoints) {
+        EXPECT_FALSE(shown) << c.name << ": grid point " << i;
+      } else if (shown) {
+        ++drawn;
+      }
+    }
+    EXPECT_GT(drawn, c.gridPoints / 2) << c.name;
+    if (c.darkCells > 0) {
+      for (int32_t i = 0; i < GORLAN_DARK_CELLS; ++i)
+        EXPECT_TRUE(display.DarkView(i)->IsVisible()) << c.name << ": dark cell " << i;
+    }
+  }
+}
+
+TEST_F(GorlanDisplayTest, BandsOnTheRightAndBottomBorderLeaveTheDarknessAlone) {
+  WalledMaze maze(MAZE_ROOM_VESSIK, 1);
+  maze.state.SetStage(MAZE_GS_PLAY_START);
+  for (int32_t y = 0; y < maze.state.GetMazeGridHeight(); ++y)
+    for (int32_t x = 0; x < maze.state.GetMazeGridWidth(); ++x)
+      maze.state.GetCell(x, y)->object.dark = 1;
+  GorlanDisplay& display = Build(maze);
+  const int32_t width = maze.state.GetMazeGridWidth();
+  const int32_t height = maze.state.GetMazeGridHeight();
+  display.DrawMazeBand(width, false);
+  display.DrawMazeBand(height, true);
+  for (int32_t i = 0; i < GORLAN_DARK_CELLS; ++i)
+    EXPECT_FALSE(display.DarkView(i)->IsVisible()) << "dark cell " << i;
+  // The border's own walls are drawn: the right border's column and the bottom border's row.
+  EXPECT_TRUE(display.GridView(width + 2 * (width + 1))->IsVisible());
+  EXPECT_TRUE(display.GridView(3 + height * (width + 1))->IsVisible());
+}
+
+TEST_F(GorlanDisplayTest, ATrapDoorShowsOnlyOnceSprungOrMoving) {
+  struct Case {
+    const char* name;
+    bool sprung;
+    int32_t cel, state, shown;
+  };
+  const Case cases[] = {
+      {"lying in wait", false, -1, MAZE_OS_ACTIVE, 0},
+      {"sprung by a walker", true, -1, MAZE_OS_ACTIVE, 1},
+      {"opening", false, 2, MAZE_OS_ACTIVE, 1},
+      {"landing a piece", false, -1, MAZE_OS_LANDING, 1},
+  };
+  for (const Case& c : cases) {
+    WalledMaze maze(MAZE_ROOM_VESSIK, 1);
+    maze.state.SetStage(MAZE_GS_PLAY_START);
+    GorlanObject& door = maze.state.GetCell(3, 2)->object;
+    door.item = MAZE_I_TRAP_DOOR;
+    door.displayFlag = c.sprung ? 1 : 0;
+    door.animation.currentCel = c.cel;
+    door.state = c.state;
+    maze.state.GetCell(5, 5)->object.item = MAZE_I_SMALL_BONUS;
+    GorlanDisplay& display = Build(maze);
+    display.DrawMaze();
+    EXPECT_EQ(display.ShownObjects(), 1 + c.shown) << c.name;
+  }
+}
+
+TEST_F(GorlanDisplayTest, KnockOutStarsAreFourAtMostAndOnePerFigure) {
+  WalledMaze maze(MAZE_ROOM_VESSIK, 2);
+  GorlanDisplay& display = Build(maze);
+  display.StartKODisplay(0);
+  display.StartKODisplay(0);
+  EXPECT_EQ(display.ShownKODisplays(), 1) << "one piece, one set of stars";
+  display.StartKODisplay(1);
+  display.ShowMonsterKO(0);
+  display.ShowMonsterKO(1);
+  EXPECT_EQ(display.ShownKODisplays(), 4);
+  display.EndKODisplay(1);
+  EXPECT_EQ(display.ShownKODisplays(), 3);
+  display.StartKODisplay(1);
+  EXPECT_EQ(display.ShownKODisplays(), 4) << "a freed display serves again";
+  display.StartKODisplay(2);
+  display.ShowMonsterKO(-1);
+  EXPECT_EQ(display.ShownKODisplays(), 4) << "no seat or monster beyond the round's";
+}
+
+TEST_F(GorlanDisplayTest, PauseShowsOnlyInPlay) {
+  const struct {
+    int32_t stage;
+    bool shown;
+  } cases[] = {{MAZE_GS_PREGAME, false},
+               {MAZE_GS_COUNTDOWN, false},
+               {MAZE_GS_PLAY_START, true},
+               {MAZE_GS_PLAY, true},
+               {MAZE_GS_MAZE_DONE, false},
+               {5, false},
+               {6, false},
+               {MAZE_GS_GAME_OVER, false}};
+  WalledMaze maze(MAZE_ROOM_GORLAN, 1);
+  GorlanDisplay& display = Build(maze);
+  for (const auto& c : cases) {
+    maze.state.SetStage(c.stage);
+    maze.state.SetPaused(true);
+    display.ShowPaused(true);
+    EXPECT_EQ(display.IsPaused(), c.shown) << "stage " << c.stage;
+    EXPECT_EQ(display.IsPauseShown(), c.shown) << "stage " << c.stage;
+  }
+  maze.state.SetStage(MAZE_GS_PLAY);
+  maze.state.SetPaused(false);
+  display.ShowPaused(false);
+  EXPECT_FALSE(display.IsPauseShown());
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// The maze family's drawn pictures: one record per picture, with the cels it holds and the steps
+// that draw each cel, shared by the board's, the screen's and the figures' picture lists.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "tools/pictures/canvas.h"
+#include "tools/pictures/style.h"
+
+namespace mazeart {
+
+struct MazePicture {
+  int32_t number;
+  int width, height;
+  int cels;
+  std::function<void(cairo_t*, int cel)> draw;
+  // Where a cel's top-left corner lies from the view's position (walls reach over the grid line).
+  int xOffset = 0;
+  int yOffset = 0;
+};
+
+std::vector<MazePicture> BoardPictures();
+std::vector<MazePicture> ScreenPictures();
+std::vector<MazePicture> FigurePictures();
+
+}  // namespace mazeart
