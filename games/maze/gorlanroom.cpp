@@ -1,6 +1,7 @@
 #include "games/maze/gorlanroom.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -32,6 +33,15 @@ GorlanDisplayEvents* gorlanDisplay = nullptr;
 namespace {
 
 constexpr int32_t kEscape = 27;
+
+// The pieces ask for their keys by virtual-key number: the arrows come as the engine's key codes,
+// the letters as the characters typed.
+int32_t SeatKeyOf(const gexEvent& event) {
+  if ((event.flags & GEX_FLAG_ENGINE_KEY) == 0) return std::toupper(event.key);
+  for (int32_t virtualKey : {37, 38, 39, 40})
+    if (EngineKeyCode(virtualKey) == event.key) return virtualKey;
+  return 0;
+}
 constexpr int32_t kSongGreek = 3602240;
 
 GorlanDisplayMaker gDisplayMaker = nullptr;
@@ -266,9 +276,9 @@ void GorlanRoom::HandleEvent(gexEvent* event) {
   const bool modal = GEXshell && GEXshell->GetModalPlane();
   // A dialog takes the keys: none stays held behind it.
   if (modal) hooks_.ReleaseKeys();
-  if (!modal && !(event->flags & GEX_FLAG_ENGINE_KEY) &&
-      (event->type == GEX_EVENT_KEY_DOWN || event->type == GEX_EVENT_KEY_UP)) {
-    hooks_.SetKey(event->key, event->type == GEX_EVENT_KEY_DOWN);
+  if (!modal && (event->type == GEX_EVENT_KEY_DOWN || event->type == GEX_EVENT_KEY_UP)) {
+    if (const int32_t key = SeatKeyOf(*event); key != 0)
+      hooks_.SetKey(key, event->type == GEX_EVENT_KEY_DOWN);
   }
   Room::HandleEvent(event);
   if (event->claimed || modal) return;

@@ -71,7 +71,7 @@ bool Alhambra::GoesOntoWaste(SolCard* card) {
 }
 
 void Alhambra::AutoMove(SolCard* card, int32_t x, int32_t y) {
-  Solitaire_Game::AutoMove(card, x, y);
+  SolVariantGame::AutoMove(card, x, y);
   if (!moveInProgress && GoesOntoWaste(card)) LaunchAutoMove(card, GetHand(AL_WASTE), false, x, y);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -113,7 +114,14 @@ class MazeRoomTest : public roomtest::GameRoomTest<roomtest::OneGameShell<MazeRe
     ASSERT_TRUE(gorlanState);
     ASSERT_EQ(gorlanState->GetStage(), stage);
   }
-  static void Key(int32_t key, bool down) { PostKeyEvent(Base::Canvas(), key, down, !down); }
+  // A key as the window sends it: an arrow as the engine's key, a letter as the character typed.
+  static void Key(int32_t key, bool down) {
+    if (key >= kLeft && key <= 40) {
+      PostSpecialKeyEvent(Base::Canvas(), key, down, !down);
+    } else {
+      PostKeyEvent(Base::Canvas(), std::tolower(key), down, !down);
+    }
+  }
   // Every Item picked up, as if walked over.
   static void CollectItems() {
     GorlanState& s = *gorlanState;
