@@ -127,7 +127,7 @@ class Solitaire_Game : public gexObject {
   virtual void OnStockEmpty() {}
   virtual void OnStockReset() {}
   virtual void ReDeal() {}
-  virtual void OnSlideButton(int32_t /*row*/, int32_t /*direction*/) {}
+  virtual void OnSlideButton(int32_t /*side*/, int32_t /*row*/) {}
   virtual void ShowLineScores() {}
   virtual void Animate() {}
   virtual void SetupBowlers() {}

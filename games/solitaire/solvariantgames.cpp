@@ -35,6 +35,7 @@
 #include "games/solitaire/model/solcalculation.h"
 #include "games/solitaire/model/soleliminator.h"
 #include "games/solitaire/model/solfortress.h"
+#include "games/solitaire/model/solslide.h"
 #include "games/solitaire/model/solstrategy.h"
 #include "games/solitaire/model/soltypes.h"
 #include "games/solitaire/model/solvariants.h"
@@ -47,6 +48,7 @@
 #include "games/solitaire/scorpion.h"
 #include "games/solitaire/seahaven.h"
 #include "games/solitaire/shamrock.h"
+#include "games/solitaire/slide.h"
 #include "games/solitaire/solroom.h"
 #include "games/solitaire/solvariantgame.h"
 #include "games/solitaire/spider.h"
@@ -168,6 +170,8 @@ void RegisterSolitaireVariants() {
   RegisterSolitaireGameClass(SOL_STRATEGY,
                              {&Make<Strategy>, ST_SAVE_BYTES,
                               &AcceptsVariantBlock<&GetStrategyLayout, &GetStrategyLimits>});
+  RegisterSolitaireGameClass(SOL_SLIDE, {&Make<Slide>, SLIDE_SAVE_BYTES,
+                                         &AcceptsVariantBlock<&GetSlideLayout, &GetSlideLimits>});
 }
 
 SolVariantStatus GetSolitaireVariantStatus(int32_t type) {

@@ -245,6 +245,7 @@ const std::set<int32_t> kBuiltTypes = {
     SOL_SCORPION,
     SOL_SEAHAVEN,
     SOL_SHAMROCK,
+    SOL_SLIDE,
     SOL_SPIDER,
     SOL_STRATEGY,
     SOL_SULTAN,
