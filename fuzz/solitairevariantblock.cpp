@@ -24,6 +24,7 @@
 #include "games/solitaire/model/solpenguin.h"
 #include "games/solitaire/model/solscorpion.h"
 #include "games/solitaire/model/solseahaven.h"
+#include "games/solitaire/model/solslide.h"
 #include "games/solitaire/model/solstrategy.h"
 #include "games/solitaire/model/soltwodecks.h"
 #include "games/solitaire/model/solvariantsave.h"
@@ -64,6 +65,7 @@ constexpr Game kGames[] = {
     {&GetEliminatorLayout, &GetEliminatorLimits},
     {&GetFortressLayout, &GetFortressLimits},
     {&GetStrategyLayout, &GetStrategyLimits},
+    {&GetSlideLayout, &GetSlideLimits},
 };
 constexpr int32_t kGameCount = int32_t(sizeof kGames / sizeof kGames[0]);
 
