@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr int32_t kNewGameX = 180;
-constexpr int32_t kNewGameY = 100;
-constexpr int32_t kUndoX = 630;
-constexpr int32_t kUndoY = 140;
 // The buttons stand just left of a row's first cell and right of its last, a little higher.
 constexpr int32_t kLeftButtonOffset = -25;
 constexpr int32_t kRightButtonOffset = 75;
@@ -44,11 +40,6 @@ void Slide::ReadOptions() {
   allSlides = GetOption(SLIDE_OPTION_ALL_SLIDES);
   drawCount = 1;
   stockSize = SLIDE_STOCK_SIZE;
-}
-
-void Slide::PlaceButtons() {
-  if (newGameButton) newGameButton->MoveTo(kNewGameX, kNewGameY);
-  if (undoButton) undoButton->MoveTo(kUndoX, kUndoY);
 }
 
 void Slide::CreateExtras() {

@@ -28,7 +28,6 @@ class Slide : public SolVariantGame {
   ~Slide() override;
 
   void ReadOptions() override;
-  void PlaceButtons() override;
   void CreateExtras() override;
   SolHand* GetStockTargetHand() override;
   int32_t GetNextDealHand(int32_t hand) override;
