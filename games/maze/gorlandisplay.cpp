@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/maze/gorlanroom.h"
+#include "games/maze/gorlanroominterface.h"
 #include "gexlib/platform/debug.h"
 #include "shell/gameregistry.h"
 
@@ -598,9 +599,9 @@ std::unique_ptr<GorlanDisplayEvents> MakeGorlanDisplay() {
 
 }  // namespace
 
-// The maze family's screen joins its room through the family's registration step.
+// One registration serves both maze games; the screen joins their room in the same step.
 VARARU_GAME_FAMILY(mazescreen) {
-  (void)registry;
+  registry.Add<GorlanRoomInterface>("GorlanRoomInterface");
   SetGorlanDisplayMaker(&MakeGorlanDisplay);
 }
 

@@ -594,7 +594,6 @@ void GorlanRoom::OnPlayersChanged(bool /*newGame*/, int32_t /*characterId*/) {
 
 void GorlanRoom::FillGettingStarted(GettingStartedDialog* dialog) {
   if (!dialog) return;
-  dialog->AddHeading(GetShellString("SID_GENERIC_PLAYINGTHEGAME").c_str());
   struct Bullet {
     const char* text;
     int32_t lines;

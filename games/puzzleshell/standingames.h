@@ -8,17 +8,6 @@
 #include "shell/room.h"
 #include "shell/shell.h"
 
-// One bulleted hint of a game's getting-started dialog: the key of its text and its height in
-// lines (0: as many as the text wraps to).
-struct GettingStartedItem {
-  const char* key;
-  int32_t lines;
-};
-
-// The hints a game's getting-started dialog gives, as the game's own room gives them, ended by an
-// item without a key; an empty list for a string table that is no game's.
-const GettingStartedItem* GettingStartedItemsOf(int32_t stringTable);
-
 // The registration of a game that is not playable yet. It answers with its row's values (saved-game
 // names and the player file's layout depend on them, so they are the game's real values) and makes
 // an empty game room under the game's name.
@@ -52,11 +41,9 @@ class StandInRoomInterface : public RoomInterface {
 // when the game starts. No game is dealt here, so leaving it loses nothing.
 class StandInGameRoom : public PuzzleRoom {
  public:
-  StandInGameRoom(std::string name, const GettingStartedItem* items)
-      : name_(std::move(name)), items_(items) {}
+  explicit StandInGameRoom(std::string name) : name_(std::move(name)) {}
   void Init() override;
   bool IsGameOver() override { return true; }
-  void FillGettingStarted(GettingStartedDialog* dialog) override;
   // The seated players' faces stand in a row at the foot of the table, each on its plaque.
   int32_t GetCharacterX(int32_t seat) override { return 24 + 116 * seat; }
   int32_t GetCharacterY(int32_t /*seat*/) override { return 440; }
@@ -66,5 +53,4 @@ class StandInGameRoom : public PuzzleRoom {
 
  private:
   std::string name_;
-  const GettingStartedItem* items_;
 };

@@ -23,6 +23,7 @@
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/resman.h"
 #include "shell/gameregistry.h"
+#include "shell/gameselect.h"
 #include "shell/gettingstarted.h"
 #include "shell/player.h"
 #include "shell/room.h"
@@ -236,9 +237,13 @@ TEST_F(PuzzleShellTest, MainScreenButtonsComeFromTheRows) {
 TEST_F(PuzzleShellTest, SelectGameMapsTheArcadeButtons) {
   for (int32_t id = 3012; id <= 3016; ++id) product.SelectGame(id);
   product.SelectGame(12);
+  // Gorlan first asks for the number of players; the dialog's OK starts the game with them.
   product.SelectGame(6);
+  auto* choose = dynamic_cast<GameSelectDialog*>(GEXshell ? GEXshell->GetModalPlane() : nullptr);
+  ASSERT_NE(choose, nullptr);
+  choose->OnButton(GameSelectDialog::BUTTON_OK);
   const std::vector<std::pair<int32_t, int32_t>> expected = {{12, 45}, {12, 46}, {12, 47}, {12, 48},
-                                                             {12, 49}, {12, 45}, {6, -1}};
+                                                             {12, 49}, {12, 45}, {6, 1}};
   EXPECT_EQ(product.started, expected);
 }
 
@@ -313,7 +318,7 @@ TEST_F(PuzzleShellTest, StringTablesLoadInOrderAndAMissingOneIsReported) {
   std::string log = testing::internal::GetCapturedStderr();
   const std::vector<int32_t> expected = {
       3504000, 3504001, 3600000, 3305000, 3302000, 3604000, 3019000, 3304000, 3005000, 3602000,
-      3606000, 3020000, 3014000, 3607000, 3605000, 3101000, 3603000, 3601000, 3307000};
+      3602000, 3020000, 3014000, 3607000, 3605000, 3101000, 3603000, 3601000, 3307000};
   EXPECT_EQ(app.strings.requested, expected);
   // Every table is missing here: each is reported and loading goes on.
   EXPECT_NE(log.find("LoadStrings(TEX_GENERIC_STRINGS)"), std::string::npos);
@@ -341,10 +346,11 @@ TEST_F(PuzzleShellTest, OwnsTheWordDictionaryWhichHoldsNothingUntilAGameLoadsIt)
 }
 
 TEST_F(PuzzleShellTest, GameRoomsMustBePuzzleRooms) {
-  // Gorlan is still a stand-in.
-  Room* made = product.CreateRoom(6);
-  EXPECT_NE(dynamic_cast<StandInGameRoom*>(made), nullptr);
-  delete made;
+  for (int32_t game = 0; game < PUZZLE_NUM_GAMES; ++game) {
+    Room* made = product.CreateRoom(game);
+    EXPECT_NE(dynamic_cast<PuzzleRoom*>(made), nullptr) << game;
+    delete made;
+  }
   Room* screen = product.CreateRoom(SHELL_MAIN_SCREEN_ROOM);
   EXPECT_NE(screen, nullptr);
   delete screen;
@@ -545,9 +551,9 @@ TEST_F(StartedProductTest, TheArcadeButtonsOpenTheSolitaireRoom) {
 }
 
 // A game that is not playable yet still starts as a game does: its getting-started dialog comes
-// with the game's own hints unless the player switched it off, its check box says so, and with no
-// game dealt the room is left without the question about a game in progress.
-TEST_F(StartedProductTest, AStandInGameGreetsWithItsHintsAndLeavesWithoutAQuestion) {
+// unless the player switched it off, its check box says so, and with no game dealt the room is
+// left without the question about a game in progress.
+TEST_F(StartedProductTest, AStandInGameGreetsAndLeavesWithoutAQuestion) {
   Player* signedIn = product.players[0];
   ASSERT_NE(signedIn, nullptr);
   signedIn->Reset(0, SEAT_HUMAN_STOCK_FACE);
@@ -556,18 +562,24 @@ TEST_F(StartedProductTest, AStandInGameGreetsWithItsHintsAndLeavesWithoutAQuesti
     boxes.push_back(text);
     return int(kIdNo);
   });
-  constexpr int32_t kGorlan = 6;
-  product.ChangeRoom(kGorlan);
+  // Every game is built, so a stand-in takes the first row's place for this test (and gives it
+  // back however the test ends).
+  StandInRoomInterface standIn(kGameRows[0]);
+  struct Swap {
+    RoomInterface* built = std::exchange(gGameTable[0].registration, nullptr);
+    ~Swap() { gGameTable[0].registration = built; }
+  } swap;
+  gGameTable[0].registration = &standIn;
+  product.ChangeRoom(0);
+  EXPECT_NE(dynamic_cast<StandInGameRoom*>(room), nullptr);
   ASSERT_NE(gGettingStartedDialog, nullptr);
   EXPECT_TRUE(gGettingStartedDialog->IsShown());
   EXPECT_TRUE(gGettingStartedDialog->IsFromGameStart());
   EXPECT_TRUE(gGettingStartedDialog->GetCheckBox(GettingStartedDialog::CHECK_ALWAYS)->IsChecked());
-  // Gorlan's four hints, as texts 0 to 3.
-  for (int32_t item = 0; item < 4; ++item) EXPECT_NE(gGettingStartedDialog->GetText(item), nullptr);
-  EXPECT_EQ(gGettingStartedDialog->GetText(4), nullptr);
   EXPECT_TRUE(room->ConfirmLeave());
   EXPECT_TRUE(boxes.empty());
 
+  product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);
   signedIn->GetGameSettings()->showGettingStarted[0] = 0;
   product.ChangeRoom(0);
   EXPECT_EQ(gGettingStartedDialog, nullptr);
