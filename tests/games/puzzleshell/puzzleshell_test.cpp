@@ -242,6 +242,9 @@ TEST_F(PuzzleShellTest, SelectGameMapsTheArcadeButtons) {
   auto* choose = dynamic_cast<GameSelectDialog*>(GEXshell ? GEXshell->GetModalPlane() : nullptr);
   ASSERT_NE(choose, nullptr);
   choose->OnButton(GameSelectDialog::BUTTON_OK);
+  // The closed dialog goes as the next frame would take it.
+  ASSERT_TRUE(choose->IsDisposed());
+  delete choose;
   const std::vector<std::pair<int32_t, int32_t>> expected = {{12, 45}, {12, 46}, {12, 47}, {12, 48},
                                                              {12, 49}, {12, 45}, {6, 1}};
   EXPECT_EQ(product.started, expected);
