@@ -33,6 +33,7 @@
 #include "shell/exitscreenroom.h"
 #include "shell/intromovieroom.h"
 #include "shell/mainscreenroom.h"
+#include "tools/shellviewers/viewerapp.h"
 
 namespace {
 
@@ -159,15 +160,7 @@ int main(int argc, char** argv) {
         "[--folder <program folder>]\n");
     return 2;
   }
-  SetProgramFolder(options.folder);
-  gIniFileName = "Vararu.ini";
-  auto* app = new Application();
-  pApp = app;
-  app->Init();
-  app->OpenSettings();
-  AddArchiveFolder(".");
-  AddArchiveName("vararu.pod");
-  app->OpenArchives();
+  Application* app = OpenViewerApplication(options.folder);
 
   RunnerScreens screens(options.still, options.music);
   SetScreenShell(&screens);
