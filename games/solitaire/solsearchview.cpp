@@ -13,14 +13,16 @@
 
 namespace {
 
-constexpr int32_t kTextFont = 4;
+// The table's plain text font, and the seat buttons' label fonts (normal, lit, disabled) that go
+// with their picture.
+constexpr int32_t kTextFont = 73;
 constexpr int32_t kTextPriority = 1000;
 constexpr int32_t kGrey = 128;
 constexpr int32_t kCountOffsetY = 30;
 constexpr int32_t kHandStep = 20;
 constexpr int32_t kRowStep = 62;
 constexpr int32_t kButtonY = 440;
-constexpr int32_t kButtonLabelFont = 31;
+constexpr int32_t kLabelFont = 72, kLabelLitFont = 75, kLabelDisabledFont = 74;
 // Pile kinds the layout tells apart.
 constexpr int32_t kStock = 0, kWaste = 2, kHand = 3, kPyramid = 6, kRow = 7;
 
@@ -201,5 +203,5 @@ void SolSearchDisplay::AddButtons() {
   for (const Row& row : kButtons)
     GEXshell->pMainPlane->AddButton(new SolSearchButton(this, row.command), row.id,
                                     SolSearchButton::PICTURE, row.x, kButtonY, 1, row.label,
-                                    kButtonLabelFont);
+                                    kLabelFont, kLabelLitFont, kLabelDisabledFont);
 }
