@@ -103,6 +103,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   Application* app = OpenViewerApplication(options.folder);
+  // The texts and button labels are drawn in the product's fonts.
+  AddArchiveName("fonts.prf");
+  app->OpenArchives();
   {
     InspectShell shell(options);
     shell.Init();
