@@ -33,6 +33,7 @@
 #include "shell/exitscreenroom.h"
 #include "shell/intromovieroom.h"
 #include "shell/mainscreenroom.h"
+#include "tools/shellviewers/viewerapp.h"
 
 namespace {
 
@@ -104,20 +105,6 @@ class RunnerShell : public gexShell {
   void Rest() { WaitForNextTick(); }
 };
 
-// The frame buffer as a binary PPM picture.
-bool WriteShot(FrameBuffer* frame, const std::string& path) {
-  FILE* file = frame ? std::fopen(path.c_str(), "wb") : nullptr;
-  if (!file) return false;
-  std::fprintf(file, "P6\n%d %d\n255\n", frame->GetWidth(), frame->GetHeight());
-  for (int32_t y = 0; y < frame->GetHeight(); ++y)
-    for (int32_t x = 0; x < frame->GetWidth(); ++x) {
-      uint32_t pixel = frame->GetPixelRow(y)[x];
-      uint8_t rgb[3] = {uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel)};
-      std::fwrite(rgb, 1, 3, file);
-    }
-  return std::fclose(file) == 0;
-}
-
 double CpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -159,15 +146,7 @@ int main(int argc, char** argv) {
         "[--folder <program folder>]\n");
     return 2;
   }
-  SetProgramFolder(options.folder);
-  gIniFileName = "Vararu.ini";
-  auto* app = new Application();
-  pApp = app;
-  app->Init();
-  app->OpenSettings();
-  AddArchiveFolder(".");
-  AddArchiveName("vararu.pod");
-  app->OpenArchives();
+  Application* app = OpenViewerApplication(options.folder);
 
   RunnerScreens screens(options.still, options.music);
   SetScreenShell(&screens);

@@ -92,6 +92,20 @@ void PyramidSearchState::DealPosition(const SearchCard* shuffled) {
   if (next != -1) ReportAssertion("deck->IsEmpty()", __FILE__, __LINE__);
 }
 
+void PyramidSearchState::ReadPile(int32_t number, SolStack* out) const {
+  const auto bySlot = [out](int32_t kind, const SearchCard* cards, int32_t slots) {
+    out->Clear(kind);
+    for (int32_t slot = 0; slot < slots; ++slot) out->Deal(cards[slot], true);
+  };
+  if (number == PS_PYRAMID) {
+    bySlot(6, pyramid_, PYRAMID_SLOTS);
+  } else if (number == PS_RESERVE) {
+    bySlot(7, reserve_, ReserveSlots());
+  } else {
+    SolPileSearch::ReadPile(number, out);
+  }
+}
+
 void PyramidSearchState::RecordDeal() {
   int32_t k = 0;
   for (int32_t slot = 0; slot < ReserveSlots(); ++slot) deal[k++] = reserve_[slot];

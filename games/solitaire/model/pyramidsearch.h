@@ -34,6 +34,8 @@ class PyramidSearchState : public SolPileSearch<7> {
   bool IsLost() const override;
   bool IsWon() const override;
   void RecordDeal() override;
+  // The pyramid (kind 6) and the reserve row (kind 7) keep a gap where a card has gone.
+  void ReadPile(int32_t number, SolStack* out) const override;
 
   // A pyramid slot's card lies open: the bottom row, or both cards of the next row over it gone.
   bool IsUncovered(int32_t slot) const;

@@ -1,5 +1,7 @@
 #include "games/solitaire/model/solsearchframe.h"
 
+#include <algorithm>
+
 #include "gexlib/platform/debug.h"
 
 int32_t SolStack::Find(SearchCard code) const {
@@ -118,4 +120,36 @@ bool SolPlayoutSearch::TryDeal() {
     lastOutcome_ = stuck || IsLost() ? SEARCH_LOST : SEARCH_GAVE_UP;
   }
   return lastOutcome_ == SEARCH_WON;
+}
+
+void SolPlayoutSearch::TakeSnapshot(Snapshot* out) const {
+  std::copy(deck_, deck_ + SEARCH_DECK_SIZE, out->deck);
+  std::copy(moves, moves + numMoves, out->moves);
+  out->numMoves = numMoves;
+  out->coinState = coinState_;
+}
+
+void SolPlayoutSearch::RestoreSnapshot(const Snapshot& snapshot) {
+  std::copy(snapshot.deck, snapshot.deck + SEARCH_DECK_SIZE, deck_);
+  DealPosition(deck_);
+  numMoves = 0;
+  const int32_t count = std::clamp(snapshot.numMoves, 0, SEARCH_MOVE_CAP);
+  for (int32_t i = 0; i < count; ++i) ApplyMove(snapshot.moves[i]);
+  coinState_ = snapshot.coinState;
+}
+
+void SolSnapshotStore::Save(const SolPlayoutSearch& state) {
+  if (count_ == kCapacity) {
+    first_ = (first_ + 1) % kCapacity;
+    --count_;
+  }
+  state.TakeSnapshot(&saved_[(first_ + count_) % kCapacity]);
+  ++count_;
+}
+
+bool SolSnapshotStore::Restore(SolPlayoutSearch* state) {
+  if (count_ == 0) return false;
+  --count_;
+  state->RestoreSnapshot(saved_[(first_ + count_) % kCapacity]);
+  return true;
 }

@@ -47,7 +47,7 @@ struct SolRun {
 class SolStack {
  public:
   // The pile-kind tag a pile was dealt as (0 stock, 1 flip, 2 waste, 3 hand, 4 foundation, 5
-  // reserve).
+  // reserve, 6 pyramid, 7 row). Pyramid and row piles keep an empty code where a card has gone.
   int32_t kind = 0;
 
   void Clear(int32_t pileKind) {
@@ -138,6 +138,21 @@ class SolPlayoutSearch : public SolitaireSearchState {
   virtual bool IsWon() const = 0;
   bool IsOver() const { return IsLost() || IsWon(); }
 
+  // The piles as numbered in the move log, 1 to NumPiles(); a number outside gives an empty pile.
+  virtual int32_t NumPiles() const = 0;
+  virtual void ReadPile(int32_t number, SolStack* out) const = 0;
+
+  // What it takes to come back to the present position: the deal's order, the moves so far and
+  // the coin generator, replayed on restore.
+  struct Snapshot {
+    SearchCard deck[SEARCH_DECK_SIZE];
+    SearchMove moves[SEARCH_MOVE_CAP];
+    int32_t numMoves;
+    uint32_t coinState;
+  };
+  void TakeSnapshot(Snapshot* out) const;
+  void RestoreSnapshot(const Snapshot& snapshot);
+
   SearchOutcome LastOutcome() const { return lastOutcome_; }
   // The moves of the current try, first to last.
   const SearchMove* Moves() const { return moves; }
@@ -165,12 +180,37 @@ class SolPlayoutSearch : public SolitaireSearchState {
   SearchOutcome lastOutcome_ = SEARCH_LOST;
 };
 
+// The last positions saved, newest on top; the oldest is dropped once it holds kCapacity.
+class SolSnapshotStore {
+ public:
+  static constexpr int32_t kCapacity = 20;
+
+  void Save(const SolPlayoutSearch& state);
+  // Puts the newest position back and drops it; false (state untouched) when none is held.
+  bool Restore(SolPlayoutSearch* state);
+  int32_t Count() const { return count_; }
+
+ private:
+  SolPlayoutSearch::Snapshot saved_[kCapacity];
+  int32_t first_ = 0;
+  int32_t count_ = 0;
+};
+
 // A search over numbered piles (1 to kNumPiles), with the foundation tests both kinds of search
 // share: an ace onto an empty foundation, else the next rank of the same suit.
 template <int32_t kNumPiles>
 class SolPileSearch : public SolPlayoutSearch {
  public:
   static constexpr int32_t NUM_PILES = kNumPiles;
+
+  int32_t NumPiles() const override { return kNumPiles; }
+  void ReadPile(int32_t number, SolStack* out) const override {
+    if (number >= 1 && number <= kNumPiles) {
+      *out = piles_[number];
+    } else {
+      out->Clear(0);
+    }
+  }
 
   SolStack& Pile(int32_t number) { return piles_[number]; }
   const SolStack& Pile(int32_t number) const { return piles_[number]; }

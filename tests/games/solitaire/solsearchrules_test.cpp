@@ -100,6 +100,8 @@ class StubSearch : public SolPlayoutSearch {
   }
   bool IsLost() const override { return capLost && numMoves >= SEARCH_MOVE_CAP; }
   bool IsWon() const override { return wonAfter > 0 && carried >= wonAfter; }
+  int32_t NumPiles() const override { return 0; }
+  void ReadPile(int32_t, SolStack* out) const override { out->Clear(0); }
   bool finds, capLost;
   int32_t wonAfter = 0, carried = 0, deals = 0;
 
