@@ -1,7 +1,7 @@
 // Watches one solitaire search state play in the program window: its piles as cards, a line of
 // moves and win counts, and Next (one move), All (the game to its end) and Undo buttons.
 //
-//   vararu_searchinspect --inspect <state> [--seed N] [--folder <program folder>] [--seconds S
+//   vararu_searchview --inspect <state> [--seed N] [--folder <program folder>] [--seconds S
 //   --shot out.ppm]
 //
 // --seconds ends the run after S seconds and --shot then writes the frame buffer.
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, &options)) {
     std::fprintf(stderr,
-                 "usage: vararu_searchinspect --inspect <state> [--seed N] [--folder <program "
+                 "usage: vararu_searchview --inspect <state> [--seed N] [--folder <program "
                  "folder>] [--seconds S --shot out.ppm]\n");
     return 2;
   }
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
       if (!shell.IsQuitting()) shell.Rest();
     }
     if (!options.shot.empty() && !WriteShot(pApp->poWindow->GetFrameBuffer(), options.shot))
-      std::fprintf(stderr, "vararu_searchinspect: cannot write %s\n", options.shot.c_str());
+      std::fprintf(stderr, "vararu_searchview: cannot write %s\n", options.shot.c_str());
     shell.SwitchRoom(-1);
   }
   app->Shutdown();
