@@ -203,7 +203,7 @@ int32_t SolVariantGame::GetFoundationBaseRank(int32_t firstFoundation, int32_t c
 
 void SolVariantGame::SetFoundationBaseRank(int32_t rank, int32_t firstFoundation, int32_t count) {
   for (int32_t f = 0; f < count; ++f)
-    if (SolHand* pile = GetHand(firstFoundation + f)) pile->emptyRank = rank;
+    if (SolHand* pile = GetHand(firstFoundation + f)) pile->SetEmptyRank(rank);
 }
 
 void SolVariantGame::DealReserve(SolHand* reserve, int32_t count) {
