@@ -235,11 +235,6 @@ bool SolVariantGame::UndoTurnsWasteBack(int32_t waste) {
   return false;
 }
 
-bool SolVariantGame::IsRefillFromReserve(SolCard* card, int32_t reserve) {
-  return card && card->GetUndoRecord(0).originPile == reserve && card->pile &&
-         card->pile->kind == PILE_TABLEAU && card->pile->Size() == 1;
-}
-
 void SolVariantGame::SaveVariantBlock(const SolVariantLayout& layout,
                                       const std::vector<int32_t>& counters, uint8_t* block) {
   if (!block) return;
@@ -325,9 +320,10 @@ void SolVariantGame::AppendToDeck(const std::vector<SolCard*>& cards) {
   }
 }
 
-void SolVariantGame::ChainUndoOfRefill(SolCard* card) {
+void SolVariantGame::ChainUndoOfRefill(SolCard* card, int32_t from) {
   const SolHand* pile = card ? card->pile : nullptr;
-  undoAgain = pile && pile->kind == PILE_TABLEAU && pile->Size() == 1;
+  undoAgain = pile && pile->kind == PILE_TABLEAU && pile->Size() == 1 &&
+              (from < 0 || card->GetUndoRecord(0).originPile == from);
 }
 
 void SolVariantGame::PrepareResetButton() {
