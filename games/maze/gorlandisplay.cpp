@@ -27,11 +27,12 @@ constexpr int32_t kDarkPicture = 3602050;
 constexpr int32_t kWavePicture = 3602257;
 constexpr int32_t kSolutionPicture = 3602106;
 constexpr int32_t kFont = 72;
-// New Game stands on the cover under the game's name; the solution button in the banner's corner;
-// Vessik's round number on the middle plate.
+// New Game stands on the cover under the game's name; the solution button in the banner beside the
+// second seat's name and marker, clear of its face; Vessik's round number on the middle plate.
 constexpr int32_t kButtonX = 335, kButtonY = 400;
-constexpr int32_t kSolutionX = 20, kSolutionY = 44;
+constexpr int32_t kSolutionX = 160, kSolutionY = 44;
 constexpr int32_t kRoundX = 335, kRoundY = 50;
+constexpr int32_t kLoneRoundX = 152, kLoneRoundY = 27;
 constexpr int32_t kButtonPriority = kCoverPriority + 1000;
 constexpr int32_t kNewGamePicture = 3602040;
 constexpr int32_t kSolutionButtonPicture = 3602041;
@@ -159,8 +160,10 @@ void GorlanDisplay::UpdateButtons() {
   const bool racing = stage == MAZE_GS_PLAY_START || stage == MAZE_GS_PLAY;
   SetShown(*solution_, !vessik && racing && !state_.IsSolutionShown());
   if (vessik && !between) {
-    Place(*round_, kRoundPicture, std::clamp(state_.GetRound() - 1, 0, 2), kRoundX, kRoundY,
-          kButtonPriority);
+    // Alone, the round goal fills the middle plate and the second seat's plate stands empty.
+    const bool alone = state_.GetNumPlayersInGame() == 1;
+    Place(*round_, kRoundPicture, std::clamp(state_.GetRound() - 1, 0, 2),
+          alone ? kLoneRoundX : kRoundX, alone ? kLoneRoundY : kRoundY, kButtonPriority);
   } else {
     round_->Hide();
   }

@@ -12,16 +12,16 @@ namespace {
 
 constexpr int32_t kFramePriority = 2000;
 constexpr int32_t kFloatingPriority = 5000;
-constexpr int32_t kGreekFont = 72, kHauntedFont = 83, kGorlanNameFont = 73;
+// Every head-up text stands on a light plate or banner, so all take the ink label font.
+constexpr int32_t kFont = 72;
 constexpr int32_t kLeftMiddle = TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE;
 constexpr int32_t kRightMiddle = TEXT_ALIGN_RIGHT | TEXT_ALIGN_MIDDLE;
 constexpr int32_t kCentred = TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE;
 constexpr int32_t kMarkerCels = 5;
 
-// Font, box, place and alignment of a head-up text, then its text, shown.
-void Put(gexText& text, const std::string& line, int32_t font, int32_t x, int32_t y, int32_t width,
+// Box, place and alignment of a head-up text, then its text, shown.
+void Put(gexText& text, const std::string& line, int32_t x, int32_t y, int32_t width,
          int32_t height, int32_t alignment, bool fit = false) {
-  text.SetFont(font);
   text.SetWidth(width);
   text.SetHeight(height);
   text.SetAlignment(alignment);
@@ -52,7 +52,7 @@ void GorlanDisplay::CreatePlayerViews() {
   for (int32_t i = 0; i < GORLAN_FLOATING_SCORES; ++i) {
     auto score = std::make_unique<GorlanFloatingScore>(i);
     // Each start sets the seat's colour font.
-    score->Setup("", kGreekFont, 60, 20, 0, 0, kFloatingPriority, kCentred, -1);
+    score->Setup("", kFont, 60, 20, 0, 0, kFloatingPriority, kCentred, -1);
     score->Hide();
     floating_[i] = std::move(score);
   }
@@ -123,33 +123,29 @@ void GorlanDisplay::UpdateScores() {
   const int32_t players = std::min(state_.GetNumPlayersInGame(), MAZE_MAX_PLAYERS);
   if (state_.GetGameType() != MAZE_GT_REGULAR) {
     for (int32_t p = 0; p < players; ++p)
-      Put(*names_[p], host.GetPlayerName(p), kGorlanNameFont, 528 - 414 * p, 13, 160, 24,
+      Put(*names_[p], host.GetPlayerName(p), 528 - 414 * p, 13, 160, 24,
           p == 0 ? kRightMiddle : kLeftMiddle, true);
     return;
   }
-  const int32_t font = state_.GetMazeTheme() == MAZE_MT_HAUNTED ? kHauntedFont : kGreekFont;
   const std::string bonusFormat = host.GetShellString("SID_MAZE_PLAYERBONUS_FORMAT");
   for (int32_t p = 0; p < players; ++p) {
     const int32_t x = 520 - 370 * p;
     const int32_t align = p == 0 ? kRightMiddle : kLeftMiddle;
-    Put(*names_[p], host.GetPlayerName(p), font, x, 9, 130, 24, align, true);
-    Put(*scores_[p], std::to_string(state_.GetPlayerScore(p)), font, x, 33, 130, 24, align);
-    Put(*bonusTexts_[p], Format(bonusFormat, state_.GetPlayerExitBonus(p)), font, x, 57, 130, 24,
-        align);
+    Put(*names_[p], host.GetPlayerName(p), x, 9, 130, 24, align, true);
+    Put(*scores_[p], std::to_string(state_.GetPlayerScore(p)), x, 33, 130, 24, align);
+    Put(*bonusTexts_[p], Format(bonusFormat, state_.GetPlayerExitBonus(p)), x, 57, 130, 24, align);
   }
-  Put(*currentBonusLabel_, host.GetShellString("SID_MAZE_CURRENTBONUS"), font, 332, 5, 150, 20,
+  Put(*currentBonusLabel_, host.GetShellString("SID_MAZE_CURRENTBONUS"), 332, 5, 150, 20,
       kLeftMiddle);
   UpdateCurrentBonusText();
   if (players != 1) return;
-  Put(*roundGoalLabel_, host.GetShellString("SID_MAZE_ROUNDGOAL"), font, 335, 45, 150, 20,
-      kLeftMiddle);
-  Put(*roundGoal_, std::to_string(GetRoundGoalShown(state_)), font, 325, 65, 150, 20, kCentred);
+  Put(*roundGoalLabel_, host.GetShellString("SID_MAZE_ROUNDGOAL"), 335, 45, 150, 20, kLeftMiddle);
+  Put(*roundGoal_, std::to_string(GetRoundGoalShown(state_)), 325, 65, 150, 20, kCentred);
 }
 
 void GorlanDisplay::UpdateCurrentBonusText() {
   if (state_.GetGameType() != MAZE_GT_REGULAR) return;
-  const int32_t font = state_.GetMazeTheme() == MAZE_MT_HAUNTED ? kHauntedFont : kGreekFont;
-  Put(*bonus_, std::to_string(state_.GetRoundBonus()), font, 325, 25, 150, 20, kCentred);
+  Put(*bonus_, std::to_string(state_.GetRoundBonus()), 325, 25, 150, 20, kCentred);
 }
 
 // Shown while two players race in Gorlan; the round's end takes it down.
