@@ -204,8 +204,7 @@ void MonsterPlaque(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
-// Haunted plate ornaments: a spider web over the second seat's corner, and a candle beside the
-// plate with a steady friendly flame.
+// Haunted plate ornaments: a spider web in the second seat's corner behind the face.
 void WebOrnament(cairo_t* cr) {
   canvas::SetColor(cr, style::kWhite, 0.55);
   cairo_set_line_width(cr, 1);
@@ -225,16 +224,23 @@ void WebOrnament(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
-void CandleOrnament(cairo_t* cr) {
-  canvas::Glow(cr, 12, 10, 10, style::kSaffron, 0.45);
-  cairo_move_to(cr, 12, 3);
-  cairo_curve_to(cr, 16, 9, 15, 14, 12, 15);
-  cairo_curve_to(cr, 9, 14, 8, 9, 12, 3);
-  canvas::FillAndLine(cr, {0xFF, 0xD8, 0x6A}, kOutline, 0.9);
-  canvas::RoundedRect(cr, 8, 16, 8, 22, 2);
-  canvas::FillAndLine(cr, style::kIvory, kOutline, 1);
-  canvas::RoundedRect(cr, 4, 37, 16, 5, 2);
-  canvas::FillAndLine(cr, {0xB8, 0xB8, 0xC8}, kOutline, 1);
+// An iron balcony rail across the lower edge of the face; the piece's portrait stands on it.
+void BalconyOrnament(cairo_t* cr) {
+  constexpr Rgb kIron{0x4A, 0x3F, 0x66}, kIronLight{0x8E, 0x7A, 0xB8};
+  for (double x = 5; x < 126; x += 10) {
+    cairo_move_to(cr, x, 44);
+    cairo_line_to(cr, x, 26);
+    Line(cr, kIron, 2);
+    cairo_move_to(cr, x - 2.5, 27);
+    cairo_line_to(cr, x, 22);
+    cairo_line_to(cr, x + 2.5, 27);
+    cairo_close_path(cr);
+    canvas::FillAndLine(cr, kIronLight, kIron, 0.8);
+  }
+  for (double y : {30.0, 42.0}) {
+    canvas::RoundedRect(cr, 1, y - 2, 124, 4, 2);
+    canvas::FillAndLine(cr, kIronLight, kIron, 1);
+  }
 }
 
 // The vampire's little bat over the bitten piece.
@@ -271,7 +277,7 @@ std::vector<MazePicture> PlayerPictures() {
   list.push_back(ColourBadge(3602348, {0xC8, 0xC8, 0xD8}));
   list.push_back({3602272, 100, 84, 1, [](cairo_t* cr, int) { MonsterPlaque(cr); }});
   list.push_back({3602450, 40, 40, 1, [](cairo_t* cr, int) { WebOrnament(cr); }});
-  list.push_back({3602451, 24, 44, 1, [](cairo_t* cr, int) { CandleOrnament(cr); }});
+  list.push_back({3602451, 126, 46, 1, [](cairo_t* cr, int) { BalconyOrnament(cr); }});
   list.push_back({3602358, 50, 30, 1, [](cairo_t* cr, int) { BiteView(cr); }});
   return list;
 }
