@@ -285,5 +285,5 @@ void GorlanDisplay::UpdateVampireBite(int32_t victim) {
     return;
   }
   const gexView& piece = *pieces_[victim];
-  display->ShowVampireBite(piece.GetX(), piece.GetY(), piece.GetPriority());
+  display->ShowVampireBite(piece.GetOriginX(), piece.GetOriginY(), piece.GetPriority());
 }

@@ -28,6 +28,8 @@ constexpr int32_t kFacePriority = 1010;
 constexpr int32_t kWeaponPriority = 10000;
 constexpr int32_t kIconPriority = 3000;
 constexpr int32_t kIconMoveSpeed = 3;
+// The thrown weapon's 20-pixel picture centred on the body of a piece at the weapon's point.
+constexpr GorlanPoint kWeaponOffset{-10, -23};
 // Gorlan's plates by piece colour: red, blue, orange, purple, yellow.
 constexpr int32_t kGorlanPlaques[] = {3600010, 3600011, 3600015, 3600013, 3600014};
 constexpr int32_t kFloatingLife = 90;
@@ -234,13 +236,13 @@ void GorlanPlayerDisplay::SetMarkerCel(int32_t cel) {
   marker_->SetCel(cel);
 }
 
-// The weapon flies ahead of its point in the direction of the throw; the haunted one turns with it.
+// The weapon rides on its point as the rules move it; the haunted one turns with the throw.
 void GorlanPlayerDisplay::ShowThrownWeapon() {
   const int32_t theme = state_.GetMazeTheme();
   const int32_t direction = state_.GetPlayerProjectileDirection(seat_);
-  const GorlanPoint at = state_.GetPlayerProjectile(seat_);
-  Place(*weapon_, kWeapon + 100 * theme, theme == MAZE_MT_HAUNTED ? direction % 2 : 0, at,
-        kWeaponPriority);
+  const GorlanPoint point = state_.GetPlayerProjectile(seat_);
+  Place(*weapon_, kWeapon + 100 * theme, theme == MAZE_MT_HAUNTED ? direction % 2 : 0,
+        {point.x + kWeaponOffset.x, point.y + kWeaponOffset.y}, kWeaponPriority);
 }
 
 void GorlanPlayerDisplay::HideThrownWeapon() {

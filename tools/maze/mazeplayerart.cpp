@@ -278,7 +278,10 @@ std::vector<MazePicture> PlayerPictures() {
   list.push_back({3602272, 100, 84, 1, [](cairo_t* cr, int) { MonsterPlaque(cr); }});
   list.push_back({3602450, 40, 40, 1, [](cairo_t* cr, int) { WebOrnament(cr); }});
   list.push_back({3602451, 126, 46, 1, [](cairo_t* cr, int) { BalconyOrnament(cr); }});
-  list.push_back({3602358, 50, 30, 1, [](cairo_t* cr, int) { BiteView(cr); }});
+  // The bat hovers over the head of the piece it rides on (the piece's box starts 12 above it).
+  MazePicture bite{3602358, 50, 30, 1, [](cairo_t* cr, int) { BiteView(cr); }};
+  bite.yOffset = -30;
+  list.push_back(bite);
   return list;
 }
 

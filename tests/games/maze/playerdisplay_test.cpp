@@ -239,10 +239,10 @@ TEST_F(GorlanPlayerDisplayTest, IconsTakeTheSlotsInOrderAndGoWhenTheirTimeIsUp) 
   const GorlanPoint strong = GetIndicatorPosition(MAZE_MT_GREEK, 0, 3);
   EXPECT_TRUE(seat.Icon(0).IsVisible());
   EXPECT_EQ(seat.Icon(0).GetView(), 3602286);
-  EXPECT_EQ(seat.Icon(0).GetX(), shield.x);
-  EXPECT_EQ(seat.Icon(0).GetY(), shield.y);
+  EXPECT_EQ(seat.Icon(0).GetOriginX(), shield.x);
+  EXPECT_EQ(seat.Icon(0).GetOriginY(), shield.y);
   EXPECT_EQ(seat.Icon(1).GetView(), 3602290);
-  EXPECT_EQ(seat.Icon(1).GetX(), strong.x);
+  EXPECT_EQ(seat.Icon(1).GetOriginX(), strong.x);
   EXPECT_EQ(seat.Icon(1).GetCel(), GetIndicatorCel(2, 50));
   EXPECT_FALSE(seat.Icon(2).IsVisible());
   EXPECT_EQ(state.GetPlayerIndicator(0, 4), 0) << "a spent slot is cleared";
@@ -252,9 +252,9 @@ TEST_F(GorlanPlayerDisplayTest, IconsTakeTheSlotsInOrderAndGoWhenTheirTimeIsUp) 
   display.FlyIndicator(0, 0, MAZE_I_WEAPON);
   EXPECT_TRUE(seat.Icon(0).IsFlying());
   EXPECT_EQ(seat.Icon(0).GetView(), 3602288);
-  EXPECT_EQ(seat.Icon(0).GetY(), state.GetPlayerDrawPosition(0).y - 10);
-  EXPECT_EQ(seat.Icon(1).GetX(), shield.x);
-  EXPECT_EQ(seat.Icon(2).GetX(), strong.x);
+  EXPECT_EQ(seat.Icon(0).GetOriginY(), state.GetPlayerDrawPosition(0).y - 10);
+  EXPECT_EQ(seat.Icon(1).GetOriginX(), shield.x);
+  EXPECT_EQ(seat.Icon(2).GetOriginX(), strong.x);
 }
 
 TEST_F(GorlanPlayerDisplayTest, ExitMarkersStepThroughTheirFramesAndStartOver) {
@@ -271,6 +271,47 @@ TEST_F(GorlanPlayerDisplayTest, ExitMarkersStepThroughTheirFramesAndStartOver) {
       EXPECT_EQ(display.ExitMarker(seat).GetCel(), cel) << "seat " << seat;
     }
   }
+}
+
+TEST_F(GorlanPlayerDisplayTest, TheBiteRidesOnTheVictimOnlyWhileTheVampireIsInTheMaze) {
+  WalledMaze maze(MAZE_ROOM_VESSIK, 2);
+  SeatPlayers(maze);
+  GorlanState& state = maze.state;
+  state.SetStage(MAZE_GS_PLAY_START);
+  GorlanDisplay& display = Build(maze);
+  display.StepPieces();
+  const gexProp& bite = display.PlayerDisplay(0)->VampireProp();
+  display.ShowVampireVictim(0, true);
+  EXPECT_FALSE(bite.IsVisible()) << "no vampire yet";
+  state.SetPlayerPower(1, MAZE_POWER_VAMPIRE);
+  display.ShowVampireVictim(0, true);
+  EXPECT_TRUE(bite.IsVisible());
+  EXPECT_FALSE(display.PlayerDisplay(1)->VampireProp().IsVisible()) << "the vampire is not bitten";
+  state.SetPlayerPosition(0, state.CellToScreen(5, 4));
+  display.StepPieces();
+  EXPECT_EQ(bite.GetOriginX(), state.GetPlayerDrawPosition(0).x) << "it follows the piece";
+  state.SetPlayerFinished(1, true);
+  display.StepPieces();
+  EXPECT_FALSE(bite.IsVisible()) << "the vampire left the maze";
+}
+
+TEST_F(GorlanPlayerDisplayTest, AThrownWeaponFollowsItsPointUntilItLands) {
+  WalledMaze maze(MAZE_ROOM_VESSIK, 2);
+  SeatPlayers(maze);
+  GorlanState& state = maze.state;
+  GorlanDisplay& display = Build(maze);
+  const gexActor& weapon = display.PlayerDisplay(1)->Weapon();
+  state.SetPlayerProjectileDirection(1, MAZE_DIR_LEFT);
+  state.SetPlayerProjectile(1, {300, 250});
+  display.MoveProjectile(1);
+  EXPECT_TRUE(weapon.IsVisible());
+  const int32_t x = weapon.GetOriginX();
+  state.SetPlayerProjectile(1, {290, 250});
+  display.MoveProjectile(1);
+  EXPECT_EQ(weapon.GetOriginX(), x - 10);
+  EXPECT_FALSE(display.PlayerDisplay(0)->Weapon().IsVisible()) << "only the thrower's";
+  display.HideProjectile(1);
+  EXPECT_FALSE(weapon.IsVisible());
 }
 
 }  // namespace
