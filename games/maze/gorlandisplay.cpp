@@ -27,11 +27,12 @@ constexpr int32_t kDarkPicture = 3602050;
 constexpr int32_t kWavePicture = 3602257;
 constexpr int32_t kSolutionPicture = 3602106;
 constexpr int32_t kFont = 72;
-// New Game stands on the cover under the game's name; the solution button in the banner's corner;
-// Vessik's round number on the middle plate.
+// New Game stands on the cover under the game's name; the solution button in the banner beside the
+// second seat's name and marker, clear of its face; Vessik's round number on the middle plate.
 constexpr int32_t kButtonX = 335, kButtonY = 400;
-constexpr int32_t kSolutionX = 20, kSolutionY = 44;
+constexpr int32_t kSolutionX = 160, kSolutionY = 44;
 constexpr int32_t kRoundX = 335, kRoundY = 50;
+constexpr int32_t kLoneRoundX = 152, kLoneRoundY = 27;
 constexpr int32_t kButtonPriority = kCoverPriority + 1000;
 constexpr int32_t kNewGamePicture = 3602040;
 constexpr int32_t kSolutionButtonPicture = 3602041;
@@ -40,7 +41,6 @@ constexpr int32_t kRoundPicture = 3602043;
 constexpr int32_t kEnterKey = 13;
 constexpr int32_t kPieceKOPicture = 3602020;
 constexpr int32_t kKOCels = 4;
-constexpr int32_t kFloatingLife = 90;
 
 class NoEventView : public gexView {
  public:
@@ -108,6 +108,11 @@ GorlanPoint ExitCell(const GorlanState& state, int32_t seat) {
 
 }  // namespace
 
+std::unique_ptr<gexText> GorlanDisplay::MakeHeadUpText(int32_t width, int32_t height, int32_t x,
+                                                       int32_t y, int32_t alignment) {
+  return MakeText(width, height, x, y, alignment);
+}
+
 GorlanDisplay::GorlanDisplay(GorlanState& state) : state_(state) {
   state_.SetPaused(false);
   if (gorlanRoom) gorlanRoom->SetPicture(state_.GetBackgroundView());
@@ -130,16 +135,7 @@ void GorlanDisplay::CreateViews() {
   for (auto& view : objects_) view = MakeView(state_.GetObjectDefaultView(), kWallPriority);
   goalTime_ = MakeText(200, 20, 0, 13, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
   elapsedTime_ = MakeText(200, 20, 300, 13, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
-  bonus_ = MakeText(150, 20, 325, 25, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
-  for (int32_t p = 0; p < MAZE_MAX_PLAYERS; ++p) {
-    const int32_t align = TEXT_ALIGN_MIDDLE | (p == 0 ? TEXT_ALIGN_RIGHT : TEXT_ALIGN_LEFT);
-    names_[p] = MakeText(130, 24, 0, 0, align);
-    scores_[p] = MakeText(130, 24, 0, 0, align);
-  }
-  for (FloatingScore& score : floating_) {
-    score.text = MakeText(60, 20, 0, 0, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
-    score.text->SetPriority(kCountdownPriority);
-  }
+  CreatePlayerViews();
   newGame_ = MakeButton(kNewGamePicture, MAZE_BUTTON_NEXT);
   newGame_->SetHotKey(char(kEnterKey));
   solution_ = MakeButton(kSolutionButtonPicture, MAZE_BUTTON_SOLUTION);
@@ -164,8 +160,10 @@ void GorlanDisplay::UpdateButtons() {
   const bool racing = stage == MAZE_GS_PLAY_START || stage == MAZE_GS_PLAY;
   SetShown(*solution_, !vessik && racing && !state_.IsSolutionShown());
   if (vessik && !between) {
-    Place(*round_, kRoundPicture, std::clamp(state_.GetRound() - 1, 0, 2), kRoundX, kRoundY,
-          kButtonPriority);
+    // Alone, the round goal fills the middle plate and the second seat's plate stands empty.
+    const bool alone = state_.GetNumPlayersInGame() == 1;
+    Place(*round_, kRoundPicture, std::clamp(state_.GetRound() - 1, 0, 2),
+          alone ? kLoneRoundX : kRoundX, alone ? kLoneRoundY : kRoundY, kButtonPriority);
   } else {
     round_->Hide();
   }
@@ -335,7 +333,9 @@ void GorlanDisplay::Refresh() {
   cover_->SetView(state_.GetBoardUnderlayView());
   UpdatePauseView();
   UpdateTimeTexts();
+  ShowPlayerDisplays();
   UpdateScores();
+  UpdateWhoseWinning();
   UpdateCover();
   UpdateButtons();
   DrawMaze();
@@ -411,29 +411,6 @@ void GorlanDisplay::HideClocks() {
   elapsedTime_->Hide();
 }
 
-void GorlanDisplay::UpdateScores() {
-  const bool vessik = state_.GetGameType() == MAZE_GT_REGULAR;
-  for (int32_t p = 0; p < MAZE_MAX_PLAYERS; ++p) {
-    names_[p]->Hide();
-    scores_[p]->Hide();
-    if (p >= state_.GetNumPlayersInGame()) continue;
-    const int32_t x = vessik ? 520 - 370 * p : 528 - 414 * p;
-    names_[p]->MoveTo(x, vessik ? 9 : 13);
-    names_[p]->SetTextToFit(state_.Host().GetPlayerName(p).c_str());
-    names_[p]->Show();
-    if (!vessik) continue;
-    scores_[p]->MoveTo(x, 33);
-    scores_[p]->SetText(std::to_string(state_.GetPlayerScore(p)).c_str());
-    scores_[p]->Show();
-  }
-  if (vessik) {
-    bonus_->SetText(std::to_string(state_.GetRoundBonus()).c_str());
-    bonus_->Show();
-  } else {
-    bonus_->Hide();
-  }
-}
-
 // --- Exits and solution ---
 
 void GorlanDisplay::ShowExitOpen() {
@@ -454,7 +431,7 @@ void GorlanDisplay::ShowExitOpen() {
       y = state_.GetGridTop() + exit.y * size + 9;
     }
     if (exit.x != 0) x += vessik ? 20 : 12;
-    Place(*exitMarkers_[p], picture, 0, x, y, kMarkerPriority + p);
+    Place(*exitMarkers_[p], picture, markerFrames_[p], x, y, kMarkerPriority + p);
   }
 }
 
@@ -495,6 +472,7 @@ void GorlanDisplay::ShowPiece(int32_t seat) {
 
 void GorlanDisplay::StepPieces() {
   for (int32_t seat = 0; seat < MAZE_MAX_PLAYERS; ++seat) ShowPiece(seat);
+  for (int32_t seat = 0; seat < MAZE_MAX_PLAYERS; ++seat) UpdateVampireBite(seat);
 }
 
 void GorlanDisplay::UpdateMonster(int32_t which) {
@@ -520,39 +498,6 @@ void GorlanDisplay::UpdateMonster(int32_t which) {
 void GorlanDisplay::HideMonster(int32_t which) {
   if (which >= 0 && which < MAZE_MAX_MONSTERS_IN_ROUND && monsters_[which])
     monsters_[which]->Hide();
-}
-
-// --- Floating scores ---
-
-void GorlanDisplay::ShowFloatingScore(int32_t player, int32_t points) {
-  for (FloatingScore& score : floating_) {
-    if (score.text->IsVisible()) continue;
-    const GorlanPoint at = state_.GetPlayerDrawPosition(player);
-    char line[16];
-    std::snprintf(line, sizeof line, "%c%d", points >= 1 ? '+' : '-',
-                  points < 0 ? -points : points);
-    score.text->SetText(line);
-    score.life = kFloatingLife;
-    score.subPixelY = 6 * (at.y - 10);
-    score.text->MoveTo(at.x - 10, at.y - 10);
-    score.text->Show();
-    return;
-  }
-}
-
-void GorlanDisplay::MoveFloatingScores() {
-  for (FloatingScore& score : floating_) {
-    if (!score.text->IsVisible()) continue;
-    --score.life;
-    --score.subPixelY;
-    score.text->MoveTo(score.text->GetX(), score.subPixelY / 6);
-    if (score.life < 0) score.text->Hide();
-  }
-}
-
-void GorlanDisplay::ResetFloatingScores() {
-  for (FloatingScore& score : floating_)
-    if (score.text) score.text->Hide();
 }
 
 // --- Water ---
@@ -656,6 +601,7 @@ void GorlanDisplay::StopKO(int32_t who, bool monster) {
 void GorlanDisplay::AnimatePieces() {
   for (KODisplay& ko : ko_)
     if (ko.who >= 0) ko.view->SetCel((ko.view->GetCel() + 1) % kKOCels);
+  UpdateExitMarkers();
 }
 
 // Stars whose piece or monster came round are taken down.

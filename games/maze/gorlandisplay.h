@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "games/maze/gorlanplayerdisplay.h"
 #include "games/maze/model/gorlandisplayevents.h"
 #include "games/maze/model/gorlanstate.h"
 #include "gexlib/gexbutton.h"
@@ -50,11 +51,7 @@ class GorlanDisplay : public GorlanDisplayEvents {
   void ShowPiece(int32_t seat) override;
   void UpdateMonster(int32_t which) override;
   void HideMonster(int32_t which) override;
-  void ShowFloatingScore(int32_t player, int32_t points) override;
-  void UpdateScores() override;
-  void UpdatePlaques() override { UpdateScores(); }
   void StepPieces() override;
-  void MoveFloatingScores() override;
   void AnimateWater() override;
   void StartKODisplay(int32_t seat) override { StartKO(seat, false); }
   void EndKODisplay(int32_t seat) override { StopKO(seat, false); }
@@ -72,6 +69,31 @@ class GorlanDisplay : public GorlanDisplayEvents {
   const gexView* DarkView(int32_t index) const;
   // The knock-out stars shown, of the four the screen keeps.
   int32_t ShownKODisplays() const;
+  // --- The seats: faces, plates, head-up texts, status icons, exit markers, weapons, bites ---
+  void ShowFloatingScore(int32_t player, int32_t points) override;
+  void MoveFloatingScores() override;
+  void UpdateScores() override;
+  void UpdatePlaques() override;
+  void ShowRoundBonus() override { UpdateCurrentBonusText(); }
+  void FlyIndicator(int32_t player, int32_t slot, int32_t kind) override;
+  void UpdateIndicators() override;
+  void MoveProjectile(int32_t player) override;
+  void HideProjectile(int32_t player) override;
+  void ShowVampireVictim(int32_t victim, bool on) override;
+  GorlanPoint GetSeatPosition(int32_t seat) override;
+  void ShowMeeting() override { UpdateWhoseWinning(); }
+  // Every 15 ticks of play: the exit markers take their next frame.
+  void UpdateExitMarkers();
+  void UpdateWhoseWinning();
+  GorlanPlayerDisplay* PlayerDisplay(int32_t seat) const;
+  const GorlanMonsterPlaque& MonsterPlaque() const { return *monsterPlaque_; }
+  const GorlanFloatingScore& FloatingScore(int32_t i) const { return *floating_[i]; }
+  const gexText& WhoseWinningText() const { return *whoseWinning_; }
+  const gexText& RoundGoalText() const { return *roundGoal_; }
+  const gexText& BonusText(int32_t seat) const { return *bonusTexts_[seat]; }
+  const gexText& GoalTimeText() const { return *goalTime_; }
+  const gexView& ExitMarker(int32_t seat) const { return *exitMarkers_[seat]; }
+
   // The items drawn in the maze.
   int32_t ShownObjects() const;
   // Grid points and dark cells the present maze uses of the arrays.
@@ -86,6 +108,14 @@ class GorlanDisplay : public GorlanDisplayEvents {
   void UpdateCover();
   void UpdateButtons();
   void UpdateTimeTexts();
+  void CreatePlayerViews();
+  // A hidden head-up text of the frame's texts, in the screen's label font.
+  static std::unique_ptr<gexText> MakeHeadUpText(int32_t width, int32_t height, int32_t x,
+                                                 int32_t y, int32_t alignment);
+  void CreatePlayerDisplays();
+  void ShowPlayerDisplays();
+  void UpdateCurrentBonusText();
+  void UpdateVampireBite(int32_t victim);
   void StartKO(int32_t who, bool monster);
   void StopKO(int32_t who, bool monster);
   void ShowWaves();
@@ -110,10 +140,11 @@ class GorlanDisplay : public GorlanDisplayEvents {
     bool monster = false;
   };
   std::array<KODisplay, GORLAN_KO_DISPLAYS> ko_;
-  struct FloatingScore {
-    std::unique_ptr<gexText> text;
-    int32_t life = 0;
-    int32_t subPixelY = 0;
-  };
-  std::array<FloatingScore, GORLAN_FLOATING_SCORES> floating_;
+  // The seats' views and the head-up texts beside them.
+  std::array<std::unique_ptr<GorlanPlayerDisplay>, MAZE_MAX_PLAYERS> playerDisplays_;
+  std::unique_ptr<GorlanMonsterPlaque> monsterPlaque_;
+  std::array<std::unique_ptr<GorlanFloatingScore>, GORLAN_FLOATING_SCORES> floating_;
+  std::array<std::unique_ptr<gexText>, MAZE_MAX_PLAYERS> bonusTexts_;
+  std::unique_ptr<gexText> whoseWinning_, currentBonusLabel_, roundGoalLabel_, roundGoal_;
+  std::array<int32_t, MAZE_MAX_PLAYERS> markerFrames_{};
 };

@@ -26,5 +26,12 @@ struct MazePicture {
 std::vector<MazePicture> BoardPictures();
 std::vector<MazePicture> ScreenPictures();
 std::vector<MazePicture> FigurePictures();
+std::vector<MazePicture> PlayerPictures();
+
+// A disc outlined in the figures' ink.
+void Disc(cairo_t* cr, double x, double y, double r, style::Rgb fill, double line = 1.2);
+// An item's token drawn about (cx, cy) with radius r, in the cel of its idle run; also the symbol
+// of the item's status icon.
+void ItemSymbol(cairo_t* cr, int32_t code, double cx, double cy, double r, int cel);
 
 }  // namespace mazeart

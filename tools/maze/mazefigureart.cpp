@@ -21,12 +21,6 @@ constexpr Rgb kGorlanColours[kGorlanColourCount] = {{0xE2, 0x3D, 0x3A},
                                                     {0x9B, 0x5B, 0xD8},
                                                     {0xF4, 0xD0, 0x3F}};
 
-void Disc(cairo_t* cr, double x, double y, double r, Rgb fill, double line = 1.2) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, r, 0, kTau);
-  canvas::FillAndLine(cr, fill, kOutline, line);
-}
-
 void Oval(cairo_t* cr, double x, double y, double rx, double ry, Rgb fill, double line = 1.2) {
   canvas::EllipsePath(cr, x, y, rx, ry);
   canvas::FillAndLine(cr, fill, kOutline, line);
@@ -278,6 +272,14 @@ void Monster(cairo_t* cr, Kind kind, double cx, double feetY, int facing, int ce
 }
 
 // The items' symbols, drawn on a soft round token; what the item does reads from its shape.
+}  // namespace
+
+void Disc(cairo_t* cr, double x, double y, double r, Rgb fill, double line) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x, y, r, 0, kTau);
+  canvas::FillAndLine(cr, fill, kOutline, line);
+}
+
 void ItemSymbol(cairo_t* cr, int32_t code, double cx, double cy, double r, int cel) {
   const double pulse = 1 + 0.06 * std::sin(cel * kTau / 4);
   r *= pulse;
@@ -468,6 +470,8 @@ void ItemSymbol(cairo_t* cr, int32_t code, double cx, double cy, double r, int c
       token(style::kPaperShade);
   }
 }
+
+namespace {
 
 void Darkness(cairo_t* cr, double s, int cel) {
   // Cel 6: a player stands here (lit); 2 to 10: light from a near player's side; 0 and 1: dark.

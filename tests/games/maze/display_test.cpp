@@ -2,49 +2,11 @@
 // maze reaches, the darkness left alone by the border bands, and pause shown only in play.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "games/maze/gorlandisplay.h"
-#include "gexlib/gexplane.h"
-#include "gexlib/gexshell.h"
-#include "gexlib/platform/application.h"
-#include "gexlib/platform/null_application.h"
-#include "gexlib/platform/resman.h"
-#include "tests/games/maze/maze_fixture.h"
+#include "tests/games/maze/screen_fixture.h"
 
 namespace {
 
-class GorlanDisplayTest : public testing::Test {
- protected:
-  void SetUp() override {
-    previousApp_ = pApp;
-    pApp = &app_;
-    app_.poResourceManager = new ResourceManager(nullptr);
-    shell_ = std::make_unique<gexShell>(800, 600);
-    shell_->pMainPlane = new gexPlane(false, nullptr, 800, 600);
-    shell_->pMainPlane->Show();
-  }
-
-  void TearDown() override {
-    display_.reset();
-    shell_->pMainPlane->Clear();
-    shell_.reset();
-    delete app_.poResourceManager;
-    app_.poResourceManager = nullptr;
-    pApp = previousApp_;
-  }
-
-  GorlanDisplay& Build(WalledMaze& maze) {
-    display_ = std::make_unique<GorlanDisplay>(maze.state);
-    display_->CreateViews();
-    return *display_;
-  }
-
-  NullApplication app_;
-  VApplication* previousApp_ = nullptr;
-  std::unique_ptr<gexShell> shell_;
-  std::unique_ptr<GorlanDisplay> display_;
-};
+using GorlanDisplayTest = GorlanScreenTest;
 
 TEST_F(GorlanDisplayTest, MazesUseTheGridArraysOnlyAsFarAsTheyReach) {
   struct Case {

@@ -1,0 +1,60 @@
+// The maze screen on the engine without a room: a main plane, and on request the program's
+// pictures and fonts, so that views keep only the cels their pictures have.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "games/maze/gorlandisplay.h"
+#include "gexlib/gexplane.h"
+#include "gexlib/gexshell.h"
+#include "gexlib/platform/application.h"
+#include "gexlib/platform/null_application.h"
+#include "gexlib/platform/resman.h"
+#include "tests/games/maze/maze_fixture.h"
+
+class GorlanScreenTest : public testing::Test {
+ protected:
+  virtual bool UsesProgramData() const { return false; }
+
+  void SetUp() override {
+    previousApp_ = pApp;
+    pApp = &app_;
+    if (UsesProgramData()) {
+      AddArchiveFolder((std::string(VARARU_GAME_DIR) + "/").c_str());
+      AddArchiveName("vararu.pod");
+      AddArchiveName("fonts.prf");
+    }
+    app_.poResourceManager = new ResourceManager(nullptr);
+    if (UsesProgramData()) app_.poResourceManager->OpenArchives();
+    shell_ = std::make_unique<gexShell>(800, 600);
+    shell_->pMainPlane = new gexPlane(false, nullptr, 800, 600);
+    shell_->pMainPlane->Show();
+  }
+
+  void TearDown() override {
+    display_.reset();
+    shell_->pMainPlane->Clear();
+    shell_.reset();
+    delete app_.poResourceManager;
+    app_.poResourceManager = nullptr;
+    if (UsesProgramData()) {
+      ClearArchiveFolders();
+      ClearArchiveNames();
+    }
+    pApp = previousApp_;
+  }
+
+  GorlanDisplay& Build(WalledMaze& maze) {
+    display_ = std::make_unique<GorlanDisplay>(maze.state);
+    display_->CreateViews();
+    return *display_;
+  }
+
+  NullApplication app_;
+  VApplication* previousApp_ = nullptr;
+  std::unique_ptr<gexShell> shell_;
+  std::unique_ptr<GorlanDisplay> display_;
+};
