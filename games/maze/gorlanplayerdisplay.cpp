@@ -209,8 +209,8 @@ void GorlanPlayerDisplay::Show(int32_t framePriority) {
   } else {
     badge_->Hide();
     portrait_->Hide();
-    Place(*marker_, 3602154 - 4 * seat_ + colour - (colour != 0 ? 1 : 0), marker_->GetCel(),
-          {650 - 530 * seat_, 55}, framePriority + 1);
+    Place(*marker_, state_.GetExitMarkerView(seat_), marker_->GetCel(), {650 - 530 * seat_, 55},
+          framePriority + 1);
   }
   if (haunted && seat_ == 1)
     Place(*topOrnament_, kTopOrnament, 0, layout.topOrnament, facePriority - 5);
