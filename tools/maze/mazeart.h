@@ -26,5 +26,6 @@ struct MazePicture {
 std::vector<MazePicture> BoardPictures();
 std::vector<MazePicture> ScreenPictures();
 std::vector<MazePicture> FigurePictures();
+std::vector<MazePicture> OverlayPictures();
 
 }  // namespace mazeart
