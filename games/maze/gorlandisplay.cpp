@@ -314,9 +314,11 @@ void GorlanDisplay::Refresh() {
   UpdateButtons();
   DrawMaze();
   ShowExitOpen();
-  if (state_.IsSolutionShown())
+  if (state_.IsSolutionShown()) {
     for (int32_t step = 0; step < state_.GetSolutionPathLength(); ++step)
       ShowSolutionStep(step, state_.GetSolutionPathLength());
+    PaintWaysToSolution();
+  }
   for (int32_t which = 0; which < MAZE_MAX_MONSTERS_IN_ROUND; ++which) UpdateMonster(which);
   StepPieces();
 }
@@ -435,7 +437,10 @@ void GorlanDisplay::ShowExitOpen() {
 }
 
 void GorlanDisplay::ShowSolutionStep(int32_t step, int32_t /*length*/) {
-  const GorlanPoint cell = state_.GetSolutionPathCell(step);
+  PaintSolutionCell(state_.GetSolutionPathCell(step));
+}
+
+void GorlanDisplay::PaintSolutionCell(GorlanPoint cell) {
   if (cell.x < 0 || cell.y < 0 || cell.x >= state_.GetMazeGridWidth() ||
       cell.y >= state_.GetMazeGridHeight())
     return;

@@ -139,6 +139,8 @@ class GorlanDisplay : public GorlanDisplayEvents {
   void MarkHintFloor(int32_t x, int32_t y, gexView& floor);
   void HideHintPath(int32_t player, int32_t from);
   int32_t PieceKOPicture(int32_t seat) const;
+  void PaintSolutionCell(GorlanPoint cell);
+  void PaintWaysToSolution();
 
   GorlanState& state_;
   std::unique_ptr<gexView> frame_, cover_, pause_, countdown_, exitDoor_;

@@ -33,6 +33,7 @@ constexpr int32_t kNoRoomBelow = 1600;
 constexpr int32_t kUnderTile = 45;
 constexpr int32_t kOverWallOfCell = 75;
 constexpr int32_t kFlightTicksPerCel = 15;
+constexpr int32_t kLongestWayToSolution = 50;
 
 int32_t Chebyshev(GorlanPoint a, GorlanPoint b) {
   return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
@@ -431,6 +432,21 @@ int32_t GorlanDisplay::ShownHintSquares(int32_t player) const {
   if (state_.GetMazeTheme() == MAZE_MT_GREEK) return int32_t(hintMarks_[player].size());
   return int32_t(std::count_if(hints_[player].begin(), hints_[player].end(),
                                [](const auto& view) { return view->IsVisible(); }));
+}
+
+// --- Gorlan's solution ---
+
+// Once the race is over, each player who did not win sees the way from where he stands to the
+// solution.
+void GorlanDisplay::PaintWaysToSolution() {
+  GorlanPoint way[kLongestWayToSolution];
+  for (int32_t p = 0; p < state_.GetNumPlayersInGame() && p < MAZE_MAX_PLAYERS; ++p) {
+    if (state_.GetStage() >= MAZE_GS_MAZE_DONE && p == state_.GetFirstFinisher()) continue;
+    if (!IsInGrid(state_.GetPlayerCellCoords(p))) continue;
+    const int32_t length = state_.FindPathInMaze(way, kLongestWayToSolution, MAZE_FP_PLAYER1 + p,
+                                                 MAZE_FP_SOLUTION_PATH, nullptr);
+    for (int32_t i = 0; i < length; ++i) PaintSolutionCell(way[i]);
+  }
 }
 
 // --- Knock-outs ---

@@ -228,4 +228,40 @@ TEST_F(GorlanOverlaysTest, TheOracleShowsTheWayAndTakesItBack) {
   }
 }
 
+TEST_F(GorlanOverlaysTest, GorlanShowsTheLosersTheWayToTheSolution) {
+  struct Case {
+    const char* name;
+    int32_t winner;
+    bool painted;
+  };
+  const Case cases[] = {
+      {"the other player won", 1, true},
+      {"the player won himself", 0, false},
+  };
+  for (const Case& c : cases) {
+    WalledMaze maze(MAZE_ROOM_GORLAN, 2);
+    GorlanState& state = maze.state;
+    const int32_t last = state.GetMazeGridWidth() - 1;
+    maze.MakeGate(0, 2);
+    maze.MakeGate(last, 2);
+    maze.Corridor(0, 2, last, 2);
+    maze.Corridor(5, 2, 5, 5);
+    state.FindSolutionPath(nullptr);
+    maze.PutPlayer(0, 5, 5);
+    maze.PutPlayer(1, last, 2);
+    state.SetFirstFinisher(c.winner);
+    state.SetStage(5);
+    state.SetSolutionShown(true);
+    GorlanDisplay& display = Build(state);
+    display.Refresh();
+    const auto painted = [&](int32_t x, int32_t y) {
+      const gexView& floor = *display.FloorView(x + y * (last + 2));
+      return floor.IsVisible() && floor.GetView() == 3602106;
+    };
+    EXPECT_TRUE(painted(3, 2)) << c.name << ": the solution";
+    for (int32_t y = 3; y <= 5; ++y) EXPECT_EQ(painted(5, y), c.painted) << c.name << ", row " << y;
+    EXPECT_FALSE(painted(6, 5)) << c.name;
+  }
+}
+
 }  // namespace
