@@ -479,6 +479,7 @@ void GorlanDisplay::ShowPiece(int32_t seat) {
 
 void GorlanDisplay::StepPieces() {
   for (int32_t seat = 0; seat < MAZE_MAX_PLAYERS; ++seat) ShowPiece(seat);
+  FollowHintPaths();
 }
 
 // --- Floating scores ---

@@ -134,6 +134,7 @@ class GorlanDisplay : public GorlanDisplayEvents {
   int32_t TileUnder(GorlanPoint cell) const;
   int32_t FlightCel(int32_t seat, int32_t cel);
   void UpdateHintPaths();
+  void FollowHintPaths();
   bool HasHintTime(int32_t p) const;
   bool IsHintFloor(int32_t x, int32_t y) const;
   void MarkHintFloor(int32_t x, int32_t y, gexView& floor);
@@ -160,9 +161,11 @@ class GorlanDisplay : public GorlanDisplayEvents {
   std::array<std::unique_ptr<gexView>, MAZE_MAX_MONSTERS_IN_ROUND> potions_;
   std::array<std::array<std::unique_ptr<gexView>, MAZE_MAX_HINTPATH_SQUARES>, MAZE_MAX_PLAYERS>
       hints_;
-  // The cells whose hints are shown, per player; the cell each monster was last drawn in.
+  // The cells whose hints are shown, per player; the cell each piece and monster was last
+  // drawn in.
   std::array<std::vector<GorlanPoint>, MAZE_MAX_PLAYERS> hintMarks_;
   std::array<GorlanPoint, MAZE_MAX_MONSTERS_IN_ROUND> monsterCells_;
+  std::array<GorlanPoint, MAZE_MAX_PLAYERS> pieceCells_;
   bool darknessShown_ = false;
   // A take-off or landing: its first tick and its cels from first to last.
   struct Flight {

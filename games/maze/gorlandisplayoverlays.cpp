@@ -375,6 +375,18 @@ void GorlanDisplay::UpdateAfterMove() {
   ShowHintPaths();
 }
 
+// A piece that entered another cell while its Oracle runs finds its way anew from there.
+void GorlanDisplay::FollowHintPaths() {
+  bool moved = false;
+  for (int32_t p = 0; p < MAZE_MAX_PLAYERS; ++p) {
+    const GorlanPoint cell = state_.GetPlayerCellCoords(p);
+    if (cell == pieceCells_[p]) continue;
+    pieceCells_[p] = cell;
+    moved = moved || (p < state_.GetNumPlayersInGame() && HasHintTime(p));
+  }
+  if (moved) UpdateAfterMove();
+}
+
 bool GorlanDisplay::HasHintTime(int32_t p) const {
   return state_.GetPlayerOracleTicks(p) > 0 && !state_.IsPlayerFlying(p) &&
          !state_.GetPlayerFellThroughTrapDoor(p);

@@ -217,6 +217,12 @@ TEST_F(GorlanOverlaysTest, TheOracleShowsTheWayAndTakesItBack) {
       display.DrawMaze();
       EXPECT_EQ(floor.GetView(), 3602206) << c.name << ": a redrawn maze keeps the marks";
     }
+    if (c.item) {
+      maze.PutPlayer(0, 2, 0);
+      display.StepPieces();
+      EXPECT_EQ(state.GetHintPathSquare(0, 0).x, c.squares.front().x + 1)
+          << c.name << ": the way follows the piece";
+    }
     // The Oracle's time runs out.
     state.SetPlayerOracleTicks(0, 0);
     state.ClearHintPath(0);
