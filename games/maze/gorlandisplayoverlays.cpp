@@ -378,11 +378,11 @@ void GorlanDisplay::UpdateAfterMove() {
 // A piece that entered another cell while its Oracle runs finds its way anew from there.
 void GorlanDisplay::FollowHintPaths() {
   bool moved = false;
-  for (int32_t p = 0; p < MAZE_MAX_PLAYERS; ++p) {
+  for (int32_t p = 0; p < state_.GetNumPlayersInGame() && p < MAZE_MAX_PLAYERS; ++p) {
     const GorlanPoint cell = state_.GetPlayerCellCoords(p);
     if (cell == pieceCells_[p]) continue;
     pieceCells_[p] = cell;
-    moved = moved || (p < state_.GetNumPlayersInGame() && HasHintTime(p));
+    moved = moved || HasHintTime(p);
   }
   if (moved) UpdateAfterMove();
 }
@@ -483,7 +483,8 @@ int32_t GorlanDisplay::PieceKOPicture(int32_t seat) const {
 }
 
 void GorlanDisplay::StartKO(int32_t who, bool monster) {
-  const int32_t limit = monster ? MAZE_MAX_MONSTERS_IN_ROUND : MAZE_MAX_PLAYERS;
+  const int32_t limit = monster ? MAZE_MAX_MONSTERS_IN_ROUND
+                                : std::min(state_.GetNumPlayersInGame(), MAZE_MAX_PLAYERS);
   if (who < 0 || who >= limit) return;
   for (const auto& ko : ko_)
     if (ko->GetWho() == who && ko->IsMonster() == monster) return;
