@@ -88,7 +88,8 @@ class GorlanDisplay : public GorlanDisplayEvents {
   // The draw priority of a piece (forPiece) or a monster among the walls around it.
   int32_t GetMonsterPriority(int32_t index, bool forPiece) const;
   void CleanUpKODisplays();
-  // The cells where ambient life shows, in row order.
+  // The cells where water waves and ambient life show, in row order.
+  std::vector<GorlanPoint> WaveCellsShown() const;
   std::vector<GorlanPoint> AmbientCellsShown() const;
   // Hint squares shown for the player: marked floors (Greek) or arrows (Haunted).
   int32_t ShownHintSquares(int32_t player) const;
@@ -129,7 +130,10 @@ class GorlanDisplay : public GorlanDisplayEvents {
   bool IsInGrid(GorlanPoint cell) const;
   int32_t GridIndex(int32_t x, int32_t y) const;
   bool IsPlayerNear(GorlanPoint cell) const;
-  GorlanPoint AmbientCell(const gexView& view) const;
+  // The cell a view of the maze stands in, by its position.
+  GorlanPoint CellOf(const gexView& view) const;
+  template <std::size_t N>
+  std::vector<GorlanPoint> CellsShown(const std::array<std::unique_ptr<gexView>, N>& views) const;
   int32_t ShownAmbientViews() const;
   int32_t TileUnder(GorlanPoint cell) const;
   int32_t FlightCel(int32_t seat, int32_t cel);

@@ -109,19 +109,29 @@ bool GorlanDisplay::IsPlayerNear(GorlanPoint cell) const {
   return false;
 }
 
-GorlanPoint GorlanDisplay::AmbientCell(const gexView& view) const {
+GorlanPoint GorlanDisplay::CellOf(const gexView& view) const {
   const int32_t size = state_.GetCellSize();
   return {(view.GetOriginX() - state_.GetGridLeft()) / size,
           (view.GetOriginY() - state_.GetGridTop()) / size};
 }
 
-std::vector<GorlanPoint> GorlanDisplay::AmbientCellsShown() const {
+template <std::size_t N>
+std::vector<GorlanPoint> GorlanDisplay::CellsShown(
+    const std::array<std::unique_ptr<gexView>, N>& views) const {
   std::vector<GorlanPoint> cells;
-  for (const auto& view : ambient_)
-    if (view->IsVisible()) cells.push_back(AmbientCell(*view));
+  for (const auto& view : views)
+    if (view->IsVisible()) cells.push_back(CellOf(*view));
   std::sort(cells.begin(), cells.end(),
             [](GorlanPoint a, GorlanPoint b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
   return cells;
+}
+
+std::vector<GorlanPoint> GorlanDisplay::AmbientCellsShown() const {
+  return CellsShown(ambient_);
+}
+
+std::vector<GorlanPoint> GorlanDisplay::WaveCellsShown() const {
+  return CellsShown(waves_);
 }
 
 int32_t GorlanDisplay::ShownAmbientViews() const {
@@ -141,7 +151,7 @@ void GorlanDisplay::UpdateAmbientAnimations() {
   const int32_t allowed = std::min(dark / kDarkCellsPerAmbient + 1, GORLAN_AMBIENT_VIEWS);
   for (auto& view : ambient_) {
     if (!view->IsVisible()) continue;
-    if (IsPlayerNear(AmbientCell(*view)) || view->GetCel() >= view->GetLastCel()) {
+    if (IsPlayerNear(CellOf(*view)) || view->GetCel() >= view->GetLastCel()) {
       view->Hide();
     } else {
       view->SetCel(view->GetCel() + 1);

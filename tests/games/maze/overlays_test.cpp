@@ -270,4 +270,22 @@ TEST_F(GorlanOverlaysTest, GorlanShowsTheLosersTheWayToTheSolution) {
   }
 }
 
+TEST_F(GorlanOverlaysTest, AGreekMazeWavesOnItsFirstWaterCellsOnly) {
+  WalledMaze maze(MAZE_ROOM_VESSIK, 1);
+  GorlanState& state = maze.state;
+  const int32_t width = state.GetMazeGridWidth();
+  for (int32_t y = 0; y < state.GetMazeGridHeight(); ++y)
+    for (int32_t x = 0; x < width; ++x) state.GetCell(x, y)->object.water = 1;
+  state.SetStage(MAZE_GS_PLAY_START);
+  GorlanDisplay& display = Build(state);
+  display.StartMaze();
+  const std::vector<GorlanPoint> waves = display.WaveCellsShown();
+  ASSERT_EQ(int32_t(waves.size()), GORLAN_WAVE_VIEWS);
+  for (int32_t i = 0; i < GORLAN_WAVE_VIEWS; ++i)
+    EXPECT_EQ(waves[i], GorlanPoint({i % width, i / width})) << "wave " << i;
+  state.SetMazeTheme(MAZE_MT_HAUNTED);
+  display.StartMaze();
+  EXPECT_TRUE(display.WaveCellsShown().empty()) << "no waves in the Haunted theme";
+}
+
 }  // namespace
