@@ -214,7 +214,7 @@ void GorlanDisplay::DrawGridPoint(int32_t x, int32_t y) {
   if (floorCel >= 0) {
     const int32_t picture = state_.GetFloorView(x, y);
     if (picture > 0) Place(floor, picture, floorCel, cx, cy, kFloorPriority + 2 * index);
-    MarkHintFloor(x, y, floor);
+    MarkHintFloor(x, y);
   }
   if (x == 0 && y < height) {
     const GorlanCell* cell = state_.GetCell(x, y);
@@ -313,6 +313,7 @@ void GorlanDisplay::Refresh() {
   UpdateCover();
   UpdateButtons();
   DrawMaze();
+  ShowHintPaths();
   ShowExitOpen();
   if (state_.IsSolutionShown()) {
     for (int32_t step = 0; step < state_.GetSolutionPathLength(); ++step)
@@ -325,6 +326,7 @@ void GorlanDisplay::Refresh() {
 
 void GorlanDisplay::Reset() {
   ResetFloatingScores();
+  StopKODisplays();
   HideWaves();
   HideCountdown();
 }

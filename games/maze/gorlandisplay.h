@@ -88,6 +88,7 @@ class GorlanDisplay : public GorlanDisplayEvents {
   // The draw priority of a piece (forPiece) or a monster among the walls around it.
   int32_t GetMonsterPriority(int32_t index, bool forPiece) const;
   void CleanUpKODisplays();
+  void StopKODisplays();
   // The cells where water waves and ambient life show, in row order.
   std::vector<GorlanPoint> WaveCellsShown() const;
   std::vector<GorlanPoint> AmbientCellsShown() const;
@@ -141,7 +142,7 @@ class GorlanDisplay : public GorlanDisplayEvents {
   void FollowHintPaths();
   bool HasHintTime(int32_t p) const;
   bool IsHintFloor(int32_t x, int32_t y) const;
-  void MarkHintFloor(int32_t x, int32_t y, gexView& floor);
+  void MarkHintFloor(int32_t x, int32_t y);
   void HideHintPath(int32_t player, int32_t from);
   int32_t PieceKOPicture(int32_t seat) const;
   void PaintSolutionCell(GorlanPoint cell);

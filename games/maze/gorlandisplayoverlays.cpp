@@ -403,15 +403,20 @@ bool GorlanDisplay::HasHintTime(int32_t p) const {
 }
 
 bool GorlanDisplay::IsHintFloor(int32_t x, int32_t y) const {
-  for (const auto& marks : hintMarks_)
-    if (std::find(marks.begin(), marks.end(), GorlanPoint{x, y}) != marks.end()) return true;
+  for (int32_t p = 0; p < state_.GetNumPlayersInGame() && p < MAZE_MAX_PLAYERS; ++p) {
+    const auto& marks = hintMarks_[p];
+    if (HasHintTime(p) && std::find(marks.begin(), marks.end(), GorlanPoint{x, y}) != marks.end())
+      return true;
+  }
   return false;
 }
 
-void GorlanDisplay::MarkHintFloor(int32_t x, int32_t y, gexView& floor) {
+void GorlanDisplay::MarkHintFloor(int32_t x, int32_t y) {
   if (state_.GetGameType() != MAZE_GT_REGULAR || state_.GetMazeTheme() != MAZE_MT_GREEK ||
-      !IsInGrid({x, y}) || !floor.IsVisible())
+      !IsInGrid({x, y}))
     return;
+  gexView& floor = *floors_[GridIndex(x, y)];
+  if (!floor.IsVisible()) return;
   const bool water = state_.IsCellWater(state_.GetCell(x, y));
   floor.SetView(IsHintFloor(x, y) ? (water ? kGreekHintWater : kGreekHintFloor)
                                   : state_.GetFloorView(x, y));
@@ -438,10 +443,8 @@ void GorlanDisplay::ShowHintPaths() {
     }
     HideHintPath(p, greek ? 0 : int32_t(hintMarks_[p].size()));
     if (!greek) continue;
-    for (const GorlanPoint& cell : old)
-      MarkHintFloor(cell.x, cell.y, *floors_[GridIndex(cell.x, cell.y)]);
-    for (const GorlanPoint& cell : hintMarks_[p])
-      MarkHintFloor(cell.x, cell.y, *floors_[GridIndex(cell.x, cell.y)]);
+    for (const GorlanPoint& cell : old) MarkHintFloor(cell.x, cell.y);
+    for (const GorlanPoint& cell : hintMarks_[p]) MarkHintFloor(cell.x, cell.y);
   }
 }
 
@@ -527,6 +530,11 @@ void GorlanDisplay::AnimatePieces() {
     const int32_t picture = PieceKOPicture(ko->GetWho());
     if (ko->GetView() != picture) ko->SetView(picture);
   }
+}
+
+void GorlanDisplay::StopKODisplays() {
+  for (auto& ko : ko_)
+    if (ko) ko->Stop();
 }
 
 // Animations whose piece or monster came round are taken down.

@@ -173,6 +173,8 @@ TEST_F(GorlanOverlaysTest, ADazedHauntedPieceLooksTheWayItIsPushed) {
     display.AnimatePieces();
     EXPECT_EQ(display.KODisplay(0)->GetView(), c.picture)
         << "gender " << c.gender << ", motion " << c.motion;
+    display.Reset();
+    EXPECT_EQ(display.ShownKODisplays(), 0) << "a new round starts without them";
   }
 }
 
@@ -183,12 +185,15 @@ TEST_F(GorlanOverlaysTest, TheOracleShowsTheWayAndTakesItBack) {
     bool item;
     std::vector<GorlanPoint> squares;
     int32_t arrowCel;
+    // The Oracle ends with the start of a new round, rather than by running out.
+    bool newRound;
   };
   const Case cases[] = {
       // Greek floors are marked from the player's own cell on; Haunted arrows start beyond it.
-      {"Greek, to the Item", MAZE_MT_GREEK, true, {{1, 0}, {2, 0}, {3, 0}}, 3},
-      {"Haunted, to the Item", MAZE_MT_HAUNTED, true, {{2, 0}, {3, 0}, {4, 0}}, 3},
-      {"Haunted, to the exit", MAZE_MT_HAUNTED, false, {{0, 0}}, 1},
+      {"Greek, to the Item", MAZE_MT_GREEK, true, {{1, 0}, {2, 0}, {3, 0}}, 3, false},
+      {"Haunted, to the Item", MAZE_MT_HAUNTED, true, {{2, 0}, {3, 0}, {4, 0}}, 3, false},
+      {"Haunted, to the exit", MAZE_MT_HAUNTED, false, {{0, 0}}, 1, true},
+      {"Greek, to the exit", MAZE_MT_GREEK, false, {{0, 0}}, 1, true},
   };
   for (const Case& c : cases) {
     WalledMaze maze(MAZE_ROOM_VESSIK, 1);
@@ -223,10 +228,13 @@ TEST_F(GorlanOverlaysTest, TheOracleShowsTheWayAndTakesItBack) {
       EXPECT_EQ(state.GetHintPathSquare(0, 0).x, c.squares.front().x + 1)
           << c.name << ": the way follows the piece";
     }
-    // The Oracle's time runs out.
     state.SetPlayerOracleTicks(0, 0);
-    state.ClearHintPath(0);
-    display.UpdateAfterMove();
+    if (c.newRound) {
+      display.Refresh();
+    } else {
+      state.ClearHintPath(0);
+      display.UpdateAfterMove();
+    }
     EXPECT_EQ(display.ShownHintSquares(0), 0) << c.name;
     if (c.theme == MAZE_MT_GREEK) {
       EXPECT_EQ(floor.GetView(), 3602205) << c.name;
