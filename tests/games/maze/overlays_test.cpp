@@ -296,4 +296,25 @@ TEST_F(GorlanOverlaysTest, AGreekMazeWavesOnItsFirstWaterCellsOnly) {
   EXPECT_TRUE(display.WaveCellsShown().empty()) << "no waves in the Haunted theme";
 }
 
+TEST_F(GorlanOverlaysTest, GorlanPaintsItsSolutionAndNothingElse) {
+  for (const int32_t skill : {1, 2, 3}) {
+    WalledMaze maze(MAZE_ROOM_GORLAN, 1, skill);
+    GorlanState& state = maze.state;
+    state.MazeGenerate(false);
+    state.SetStage(MAZE_GS_GAME_OVER);
+    state.SetSolutionShown(true);
+    GorlanDisplay& display = Build(state);
+    display.Refresh();
+    const int32_t width = state.GetMazeGridWidth();
+    int32_t painted = 0;
+    for (int32_t y = 0; y < state.GetMazeGridHeight(); ++y)
+      for (int32_t x = 0; x < width; ++x) {
+        const gexView& floor = *display.FloorView(x + y * (width + 1));
+        painted += floor.IsVisible() && floor.GetView() == 3602106 ? 1 : 0;
+      }
+    // The piece stands on the solution at the start gate: no way of its own is added.
+    EXPECT_EQ(painted, state.GetSolutionPathLength()) << "skill " << skill;
+  }
+}
+
 }  // namespace
