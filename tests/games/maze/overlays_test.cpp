@@ -317,4 +317,40 @@ TEST_F(GorlanOverlaysTest, GorlanPaintsItsSolutionAndNothingElse) {
   }
 }
 
+TEST_F(GorlanOverlaysTest, AFigureBetweenCellsPassesUnderTheWallsAhead) {
+  struct Case {
+    const char* name;
+    int32_t direction, dx, dy;
+    GorlanPoint drawnIn;
+  };
+  const Case cases[] = {
+      {"standing", MAZE_DIR_UNMOVING, 0, 0, {4, 3}},
+      {"right of its spot, going right", MAZE_DIR_RIGHT, 6, 0, {5, 3}},
+      {"right of its spot, going left", MAZE_DIR_LEFT, 6, 0, {5, 3}},
+      {"left of its spot, going left", MAZE_DIR_LEFT, -6, 0, {4, 3}},
+      {"below its spot, going down", MAZE_DIR_DOWN, 0, 6, {4, 4}},
+      {"below its spot, going right", MAZE_DIR_RIGHT, 0, 6, {4, 3}},
+  };
+  for (const Case& c : cases) {
+    WalledMaze maze(MAZE_ROOM_VESSIK, 1);
+    GorlanState& state = maze.state;
+    state.SetStage(MAZE_GS_PLAY_START);
+    maze.PutPlayer(0, 12, 8);
+    state.SetMonsterType(0, MAZE_I_MINOTAUR);
+    const GorlanPoint spot = state.GetMonsterScreenPoint(MAZE_I_MINOTAUR, 4, 3);
+    state.Record().monsters[0].position = {spot.x + c.dx, spot.y + c.dy};
+    state.Record().monsters[0].direction = c.direction;
+    GorlanDisplay& display = Build(state);
+    const int32_t gridPoint = c.drawnIn.x + c.drawnIn.y * (state.GetMazeGridWidth() + 1);
+    EXPECT_EQ(display.GetMonsterPriority(0, false), GORLAN_WALL_PRIORITY + 2 * gridPoint + 2)
+        << c.name;
+  }
+  WalledMaze maze(MAZE_ROOM_VESSIK, 1);
+  maze.PutPlayer(0, 2, 2);
+  maze.state.SetPlayerPower(0, MAZE_POWER_FLY);
+  maze.state.SetPlayerMotion(0, MAZE_DIR_RIGHT, true);
+  GorlanDisplay& display = Build(maze.state);
+  EXPECT_EQ(display.GetMonsterPriority(0, true), GORLAN_COVER_PRIORITY - 1) << "over every wall";
+}
+
 }  // namespace
