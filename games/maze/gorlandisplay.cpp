@@ -422,14 +422,12 @@ void GorlanDisplay::ShowExitOpen() {
   for (int32_t p = 0; p < state_.GetNumPlayersInGame(); ++p) {
     const GorlanPoint exit = ExitCell(state_, p);
     if (exit.y < 0) continue;
-    const int32_t colour = state_.GetPieceColor(p);
-    int32_t picture, x, y;
+    const int32_t picture = state_.GetExitMarkerView(p);
+    int32_t x, y;
     if (vessik) {
-      picture = 3602295 + 100 * state_.GetMazeTheme() + p + 2 * colour;
       x = state_.GetGridLeft() + exit.x * size + (state_.GetMazeTheme() == MAZE_MT_GREEK ? 4 : -8);
       y = state_.GetGridTop() + exit.y * size + (state_.GetMazeTheme() == MAZE_MT_GREEK ? 17 : 12);
     } else {
-      picture = 3602154 - 4 * p + colour - (colour != 0 ? 1 : 0);
       x = state_.GetGridLeft() + (exit.x + (p == 0 ? -1 : 1)) * size;
       y = state_.GetGridTop() + exit.y * size + 9;
     }

@@ -125,7 +125,7 @@ void Canfield::Undo() {
 }
 
 void Canfield::OnUndoCard(SolCard* card) {
-  undoAgain = IsRefillFromReserve(card, CANF_RESERVE);
+  ChainUndoOfRefill(card, CANF_RESERVE);
 }
 
 void Canfield::SaveGame(uint8_t* buffer) {

@@ -114,7 +114,7 @@ void Eagle::Undo() {
 }
 
 void Eagle::OnUndoCard(SolCard* card) {
-  undoAgain = IsRefillFromReserve(card, EAGLE_TRUNK);
+  ChainUndoOfRefill(card, EAGLE_TRUNK);
 }
 
 void Eagle::AfterMove() {

@@ -31,7 +31,7 @@ int32_t Fortress::BaseRank() {
 }
 
 void Fortress::SetBaseRank(int32_t rank) {
-  for (int32_t f = 0; f < FT_FOUNDATIONS; ++f) Pile(FT_FIRST_FOUNDATION + f)->emptyRank = rank;
+  for (int32_t f = 0; f < FT_FOUNDATIONS; ++f) Pile(FT_FIRST_FOUNDATION + f)->SetEmptyRank(rank);
 }
 
 int32_t Fortress::GetNextDealHand(int32_t hand) {

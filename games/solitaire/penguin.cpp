@@ -145,6 +145,6 @@ std::vector<int32_t> Penguin::SavedCounters() {
 
 void Penguin::RestoreCounters(const std::vector<int32_t>& counters) {
   for (int32_t f = 0; f < PENGUIN_FOUNDATIONS; ++f)
-    Pile(PENGUIN_FIRST_FOUNDATION + f)->emptyRank = counters[PENGUIN_EMPTY_RANK];
+    Pile(PENGUIN_FIRST_FOUNDATION + f)->SetEmptyRank(counters[PENGUIN_EMPTY_RANK]);
   baseRank = counters[PENGUIN_BASE_RANK];
 }

@@ -27,7 +27,7 @@ void Shamrock::SetFoundationRules() {
 
 void Shamrock::SetFoundationRank(int32_t rank) {
   for (int32_t f = 0; f < SHAMROCK_FOUNDATIONS; ++f)
-    GetHand(SHAMROCK_FIRST_FOUNDATION + f)->emptyRank = rank;
+    GetHand(SHAMROCK_FIRST_FOUNDATION + f)->SetEmptyRank(rank);
 }
 
 int32_t Shamrock::GetBaseRank() {

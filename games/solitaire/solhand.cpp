@@ -37,10 +37,22 @@ struct Outline {
   int32_t picture, cel;
 };
 
-Outline OutlineOf(int32_t kind, int32_t type) {
-  switch (kind) {
+// The foundation outline's emblems: none, the fan, an ace, a king.
+constexpr int32_t kNoEmblem = 0, kFanEmblem = 1, kAceEmblem = 2, kKingEmblem = 3;
+
+// An empty foundation shows the card it starts with when that is an ace or a king; a base rank
+// chosen by the deal, or any card, shows no letter that would mislead.
+int32_t FoundationEmblem(const SolPileRules& rules) {
+  const bool rank = rules.emptyRule == EMPTY_RANK;
+  if (rules.emptyRule == EMPTY_ACE || (rank && rules.emptyRank == 1)) return kAceEmblem;
+  if (rules.emptyRule == EMPTY_KING || (rank && rules.emptyRank == 13)) return kKingEmblem;
+  return kNoEmblem;
+}
+
+Outline OutlineOf(const SolPileRules& rules, int32_t type) {
+  switch (rules.kind) {
     case PILE_FOUNDATION:
-      return {SOL_OUTLINE_FOUNDATION, type == SOL_BOWLING ? 1 : 2};
+      return {SOL_OUTLINE_FOUNDATION, type == SOL_BOWLING ? kFanEmblem : FoundationEmblem(rules)};
     case PILE_WASTE:
       return {SOL_OUTLINE_WASTE, type == SOL_KLONDIKE ? 4 : 1};
     case PILE_FLIP:
@@ -79,7 +91,7 @@ void SolHand::CreateOutline(bool makeBaseMarker, bool makeOutline) {
   const int32_t type = GetSolitaireGameType();
   if (makeBaseMarker && !baseMarker) baseMarker = new gexView();
   if (makeOutline && !outline) {
-    const Outline look = OutlineOf(kind, type);
+    const Outline look = OutlineOf(GetRules(), type);
     outline = new gexView();
     outline->SetView(look.picture);
     outline->SetPriority(IsArcadeType(type) ? 2 : 1);
@@ -212,12 +224,17 @@ void SolHand::HideShadows() {
     if (shadow) shadow->Hide();
 }
 
+void SolHand::SetEmptyRank(int32_t rank) {
+  emptyRank = rank;
+  if (outline) outline->SetCel(OutlineOf(GetRules(), GetSolitaireGameType()).cel);
+}
+
 int32_t SolHand::SetFoundationBaseRank(SolCard* card) {
   if (!solGame || !card) return 0;
   const int32_t count = solGame->GetHandCount(-1);
   for (int32_t i = 0; i < count; ++i) {
     SolHand* hand = solGame->GetHand(i);
-    if (hand && hand->kind == PILE_FOUNDATION) hand->emptyRank = card->GetRank();
+    if (hand && hand->kind == PILE_FOUNDATION) hand->SetEmptyRank(card->GetRank());
   }
   return count;
 }

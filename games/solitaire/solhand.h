@@ -67,6 +67,9 @@ class SolHand : public Hand {
   void ComputeMessyPosition();
   void PlaceShadow();
   void HideShadows();
+  // The rank an empty pile takes (0 any), shown on a foundation's outline when it is an ace or a
+  // king.
+  void SetEmptyRank(int32_t rank);
   // Every foundation of the current game starts from the card's rank; answers the pile count.
   int32_t SetFoundationBaseRank(SolCard* card);
   // The rule fields as the rules see them.

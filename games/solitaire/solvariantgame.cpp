@@ -203,7 +203,7 @@ int32_t SolVariantGame::GetFoundationBaseRank(int32_t firstFoundation, int32_t c
 
 void SolVariantGame::SetFoundationBaseRank(int32_t rank, int32_t firstFoundation, int32_t count) {
   for (int32_t f = 0; f < count; ++f)
-    if (SolHand* pile = GetHand(firstFoundation + f)) pile->emptyRank = rank;
+    if (SolHand* pile = GetHand(firstFoundation + f)) pile->SetEmptyRank(rank);
 }
 
 void SolVariantGame::DealReserve(SolHand* reserve, int32_t count) {
@@ -233,11 +233,6 @@ bool SolVariantGame::UndoTurnsWasteBack(int32_t waste) {
     if (record.moveNumber == move) return record.originPile == waste && card->GetHandIndex() == -1;
   }
   return false;
-}
-
-bool SolVariantGame::IsRefillFromReserve(SolCard* card, int32_t reserve) {
-  return card && card->GetUndoRecord(0).originPile == reserve && card->pile &&
-         card->pile->kind == PILE_TABLEAU && card->pile->Size() == 1;
 }
 
 void SolVariantGame::SaveVariantBlock(const SolVariantLayout& layout,
@@ -325,9 +320,10 @@ void SolVariantGame::AppendToDeck(const std::vector<SolCard*>& cards) {
   }
 }
 
-void SolVariantGame::ChainUndoOfRefill(SolCard* card) {
+void SolVariantGame::ChainUndoOfRefill(SolCard* card, int32_t from) {
   const SolHand* pile = card ? card->pile : nullptr;
-  undoAgain = pile && pile->kind == PILE_TABLEAU && pile->Size() == 1;
+  undoAgain = pile && pile->kind == PILE_TABLEAU && pile->Size() == 1 &&
+              (from < 0 || card->GetUndoRecord(0).originPile == from);
 }
 
 void SolVariantGame::PrepareResetButton() {

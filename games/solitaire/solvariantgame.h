@@ -60,9 +60,6 @@ class SolVariantGame : public Solitaire_Game {
   void DealReserve(SolHand* reserve, int32_t count);
   // Whether the move an undo takes back next turned the waste (the pile given) back into the stock.
   bool UndoTurnsWasteBack(int32_t waste);
-  // Whether the card an undo takes back is a reserve card that refilled an emptied column by
-  // itself: it lies alone on the column.
-  static bool IsRefillFromReserve(SolCard* card, int32_t reserve);
   // The first of the columns 0 to columns - 1 that takes the card, never the one it lies in; -1
   // when none does.
   int32_t FindOtherColumnFor(SolCard* card, int32_t columns);
@@ -100,8 +97,9 @@ class SolVariantGame : public Solitaire_Game {
   // them is dealt first.
   void AppendToDeck(const std::vector<SolCard*>& cards);
   // The games that refill an emptied column at once take the refill back with the move that
-  // emptied the column: the card about to go back is the only one of a column.
-  void ChainUndoOfRefill(SolCard* card);
+  // emptied the column: the card about to go back is the only one of a column (and came from the
+  // pile `from`, when one is given).
+  void ChainUndoOfRefill(SolCard* card, int32_t from = -1);
 
   // The games whose waste goes back into the stock a limited number of times count the resets in
   // the redeal count. The reset button lies left of and below the stock; it is made on the first

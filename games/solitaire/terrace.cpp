@@ -28,7 +28,7 @@ void Terrace::ReadOptions() {
 
 void Terrace::CreateHands() {
   SolVariantGame::CreateHands();
-  for (int32_t f = 0; f < TE_FOUNDATIONS; ++f) GetHand(TE_FIRST_FOUNDATION + f)->emptyRank = 0;
+  for (int32_t f = 0; f < TE_FOUNDATIONS; ++f) GetHand(TE_FIRST_FOUNDATION + f)->SetEmptyRank(0);
 }
 
 SolHand* Terrace::GetStockTargetHand() {
@@ -68,7 +68,7 @@ void Terrace::RestoreGame(const uint8_t* buffer) {
   SolVariantState state;
   if (!RestoreSavedTable(GetTerraceLayout(), GetTerraceLimits(), buffer, state)) return;
   for (int32_t f = 0; f < TE_FOUNDATIONS; ++f)
-    GetHand(TE_FIRST_FOUNDATION + f)->emptyRank = state.counters[0];
+    GetHand(TE_FIRST_FOUNDATION + f)->SetEmptyRank(state.counters[0]);
   ResumeRestoredGame();
 }
 

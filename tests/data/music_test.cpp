@@ -142,6 +142,7 @@ const std::vector<Track>& MusicList() {
       {"ElectroMusic", 2405540, {2405541, 2405542, 2405543}},
       {"Theme", 2405011, {2405011}},
       {"Anagrams", 3000, {3000}},
+      {"Vessik", 3602240, {3602240, 3602340}},
   };
   return kTracks;
 }

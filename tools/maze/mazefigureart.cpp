@@ -12,10 +12,14 @@ using style::Rgb;
 constexpr double kTau = 6.283185307179586;
 constexpr Rgb kOutline{0x2B, 0x2A, 0x33};
 constexpr Rgb kSkin{0xF1, 0xC2, 0x9A};
-// Vessik's two piece colours and Gorlan's five (red and blue share Gorlan's first set).
+// Vessik's two piece colours and Gorlan's five: red, blue, orange, purple, yellow.
 constexpr Rgb kVessikColours[2] = {{0xE2, 0x3D, 0x3A}, {0x3D, 0x6F, 0xE4}};
-constexpr Rgb kGorlanColours[4] = {
-    {0xE2, 0x3D, 0x3A}, {0x4C, 0xB9, 0x4A}, {0x9B, 0x5B, 0xD8}, {0xF4, 0xD0, 0x3F}};
+constexpr int kGorlanColourCount = 5;
+constexpr Rgb kGorlanColours[kGorlanColourCount] = {{0xE2, 0x3D, 0x3A},
+                                                    {0x3D, 0x6F, 0xE4},
+                                                    {0xF0, 0x8A, 0x24},
+                                                    {0x9B, 0x5B, 0xD8},
+                                                    {0xF4, 0xD0, 0x3F}};
 
 void Disc(cairo_t* cr, double x, double y, double r, Rgb fill, double line = 1.2) {
   cairo_new_sub_path(cr);
@@ -521,10 +525,10 @@ std::vector<MazePicture> FigurePictures() {
           piece.yOffset = -12;
           list.push_back(piece);
         }
-  // Gorlan's pieces: one picture per colour set, the cel is the facing (0 up, 1 right, 2 down,
+  // Gorlan's pieces: one picture per colour, the cel is the facing (0 up, 1 right, 2 down,
   // 3 left).
-  for (int set = 0; set < 4; ++set) {
-    MazePicture piece{3602110 + set, 28, 28, 4, [set](cairo_t* cr, int cel) {
+  for (int set = 0; set < kGorlanColourCount; ++set) {
+    MazePicture piece{3602109 + set, 28, 28, 4, [set](cairo_t* cr, int cel) {
                         static const int kFacing[4] = {0, 3, 2, 1};
                         Child(cr, 14, 26, 0.55, kGorlanColours[set], set % 2 == 1, kFacing[cel], 0,
                               false);
@@ -629,10 +633,10 @@ std::vector<MazePicture> FigurePictures() {
                       cairo_fill(cr);
                     }
                   }});
-  // The exit markers: Gorlan's per seat and colour set, Vessik's per theme, seat and colour.
+  // The exit markers: Gorlan's per seat and colour, Vessik's per theme, seat and colour.
   for (int seat = 0; seat < 2; ++seat)
-    for (int set = 0; set < 4; ++set)
-      list.push_back({3602154 - 4 * seat + set, 24, 24, 5, [seat, set](cairo_t* cr, int cel) {
+    for (int set = 0; set < kGorlanColourCount; ++set)
+      list.push_back({3602154 - 5 * seat + set, 24, 24, 5, [seat, set](cairo_t* cr, int cel) {
                         ExitMarker(cr, kGorlanColours[set], cel, seat == 1);
                       }});
   for (int theme = 0; theme < 2; ++theme)

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "games/maze/model/gorlanstate.h"
 #include "gexlib/platform/debug.h"
 
@@ -336,14 +338,19 @@ int32_t GorlanState::GetPieceViewBase(int32_t p) const {
 
 int32_t GorlanState::GetPieceView(int32_t p) const {
   if (GetGameType() == MAZE_GT_SIMPLE) {
-    const int32_t color = GetPieceColor(p);
-    // Red and blue pieces share one picture set.
-    return color <= MAZE_BLUE ? 3602110 : 3602109 + color;
+    // Each of the five colours has a piece of its own, so red and blue players tell apart.
+    return 3602109 + GetPieceColor(p);
   }
   int32_t direction = GetPlayerDirection(p);
   if (direction < MAZE_DIR_UNMOVING || direction > MAZE_DIR_RIGHT) direction = GetPlayerMotion(p);
   const int32_t facing = direction == MAZE_DIR_UNMOVING ? 2 : direction - 1;
   return GetPieceViewBase(p) + facing;
+}
+
+int32_t GorlanState::GetExitMarkerView(int32_t p) const {
+  const int32_t seat = std::clamp(p, 0, MAZE_MAX_PLAYERS - 1);
+  if (GetGameType() == MAZE_GT_SIMPLE) return 3602154 - 5 * seat + GetPieceColor(seat);
+  return 3602295 + 100 * GetMazeTheme() + seat + 2 * GetPieceColor(seat);
 }
 
 int32_t GorlanState::GetPieceCel(int32_t p) {

@@ -680,6 +680,8 @@ class GorlanState {
   int32_t GetExitDoorCel(int32_t x, int32_t y) const;
   int32_t GetPieceViewBase(int32_t p) const;
   int32_t GetPieceView(int32_t p) const;
+  // The player's colour mark beside an exit (and, in Gorlan, by the name).
+  int32_t GetExitMarkerView(int32_t p) const;
   int32_t GetPieceCel(int32_t p);  // a walking piece's step advances
   int32_t GetItemView(int32_t code) const;
   int32_t GetMonsterView(int32_t which) const;

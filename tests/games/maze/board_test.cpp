@@ -234,8 +234,13 @@ TEST(GorlanBoard, PiecePictures) {
   WalledMaze gorlan(MAZE_ROOM_GORLAN, 2);
   gorlan.host.SetSettingWord(MAZE_SETTING_COLOR, 1);
   gorlan.host.SetSettingWord(MAZE_SETTING_COLOR + 1, 4);
+  // Every colour its own piece and exit mark, the seats' marks apart.
   EXPECT_EQ(gorlan.state.GetPieceView(0), 3602110);
   EXPECT_EQ(gorlan.state.GetPieceView(1), 3602113);
+  gorlan.host.SetSettingWord(MAZE_SETTING_COLOR + 1, 0);
+  EXPECT_EQ(gorlan.state.GetPieceView(1), 3602109);
+  EXPECT_EQ(gorlan.state.GetExitMarkerView(0), 3602155);
+  EXPECT_EQ(gorlan.state.GetExitMarkerView(1), 3602149);
   const int32_t celByMotion[5] = {0, 0, 3, 2, 1};
   for (int32_t motion = 0; motion <= 4; ++motion) {
     gorlan.state.Record().players[0].motion = motion;

@@ -123,7 +123,9 @@ TEST(GorlanPieces, EachPlayerLeavesOnlyThroughHisOwnDoor) {
     m.Ticks(c.seat, 40);
     EXPECT_EQ(s.HasPlayerFinished(c.seat), c.leaves) << c.seat << " " << c.x;
     EXPECT_EQ(m.keys.left.size(), c.leaves ? 1u : 0u);
-    if (!c.leaves) EXPECT_TRUE(m.AtSpotOf(c.seat, x, 2));
+    if (!c.leaves) {
+      EXPECT_TRUE(m.AtSpotOf(c.seat, x, 2));
+    }
   }
 }
 
