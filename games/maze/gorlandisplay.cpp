@@ -14,11 +14,11 @@ namespace {
 // Priorities on the maze, lowest first: floor 15 + 2i and walls 415 + 2i for grid point i, the
 // darkness over the walls, markers, then the cover, the frame with its texts, the countdown and
 // floating scores, and the pause picture over everything.
-constexpr int32_t kFloorPriority = 15;
-constexpr int32_t kWallPriority = 415;
+constexpr int32_t kFloorPriority = GORLAN_FLOOR_PRIORITY;
+constexpr int32_t kWallPriority = GORLAN_WALL_PRIORITY;
 constexpr int32_t kDarkAboveWall = 100;
-constexpr int32_t kMarkerPriority = 1000;
-constexpr int32_t kCoverPriority = 1999;
+constexpr int32_t kMarkerPriority = GORLAN_MARKER_PRIORITY;
+constexpr int32_t kCoverPriority = GORLAN_COVER_PRIORITY;
 constexpr int32_t kFramePriority = 2000;
 constexpr int32_t kTextPriority = kFramePriority + 1;
 constexpr int32_t kCountdownPriority = 5000;
@@ -39,8 +39,6 @@ constexpr int32_t kSolutionButtonPicture = 3602041;
 constexpr int32_t kNextRoundPicture = 3602042;
 constexpr int32_t kRoundPicture = 3602043;
 constexpr int32_t kEnterKey = 13;
-constexpr int32_t kPieceKOPicture = 3602020;
-constexpr int32_t kKOCels = 4;
 
 class NoEventView : public gexView {
  public:
@@ -86,18 +84,6 @@ void SetShown(gexFeature& feature, bool shown) {
     feature.Hide();
 }
 
-bool IsMonsterCode(int32_t code) {
-  return (code >= MAZE_I_MINOTAUR && code <= MAZE_I_HYDRA) ||
-         (code >= MAZE_I_CREATURE && code <= MAZE_I_KILLERPLANT);
-}
-
-// A trap door stays unseen until a walking piece springs it, and shows while it opens, closes or
-// lands a piece.
-bool IsHiddenTrapDoor(const GorlanObject& object) {
-  return object.item == MAZE_I_TRAP_DOOR && object.displayFlag == 0 &&
-         object.animation.currentCel < 0 && object.state < MAZE_OS_LANDING;
-}
-
 // A seat's exit gate: in the first column for seat 0, in the last for seat 1.
 GorlanPoint ExitCell(const GorlanState& state, int32_t seat) {
   const int32_t x = seat == 0 ? 0 : state.GetMazeGridWidth() - 1;
@@ -111,6 +97,15 @@ GorlanPoint ExitCell(const GorlanState& state, int32_t seat) {
 std::unique_ptr<gexText> GorlanDisplay::MakeHeadUpText(int32_t width, int32_t height, int32_t x,
                                                        int32_t y, int32_t alignment) {
   return MakeText(width, height, x, y, alignment);
+}
+
+std::unique_ptr<gexView> GorlanDisplay::MakeMazeView(int32_t picture, int32_t priority) {
+  return MakeView(picture, priority);
+}
+
+void GorlanDisplay::PlaceMazeView(gexView& view, int32_t picture, int32_t cel, int32_t x, int32_t y,
+                                  int32_t priority) {
+  Place(view, picture, cel, x, y, priority);
 }
 
 GorlanDisplay::GorlanDisplay(GorlanState& state) : state_(state) {
@@ -132,7 +127,6 @@ void GorlanDisplay::CreateViews() {
   for (auto& view : exitMarkers_) view = MakeView(0, kMarkerPriority);
   for (auto& view : pieces_) view = MakeView(0, kWallPriority);
   for (auto& view : monsters_) view = MakeView(0, kWallPriority);
-  for (auto& view : objects_) view = MakeView(state_.GetObjectDefaultView(), kWallPriority);
   goalTime_ = MakeText(200, 20, 0, 13, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
   elapsedTime_ = MakeText(200, 20, 300, 13, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
   CreatePlayerViews();
@@ -141,7 +135,7 @@ void GorlanDisplay::CreateViews() {
   solution_ = MakeButton(kSolutionButtonPicture, MAZE_BUTTON_SOLUTION);
   solution_->MoveTo(kSolutionX, kSolutionY);
   round_ = MakeView(kRoundPicture, kButtonPriority);
-  for (KODisplay& ko : ko_) ko.view = MakeView(kPieceKOPicture, kMarkerPriority);
+  CreateOverlayViews();
   countdown_ = MakeView(0, kCountdownPriority);
 }
 
@@ -218,6 +212,7 @@ void GorlanDisplay::DrawGridPoint(int32_t x, int32_t y) {
   if (floorCel >= 0) {
     const int32_t picture = state_.GetFloorView(x, y);
     if (picture > 0) Place(floor, picture, floorCel, cx, cy, kFloorPriority + 2 * index);
+    MarkHintFloor(x, y);
   }
   if (x == 0 && y < height) {
     const GorlanCell* cell = state_.GetCell(x, y);
@@ -260,6 +255,10 @@ void GorlanDisplay::DrawMaze() {
   exitDoor_->Hide();
   for (int32_t y = 0; y <= state_.GetMazeGridHeight(); ++y)
     for (int32_t x = 0; x <= state_.GetMazeGridWidth(); ++x) DrawGridPoint(x, y);
+  if (state_.GetStage() != MAZE_GS_PLAY_START)
+    HideDarkOverlays();
+  else if (!darknessShown_)
+    ShowDarkness();
   UpdateObjects();
 }
 
@@ -278,31 +277,6 @@ void GorlanDisplay::RedrawColumns(int32_t first, int32_t last) {
 }
 
 // --- Items ---
-
-void GorlanDisplay::UpdateObjects() {
-  for (auto& view : objects_) view->Hide();
-  if (state_.GetGameType() != MAZE_GT_REGULAR) return;
-  int32_t next = 0;
-  const int32_t size = state_.GetCellSize();
-  for (int32_t y = 0; y < state_.GetMazeGridHeight(); ++y)
-    for (int32_t x = 0; x < state_.GetMazeGridWidth(); ++x) {
-      GorlanObject object;
-      if (!state_.GetMazeGridCellObject(x, y, object) || object.item == MAZE_I_NONE ||
-          IsMonsterCode(object.item) || IsHiddenTrapDoor(object))
-        continue;
-      // A maze holds at most as many items as there are views; any more stay unseen.
-      if (next >= GORLAN_OBJECT_VIEWS) return;
-      int32_t cel = object.animation.currentCel;
-      if (cel < 0) {
-        GorlanObjectAnimation animation;
-        const bool known = state_.GetObjectAnimation(object.item, animation);
-        cel = known ? animation.displayWords[object.state == MAZE_OS_ACTIVE ? 0 : 1] : 0;
-      }
-      const int32_t wallPriority = kWallPriority + 2 * (x + y * (state_.GetMazeGridWidth() + 1));
-      Place(*objects_[next++], state_.GetItemView(object.item), cel,
-            state_.GetGridLeft() + x * size, state_.GetGridTop() + y * size, wallPriority + 1);
-    }
-}
 
 void GorlanDisplay::UpdateObjectView(int32_t /*x*/, int32_t /*y*/) {
   UpdateObjects();
@@ -339,16 +313,20 @@ void GorlanDisplay::Refresh() {
   UpdateCover();
   UpdateButtons();
   DrawMaze();
+  ShowHintPaths();
   ShowExitOpen();
-  if (state_.IsSolutionShown())
+  if (state_.IsSolutionShown()) {
     for (int32_t step = 0; step < state_.GetSolutionPathLength(); ++step)
       ShowSolutionStep(step, state_.GetSolutionPathLength());
+    PaintWaysToSolution();
+  }
   for (int32_t which = 0; which < MAZE_MAX_MONSTERS_IN_ROUND; ++which) UpdateMonster(which);
   StepPieces();
 }
 
 void GorlanDisplay::Reset() {
   ResetFloatingScores();
+  StopKODisplays();
   HideWaves();
   HideCountdown();
 }
@@ -436,7 +414,10 @@ void GorlanDisplay::ShowExitOpen() {
 }
 
 void GorlanDisplay::ShowSolutionStep(int32_t step, int32_t /*length*/) {
-  const GorlanPoint cell = state_.GetSolutionPathCell(step);
+  PaintSolutionCell(state_.GetSolutionPathCell(step));
+}
+
+void GorlanDisplay::PaintSolutionCell(GorlanPoint cell) {
   if (cell.x < 0 || cell.y < 0 || cell.x >= state_.GetMazeGridWidth() ||
       cell.y >= state_.GetMazeGridHeight())
     return;
@@ -456,7 +437,7 @@ void GorlanDisplay::ShowPiece(int32_t seat) {
   gexView& piece = *pieces_[seat];
   const int32_t stage = state_.GetStage();
   if (seat >= state_.GetNumPlayersInGame() || stage < MAZE_GS_PLAY_START || stage > 5 ||
-      state_.HasPlayerFinished(seat)) {
+      state_.HasPlayerFinished(seat) || state_.GetPlayerFellThroughTrapDoor(seat)) {
     piece.Hide();
     return;
   }
@@ -466,38 +447,17 @@ void GorlanDisplay::ShowPiece(int32_t seat) {
   const int32_t below =
       std::clamp(cell.x, 0, state_.GetMazeGridWidth()) +
       std::clamp(cell.y + 1, 0, state_.GetMazeGridHeight()) * (state_.GetMazeGridWidth() + 1);
-  Place(piece, state_.GetPieceView(seat), state_.GetPieceCel(seat), at.x, at.y,
-        kWallPriority + 2 * below - 1);
+  // A flying piece passes over every wall.
+  const int32_t priority =
+      state_.IsPlayerFlying(seat) ? kCoverPriority - 1 : kWallPriority + 2 * below - 1;
+  Place(piece, state_.GetPieceView(seat), FlightCel(seat, state_.GetPieceCel(seat)), at.x, at.y,
+        priority);
 }
 
 void GorlanDisplay::StepPieces() {
   for (int32_t seat = 0; seat < MAZE_MAX_PLAYERS; ++seat) ShowPiece(seat);
   for (int32_t seat = 0; seat < MAZE_MAX_PLAYERS; ++seat) UpdateVampireBite(seat);
-}
-
-void GorlanDisplay::UpdateMonster(int32_t which) {
-  if (!VASSERT(which >= 0 && which < MAZE_MAX_MONSTERS_IN_ROUND) || !monsters_[which]) return;
-  gexView& view = *monsters_[which];
-  const int32_t picture = state_.GetMonsterType(which) > 0 ? state_.GetMonsterView(which) : 0;
-  const int32_t stage = state_.GetStage();
-  if (picture <= 0 || stage < MAZE_GS_PLAY_START || stage > 5) {
-    view.Hide();
-    return;
-  }
-  const GorlanPoint at = state_.GetMonsterDrawPosition(which);
-  const GorlanPoint cell = state_.GetMonsterCell(which);
-  const int32_t below =
-      std::clamp(cell.x, 0, state_.GetMazeGridWidth()) +
-      std::clamp(cell.y + 1, 0, state_.GetMazeGridHeight()) * (state_.GetMazeGridWidth() + 1);
-  Place(view, picture, state_.GetMonsterCel(which), at.x, at.y, kWallPriority + 2 * below - 1);
-  if (cell.x >= 0 && cell.y >= 0 && cell.x < state_.GetMazeGridWidth() &&
-      cell.y < state_.GetMazeGridHeight())
-    DrawDarkCell(cell.x, cell.y);
-}
-
-void GorlanDisplay::HideMonster(int32_t which) {
-  if (which >= 0 && which < MAZE_MAX_MONSTERS_IN_ROUND && monsters_[which])
-    monsters_[which]->Hide();
+  FollowHintPaths();
 }
 
 // --- Water ---
@@ -546,70 +506,4 @@ std::unique_ptr<GorlanDisplayEvents> MakeGorlanDisplay() {
 VARARU_GAME_FAMILY(mazescreen) {
   registry.Add<GorlanRoomInterface>("GorlanRoomInterface");
   SetGorlanDisplayMaker(&MakeGorlanDisplay);
-}
-
-// --- Knock-outs ---
-
-int32_t GorlanDisplay::ShownKODisplays() const {
-  return int32_t(std::count_if(
-      ko_.begin(), ko_.end(), [](const KODisplay& ko) { return ko.view && ko.view->IsVisible(); }));
-}
-
-void GorlanDisplay::StartKO(int32_t who, bool monster) {
-  const int32_t limit = monster ? MAZE_MAX_MONSTERS_IN_ROUND : MAZE_MAX_PLAYERS;
-  if (who < 0 || who >= limit) return;
-  for (const KODisplay& ko : ko_)
-    if (ko.who == who && ko.monster == monster) return;
-  // All four in use: this knock-out goes without stars.
-  auto free = std::find_if(ko_.begin(), ko_.end(), [](const KODisplay& ko) { return ko.who < 0; });
-  if (free == ko_.end()) return;
-  const bool haunted = state_.GetMazeTheme() == MAZE_MT_HAUNTED;
-  int32_t picture;
-  GorlanPoint at;
-  int32_t priority;
-  if (monster) {
-    const int32_t type = state_.GetMonsterType(who);
-    picture = (haunted ? 3602192 : 3601921) + type;
-    at = state_.GetMonsterDrawPosition(who);
-    priority = monsters_[who]->GetPriority() + 1;
-  } else {
-    picture = kPieceKOPicture;
-    if (haunted) {
-      const int32_t motion = state_.GetPlayerMotion(who);
-      picture = 3602386 + 3 * state_.GetPieceGender(who) +
-                (motion == MAZE_DIR_LEFT    ? 1
-                 : motion == MAZE_DIR_RIGHT ? 2
-                                            : 0);
-    }
-    at = state_.GetPlayerDrawPosition(who);
-    priority = pieces_[who]->GetPriority() + 1;
-  }
-  free->who = who;
-  free->monster = monster;
-  Place(*free->view, picture, 0, at.x + 5, at.y - 10, priority);
-}
-
-void GorlanDisplay::StopKO(int32_t who, bool monster) {
-  for (KODisplay& ko : ko_) {
-    if (ko.who != who || ko.monster != monster) continue;
-    ko.who = -1;
-    ko.monster = false;
-    ko.view->Hide();
-  }
-}
-
-void GorlanDisplay::AnimatePieces() {
-  for (KODisplay& ko : ko_)
-    if (ko.who >= 0) ko.view->SetCel((ko.view->GetCel() + 1) % kKOCels);
-  UpdateExitMarkers();
-}
-
-// Stars whose piece or monster came round are taken down.
-void GorlanDisplay::UpdateKOStars() {
-  for (KODisplay& ko : ko_) {
-    if (ko.who < 0) continue;
-    const bool out =
-        ko.monster ? state_.GetMonsterMode(ko.who) == 2 : state_.IsPlayerKOShown(ko.who);
-    if (!out) StopKO(ko.who, ko.monster);
-  }
 }

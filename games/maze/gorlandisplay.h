@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "games/maze/gorlanplayerdisplay.h"
+#include "games/maze/gorlanobjectdisplay.h"
 #include "games/maze/model/gorlandisplayevents.h"
 #include "games/maze/model/gorlanstate.h"
 #include "gexlib/gexbutton.h"
@@ -21,6 +23,13 @@ constexpr int32_t GORLAN_WAVE_VIEWS = 31;
 constexpr int32_t GORLAN_OBJECT_VIEWS = 36;
 constexpr int32_t GORLAN_FLOATING_SCORES = 50;
 constexpr int32_t GORLAN_KO_DISPLAYS = 4;
+constexpr int32_t GORLAN_AMBIENT_VIEWS = 3;
+// Base priorities: floor and walls of grid point i at base + 2i, markers, and the cover over
+// the maze.
+constexpr int32_t GORLAN_FLOOR_PRIORITY = 15;
+constexpr int32_t GORLAN_WALL_PRIORITY = 415;
+constexpr int32_t GORLAN_MARKER_PRIORITY = 1000;
+constexpr int32_t GORLAN_COVER_PRIORITY = 1999;
 
 class GorlanDisplay : public GorlanDisplayEvents {
  public:
@@ -49,16 +58,41 @@ class GorlanDisplay : public GorlanDisplayEvents {
   void ShowSolutionStep(int32_t step, int32_t length) override;
   void ShowPaused(bool paused) override;
   void ShowPiece(int32_t seat) override;
-  void UpdateMonster(int32_t which) override;
-  void HideMonster(int32_t which) override;
   void StepPieces() override;
   void AnimateWater() override;
   void StartKODisplay(int32_t seat) override { StartKO(seat, false); }
   void EndKODisplay(int32_t seat) override { StopKO(seat, false); }
   void ShowMonsterKO(int32_t which) override { StartKO(which, true); }
   void StopMonsterKO(int32_t which) override { StopKO(which, true); }
+
+  // --- Overlays, items, hint paths and piece animations ---
+  void ShowHintPaths() override;
+  void UpdateAfterMove() override;
+  void UpdateDarkEyes() override { UpdateAmbientAnimations(); }
+  void ShowFlight(int32_t player, bool landing) override;
+  void ShowFall(int32_t player) override;
+  void ShuntPiece(int32_t player, GorlanPoint to) override;
+  void ShowFlung(bool monster, int32_t who, GorlanPoint landing) override;
+  void UpdateMonster(int32_t which) override;
+  void HideMonster(int32_t which) override;
   void AnimatePieces() override;
-  void UpdateKOStars() override;
+  void UpdateKOStars() override { CleanUpKODisplays(); }
+  // The overlays of the dark cells, shown once per maze in play; hidden with the ambient life.
+  void ShowDarkness();
+  void HideDarkOverlays();
+  // Every 10 ticks: ambient life in the dark starts, steps and goes.
+  void UpdateAmbientAnimations();
+  // The draw priority of a piece (forPiece) or a monster among the walls around it.
+  int32_t GetMonsterPriority(int32_t index, bool forPiece) const;
+  void CleanUpKODisplays();
+  void StopKODisplays();
+  // The cells where water waves and ambient life show, in row order.
+  std::vector<GorlanPoint> WaveCellsShown() const;
+  std::vector<GorlanPoint> AmbientCellsShown() const;
+  // Hint squares shown for the player: marked floors (Greek) or arrows (Haunted).
+  int32_t ShownHintSquares(int32_t player) const;
+  const GorlanObjectDisplay* ObjectDisplay(int32_t index) const;
+  const GorlanKODisplay* KODisplay(int32_t index) const;
 
   // Pause shows only in play (stages 2 and 3) while the state's paused flag is set.
   bool IsPaused() const;
@@ -101,6 +135,9 @@ class GorlanDisplay : public GorlanDisplayEvents {
   int32_t UsedDarkCells() const;
 
  private:
+  static std::unique_ptr<gexView> MakeMazeView(int32_t picture, int32_t priority);
+  static void PlaceMazeView(gexView& view, int32_t picture, int32_t cel, int32_t x, int32_t y,
+                            int32_t priority);
   void DrawGridPoint(int32_t x, int32_t y);
   void DrawDarkCell(int32_t x, int32_t y);
   void UpdateObjects();
@@ -120,26 +157,58 @@ class GorlanDisplay : public GorlanDisplayEvents {
   void StopKO(int32_t who, bool monster);
   void ShowWaves();
   void HideWaves();
+  void CreateOverlayViews();
+  bool IsInGrid(GorlanPoint cell) const;
+  int32_t GridIndex(int32_t x, int32_t y) const;
+  bool IsPlayerNear(GorlanPoint cell) const;
+  // The cell a view of the maze stands in, by its position.
+  GorlanPoint CellOf(const gexView& view) const;
+  template <std::size_t N>
+  std::vector<GorlanPoint> CellsShown(const std::array<std::unique_ptr<gexView>, N>& views) const;
+  int32_t ShownAmbientViews() const;
+  int32_t TileUnder(GorlanPoint cell) const;
+  int32_t FlightCel(int32_t seat, int32_t cel);
+  void UpdateHintPaths();
+  void FollowHintPaths();
+  bool HasHintTime(int32_t p) const;
+  bool IsHintFloor(int32_t x, int32_t y) const;
+  void MarkHintFloor(int32_t x, int32_t y);
+  void HideHintPath(int32_t player, int32_t from);
+  int32_t PieceKOPicture(int32_t seat) const;
+  void PaintSolutionCell(GorlanPoint cell);
+  void PaintWaysToSolution();
 
   GorlanState& state_;
   std::unique_ptr<gexView> frame_, cover_, pause_, countdown_, exitDoor_;
   std::array<std::unique_ptr<gexView>, GORLAN_GRID_VIEWS> walls_, floors_;
   std::array<std::unique_ptr<gexView>, GORLAN_DARK_CELLS> dark_;
   std::array<std::unique_ptr<gexView>, GORLAN_WAVE_VIEWS> waves_;
-  std::array<std::unique_ptr<gexView>, GORLAN_OBJECT_VIEWS> objects_;
+  std::array<std::unique_ptr<GorlanObjectDisplay>, GORLAN_OBJECT_VIEWS> objects_;
   std::array<std::unique_ptr<gexView>, MAZE_MAX_PLAYERS> pieces_, exitMarkers_;
   std::array<std::unique_ptr<gexView>, MAZE_MAX_MONSTERS_IN_ROUND> monsters_;
   std::unique_ptr<gexButton> newGame_, solution_;
   std::unique_ptr<gexView> round_;
   std::unique_ptr<gexText> goalTime_, elapsedTime_, bonus_;
   std::array<std::unique_ptr<gexText>, MAZE_MAX_PLAYERS> names_, scores_;
-  // Stars over a knocked-out piece or monster: whom they belong to (-1 free).
-  struct KODisplay {
-    std::unique_ptr<gexView> view;
-    int32_t who = -1;
-    bool monster = false;
+  std::array<std::unique_ptr<GorlanKODisplay>, GORLAN_KO_DISPLAYS> ko_;
+  std::array<std::unique_ptr<gexView>, GORLAN_DARK_CELLS> darkOverlays_;
+  std::array<std::unique_ptr<gexView>, GORLAN_AMBIENT_VIEWS> ambient_;
+  std::array<std::unique_ptr<gexView>, MAZE_MAX_MONSTERS_IN_ROUND> potions_;
+  std::array<std::array<std::unique_ptr<gexView>, MAZE_MAX_HINTPATH_SQUARES>, MAZE_MAX_PLAYERS>
+      hints_;
+  // The cells whose hints are shown, per player; the cell each piece and monster was last
+  // drawn in.
+  std::array<std::vector<GorlanPoint>, MAZE_MAX_PLAYERS> hintMarks_;
+  std::array<GorlanPoint, MAZE_MAX_MONSTERS_IN_ROUND> monsterCells_;
+  std::array<GorlanPoint, MAZE_MAX_PLAYERS> pieceCells_;
+  bool darknessShown_ = false;
+  // A take-off or landing: its first tick and its cels from first to last.
+  struct Flight {
+    int32_t startTick = -1;
+    int32_t firstCel = 0;
+    int32_t lastCel = 0;
   };
-  std::array<KODisplay, GORLAN_KO_DISPLAYS> ko_;
+  std::array<Flight, MAZE_MAX_PLAYERS> flights_;
   // The seats' views and the head-up texts beside them.
   std::array<std::unique_ptr<GorlanPlayerDisplay>, MAZE_MAX_PLAYERS> playerDisplays_;
   std::unique_ptr<GorlanMonsterPlaque> monsterPlaque_;

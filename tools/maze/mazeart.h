@@ -27,6 +27,7 @@ std::vector<MazePicture> BoardPictures();
 std::vector<MazePicture> ScreenPictures();
 std::vector<MazePicture> FigurePictures();
 std::vector<MazePicture> PlayerPictures();
+std::vector<MazePicture> OverlayPictures();
 
 // A disc outlined in the figures' ink.
 void Disc(cairo_t* cr, double x, double y, double r, style::Rgb fill, double line = 1.2);

@@ -625,7 +625,7 @@ std::vector<MazePicture> FigurePictures() {
   item(3602356, MAZE_I_PLANT_FOOD);
   item(3602357, MAZE_I_CRUSHING_WALL);
   item(3602326, MAZE_I_AXE_CORRIDOR);
-  // The glow of a taken item, the sparkles, the knock-out stars.
+  // The glow of a taken item and the sparkles.
   list.push_back({3602030, 70, 70, 4, [](cairo_t* cr, int cel) {
                     canvas::Glow(cr, 35, 35, 30 + cel * 2, style::kSaffron, 0.6);
                   }});
@@ -637,21 +637,6 @@ std::vector<MazePicture> FigurePictures() {
                       cairo_fill(cr);
                     }
                   }});
-  auto koStars = [&list](int32_t number) {
-    list.push_back({number, 40, 20, 4, [](cairo_t* cr, int cel) {
-                      for (int i = 0; i < 3; ++i) {
-                        const double a = cel * kTau / 12 + i * kTau / 3;
-                        canvas::SetColor(cr, style::kSaffron);
-                        cairo_arc(cr, 20 + 14 * std::cos(a), 10 + 5 * std::sin(a), 3, 0, kTau);
-                        cairo_fill(cr);
-                      }
-                    }});
-  };
-  koStars(3602020);
-  for (int32_t type = 100; type <= 102; ++type) koStars(3601921 + type);
-  // The Haunted pieces' knock-outs, and the Creature's, Doctor's and Spider's (the Killer Plant is
-  // never knocked out).
-  for (int32_t n = 3602386; n <= 3602394; ++n) koStars(n);
   // The exit markers: Gorlan's per seat and colour, Vessik's per theme, seat and colour.
   for (int seat = 0; seat < 2; ++seat)
     for (int set = 0; set < kGorlanColourCount; ++set)

@@ -47,11 +47,12 @@ class GorlanScreenTest : public testing::Test {
     pApp = previousApp_;
   }
 
-  GorlanDisplay& Build(WalledMaze& maze) {
-    display_ = std::make_unique<GorlanDisplay>(maze.state);
+  GorlanDisplay& Build(GorlanState& state) {
+    display_ = std::make_unique<GorlanDisplay>(state);
     display_->CreateViews();
     return *display_;
   }
+  GorlanDisplay& Build(WalledMaze& maze) { return Build(maze.state); }
 
   NullApplication app_;
   VApplication* previousApp_ = nullptr;
