@@ -1,0 +1,33 @@
+// The data build packs every picture the maze tool draws: the archive's list of numbers is kept by
+// hand beside the tool, and a number left off it shows as nothing on screen.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "gexlib/platform/resource.h"
+#include "tests/games/maze/screen_fixture.h"
+#include "tests/tools/developer_tool.h"
+
+namespace {
+
+class MazeContentTest : public GorlanScreenTest {
+ protected:
+  bool UsesProgramData() const override { return true; }
+};
+
+TEST_F(MazeContentTest, EveryPictureTheToolDrawsIsInTheArchive) {
+  if (!toolstest::IsToolBuilt("maze_pictures")) GTEST_SKIP() << "maze_pictures is not built";
+  int status = 0;
+  std::istringstream lines(toolstest::RunToolCommand("maze_pictures", "list", &status));
+  ASSERT_EQ(status, 0);
+  int32_t count = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const int32_t number = std::stoi(line);
+    ++count;
+    EXPECT_TRUE(app_.poResourceManager->IsAvailable(RESOURCE_TYPE_TEX, number)) << number;
+  }
+  EXPECT_GT(count, 200);
+}
+
+}  // namespace
