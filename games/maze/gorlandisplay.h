@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "games/maze/gorlanscoredialog.h"
 #include "games/maze/model/gorlandisplayevents.h"
 #include "games/maze/model/gorlanstate.h"
 #include "gexlib/gexbutton.h"
@@ -63,6 +64,13 @@ class GorlanDisplay : public GorlanDisplayEvents {
   void AnimatePieces() override;
   void UpdateKOStars() override;
 
+  // The result dialogs: Gorlan's race and Vessik's round, each made anew over the last one and
+  // taken down before the next game or round.
+  void ShowGorlanResult() override;
+  void ShowRoundResult() override;
+  GorlanScoreDialog* GetScoreDialog() const { return scoreDialog_; }
+  GorlanSimpleScoreDialog* GetSimpleScoreDialog() const { return simpleScoreDialog_; }
+
   // Pause shows only in play (stages 2 and 3) while the state's paused flag is set.
   bool IsPaused() const;
   bool IsPauseShown() const { return pause_ && pause_->IsVisible(); }
@@ -90,6 +98,7 @@ class GorlanDisplay : public GorlanDisplayEvents {
   void StopKO(int32_t who, bool monster);
   void ShowWaves();
   void HideWaves();
+  void CloseScoreDialogs();
 
   GorlanState& state_;
   std::unique_ptr<gexView> frame_, cover_, pause_, countdown_, exitDoor_;
@@ -116,4 +125,7 @@ class GorlanDisplay : public GorlanDisplayEvents {
     int32_t subPixelY = 0;
   };
   std::array<FloatingScore, GORLAN_FLOATING_SCORES> floating_;
+  // Planes the shell owns: disposed, never deleted here.
+  GorlanScoreDialog* scoreDialog_ = nullptr;
+  GorlanSimpleScoreDialog* simpleScoreDialog_ = nullptr;
 };

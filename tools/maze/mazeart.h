@@ -26,5 +26,16 @@ struct MazePicture {
 std::vector<MazePicture> BoardPictures();
 std::vector<MazePicture> ScreenPictures();
 std::vector<MazePicture> FigurePictures();
+std::vector<MazePicture> DialogPictures();
+
+// Drawing steps the picture lists share: a piece's child figure (facing 0 up, 1 left, 2 down,
+// 3 right), the pieces' colours, a game button's four cels and a centred text with its shadow.
+void Child(cairo_t* cr, double cx, double feetY, double scale, style::Rgb colour, bool girl,
+           int facing, int cel, bool haunted);
+style::Rgb VessikPieceColour(int colour);
+style::Rgb GorlanPieceColour(int set);
+void Button(cairo_t* cr, int cel, const char* label, int w, int h);
+void Text(cairo_t* cr, const char* text, const char* font, double size, double x, double y,
+          style::Rgb colour, double spacing = 0);
 
 }  // namespace mazeart

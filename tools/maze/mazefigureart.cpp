@@ -67,6 +67,16 @@ void FacingVector(int facing, double& dx, double& dy) {
   dy = kDy[facing];
 }
 
+}  // namespace
+
+style::Rgb VessikPieceColour(int colour) {
+  return kVessikColours[colour % 2];
+}
+
+style::Rgb GorlanPieceColour(int set) {
+  return kGorlanColours[set % 4];
+}
+
 // A child figure: body in the player's colour, a friendly face, hair by gender; the walking cels
 // swing the feet, flight lifts the figure with a cape, a knock-out shows stars.
 void Child(cairo_t* cr, double cx, double feetY, double scale, Rgb colour, bool girl, int facing,
@@ -131,6 +141,8 @@ void Child(cairo_t* cr, double cx, double feetY, double scale, Rgb colour, bool 
   }
   cairo_restore(cr);
 }
+
+namespace {
 
 enum class Kind { kMinotaur, kCyclops, kHydra, kCreature, kDoctor, kSpider, kPlant };
 
