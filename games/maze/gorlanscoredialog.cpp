@@ -15,7 +15,8 @@ namespace {
 constexpr int32_t kEnterKey = 13;
 constexpr int32_t kThemeStep = 50;
 constexpr int32_t kTextFont = 31;
-constexpr int32_t kSimpleFont = 73;
+// The race result's lines stand on a light panel: the maze's own dark text face.
+constexpr int32_t kSimpleFont = 72;
 constexpr int32_t kCenter = TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE;
 
 // Vessik's round result: pictures of the Greek theme; the Haunted ones lie kThemeStep higher.
@@ -103,7 +104,8 @@ gexText* AddHiddenText(gexDialogBox& dialog, int32_t font, int32_t width, int32_
 
 void PlaceText(gexText* text, const std::string& value, GorlanPoint at, int32_t width,
                int32_t height, int32_t priority) {
-  text->SetSize(width, height);
+  text->SetWidth(width);
+  text->SetHeight(height);
   text->MoveTo(at.x, at.y);
   text->SetPriority(priority);
   text->SetTextToFit(value.c_str());
