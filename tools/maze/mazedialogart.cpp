@@ -158,7 +158,8 @@ void GoalFigure(cairo_t* cr, double cx, double feetY, bool haunted, int pose, in
   const double hop = pose == 0 ? 0 : std::fabs(std::sin(cel * kTau / kPoseCels)) * 10;
   cairo_save(cr);
   cairo_translate(cr, cx, feetY - hop);
-  if (pose == 2) cairo_scale(cr, std::cos(cel * kTau / kPoseCels), 1);
+  // The winner spins: narrowed as it turns, but never gone.
+  if (pose == 2) cairo_scale(cr, 0.35 + 0.65 * std::fabs(std::cos(cel * kTau / kPoseCels)), 1);
   if (haunted) {
     cairo_move_to(cr, -16, 0);
     cairo_curve_to(cr, -18, -40, -12, -56, 0, -56);

@@ -276,8 +276,11 @@ TEST_F(GorlanScoreDialogTest, GorlanShowsTheWinnerTheMarginOrTheMissedGoal) {
     ASSERT_NE(dialog, nullptr) << c.name;
     EXPECT_EQ(dialog->GetX(), 207) << c.name;
     EXPECT_EQ(dialog->GetY(), 139) << c.name;
-    for (int32_t line = 0; line < GorlanSimpleScoreDialog::LINES; ++line)
+    for (int32_t line = 0; line < GorlanSimpleScoreDialog::LINES; ++line) {
       EXPECT_TRUE(dialog->Line(line)->IsVisible()) << c.name << ", line " << line;
+      EXPECT_EQ(dialog->Line(line)->GetTextWidthField(), c.players == 2 ? 160 : 200)
+          << c.name << ", line " << line << " wraps in its own width";
+    }
     EXPECT_EQ(std::string(dialog->Line(1)->GetText()), c.line2) << c.name;
     EXPECT_EQ(dialog->Title()->GetView(), c.title) << c.name;
     EXPECT_EQ(dialog->PiecePicture(0)->IsVisible(), c.piece0 > 0) << c.name;
