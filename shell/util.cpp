@@ -112,7 +112,10 @@ std::string GetShellStringNumbered(const char* prefix, int32_t n) {
 }
 
 std::string FormatShellText(const char* key, const std::vector<std::string>& values) {
-  const std::string format = GetShellString(key);
+  return FormatText(GetShellString(key), values);
+}
+
+std::string FormatText(const std::string& format, const std::vector<std::string>& values) {
   std::string out;
   size_t next = 0;
   for (size_t i = 0; i < format.size(); ++i) {

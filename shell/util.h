@@ -35,6 +35,8 @@ std::string GetShellStringNumbered(const char* prefix, int32_t n);
 // The text of a key with its %d, %i and %s placeholders filled by the values in order (a
 // placeholder past the last value stays empty); %% is a percent sign.
 std::string FormatShellText(const char* key, const std::vector<std::string>& values);
+// The same filling of a format text already looked up.
+std::string FormatText(const std::string& format, const std::vector<std::string>& values);
 // Tells the player that the named character already plays in this game (and may not twice).
 void ShowAlreadyInGame(const char* characterName);
 // The key followed by "_WIN" on this platform.

@@ -113,7 +113,9 @@ GorlanDisplay::GorlanDisplay(GorlanState& state) : state_(state) {
   if (gorlanRoom) gorlanRoom->SetPicture(state_.GetBackgroundView());
 }
 
-GorlanDisplay::~GorlanDisplay() = default;
+GorlanDisplay::~GorlanDisplay() {
+  CloseScoreDialogs();
+}
 
 void GorlanDisplay::CreateViews() {
   pause_ = MakeView(0, kPausePriority);
@@ -325,6 +327,7 @@ void GorlanDisplay::Refresh() {
 }
 
 void GorlanDisplay::Reset() {
+  CloseScoreDialogs();
   ResetFloatingScores();
   StopKODisplays();
   HideWaves();

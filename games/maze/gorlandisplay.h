@@ -8,8 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "games/maze/gorlanplayerdisplay.h"
 #include "games/maze/gorlanobjectdisplay.h"
+#include "games/maze/gorlanplayerdisplay.h"
+#include "games/maze/gorlanscoredialog.h"
 #include "games/maze/model/gorlandisplayevents.h"
 #include "games/maze/model/gorlanstate.h"
 #include "gexlib/gexbutton.h"
@@ -94,6 +95,13 @@ class GorlanDisplay : public GorlanDisplayEvents {
   const GorlanObjectDisplay* ObjectDisplay(int32_t index) const;
   const GorlanKODisplay* KODisplay(int32_t index) const;
 
+  // The result dialogs: Gorlan's race and Vessik's round, each made anew over the last one and
+  // taken down before the next game or round.
+  void ShowGorlanResult() override;
+  void ShowRoundResult() override;
+  GorlanScoreDialog* GetScoreDialog() const { return scoreDialog_; }
+  GorlanSimpleScoreDialog* GetSimpleScoreDialog() const { return simpleScoreDialog_; }
+
   // Pause shows only in play (stages 2 and 3) while the state's paused flag is set.
   bool IsPaused() const;
   bool IsPauseShown() const { return pause_ && pause_->IsVisible(); }
@@ -177,6 +185,7 @@ class GorlanDisplay : public GorlanDisplayEvents {
   int32_t PieceKOPicture(int32_t seat) const;
   void PaintSolutionCell(GorlanPoint cell);
   void PaintWaysToSolution();
+  void CloseScoreDialogs();
 
   GorlanState& state_;
   std::unique_ptr<gexView> frame_, cover_, pause_, countdown_, exitDoor_;
@@ -216,4 +225,7 @@ class GorlanDisplay : public GorlanDisplayEvents {
   std::array<std::unique_ptr<gexText>, MAZE_MAX_PLAYERS> bonusTexts_;
   std::unique_ptr<gexText> whoseWinning_, currentBonusLabel_, roundGoalLabel_, roundGoal_;
   std::array<int32_t, MAZE_MAX_PLAYERS> markerFrames_{};
+  // Planes the shell owns: disposed, never deleted here.
+  GorlanScoreDialog* scoreDialog_ = nullptr;
+  GorlanSimpleScoreDialog* simpleScoreDialog_ = nullptr;
 };

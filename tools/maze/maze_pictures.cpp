@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
   std::vector<mazeart::MazePicture> pictures;
   for (std::vector<mazeart::MazePicture> set :
        {mazeart::BoardPictures(), mazeart::ScreenPictures(), mazeart::FigurePictures(),
-        mazeart::PlayerPictures(), mazeart::OverlayPictures()})
+        mazeart::PlayerPictures(), mazeart::OverlayPictures(),
+        mazeart::DialogPictures()})
     for (mazeart::MazePicture& picture : set) pictures.push_back(std::move(picture));
   if (sheet) return DrawSheet(pictures, std::atoi(argv[2]), argv[3]);
   for (const mazeart::MazePicture& picture : pictures) {

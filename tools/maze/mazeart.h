@@ -34,5 +34,18 @@ void Disc(cairo_t* cr, double x, double y, double r, style::Rgb fill, double lin
 // An item's token drawn about (cx, cy) with radius r, in the cel of its idle run; also the symbol
 // of the item's status icon.
 void ItemSymbol(cairo_t* cr, int32_t code, double cx, double cy, double r, int cel);
+std::vector<MazePicture> DialogPictures();
+
+// Drawing steps the picture lists share: a piece's child figure (facing 0 up, 1 left, 2 down,
+// 3 right), the pieces' colours, a game button's four cels and a centred text with its shadow.
+void Child(cairo_t* cr, double cx, double feetY, double scale, style::Rgb colour, bool girl,
+           int facing, int cel, bool haunted);
+style::Rgb VessikPieceColour(int colour);
+// Gorlan's five: red, blue, orange, purple, yellow.
+constexpr int kGorlanPieceColours = 5;
+style::Rgb GorlanPieceColour(int set);
+void Button(cairo_t* cr, int cel, const char* label, int w, int h);
+void Text(cairo_t* cr, const char* text, const char* font, double size, double x, double y,
+          style::Rgb colour, double spacing = 0);
 
 }  // namespace mazeart

@@ -14,12 +14,11 @@ constexpr Rgb kOutline{0x2B, 0x2A, 0x33};
 constexpr Rgb kSkin{0xF1, 0xC2, 0x9A};
 // Vessik's two piece colours and Gorlan's five: red, blue, orange, purple, yellow.
 constexpr Rgb kVessikColours[2] = {{0xE2, 0x3D, 0x3A}, {0x3D, 0x6F, 0xE4}};
-constexpr int kGorlanColourCount = 5;
-constexpr Rgb kGorlanColours[kGorlanColourCount] = {{0xE2, 0x3D, 0x3A},
-                                                    {0x3D, 0x6F, 0xE4},
-                                                    {0xF0, 0x8A, 0x24},
-                                                    {0x9B, 0x5B, 0xD8},
-                                                    {0xF4, 0xD0, 0x3F}};
+constexpr Rgb kGorlanColours[kGorlanPieceColours] = {{0xE2, 0x3D, 0x3A},
+                                                     {0x3D, 0x6F, 0xE4},
+                                                     {0xF0, 0x8A, 0x24},
+                                                     {0x9B, 0x5B, 0xD8},
+                                                     {0xF4, 0xD0, 0x3F}};
 
 void Oval(cairo_t* cr, double x, double y, double rx, double ry, Rgb fill, double line = 1.2) {
   canvas::EllipsePath(cr, x, y, rx, ry);
@@ -63,6 +62,16 @@ void FacingVector(int facing, double& dx, double& dy) {
   static const double kDx[4] = {0, -1, 0, 1}, kDy[4] = {-1, 0, 1, 0};
   dx = kDx[facing];
   dy = kDy[facing];
+}
+
+}  // namespace
+
+style::Rgb VessikPieceColour(int colour) {
+  return kVessikColours[colour % 2];
+}
+
+style::Rgb GorlanPieceColour(int set) {
+  return kGorlanColours[set % kGorlanPieceColours];
 }
 
 // A child figure: body in the player's colour, a friendly face, hair by gender; the walking cels
@@ -129,6 +138,8 @@ void Child(cairo_t* cr, double cx, double feetY, double scale, Rgb colour, bool 
   }
   cairo_restore(cr);
 }
+
+namespace {
 
 enum class Kind { kMinotaur, kCyclops, kHydra, kCreature, kDoctor, kSpider, kPlant };
 
@@ -531,7 +542,7 @@ std::vector<MazePicture> FigurePictures() {
         }
   // Gorlan's pieces: one picture per colour, the cel is the facing (0 up, 1 right, 2 down,
   // 3 left).
-  for (int set = 0; set < kGorlanColourCount; ++set) {
+  for (int set = 0; set < kGorlanPieceColours; ++set) {
     MazePicture piece{3602109 + set, 28, 28, 4, [set](cairo_t* cr, int cel) {
                         static const int kFacing[4] = {0, 3, 2, 1};
                         Child(cr, 14, 26, 0.55, kGorlanColours[set], set % 2 == 1, kFacing[cel], 0,
@@ -639,7 +650,7 @@ std::vector<MazePicture> FigurePictures() {
                   }});
   // The exit markers: Gorlan's per seat and colour, Vessik's per theme, seat and colour.
   for (int seat = 0; seat < 2; ++seat)
-    for (int set = 0; set < kGorlanColourCount; ++set)
+    for (int set = 0; set < kGorlanPieceColours; ++set)
       list.push_back({3602154 - 5 * seat + set, 24, 24, 5, [seat, set](cairo_t* cr, int cel) {
                         ExitMarker(cr, kGorlanColours[set], cel, seat == 1);
                       }});

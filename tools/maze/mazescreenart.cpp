@@ -53,8 +53,10 @@ constexpr Scene kScenes[3] = {
      450},
 };
 
+}  // namespace
+
 void Text(cairo_t* cr, const char* text, const char* font, double size, double x, double y,
-          Rgb colour, double spacing = 0) {
+          Rgb colour, double spacing) {
   canvas::SelectFont(cr, font, size);
   const double width = canvas::SpacedTextWidth(cr, text, spacing);
   cairo_text_extents_t e;
@@ -67,6 +69,8 @@ void Text(cairo_t* cr, const char* text, const char* font, double size, double x
   canvas::SetColor(cr, colour);
   cairo_fill(cr);
 }
+
+namespace {
 
 void Background(cairo_t* cr, int index) {
   const Scene& s = kScenes[index];
@@ -210,6 +214,8 @@ void Countdown(cairo_t* cr, int index, int cel) {
        cel == 3 ? style::kCoral : s.accent, 1);
 }
 
+}  // namespace
+
 // A game button's four cels: normal, pressed, disabled, highlighted.
 void Button(cairo_t* cr, int cel, const char* label, int w, int h) {
   const bool pressed = cel == 1;
@@ -226,8 +232,6 @@ void Button(cairo_t* cr, int cel, const char* label, int w, int h) {
   Text(cr, label, style::kTextBoldFont, 15, w / 2.0, h / 2.0 - 2 + dy,
        cel == 2 ? style::kPaperShade : style::kWhite);
 }
-
-}  // namespace
 
 std::vector<MazePicture> ScreenPictures() {
   std::vector<MazePicture> list;
