@@ -461,13 +461,7 @@ void Window::HandleKeyDown(const SDL_Event& event) {
   }
   bool special = (key >= kVkPrior && key <= kVkDown) || key == kVkDelete;
   if (special) events->PostSpecialKeyEvent(key, false, false);
-  // Letters and digits have no engine key code: they go down as plain keys, as every key goes up,
-  // so that a game steered with held letters sees both ends of the press.
-  const bool letterOrDigit = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
-  if (letterOrDigit)
-    events->PostKeyEvent(key, true, false);
-  else
-    events->PostSpecialKeyEvent(key, true, false);
+  events->PostSpecialKeyEvent(key, true, false);
   // The characters that text input does not deliver: control keys and Ctrl+letter.
   if (key == kVkBack)
     events->PostSpecialKeyEvent(kVkBack, false, false);

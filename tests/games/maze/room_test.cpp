@@ -114,12 +114,12 @@ class MazeRoomTest : public roomtest::GameRoomTest<roomtest::OneGameShell<MazeRe
     ASSERT_TRUE(gorlanState);
     ASSERT_EQ(gorlanState->GetStage(), stage);
   }
-  // A key as the window sends it: an arrow as the engine's key, a letter as its virtual key.
+  // A key as the window sends it: an arrow as the engine's key, a letter as the character typed.
   static void Key(int32_t key, bool down) {
     if (key >= kLeft && key <= 40) {
       PostSpecialKeyEvent(Base::Canvas(), key, down, !down);
     } else {
-      PostKeyEvent(Base::Canvas(), std::toupper(key), down, !down);
+      PostKeyEvent(Base::Canvas(), std::tolower(key), down, !down);
     }
   }
   // Every Item picked up, as if walked over.

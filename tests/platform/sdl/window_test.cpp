@@ -181,13 +181,13 @@ TEST_F(SdlWindowTest, KeysAndTypedTextBecomeVirtualKeysAndCodePageBytes) {
       {"delete likewise",
        [](SdlWindowTest* t) { t->Key(SDL_KEYDOWN, SDLK_DELETE); },
        {"special char 46", "special down 46"}},
-      {"a letter: a plain key-down now, its character from the text",
+      {"a letter: key-down now, its character from the text",
        [](SdlWindowTest* t) {
          t->Key(SDL_KEYDOWN, SDLK_a);
          t->Text("a");
          t->Key(SDL_KEYUP, SDLK_a);
        },
-       {"key down 65", "key char 97", "key up 65"}},
+       {"special down 65", "key char 97", "key up 65"}},
       {"text becomes Windows-1252; what it cannot hold is dropped",
        [](SdlWindowTest* t) { t->Text("\xC3\xA9\xE2\x82\xAC\xE2\x98\x83z"); },
        {"key char 233", "key char 128", "key char 122"}},
@@ -202,7 +202,7 @@ TEST_F(SdlWindowTest, KeysAndTypedTextBecomeVirtualKeysAndCodePageBytes) {
        {"special down 8", "special char 8"}},
       {"ctrl+c types control character 3",
        [](SdlWindowTest* t) { t->Key(SDL_KEYDOWN, SDLK_c, KMOD_LCTRL); },
-       {"key down 67", "key char 3"}},
+       {"special down 67", "key char 3"}},
       {"F1 and the keypad",
        [](SdlWindowTest* t) {
          t->Key(SDL_KEYDOWN, SDLK_F1);
