@@ -197,6 +197,12 @@ void GorlanRoomHooks::GameRestored() {
   }
 }
 
+// The arrows go down with a key-down event; the second seat's letters send only their character and
+// key-up, so the keyboard is asked whether they are held.
+bool GorlanRoomHooks::IsKeyDown(int32_t virtualKey) {
+  return held_.count(virtualKey) != 0 || (pApp && pApp->IsKeyDown(virtualKey));
+}
+
 void GorlanRoomHooks::SetKey(int32_t virtualKey, bool down) {
   if (down) {
     held_.insert(virtualKey);

@@ -56,7 +56,7 @@ class GorlanRoomHooks : public GorlanRoomEvents {
   void SetSeatWord(int32_t seat, int32_t index, int32_t value) override;
   void SavePlayer(int32_t seat) override;
   void GameRestored() override;
-  bool IsKeyDown(int32_t virtualKey) override { return held_.count(virtualKey) != 0; }
+  bool IsKeyDown(int32_t virtualKey) override;
   void SetKey(int32_t virtualKey, bool down);
   void ReleaseKeys() { held_.clear(); }
 

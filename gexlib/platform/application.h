@@ -30,6 +30,9 @@ class VApplication : public Object {
   virtual VPrintJob* CreatePrintJob() = 0;
   virtual VIniFile* CreateIniFile(const char* path, const char* section) = 0;
   virtual int GetNumJoysticks() = 0;
+  // Whether the key (a virtual-key code) is held now: for games steered with held keys that go
+  // down without a key-down event (letters and digits send only their character and key-up).
+  virtual bool IsKeyDown(int32_t /*virtualKey*/) const { return false; }
 
   // Lets every resource manager purge unreferenced resources while the bytes in use exceed the
   // limit; -1 stands for the cache limit.

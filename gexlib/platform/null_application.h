@@ -1,6 +1,8 @@
 // The headless application that tests, benchmarks, fuzz targets and developer tools run on.
 #pragma once
 
+#include <set>
+
 #include "gexlib/platform/application.h"
 #include "gexlib/platform/null_window.h"
 
@@ -13,4 +15,8 @@ class NullApplication : public VApplication {
   VPrintJob* CreatePrintJob() override { return nullptr; }
   VIniFile* CreateIniFile(const char*, const char*) override { return nullptr; }
   int GetNumJoysticks() override { return 0; }
+  // The keys a test holds down.
+  bool IsKeyDown(int32_t virtualKey) const override { return heldKeys.count(virtualKey) != 0; }
+
+  std::set<int32_t> heldKeys;
 };

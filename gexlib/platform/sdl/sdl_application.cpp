@@ -117,3 +117,7 @@ VWindow* Application::CreateWindowObject() {
 VIniFile* Application::CreateIniFile(const char* path, const char* section) {
   return new IniFile(path, section);
 }
+
+bool Application::IsKeyDown(int32_t virtualKey) const {
+  return ::IsKeyDown(virtualKey);
+}

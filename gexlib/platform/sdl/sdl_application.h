@@ -23,6 +23,8 @@ class Application : public VApplication {
   VIniFile* CreateIniFile(const char* path, const char* section) override;
   // Joysticks are not used by the program.
   int GetNumJoysticks() override { return 0; }
+  // SDL's keyboard state.
+  bool IsKeyDown(int32_t virtualKey) const override;
 };
 
 // SIGTERM and SIGINT set a flag that the message pump turns into a quit without a question.

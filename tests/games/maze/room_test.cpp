@@ -114,12 +114,17 @@ class MazeRoomTest : public roomtest::GameRoomTest<roomtest::OneGameShell<MazeRe
     ASSERT_TRUE(gorlanState);
     ASSERT_EQ(gorlanState->GetStage(), stage);
   }
-  // A key as the window sends it: an arrow as the engine's key, a letter as the character typed.
-  static void Key(int32_t key, bool down) {
+  // A key as the window and the keyboard give it: an arrow goes down and up as engine events; a
+  // letter is held on the keyboard, typed as its character and let go with a key-up.
+  void Key(int32_t key, bool down) {
     if (key >= kLeft && key <= 40) {
       PostSpecialKeyEvent(Base::Canvas(), key, down, !down);
+    } else if (down) {
+      this->app.heldKeys.insert(key);
+      PostKeyEvent(Base::Canvas(), std::tolower(key), false, false);
     } else {
-      PostKeyEvent(Base::Canvas(), std::tolower(key), down, !down);
+      this->app.heldKeys.erase(key);
+      PostKeyEvent(Base::Canvas(), key, false, true);
     }
   }
   // Every Item picked up, as if walked over.
