@@ -330,9 +330,16 @@ int32_t GorlanRoomInterface::GetSeatScore(int32_t seat) {
 bool GorlanRoomInterface::FormatScore(int32_t score, char* buffer, std::size_t capacity) {
   if (!VASSERT(buffer && capacity > 0)) return false;
   if (gameRoom_ == MAZE_ROOM_GORLAN) {
-    // A time over the goal reads as a negative time.
+    // Ticks read as hundredths of a second, as the race result shows them; a time over the goal
+    // reads as a negative time, a minute or more with its minutes.
     const int32_t ticks = score < 0 ? -score : score;
-    std::snprintf(buffer, capacity, "%s:%02d.%02d", score < 0 ? "-" : "", ticks / 60, ticks % 60);
+    const char* sign = score < 0 ? "-" : "";
+    const int32_t seconds = ticks / 60 % 60, hundredths = ticks % 60 * 10 / 6;
+    if (ticks >= 3600) {
+      std::snprintf(buffer, capacity, "%s%d:%02d.%02d", sign, ticks / 3600, seconds, hundredths);
+    } else {
+      std::snprintf(buffer, capacity, "%s:%02d.%02d", sign, seconds, hundredths);
+    }
   } else if (score < 1000) {
     std::snprintf(buffer, capacity, "%d", score);
   } else {

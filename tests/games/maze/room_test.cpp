@@ -379,9 +379,11 @@ TEST_F(GorlanRoomTest, TheRegistrationsValues) {
     int32_t value;
     const char* text;
   };
-  const Format formats[] = {{&gorlan, 754, ":12.34"},  {&gorlan, 0, ":00.00"},
-                            {&gorlan, -61, "-:01.01"}, {&vessik, 999, "999"},
-                            {&vessik, 1000, "1,000"},  {&vessik, 123456, "123,456"}};
+  // Gorlan's times in seconds and hundredths, as the race result reads them.
+  const Format formats[] = {{&gorlan, 754, ":12.56"},   {&gorlan, 0, ":00.00"},
+                            {&gorlan, -61, "-:01.01"},  {&gorlan, 549, ":09.15"},
+                            {&gorlan, 3750, "1:02.50"}, {&vessik, 999, "999"},
+                            {&vessik, 1000, "1,000"},   {&vessik, 123456, "123,456"}};
   for (const Format& f : formats) {
     char text[32] = {};
     ASSERT_TRUE(f.registration->FormatScore(f.value, text, sizeof text));
