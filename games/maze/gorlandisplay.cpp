@@ -460,7 +460,7 @@ void GorlanDisplay::ShowPiece(int32_t seat) {
 void GorlanDisplay::StepPieces() {
   for (int32_t seat = 0; seat < MAZE_MAX_PLAYERS; ++seat) ShowPiece(seat);
   for (int32_t seat = 0; seat < MAZE_MAX_PLAYERS; ++seat) UpdateVampireBite(seat);
-  FollowHintPaths();
+  FollowPieces();
 }
 
 // --- Water ---

@@ -177,7 +177,8 @@ class GorlanDisplay : public GorlanDisplayEvents {
   int32_t TileUnder(GorlanPoint cell) const;
   int32_t FlightCel(int32_t seat, int32_t cel);
   void UpdateHintPaths();
-  void FollowHintPaths();
+  void FollowPieces();
+  void RelightAround(GorlanPoint cell);
   bool HasHintTime(int32_t p) const;
   bool IsHintFloor(int32_t x, int32_t y) const;
   void MarkHintFloor(int32_t x, int32_t y);

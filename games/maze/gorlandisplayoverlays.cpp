@@ -385,16 +385,27 @@ void GorlanDisplay::UpdateAfterMove() {
   ShowHintPaths();
 }
 
-// A piece that entered another cell while its Oracle runs finds its way anew from there.
-void GorlanDisplay::FollowHintPaths() {
+// A piece that entered another cell lights the dark cells around it and lets those it left go
+// dark again; while its Oracle runs it finds its way anew from there.
+void GorlanDisplay::FollowPieces() {
   bool moved = false;
   for (int32_t p = 0; p < state_.GetNumPlayersInGame() && p < MAZE_MAX_PLAYERS; ++p) {
     const GorlanPoint cell = state_.GetPlayerCellCoords(p);
     if (cell == pieceCells_[p]) continue;
+    RelightAround(pieceCells_[p]);
+    RelightAround(cell);
     pieceCells_[p] = cell;
     moved = moved || HasHintTime(p);
   }
   if (moved) UpdateAfterMove();
+}
+
+void GorlanDisplay::RelightAround(GorlanPoint cell) {
+  for (int32_t dy = -1; dy <= 1; ++dy)
+    for (int32_t dx = -1; dx <= 1; ++dx) {
+      const GorlanPoint near{cell.x + dx, cell.y + dy};
+      if (IsInGrid(near)) DrawDarkCell(near.x, near.y);
+    }
 }
 
 bool GorlanDisplay::HasHintTime(int32_t p) const {

@@ -78,6 +78,27 @@ TEST_F(GorlanOverlaysTest, AMonsterLeavingTheDarkTakesItsEyesAlong) {
   EXPECT_FALSE(display.DarkView(5 + 3 * state.GetMazeGridWidth())->IsVisible());
 }
 
+TEST_F(GorlanOverlaysTest, TheLightGoesAlongWithAWalkingPiece) {
+  WalledMaze maze(MAZE_ROOM_VESSIK, 1);
+  GorlanState& state = maze.state;
+  state.SetStage(MAZE_GS_PLAY_START);
+  DarkenAll(state);
+  maze.PutPlayer(0, 2, 2);
+  GorlanDisplay& display = Build(state);
+  display.DrawMaze();
+  const int32_t width = state.GetMazeGridWidth();
+  const gexView& start = *display.DarkView(2 + 2 * width);
+  const gexView& ahead = *display.DarkView(3 + 2 * width);
+  const int32_t litStart = start.GetCel();
+  const int32_t darkAhead = ahead.GetCel();
+  maze.PutPlayer(0, 3, 2);
+  display.StepPieces();
+  EXPECT_EQ(ahead.GetCel(), litStart) << "the cell entered is lit as the one left was";
+  EXPECT_NE(ahead.GetCel(), darkAhead);
+  EXPECT_EQ(start.GetCel(), state.GetDarkCellLight(2, 2)) << "the cell left dims";
+  EXPECT_EQ(display.DarkView(5 + 2 * width)->GetCel(), state.GetDarkCellLight(5, 2));
+}
+
 TEST_F(GorlanOverlaysTest, AnItemDisplayDrawsTheCellAsItIs) {
   struct Case {
     const char* name;

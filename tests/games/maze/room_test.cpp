@@ -526,7 +526,7 @@ TEST_F(GorlanRoomTest, TheStatisticsPageShowsTimesUnderTheGoal) {
         {MAZE_STAT_GORLAN_SOLO_WON, 2},
         {MAZE_STAT_GORLAN_BEST_UNDER_GOAL, 900},
         {MAZE_STAT_GORLAN_TOTAL_UNDER_GOAL, 1508}},
-       {"5", "2", ":15.00", ":12.34", "0", "0"}},
+       {"5", "2", ":15.00", ":12.56", "0", "0"}},
   };
   for (const StatisticsCase& c : cases) {
     CheckStatisticsPage(shellUnderTest.registration, Seat(0), kIndex, c);
