@@ -14,6 +14,7 @@ constexpr int32_t kSplashHaunted = 3602304;
 constexpr int32_t kExitOpenGreek = 3602230;
 constexpr int32_t kExitOpenHaunted = 3602330;
 constexpr int32_t kTakeOffSound = 3602025;
+constexpr int32_t kTeleportRest = 72;  // object updates a teleporter rests after a transport
 constexpr int32_t kFlightSound = 3602018;
 constexpr int32_t kFlightPriority = 10;
 constexpr int32_t kFlightRepeats = 50;
@@ -691,7 +692,10 @@ void GorlanGame::StepObjectAnimation(int32_t x, int32_t y, GorlanObject& object)
     const bool teleporter = object.item == MAZE_I_TELEPORT;
     state_.ResetObjectAnimation(a, true);
     if (teleporter && taken) {
-      object.state = MAZE_OS_ACTIVE;
+      // Both ends rest after a transport, so that the player set down on the far one walks off
+      // it instead of being sent straight back.
+      object.state = MAZE_OS_RESTING;
+      object.updatesLeft += kTeleportRest;
       const int32_t user = state_.GetTeleportUser();
       GorlanPoint ends[MAZE_NUM_TELEPORTERS];
       if (user >= 0 && state_.FindTeleporters(ends[0], ends[1]) == MAZE_NUM_TELEPORTERS &&

@@ -231,6 +231,25 @@ TEST(GorlanRules, AnOpenTrapDoorDropsThePlayerAcrossTheMaze) {
   EXPECT_EQ(m.state.GetMazeGridCellItem(landing.x, landing.y), MAZE_I_NONE);
 }
 
+TEST(GorlanRules, ATeleportedPlayerIsNotSentStraightBack) {
+  RulesMaze m;
+  m.PutItem(2, 2, MAZE_I_TELEPORT);
+  m.PutItem(9, 6, MAZE_I_TELEPORT);
+  m.PutPlayer(0, 2, 2);
+  m.game.EnterCell(0, 2, 2);
+  ASSERT_EQ(m.state.GetTeleportUser(), 0);
+  for (int32_t update = 0; update < 200 && m.state.GetTeleportUser() >= 0; ++update) {
+    m.game.UpdateObject(2, 2);
+    m.game.UpdateObject(9, 6);
+  }
+  ASSERT_EQ(m.state.GetPlayerCellCoords(0), (GorlanPoint{9, 6}));
+  // Set down on the far end, the player stays there until he walks off.
+  m.game.EnterCell(0, 9, 6);
+  EXPECT_EQ(m.state.GetTeleportUser(), -1);
+  for (int32_t update = 0; update < 30; ++update) m.game.UpdateObject(9, 6);
+  EXPECT_EQ(m.state.GetPlayerCellCoords(0), (GorlanPoint{9, 6}));
+}
+
 TEST(GorlanRules, TheMazeTurnsWithoutAPlaceForTheHydra) {
   // A maze without dead ends has no lair: the Hydra and its Fleece leave the round.
   for (bool deadEnds : {false, true}) {
