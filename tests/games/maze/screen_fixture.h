@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 
 #include "games/maze/gorlandisplay.h"
 #include "gexlib/gexplane.h"
@@ -14,6 +13,7 @@
 #include "gexlib/platform/null_application.h"
 #include "gexlib/platform/resman.h"
 #include "tests/games/maze/maze_fixture.h"
+#include "tests/support/product_archives.h"
 
 class GorlanScreenTest : public testing::Test {
  protected:
@@ -23,12 +23,10 @@ class GorlanScreenTest : public testing::Test {
     previousApp_ = pApp;
     pApp = &app_;
     if (UsesProgramData()) {
-      AddArchiveFolder((std::string(VARARU_GAME_DIR) + "/").c_str());
-      AddArchiveName("vararu.pod");
-      AddArchiveName("fonts.prf");
+      archives_ = std::make_unique<testsupport::ProductArchives>(app_);
+    } else {
+      app_.poResourceManager = new ResourceManager(nullptr);
     }
-    app_.poResourceManager = new ResourceManager(nullptr);
-    if (UsesProgramData()) app_.poResourceManager->OpenArchives();
     shell_ = std::make_unique<gexShell>(800, 600);
     shell_->pMainPlane = new gexPlane(false, nullptr, 800, 600);
     shell_->pMainPlane->Show();
@@ -38,11 +36,11 @@ class GorlanScreenTest : public testing::Test {
     display_.reset();
     shell_->pMainPlane->Clear();
     shell_.reset();
-    delete app_.poResourceManager;
-    app_.poResourceManager = nullptr;
-    if (UsesProgramData()) {
-      ClearArchiveFolders();
-      ClearArchiveNames();
+    if (archives_) {
+      archives_.reset();
+    } else {
+      delete app_.poResourceManager;
+      app_.poResourceManager = nullptr;
     }
     pApp = previousApp_;
   }
@@ -56,6 +54,7 @@ class GorlanScreenTest : public testing::Test {
 
   NullApplication app_;
   VApplication* previousApp_ = nullptr;
+  std::unique_ptr<testsupport::ProductArchives> archives_;
   std::unique_ptr<gexShell> shell_;
   std::unique_ptr<GorlanDisplay> display_;
 };
