@@ -79,6 +79,10 @@ void AppendToLog(const char* text) {
 
 bool ReportAssertion(const char* expression, const char* sourceFile, int line) {
   std::string source = sourceFile ? sourceFile : "";
+  // A compiler cache may hand the compiler relative paths ("../../shell/player.cpp"); the report
+  // names the file from the source root either way.
+  while (source.starts_with("../") || source.starts_with("./"))
+    source.erase(0, source.find('/') + 1);
   std::size_t dot = source.rfind('.');
   if (dot != std::string::npos && source.find('/', dot) == std::string::npos) source.resize(dot);
   const char* text = expression ? expression : "";
