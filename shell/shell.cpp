@@ -199,7 +199,11 @@ class Shell::WindowRequests : public WindowEvents {
   void QuitWithoutQuestion() override { engine_->QuitWithoutQuestion(); }
   bool CanToggleFullScreen() override { return ::CanToggleFullScreen(); }
   bool IsModalPlaneUp() override { return engine_->IsModalPlaneUp(); }
-  void SoundActivate(bool active) override { engine_->SoundActivate(active); }
+  // Back in front, the room's music is asked for again, as on entering the room.
+  void SoundActivate(bool active) override {
+    engine_->SoundActivate(active);
+    if (active) RestartBackgroundMusic();
+  }
 
  private:
   WindowEvents* engine_;

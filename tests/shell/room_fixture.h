@@ -203,6 +203,7 @@ class TestShell : public Shell {
     return true;
   }
   void ShowHelpTopic(int32_t topic) override { log_->push_back("help " + std::to_string(topic)); }
+  bool StopsSongsOnRoomChange() override { return songsStopOnRoomChange; }
   int32_t GetHighScoresView() override { return highScoresView; }
   int32_t GetNumMusicTracks() override { return int32_t(musicTracks.size()); }
   int32_t GetMusicTrackAt(int32_t i) override {
@@ -231,6 +232,8 @@ class TestShell : public Shell {
   int32_t highScoresView = 3300232;
   // The product's music list; none unless a test gives one.
   std::vector<int32_t> musicTracks;
+  // The engine's default; the product keeps its music playing across rooms.
+  bool songsStopOnRoomChange = true;
 
  private:
   Log* log_;
