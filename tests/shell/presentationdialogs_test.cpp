@@ -163,6 +163,11 @@ TEST_F(PresentationDialogsTest, TheMusicListIsSortedWithRandomLastAndOnlyChosenI
   music = product.GetEnvironment()->GetListBox(EnvironmentDialog::LIST_MUSIC);
   EXPECT_FALSE(music->IsEnabled());
   EXPECT_TRUE(product.GetEnvironment()->GetCheckBox(EnvironmentDialog::CHECK_MUSIC)->IsEnabled());
+  product.CloseEnvironment();
+  EnterOwn<SpeedRoom>(1)->ownMusic = true;
+  room->ShowEnvironmentDialog();
+  EXPECT_FALSE(product.GetEnvironment()->GetListBox(EnvironmentDialog::LIST_MUSIC)->IsEnabled())
+      << "a game with music of its own keeps it, as the dialog's help says";
 }
 
 class OwnMusicRoom : public FakeGameRoom {
