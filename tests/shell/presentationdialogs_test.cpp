@@ -508,6 +508,7 @@ TEST_F(PresentationDialogsTest, TheDialogsDrawOnTheProductsPictures) {
     const uint32_t band = PixelOf(frame, dialog, 60, 12);
     EXPECT_LT((band >> 16) & 0xFF, 120u) << c.name << " " << std::hex << band;
     WriteShotIfAsked(frame, c.name);
+    EXPECT_GE(NarrowestButtonGap(dialog), 6) << c.name << ": OK, Cancel and Apply stand apart";
     c.close();
     shellUnderTest.Cycle();
   }

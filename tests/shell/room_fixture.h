@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -326,6 +327,20 @@ class RoomTest : public ::testing::Test {
     event.key = key;
     event.plane = plane;
     plane->HandleEvent(&event);
+  }
+  // The narrowest gap between two buttons side by side in a row of the plane (a large number when
+  // no two stand in one row); a negative gap is an overlap.
+  static int32_t NarrowestButtonGap(gexPlane* plane) {
+    std::vector<gexFeature*> buttons;
+    gexList& registry = plane->GetRegistry(gexPlane::REGISTRY_BUTTON);
+    for (int32_t i = 0; i < registry.Size(); ++i)
+      buttons.push_back(static_cast<gexFeature*>(registry.At(i)));
+    int32_t narrowest = 1 << 20;
+    for (gexFeature* a : buttons)
+      for (gexFeature* b : buttons)
+        if (a != b && a->GetY() == b->GetY() && a->GetX() <= b->GetX())
+          narrowest = std::min(narrowest, b->GetX() - (a->GetX() + a->GetWidth()));
+    return narrowest;
   }
   // Repaints the whole window the plane shows on and answers its frame (null without one).
   static FrameBuffer* RepaintWindow(gexPlane* plane) {
