@@ -52,7 +52,7 @@ void CardsDialog::CreateControls() {
   AddText(nullptr, 0, "Cards", 73, 427, 25, 3, 5, 1, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
   AddRect(nullptr, 0, 433, 1, 3, 337, 1, 191, 157, 139, 191, 157, 139);
   AddRect(nullptr, -1, 433, 1, 4, 338, 1, 255, 255, 255, 255, 255, 255);
-  AddOkCancelApply(164, 349, 1);
+  AddOkCancelApply(144, 349, 1);
   const bool backs = !room || room->GetForcedCardBack() == 0;
   const bool fronts = shell && shell->HasCardFrontChoice();
   gexListBox* list = nullptr;
@@ -165,7 +165,7 @@ void BackgroundsDialog::CreateControls() {
           TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
   AddRect(nullptr, 0, 554, 1, 3, 344, 1, 191, 157, 139, 191, 157, 139);
   AddRect(nullptr, -1, 554, 1, 4, 345, 1, 255, 255, 255, 255, 255, 255);
-  AddOkCancelApply(284, 352, 1);
+  AddOkCancelApply(264, 352, 1);
   AddText(nullptr, -1, GetShellString("SID_SHELL_BACKGROUNDS_COLON").c_str(), kLabelFont, 200, 20,
           25, 58, 2, TEXT_ALIGN_DEFAULT);
   gexListBox* list = AddChoiceList(this, 19, 56);

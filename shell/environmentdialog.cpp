@@ -71,7 +71,7 @@ void EnvironmentDialog::CreateControls() {
   AddRect(nullptr, -1, 514, 1, 4, 385, 1, 255, 255, 255, 0, 0, 0);
   AddText(nullptr, 0, GetShellString("SID_SHELL_ENVIRONMENT").c_str(), 73, 505, 25, 5, 3, 1,
           TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
-  AddOkCancelApply(244, 392, 2);
+  AddOkCancelApply(224, 392, 2);
 
   // The general group: a row for each box, counted even where a box is not made.
   const bool noise = shell && shell->HasBackgroundNoise();

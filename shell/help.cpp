@@ -19,6 +19,27 @@ std::string HelpTopicAddress(const std::string& document, int32_t topic) {
   return address + anchor;
 }
 
+namespace {
+
+// The page in the user's folder that forwards to the topic.
+constexpr char kForwardPage[] = "help-topic.html";
+
+std::string HelpForwardPage(const std::string& address) {
+  // The address is a file address of letters, digits, "%", "/", ".", "-", "_", "~", ":" and "#"
+  // only (FileAddressOf), so it goes into the attributes and the script as it is.
+  return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n"
+         "<meta http-equiv=\"refresh\" content=\"0; url=" +
+         address +
+         "\">\n"
+         "<script>location.replace(\"" +
+         address +
+         "\");</script>\n"
+         "</head><body><p><a href=\"" +
+         address + "\">" + address + "</a></p></body></html>\n";
+}
+
+}  // namespace
+
 void Shell::ShowHelpTopic(int32_t topic) {
   std::string name = GetShellString("SID_PUZZLE_WINDOWSHELP");
   if (name.empty()) name = gProductTexts.helpFileName;
@@ -26,7 +47,18 @@ void Shell::ShowHelpTopic(int32_t topic) {
   // The desktop's viewer would open behind a full-screen window; the window comes back to full
   // screen when it has the focus again.
   if (pApp && pApp->poWindow) pApp->poWindow->LeaveFullScreen(false);
-  if (!FileExists(document.c_str()) || !OpenDocument(HelpTopicAddress(document, topic).c_str())) {
+  bool opened = false;
+  if (FileExists(document.c_str())) {
+    // xdg-open drops the "#topic-..." of a file address outside a desktop environment, and the
+    // help would open at its top; a page without one that forwards to the topic opens it on any
+    // desktop. Where the user's folder cannot take the page, the address goes as it is.
+    const std::string address = HelpTopicAddress(document, topic);
+    const std::string page = HelpForwardPage(address);
+    const std::string forward = ResolveWritePath(kForwardPage);
+    const bool written = ReplaceFileContents(forward, page.data(), page.size());
+    opened = OpenDocument(written ? forward.c_str() : address.c_str());
+  }
+  if (!opened) {
     std::string text = FormatWithText(GetShellString("SID_SHELL_HELP_WHERE_FORMAT"), document);
     ShellMessageBox(text.c_str(), gProductTexts.applicationName, kMbOk);
   }

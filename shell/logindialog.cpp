@@ -20,8 +20,10 @@
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/path.h"
+#include "gexlib/platform/removedfiles.h"
 #include "gexlib/platform/startup.h"
 #include "gexlib/platform/storedfile.h"
+#include "gexlib/platform/window_events.h"
 #include "shell/face.h"
 #include "shell/player.h"
 #include "shell/rewardfiles.h"
@@ -141,6 +143,14 @@ void NewPlayerDialog::HandleEvent(gexEvent* event) {
     gexButton* ok = GetButton(0);
     if (ok && ok->ContainsEvent(event) && dialog->GetFaceBox() && dialog->IsPremadeMode())
       FaceChoiceDialog::extraStockFaces = true;
+  }
+  // A name holds only what the player file can store and the games can draw; a letter beyond that
+  // is refused in words, as an empty or taken name is.
+  if (event && !event->claimed && event->type == GEX_EVENT_KEY &&
+      (event->flags & GEX_FLAG_ENGINE_KEY) == 0 && event->key == TYPED_CHARACTER_REFUSED) {
+    event->claimed = 1;
+    Tell("SID_SHELL_NAMELETTERREFUSED", "SID_SHELL_INVALIDNAME");
+    return;
   }
   gexDialogBox::HandleEvent(event);
 }
@@ -331,6 +341,23 @@ void LoginDialog::SetFaceChoice(int32_t kind, int32_t stockIndex, const char* fa
 
 // New players.
 
+int32_t LoginDialog::FreeStockFace() const {
+  std::vector<bool> worn(size_t(GetNumStockFacesA()), false);
+  auto wear = [&worn](int32_t seatType, int32_t stockFace) {
+    if (seatType == SEAT_HUMAN_STOCK_FACE && stockFace >= 0 && stockFace < int32_t(worn.size()))
+      worn[size_t(stockFace)] = true;
+  };
+  for (int32_t i = 0; i < GetNumRows(); ++i) wear(GetRow(i)->seatType, GetRow(i)->stockFace);
+  for (int32_t seat = 0; shell && seat < shell->numSeats; ++seat) {
+    if (shell->players[seat] && shell->IsPlayerHuman(seat))
+      wear(shell->players[seat]->GetGameSettings()->seatType,
+           shell->players[seat]->GetGameSettings()->stockFace);
+  }
+  for (size_t face = 0; face < worn.size(); ++face)
+    if (!worn[face]) return int32_t(face);
+  return 0;
+}
+
 std::string LoginDialog::FindFreePlayerFile() {
   for (int32_t n = 0; n < MAX_PLAYER_FILES; ++n) {
     std::string name = PlayerFileName(n);
@@ -390,7 +417,11 @@ bool LoginDialog::ValidateNewName() {
 bool LoginDialog::CreateNewPlayer(const std::string& name) {
   delete createdPlayer;
   createdPlayer = MakeScratchPlayer().release();
-  createdPlayer->Reset(0, SEAT_HUMAN_FACE_FILE);
+  // A ready-made face that nobody listed or seated wears, so that the new player is told apart at
+  // the table; the player may choose another before signing in.
+  createdPlayer->Reset(0, SEAT_HUMAN_STOCK_FACE);
+  createdPlayer->GetGameSettings()->faceFile[0] = '\0';
+  createdPlayer->GetGameSettings()->stockFace = FreeStockFace();
   CopyName(createdPlayer->GetGameSettings()->name, PLAYER_NAME_SIZE, name.c_str());
   const std::string file = FindFreePlayerFile();
   CopyName(reservedFile, sizeof(reservedFile), file.c_str());
@@ -416,11 +447,10 @@ bool LoginDialog::CreateNewPlayer(const std::string& name) {
 
 void LoginDialog::CloseNewPlayerDialog(bool accepted) {
   if (accepted && createdPlayer) {
-    FaceSettings* faces = faceBox ? faceBox->GetFaces() : nullptr;
-    const bool made = faces && faces->GetCount() > 0;
-    AddPlayerRow(createdPlayer->GetGameSettings()->name, reservedFile,
-                 made ? faces->GetName(0) : "", made ? SEAT_HUMAN_FACE_FILE : SEAT_HUMAN_STOCK_FACE,
-                 0);
+    // The row shows the face the new player's file holds: another player's home-made face would
+    // be shown here but not worn at the table.
+    const GameSettings* settings = createdPlayer->GetGameSettings();
+    AddPlayerRow(settings->name, reservedFile, "", SEAT_HUMAN_STOCK_FACE, settings->stockFace);
     list->SortItems();
     list->ClearSelection();
     list->SetSelectedIndex(FindRow(createdPlayer->GetGameSettings()->name), true);
@@ -475,22 +505,22 @@ bool LoginDialog::DeletePlayerFiles(const std::string& name) {
   if (ReadLastLogin() == name) WriteLastLogin("");
   if (LoginListBoxItem* row = GetSelectedRow())
     list->RemoveItem(list->GetSelectedIndex(), row->GetText());
-  std::error_code error;
-  std::filesystem::remove(ResolveWritePath(file), error);
+  // A player shipped in the program folder is removed for this user: the removal is recorded in
+  // the user's folder, and the player does not come back.
+  RemoveStoredFile(file);
   std::string folder = file;
   const std::size_t dot = folder.find('.');
   if (dot != std::string::npos && dot < 13) folder = folder.substr(0, dot);
   // Only the player's saved games are removed; a folder that holds anything else stays.
-  const std::filesystem::path path = ResolveWritePath(folder);
-  if (std::filesystem::is_directory(path, error)) {
-    std::vector<std::filesystem::path> saves;
-    for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
-      const std::string leaf = entry.path().filename().string();
-      if (entry.is_regular_file(error) && leaf.size() > 4 &&
-          AsciiEqualsNoCase(leaf.c_str() + leaf.size() - 4, ".sav"))
-        saves.push_back(entry.path());
+  std::vector<FolderEntry> entries;
+  if (ListFolder(folder, &entries)) {
+    for (const FolderEntry& entry : entries) {
+      if (entry.name.size() > 4 &&
+          AsciiEqualsNoCase(entry.name.c_str() + entry.name.size() - 4, ".sav"))
+        RemoveStoredFile(folder + "\\" + entry.name);
     }
-    for (const auto& save : saves) std::filesystem::remove(save, error);
+    std::error_code error;
+    const std::filesystem::path path = ResolveWritePath(folder);
     if (std::filesystem::is_empty(path, error)) std::filesystem::remove(path, error);
   }
   // A seat still holding the deleted player would write its file again at the next save.
@@ -504,8 +534,8 @@ bool LoginDialog::DeletePlayerFiles(const std::string& name) {
   }
   OnPlayerDeleted(name.c_str(), folder.c_str());
   if (shell && shell->HasRewards() && number >= 0) {
-    std::filesystem::remove(ResolveWritePath("rchk" + std::to_string(number) + ".log"), error);
-    std::filesystem::remove(ResolveWritePath("rled" + std::to_string(number) + ".log"), error);
+    RemoveStoredFile("rchk" + std::to_string(number) + ".log");
+    RemoveStoredFile("rled" + std::to_string(number) + ".log");
   }
   return true;
 }

@@ -125,6 +125,8 @@ class LoginDialog : public FaceChoiceDialog {
   std::string GetHelpText() const;
 
   static std::string FindFreePlayerFile();
+  // The first ready-made face that no listed row and no seated human wears (0 when all are).
+  int32_t FreeStockFace() const;
 
  private:
   void FillPlayerList();

@@ -316,22 +316,22 @@ const char* GetBackgroundName(int32_t picture) {
 
 namespace {
 
-// A player who leaves the choice to chance keeps the song that already plays when it is one of the
-// product's: drawing again in every room would cut the music at each room change.
-int32_t GameRoomTrack(const GameSettings& settings, SongPlayer& songs) {
-  if (settings.musicTrack == -1) {
-    for (int32_t i = 0; i < NumMusicTracks(); ++i) {
-      int32_t song = playerShell->GetMusicTrackAt(i);
-      if (songs.IsSongPlaying(song)) return song;
-    }
-  }
+// A player who leaves the choice to chance keeps the song a game room drew while it plays: drawing
+// again in every room, at every change in the environment dialog and whenever the window comes back
+// to the front would cut the music each time. The main screen's theme is not kept: the first game
+// room draws.
+int32_t GameRoomTrack(const GameSettings& settings, const MusicRoom& room, SongPlayer& songs) {
+  if (settings.musicTrack == -1 && room.gameRoomSong != -1 &&
+      songs.IsSongPlaying(room.gameRoomSong))
+    return room.gameRoomSong;
   return GetCurrentMusicTrack(settings);
 }
 
 }  // namespace
 
-void PlayBackgroundMusic(const GameSettings& settings, const MusicRoom& room, SongPlayer& songs) {
-  if (room.exists && room.playsOwnMusic) return;
+int32_t PlayBackgroundMusic(const GameSettings& settings, const MusicRoom& room,
+                            SongPlayer& songs) {
+  if (room.exists && room.playsOwnMusic) return -1;
   int32_t track = -1;
   if (IsMusicOn(settings)) {
     if (room.isCredits)
@@ -339,9 +339,10 @@ void PlayBackgroundMusic(const GameSettings& settings, const MusicRoom& room, So
     else if (room.isMainScreen && room.humanSeated)
       track = room.mainScreenMusic;
     else if (room.isGameRoom)
-      track = GameRoomTrack(settings, songs);
+      track = GameRoomTrack(settings, room, songs);
   }
-  if (track != -1 && songs.IsSongPlaying(track)) return;
+  if (track != -1 && songs.IsSongPlaying(track)) return track;
   songs.StopAllSongs();
   if (track != -1) songs.PlaySong(track, 1.0f);
+  return track;
 }

@@ -70,8 +70,11 @@ struct MusicRoom {
   bool humanSeated = false;
   int32_t creditsMusic = 0;
   int32_t mainScreenMusic = 0;
+  // The song the last game room played (-1 none): a random choice keeps it while it plays.
+  int32_t gameRoomSong = -1;
 };
 
 // Starts the room's music: the same song goes on uninterrupted across rooms, any other choice
-// stops every song first; with music off, or in a room without music, every song stops.
-void PlayBackgroundMusic(const GameSettings& settings, const MusicRoom& room, SongPlayer& songs);
+// stops every song first; with music off, or in a room without music, every song stops. Answers the
+// song that plays for the room, -1 for none or for a room that plays its own.
+int32_t PlayBackgroundMusic(const GameSettings& settings, const MusicRoom& room, SongPlayer& songs);

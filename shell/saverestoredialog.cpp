@@ -155,11 +155,13 @@ SaveRestoreDialog::~SaveRestoreDialog() {
 }
 
 void SaveRestoreDialog::CreateCommonControls() {
-  const int32_t okX = saveMode ? 374 : 284;
+  // The buttons stand a button's width and a gap apart, the last at the dialog's right.
+  const int32_t okX = saveMode ? 464 - BUTTON_STEP : 464 - 2 * BUTTON_STEP;
   AddButton(nullptr, BUTTON_OK, 3300229, okX, 352, 2, Text("SID_GENERIC_OK").c_str(),
             kLabelFonts[0], kLabelFonts[1], kLabelFonts[2], -1, 13);
-  AddButton(nullptr, BUTTON_CANCEL, 3300222, okX + 90, 352, 2, Text("SID_GENERIC_CANCEL").c_str(),
-            kLabelFonts[0], kLabelFonts[1], kLabelFonts[2], -1, 27);
+  AddButton(nullptr, BUTTON_CANCEL, 3300222, okX + BUTTON_STEP, 352, 2,
+            Text("SID_GENERIC_CANCEL").c_str(), kLabelFonts[0], kLabelFonts[1], kLabelFonts[2], -1,
+            27);
   AddText(nullptr, TEXT_TIME, "", kTextFont, 210, 15, 339, 288, 2, TEXT_ALIGN_DEFAULT);
   AddText(nullptr, TEXT_TIME_LABEL, "", kLabelFont, 120, 25, 339, 260, 2, TEXT_ALIGN_DEFAULT);
   AddView(nullptr, 0, 3300244, 327, 38, 1);

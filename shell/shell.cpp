@@ -199,7 +199,11 @@ class Shell::WindowRequests : public WindowEvents {
   void QuitWithoutQuestion() override { engine_->QuitWithoutQuestion(); }
   bool CanToggleFullScreen() override { return ::CanToggleFullScreen(); }
   bool IsModalPlaneUp() override { return engine_->IsModalPlaneUp(); }
-  void SoundActivate(bool active) override { engine_->SoundActivate(active); }
+  // Back in front, the room's music is asked for again, as on entering the room.
+  void SoundActivate(bool active) override {
+    engine_->SoundActivate(active);
+    if (active) RestartBackgroundMusic();
+  }
 
  private:
   WindowEvents* engine_;
@@ -821,6 +825,26 @@ std::string ShellStartup::GetShellString(const char* key) {
   return ::GetShellString(key);
 }
 
+namespace {
+
+// The archive under each name the shell registers for it: the language archive, for one, is looked
+// for as ".prf", ".zip" and ".pod", and any of them will do.
+std::vector<std::string> RegisteredForms(const std::string& name) {
+  std::vector<std::string> forms = {name};
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return forms;
+  for (int32_t n = 0; GetArchiveName(n); ++n) {
+    const std::string other = GetArchiveName(n);
+    if (other != name && other.size() > dot && other.compare(0, dot + 1, name, 0, dot + 1) == 0 &&
+        other.find('.', dot + 1) == std::string::npos &&
+        std::find(forms.begin(), forms.end(), other) == forms.end())
+      forms.push_back(other);
+  }
+  return forms;
+}
+
+}  // namespace
+
 std::string ShellStartup::FindDamagedArchive(bool missingCounts) {
   std::vector<std::string> names;
   ForEachText(shell->GetProductArchives(), [&names](const char* name) { names.push_back(name); });
@@ -829,14 +853,16 @@ std::string ShellStartup::FindDamagedArchive(bool missingCounts) {
     names.push_back(own);
   for (const std::string& name : names) {
     bool found = false;
-    for (int32_t f = 0; GetArchiveFolder(f); ++f) {
-      std::string folder = GetArchiveFolder(f);
-      EnsureTrailingBackslash(folder);
-      const std::string path = folder + name;
-      if (!StoredNameTaken(ResolvePath(path.c_str()))) continue;
-      found = true;
-      PRF archive;
-      if (!archive.Open(path.c_str())) return name;
+    for (const std::string& form : RegisteredForms(name)) {
+      for (int32_t f = 0; GetArchiveFolder(f); ++f) {
+        std::string folder = GetArchiveFolder(f);
+        EnsureTrailingBackslash(folder);
+        const std::string path = folder + form;
+        if (!StoredNameTaken(ResolvePath(path.c_str()))) continue;
+        found = true;
+        PRF archive;
+        if (!archive.Open(path.c_str())) return form;
+      }
     }
     // Archives on the data disc are not looked at: a disc cannot be mended by installing again.
     if (missingCounts && !found && !gDataDiscDrive) return name;

@@ -328,7 +328,9 @@ class Shell : public gexShell, public PlayerShell {
   // The game rooms' Help menu gains the legend of a game that has one and loses the tutorial of a
   // room without one.
   bool PrepareMenu(gexMenu* menu, int32_t menuId) override;
-  virtual void PlayBackgroundMusic() {}
+  // Starts the current room's music from the signed-in player's choice (shell/presentation.cpp):
+  // rooms, the sign-in, the environment dialog and the window's return to the front call it.
+  virtual void PlayBackgroundMusic();
 
   // Folders, archives and string tables, in the order start-up calls them.
   void AddLooseFileFolders();
@@ -529,6 +531,8 @@ class Shell : public gexShell, public PlayerShell {
   // The window's input goes to the engine; its quit and full-screen requests come here.
   class WindowRequests;
   WindowRequests* windowRequests = nullptr;
+  // The song the last game room played: a random music choice keeps it while it plays.
+  int32_t gameRoomSong = -1;
 };
 
 // Makes the sound device of the platform; without one the sound manager plays silently.

@@ -12,6 +12,10 @@
 // 2 for this platform; 3 selects the texts of the other one.
 extern int32_t gPlatformCode;
 
+// A row of the shell's 92-pixel push buttons stands this far apart: the dialogs' gap between two
+// buttons, so that no two of them touch.
+constexpr int32_t BUTTON_STEP = 100;
+
 // Message boxes: style 0 OK, 1 OK and Cancel, 4 Yes and No; answers 1 OK, 2 Cancel, 6 Yes, 7 No.
 int ShellMessageBox(const char* text, const char* caption, uint32_t style);
 int ShellMessageBoxWithPicture(const char* text, const char* caption, uint32_t style,

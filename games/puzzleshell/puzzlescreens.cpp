@@ -107,8 +107,9 @@ void PuzzleScreens::ShowLoginDialog(bool atStart, bool signIn, int32_t game, int
     current->ShowLoginDialog(atStart, signIn, game, variation, forSeat);
 }
 
-void PuzzleScreens::PlayBackgroundMusic(int32_t song) {
-  if (productShell && song != 0 && !productShell->IsSongPlaying(song)) productShell->PlaySong(song);
+// The theme is the shell's to start: only with music on and a person seated.
+void PuzzleScreens::PlayBackgroundMusic(int32_t /*song*/) {
+  if (productShell) productShell->PlayBackgroundMusic();
 }
 void PuzzleScreens::CreateSoundManager() {
   if (productShell) productShell->CreateSoundManager();

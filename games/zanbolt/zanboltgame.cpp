@@ -119,6 +119,12 @@ void ZanboltShellHost::RecordGameEnd() {
   if (zanboltGame) zanboltGame->RecordGameEnd();
 }
 
+// The board of the best games shows itself after a game ends, as in the shell's other games that
+// keep high scores, until the player does something.
+void ZanboltShellHost::SetHighScoreAttractMode(int32_t delayTicks) {
+  if (zanboltRoom) zanboltRoom->SetHighScoreAttractMode(true, delayTicks);
+}
+
 void ZanboltShellHost::RefreshDisplay() {
   if (zanboltDisplay) zanboltDisplay->Refresh();
 }

@@ -58,6 +58,7 @@ class ZanboltShellHost : public ZanboltHost {
   void PreloadSector(int32_t sector) override;
   void PreloadPicture(int32_t picture) override;
   void RecordGameEnd() override;
+  void SetHighScoreAttractMode(int32_t delayTicks) override;
   void RefreshDisplay() override;
   bool AreAnimationsOn() override;
   bool ReadCheatsSetting() override;

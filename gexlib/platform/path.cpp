@@ -14,6 +14,7 @@
 
 #include "gexlib/platform/asciicase.h"
 #include "gexlib/platform/cp1252.h"
+#include "gexlib/platform/removedfiles.h"
 #include "gexlib/platform/window_events.h"
 
 namespace {
@@ -255,7 +256,9 @@ std::string ResolvePath(std::string_view path) {
   std::string native = Windows1252ToUtf8(ToNativeSeparators(path));
   std::string user = ResolveUnder(GetUserFolder(), native);
   if (Exists(user)) return user;
-  return ResolveUnder(GetProgramFolder(), native);
+  std::string program = ResolveUnder(GetProgramFolder(), native);
+  // A file the player removed from the program folder is read as missing.
+  return IsRemovedFromProgramFolder(program) ? user : program;
 }
 
 std::string ResolveWritePath(std::string_view path) {
@@ -276,6 +279,11 @@ bool ListFolder(std::string_view folder, std::vector<FolderEntry>* entries) {
   bool userFolder = ::stat(user.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
   bool programFolder = ::stat(program.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
   if (userFolder) AddEntries(user, entries);
-  if (programFolder && program != user) AddEntries(program, entries);
+  if (programFolder && program != user) {
+    AddEntries(program, entries);
+    std::erase_if(*entries, [](const FolderEntry& entry) {
+      return IsRemovedFromProgramFolder(entry.nativePath);
+    });
+  }
   return userFolder || programFolder;
 }

@@ -4,7 +4,9 @@
 
 #include "gexlib/platform/cp1252.h"
 
-std::string Utf8ToWindows1252(const char* utf8) {
+namespace {
+
+std::string ToWindows1252(const char* utf8, int unmapped) {
   std::string out;
   if (!utf8) return out;
   const std::size_t size = std::strlen(utf8);
@@ -15,7 +17,18 @@ std::string Utf8ToWindows1252(const char* utf8) {
       continue;
     }
     int byte = UnicodeToCp1252(codePoint);
+    if (byte < 0 && codePoint != 0) byte = unmapped;
     if (byte > 0) out.push_back(static_cast<char>(byte));
   }
   return out;
+}
+
+}  // namespace
+
+std::string Utf8ToWindows1252(const char* utf8) {
+  return ToWindows1252(utf8, -1);
+}
+
+std::string TypedTextToWindows1252(const char* utf8) {
+  return ToWindows1252(utf8, TYPED_CHARACTER_REFUSED);
 }

@@ -68,3 +68,8 @@ enum VirtualKey : int32_t {
 // UTF-8 text as Windows-1252 bytes; characters the code page cannot hold are dropped, as are
 // malformed sequences.
 std::string Utf8ToWindows1252(const char* utf8);
+// Typed text for the text fields: as Utf8ToWindows1252, but a letter the code page lacks (such as
+// "Ł") becomes TYPED_CHARACTER_REFUSED, a byte the code page leaves unused, so that a field can
+// say why nothing appeared instead of dropping the letter without a word.
+constexpr uint8_t TYPED_CHARACTER_REFUSED = 0x81;
+std::string TypedTextToWindows1252(const char* utf8);

@@ -17,3 +17,14 @@ TEST(Utf8ToWindows1252Test, KeepsWhatTheCodePageHoldsAndDropsTheRest) {
   };
   for (const Case& c : cases) EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.bytes) << c.what;
 }
+
+// Typed text marks a letter the code page lacks, so that a field can refuse it in words; malformed
+// input is still dropped.
+TEST(Utf8ToWindows1252Test, TypedTextMarksTheLettersTheCodePageLacks) {
+  const std::string refused(1, char(TYPED_CHARACTER_REFUSED));
+  EXPECT_EQ(TypedTextToWindows1252("\xC5\x81\xC3\xB3"
+                                   "d\xC5\xBA"),
+            refused + "\xF3" + "d" + refused);
+  EXPECT_EQ(TypedTextToWindows1252("\xE2\x82\xAC\xE2\x82"), "\x80");
+  EXPECT_EQ(TypedTextToWindows1252("\x80ok"), "ok");
+}

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "gexlib/platform/prf.h"
@@ -67,6 +69,49 @@ TEST(DamagedArchiveTest, TheFirstMissingOrBrokenArchiveIsNamed) {
   EXPECT_EQ(damaged, "pictures.prf");
 
   shell = previous;
+  shelltest::ClearResourceTables();
+}
+
+class LanguageShell : public Shell {
+ public:
+  LanguageShell() : Shell(800, 600) {}
+  const char* const* GetProductArchives() override { return kArchives; }
+
+ private:
+  static constexpr const char* kArchives[] = {"l8n-en.prf", ""};
+};
+
+// The language archive is registered as ".prf", ".zip" and ".pod": start-up takes any of them, here
+// the archive repacked by zip, and names the one that is there when it is broken.
+TEST(DamagedArchiveTest, TheLanguageArchiveMayBeAZip) {
+  shelltest::TestApplication app;
+  const std::string folder = testsupport::ProgramFolder() + "language/";
+  std::filesystem::create_directories(folder);
+  shelltest::ClearResourceTables();
+  AddArchiveFolder("language\\");
+  LanguageShell product;
+  product.AddLanguageArchives();
+  ShellStartup startup(nullptr);
+  Shell* previous = shell;
+  shell = &product;
+
+  EXPECT_EQ(startup.FindDamagedArchive(true), "l8n-en.prf") << "none of the three there";
+  testsupport::WriteProgramFile("language/3504000.ini", "[Strings]\n");
+  const std::string zip = "cd '" + folder + "' && zip -q l8n-en.zip 3504000.ini";
+  ASSERT_EQ(std::system(zip.c_str()), 0);
+  std::filesystem::remove(folder + "3504000.ini");
+  EXPECT_EQ(startup.FindDamagedArchive(true), "");
+  PRF archive;
+  ASSERT_TRUE(archive.Open((folder + "l8n-en.zip").c_str()));
+  std::unique_ptr<uint8_t[]> bytes;
+  int32_t size = 0;
+  EXPECT_TRUE(archive.ReadEntry(RESOURCE_TYPE_INI, 3504000, &bytes, &size));
+  archive.Close();
+  testsupport::WriteProgramFile("language/l8n-en.pod", "no archive at all");
+  EXPECT_EQ(startup.FindDamagedArchive(true), "l8n-en.pod");
+
+  shell = previous;
+  std::filesystem::remove_all(folder);
   shelltest::ClearResourceTables();
 }
 

@@ -20,6 +20,7 @@
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/storedfile.h"
 #include "gexlib/platform/window.h"
+#include "gexlib/platform/window_events.h"
 #include "shell/face.h"
 #include "shell/logindialog.h"
 #include "shell/player.h"
@@ -230,6 +231,91 @@ TEST_F(LoginTest, DeletingThePlayerRemovesItsFileAndSavesAndForgetsLastLogin) {
   EXPECT_FALSE(Exists("user1/game0.sav"));
   EXPECT_TRUE(Exists("user1/notes.txt"));
   EXPECT_NE(dialog->GetNewPlayerDialog(), nullptr);
+}
+
+// A player shipped in the program folder, which the program never writes, is removed for this
+// user: the removal is kept in the user's folder, and the player never comes back.
+TEST_F(LoginTest, DeletingAPlayerOfTheProgramFolderKeepsThePlayerAway) {
+  WritePlayer(0, "Ann");
+  WritePlayer(1, "Bob");
+  testsupport::WriteProgramFile("user0/game0.sav", "x");
+  const std::string program = testsupport::ProgramFolder();
+  const std::string user = program + "home/";
+  std::filesystem::create_directories(user);
+  SetUserFolder(user);
+
+  LoginDialog* dialog = Open(true, true);
+  ASSERT_STREQ(dialog->GetSelectedRow()->GetText(), "Ann");
+  boxes.answers = {kIdYes};
+  dialog->OnButton(LoginDialog::BUTTON_DELETE);
+  EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"Bob"}));
+  EXPECT_TRUE(std::filesystem::exists(program + "user0.log")) << "the program folder stays";
+  EXPECT_FALSE(Exists("user0.log"));
+  std::vector<FolderEntry> saves;
+  ListFolder("user0", &saves);
+  EXPECT_TRUE(saves.empty()) << "its saved games went with it";
+  real.CloseLogin();
+  dialog = Open(true, true);
+  EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"Bob"})) << "not back at the next sign-in";
+
+  // A new player may take the free file; deleting that one does not bring the old one back.
+  dialog->OpenNewPlayerDialog();
+  Type(dialog->GetNewPlayerDialog(), "Cid");
+  Key(dialog->GetNewPlayerDialog(), 13);
+  EXPECT_TRUE(std::filesystem::exists(user + "user0.log"));
+  EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"Bob", "Cid"}));
+  dialog->GetList()->SetSelectedIndex(1, true);
+  boxes.answers = {kIdYes};
+  dialog->OnButton(LoginDialog::BUTTON_DELETE);
+  real.CloseLogin();
+  dialog = Open(true, true);
+  EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"Bob"}));
+
+  real.CloseLogin();
+  SetUserFolder(program);
+  std::filesystem::remove_all(user);
+}
+
+// A new player wears a ready-made face nobody else wears, in the list and in the file alike, and
+// never another player's home-made face.
+TEST_F(LoginTest, ANewPlayerStartsWithAReadyMadeFaceOfItsOwn) {
+  testsupport::WriteProgramFile("Faces/ada.fac", std::string(FACE_RECORD_BYTES, '\0'));
+  WritePlayer(0, "Ada", SEAT_HUMAN_FACE_FILE, "ada.fac");
+  WritePlayer(1, "Ann", SEAT_HUMAN_STOCK_FACE, "", 0);
+  shellUnderTest.SeatHuman(1, "Cy");
+  shellUnderTest.players[1]->GetGameSettings()->stockFace = 1;
+  LoginDialog* dialog = Open(true, true);
+  dialog->OpenNewPlayerDialog();
+  Type(dialog->GetNewPlayerDialog(), "Bob");
+  Key(dialog->GetNewPlayerDialog(), 13);
+  const LoginListBoxItem* bob = dialog->GetSelectedRow();
+  ASSERT_NE(bob, nullptr);
+  ASSERT_STREQ(bob->GetText(), "Bob");
+  EXPECT_EQ(bob->seatType, SEAT_HUMAN_STOCK_FACE);
+  EXPECT_EQ(bob->stockFace, 2) << "faces 0 and 1 are worn by Ann and by the seated Cy";
+  EXPECT_STREQ(bob->faceFile, "");
+  Player stored;
+  ASSERT_TRUE(stored.Load(bob->playerFile));
+  EXPECT_EQ(stored.GetGameSettings()->seatType, SEAT_HUMAN_STOCK_FACE);
+  EXPECT_EQ(stored.GetGameSettings()->stockFace, 2);
+  dialog->OnButton(LoginDialog::BUTTON_OK);
+  const GameSettings* signedIn = shellUnderTest.GetSignedInPlayer()->GetGameSettings();
+  EXPECT_STREQ(signedIn->name, "Bob");
+  EXPECT_EQ(signedIn->seatType, SEAT_HUMAN_STOCK_FACE);
+  EXPECT_EQ(signedIn->stockFace, 2) << "what the sign-in showed";
+  std::filesystem::remove(ResolvePath("Faces/ada.fac"));
+}
+
+// A letter the player file cannot hold is refused in words, and the name keeps what was typed.
+TEST_F(LoginTest, ALetterBeyondWesternEuropeIsRefusedWithAMessage) {
+  LoginDialog* dialog = Open(true, true);
+  NewPlayerDialog* entry = dialog->GetNewPlayerDialog();
+  ASSERT_NE(entry, nullptr);
+  Type(entry, "Ada");
+  EXPECT_FALSE(Asked("SID_SHELL_INVALIDNAME"));
+  for (char c : TypedTextToWindows1252("\xC5\x81")) Key(entry, uint8_t(c));
+  EXPECT_TRUE(Asked("SID_SHELL_INVALIDNAME"));
+  EXPECT_EQ(entry->GetTrimmedName(), "Ada");
 }
 
 TEST_F(LoginTest, DeletingTheSignedInPlayerEmptiesItsSeatSoSigningInAnotherDoesNotBringItBack) {

@@ -99,11 +99,19 @@ TEST(PreferencesTest, BackgroundMusicGoesOnAcrossRooms) {
   PlayBackgroundMusic(s, GameRoom(), songs);
   EXPECT_EQ(songs.starts, 1) << "the same song is not started again";
 
-  // A random choice keeps whichever of the product's songs plays.
+  // A random choice keeps the song a game room played while it plays, but not the main screen's.
   s.musicTrack = -1;
-  for (int room = 0; room < 20; ++room) PlayBackgroundMusic(s, GameRoom(), songs);
+  MusicRoom after = GameRoom();
+  after.gameRoomSong = 2405019;
+  for (int room = 0; room < 20; ++room) EXPECT_EQ(PlayBackgroundMusic(s, after, songs), 2405019);
   EXPECT_EQ(songs.playing, 2405019);
   EXPECT_EQ(songs.starts, 1);
+  after.gameRoomSong = -1;
+  songs.playing = 2405011;
+  std::set<int32_t> drawn;
+  for (int room = 0; room < 40; ++room) drawn.insert(PlayBackgroundMusic(s, after, songs));
+  EXPECT_GT(drawn.size(), 1u) << "the theme of the main screen does not stay by itself";
+  songs.playing = 2405019;
 
   MusicRoom ownMusic = GameRoom();
   ownMusic.playsOwnMusic = true;

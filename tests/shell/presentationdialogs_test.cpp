@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,13 +13,17 @@
 #include "gexlib/gexradiobutton.h"
 #include "gexlib/gexslider.h"
 #include "gexlib/gexview.h"
+#include "gexlib/platform/VSoundManager.h"
 #include "gexlib/platform/startup.h"
 #include "shell/choicedialogs.h"
 #include "shell/environmentdialog.h"
 #include "shell/preferences.h"
 #include "shell/rolloverhelp.h"
+#include "shell/screenshell.h"
 #include "shell/shelldialogs.h"
+#include "tests/platform/sound_fixtures.h"
 #include "tests/shell/room_fixture.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -158,6 +163,161 @@ TEST_F(PresentationDialogsTest, TheMusicListIsSortedWithRandomLastAndOnlyChosenI
   music = product.GetEnvironment()->GetListBox(EnvironmentDialog::LIST_MUSIC);
   EXPECT_FALSE(music->IsEnabled());
   EXPECT_TRUE(product.GetEnvironment()->GetCheckBox(EnvironmentDialog::CHECK_MUSIC)->IsEnabled());
+  product.CloseEnvironment();
+  EnterOwn<SpeedRoom>(1)->ownMusic = true;
+  room->ShowEnvironmentDialog();
+  EXPECT_FALSE(product.GetEnvironment()->GetListBox(EnvironmentDialog::LIST_MUSIC)->IsEnabled())
+      << "a game with music of its own keeps it, as the dialog's help says";
+}
+
+class OwnMusicRoom : public FakeGameRoom {
+ public:
+  bool PlaysOwnMusic() override { return true; }
+};
+
+constexpr int32_t kTheme = 2405011, kJazz = 2405018, kOcean = 2405019;
+
+// The product's theme on the main screen.
+class ThemeScreens : public ScreenShell {
+ public:
+  int32_t GetMainScreenMusic() override { return kTheme; }
+};
+
+// The songs stream from the program folder through a sound manager without a device of its own.
+class BackgroundMusicTest : public PresentationDialogsTest {
+ protected:
+  // A song that went on without being started again carries this mark on its stream.
+  static constexpr uint32_t kMark = 77;
+
+  BackgroundMusicTest() {
+    for (int32_t song : {kTheme, kJazz, kOcean})
+      testsupport::WriteProgramFile("streams/" + std::to_string(song) + ".wav",
+                                    soundtest::ToneWav(3000));
+    app.poSoundManager =
+        new VSoundManager(std::make_unique<NullSoundDevice>(22050), app.poResourceManager);
+    shellUnderTest.musicTracks = {kJazz, kOcean, kTheme};
+    shellUnderTest.songsStopOnRoomChange = false;
+    SetScreenShell(&screens);
+  }
+  ~BackgroundMusicTest() override {
+    product.CloseEnvironment();
+    shellUnderTest.SwitchRoom(-1);
+    SetScreenShell(nullptr);
+    delete app.poSoundManager;
+    app.poSoundManager = nullptr;
+    std::filesystem::remove_all(testsupport::ProgramFolder() + "streams");
+  }
+  VSoundManager* Sounds() { return app.poSoundManager; }
+  // The song playing, 0 for silence.
+  int32_t Playing() { return Sounds()->GetPlayingSong(); }
+  bool Kept(int32_t song) {
+    const int slot = Sounds()->FindStreamOfSong(song);
+    return slot >= 0 && Sounds()->GetStreamUserValue(slot) == kMark;
+  }
+  ThemeScreens screens;
+  void PlayMarked(int32_t song) {
+    ASSERT_GE(shellUnderTest.PlaySong(song), 0);
+    Sounds()->SetStreamUserValue(Sounds()->FindStreamOfSong(song), kMark);
+  }
+};
+
+TEST_F(BackgroundMusicTest, TheRoomAndTheEnvironmentDialogPlayThePlayersChoice) {
+  enum Kind { GAME, OWN_MUSIC, MAIN_SCREEN, MAIN_SCREEN_EMPTY };
+  enum Change { NONE, APPLY, MUSIC_OFF, MUSIC_ON, CHOOSE_OCEAN };
+  constexpr int32_t kAnyTrack = -2;
+  struct Case {
+    Kind kind;
+    bool musicOn;
+    int32_t track;
+    int32_t before;      // 0: silence
+    int32_t afterStart;  // 0: silence; kAnyTrack: one of the music list
+    bool kept;
+    Change change;
+    int32_t afterApply;  // kAnyTrack: the song the room started, uninterrupted
+  };
+  const Case cases[] = {
+      {GAME, true, kJazz, 0, kJazz, false, CHOOSE_OCEAN, kOcean},
+      {GAME, true, kJazz, kJazz, kJazz, true, MUSIC_OFF, 0},
+      {GAME, true, kJazz, kTheme, kJazz, false, APPLY, kJazz},
+      {GAME, false, kJazz, kTheme, 0, false, MUSIC_ON, kJazz},
+      {GAME, true, -1, kTheme, kAnyTrack, false, APPLY, kAnyTrack},
+      {GAME, true, -1, 0, kAnyTrack, false, CHOOSE_OCEAN, kOcean},
+      {OWN_MUSIC, true, kJazz, kTheme, kTheme, true, MUSIC_OFF, kTheme},
+      {OWN_MUSIC, false, kJazz, 0, 0, false, MUSIC_ON, 0},
+      {MAIN_SCREEN, true, kJazz, 0, kTheme, false, CHOOSE_OCEAN, kTheme},
+      {MAIN_SCREEN, true, kJazz, kTheme, kTheme, true, MUSIC_OFF, 0},
+      {MAIN_SCREEN, false, kJazz, kTheme, 0, false, MUSIC_ON, kTheme},
+      {MAIN_SCREEN_EMPTY, true, kJazz, kTheme, 0, false, NONE, 0},
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(index++);
+    shellUnderTest.SwitchRoom(-1);
+    shellUnderTest.StopAllSongs();
+    shellUnderTest.SeatHuman(0, "Ada");
+    Settings()->musicOn = c.musicOn;
+    Settings()->musicTrack = c.track;
+    if (c.kind == MAIN_SCREEN_EMPTY) shellUnderTest.players[0]->Reset(0, SEAT_EMPTY);
+    if (c.before) PlayMarked(c.before);
+    if (c.kind == GAME) Enter<FakeGameRoom>(0);
+    if (c.kind == OWN_MUSIC) EnterOwn<OwnMusicRoom>(1);
+    if (c.kind == MAIN_SCREEN || c.kind == MAIN_SCREEN_EMPTY)
+      Enter<roomtest::FakeScreenRoom>(SHELL_MAIN_SCREEN_ROOM);
+    ASSERT_NE(room, nullptr);
+
+    const int32_t started = Playing();
+    if (c.afterStart == kAnyTrack)
+      EXPECT_TRUE(started == kJazz || started == kOcean || started == kTheme) << started;
+    else
+      EXPECT_EQ(started, c.afterStart);
+    // A draw may hit the song that plays; it then goes on, as a chosen one does.
+    if (started && !(c.afterStart == kAnyTrack && started == c.before)) {
+      EXPECT_EQ(Kept(started), c.kept);
+    }
+    if (started) Sounds()->SetStreamUserValue(Sounds()->FindStreamOfSong(started), kMark);
+
+    if (c.change == NONE) continue;
+    room->ShowEnvironmentDialog();
+    EnvironmentDialog* dialog = product.GetEnvironment();
+    ASSERT_NE(dialog, nullptr);
+    gexCheckBox* music = dialog->GetCheckBox(EnvironmentDialog::CHECK_MUSIC);
+    if (c.change == MUSIC_OFF) music->Uncheck();
+    if (c.change == MUSIC_ON) music->Check();
+    if (c.change == CHOOSE_OCEAN) {
+      gexListBox* list = dialog->GetListBox(EnvironmentDialog::LIST_MUSIC);
+      for (int32_t i = 0; i < list->GetNumItems(); ++i)
+        if (static_cast<MusicListText*>(list->GetItem(i))->track == kOcean)
+          list->SetSelectedIndex(i, true);
+    }
+    dialog->OnButton(EnvironmentDialog::BUTTON_OK);
+    if (c.afterApply == kAnyTrack) {
+      EXPECT_EQ(Playing(), started);
+      EXPECT_TRUE(Kept(started)) << "a random choice keeps the song it drew";
+    } else {
+      EXPECT_EQ(Playing(), c.afterApply);
+    }
+  }
+}
+
+// The song goes on from one game room into the next, and the window's return to the front does
+// not start it again.
+TEST_F(BackgroundMusicTest, TheSongGoesOnAcrossGameRoomsAndWhenTheWindowComesBack) {
+  for (int32_t track : {kJazz, -1}) {
+    SCOPED_TRACE(track);
+    Settings()->musicOn = 1;
+    Settings()->musicTrack = track;
+    Enter<FakeGameRoom>(0);
+    const int32_t song = Playing();
+    ASSERT_NE(song, 0);
+    Sounds()->SetStreamUserValue(Sounds()->FindStreamOfSong(song), kMark);
+    Enter<FakeGameRoom>(2);
+    EXPECT_EQ(Playing(), song);
+    EXPECT_TRUE(Kept(song));
+    RestartBackgroundMusic();
+    EXPECT_TRUE(Kept(song));
+    Enter<roomtest::FakeScreenRoom>(SHELL_MAIN_SCREEN_ROOM);
+    EXPECT_EQ(Playing(), kTheme);
+  }
 }
 
 TEST_F(PresentationDialogsTest, OnAComputerShortOfMemoryAnimationsOpenOffAndOkStoresThem) {
@@ -348,6 +508,7 @@ TEST_F(PresentationDialogsTest, TheDialogsDrawOnTheProductsPictures) {
     const uint32_t band = PixelOf(frame, dialog, 60, 12);
     EXPECT_LT((band >> 16) & 0xFF, 120u) << c.name << " " << std::hex << band;
     WriteShotIfAsked(frame, c.name);
+    EXPECT_GE(NarrowestButtonGap(dialog), 6) << c.name << ": OK, Cancel and Apply stand apart";
     c.close();
     shellUnderTest.Cycle();
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -203,6 +204,7 @@ class TestShell : public Shell {
     return true;
   }
   void ShowHelpTopic(int32_t topic) override { log_->push_back("help " + std::to_string(topic)); }
+  bool StopsSongsOnRoomChange() override { return songsStopOnRoomChange; }
   int32_t GetHighScoresView() override { return highScoresView; }
   int32_t GetNumMusicTracks() override { return int32_t(musicTracks.size()); }
   int32_t GetMusicTrackAt(int32_t i) override {
@@ -231,6 +233,8 @@ class TestShell : public Shell {
   int32_t highScoresView = 3300232;
   // The product's music list; none unless a test gives one.
   std::vector<int32_t> musicTracks;
+  // The engine's default; the product keeps its music playing across rooms.
+  bool songsStopOnRoomChange = true;
 
  private:
   Log* log_;
@@ -323,6 +327,20 @@ class RoomTest : public ::testing::Test {
     event.key = key;
     event.plane = plane;
     plane->HandleEvent(&event);
+  }
+  // The narrowest gap between two buttons side by side in a row of the plane (a large number when
+  // no two stand in one row); a negative gap is an overlap.
+  static int32_t NarrowestButtonGap(gexPlane* plane) {
+    std::vector<gexFeature*> buttons;
+    gexList& registry = plane->GetRegistry(gexPlane::REGISTRY_BUTTON);
+    for (int32_t i = 0; i < registry.Size(); ++i)
+      buttons.push_back(static_cast<gexFeature*>(registry.At(i)));
+    int32_t narrowest = 1 << 20;
+    for (gexFeature* a : buttons)
+      for (gexFeature* b : buttons)
+        if (a != b && a->GetY() == b->GetY() && a->GetX() <= b->GetX())
+          narrowest = std::min(narrowest, b->GetX() - (a->GetX() + a->GetWidth()));
+    return narrowest;
   }
   // Repaints the whole window the plane shows on and answers its frame (null without one).
   static FrameBuffer* RepaintWindow(gexPlane* plane) {

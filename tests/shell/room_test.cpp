@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "gexlib/gexmenu.h"
+#include "gexlib/platform/util.h"
 #include "shell/roommenus.h"
 #include "shell/shelldialogs.h"
 #include "tests/shell/room_fixture.h"
@@ -358,6 +361,31 @@ TEST_F(RoomTest, HelpWhoseOpenerFailsSaysWhereTheDocumentIs) {
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].rfind("box "), 0u);
   EXPECT_NE(log[0].find(document + " yourself."), std::string::npos) << log[0];
+}
+
+// Opened through a page of the user's folder that forwards to the topic: xdg-open outside a desktop
+// environment hands the browser a file address without its "#topic-..." part.
+TEST_F(RoomTest, HelpOpensAtTheTopicThroughAForwardingPage) {
+  const std::string document = testsupport::WriteProgramFile("help.html", "<html></html>");
+  const std::string opener = testsupport::WriteProgramFile(
+      "recording-browser/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > opened.txt\n");
+  ::chmod(opener.c_str(), 0755);
+  const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (testsupport::ProgramFolder() + "recording-browser:" + savedPath).c_str(), 1);
+  app.strings.Add({{"SID_PUZZLE_WINDOWSHELP", "help.html"}});
+  Enter(SHELL_MAIN_SCREEN_ROOM);
+  log.clear();
+  const std::string record = testsupport::ProgramFolder() + "opened.txt";
+  std::filesystem::remove(record);
+  shellUnderTest.Shell::ShowHelpTopic(8);
+  for (int wait = 0; wait < 200 && !std::filesystem::exists(record); ++wait) ::usleep(10000);
+  ::usleep(20000);
+  ::setenv("PATH", savedPath.c_str(), 1);
+  EXPECT_TRUE(log.empty()) << "no complaint";
+  const std::string opened = testsupport::ReadFile(record);
+  EXPECT_EQ(opened.find('#'), std::string::npos) << "nothing for the opener to drop: " << opened;
+  const std::string page = testsupport::ReadFile(opened);
+  EXPECT_NE(page.find(FileAddressOf(document) + "#topic-8\""), std::string::npos) << page;
 }
 
 }  // namespace

@@ -133,6 +133,20 @@ TEST(SavedTimeTest, TimesReadAsTheDialogShowsThem) {
   EXPECT_EQ(SavedFileTime("user3\\there-is-no.sav"), "") << "no file, no time";
 }
 
+// OK, Cancel and Delete on the product's button pictures stand apart.
+TEST_F(SaveRestoreDialogTest, TheButtonsDoNotTouch) {
+  SaveAs("One");
+  UseProductArchives();
+  for (bool save : {true, false}) {
+    SaveRestoreDialog* box = Open(save);
+    ASSERT_NE(box, nullptr);
+    EXPECT_GE(NarrowestButtonGap(box), 6) << (save ? "save" : "restore");
+    product.CloseSaveRestore();
+    shellUnderTest.Cycle();
+  }
+  DropProductArchives();
+}
+
 TEST_F(SaveRestoreDialogTest, DeletingTheOnlySaveClosesTheDialog) {
   SaveAs("Only");
   SaveRestoreDialog* box = Open(false);

@@ -408,7 +408,7 @@ void Window::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_TEXTINPUT:
       if (events) {
-        for (char c : Utf8ToWindows1252(event.text.text))
+        for (char c : TypedTextToWindows1252(event.text.text))
           events->PostKeyEvent(static_cast<uint8_t>(c), false, false);
       }
       break;

@@ -420,6 +420,23 @@ TEST_F(ZanboltRoomTest, ARestoreMidPlayGoesOnFromTheSavedWorld) {
   EXPECT_EQ(zanboltState->Hash(), now);
 }
 
+// After "Game over" the board of high scores shows itself, 360 ticks on, until a press ends it.
+TEST_F(ZanboltRoomTest, AfterGameOverTheHighScoreBoardShowsItselfUntilAPress) {
+  ZanboltRoom* zroom = Enter();
+  ASSERT_NE(zroom, nullptr);
+  zanboltState->EndGame(false);
+  ASSERT_EQ(Phase(), ZANBOLT_PHASE_GAME_OVER);
+  EXPECT_TRUE(zroom->IsScriptBusy());
+  RunTicks(300);
+  EXPECT_FALSE(dialogs.IsHighScoresOpen());
+  RunTicks(120);
+  EXPECT_TRUE(dialogs.IsHighScoresOpen());
+  ClickAt(400, 20);
+  RunTicks(2);
+  EXPECT_FALSE(dialogs.IsHighScoresOpen());
+  EXPECT_FALSE(zroom->IsScriptBusy()) << "the game's own script runs again";
+}
+
 TEST_F(ZanboltRoomTest, AFinishedGameCountsInTheStatistics) {
   ASSERT_NE(Enter(), nullptr);
   for (int32_t score : {7, 8, 8, 0}) {

@@ -188,9 +188,9 @@ TEST_F(SdlWindowTest, KeysAndTypedTextBecomeVirtualKeysAndCodePageBytes) {
          t->Key(SDL_KEYUP, SDLK_a);
        },
        {"special down 65", "key char 97", "key up 65"}},
-      {"text becomes Windows-1252; what it cannot hold is dropped",
+      {"text becomes Windows-1252; what it cannot hold comes as the refused mark",
        [](SdlWindowTest* t) { t->Text("\xC3\xA9\xE2\x82\xAC\xE2\x98\x83z"); },
-       {"key char 233", "key char 128", "key char 122"}},
+       {"key char 233", "key char 128", "key char 129", "key char 122"}},
       {"return, keypad enter too, goes to the plain builder",
        [](SdlWindowTest* t) {
          t->Key(SDL_KEYDOWN, SDLK_RETURN);
