@@ -275,6 +275,22 @@ TEST_F(RaysRoomTest, TwoPlayersSetUpWithTheRandomBoardButton) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+// A name too long for its place beside the face keeps its first letters, on either side.
+TEST_F(RaysRoomTest, LongNamesKeepTheirFirstLetters) {
+  const std::string longName = "Maximilianne Longname-Whitacre";
+  SeatPlayer(1, longName.c_str());
+  shellUnderTest.players[0]->GetGameSettings()->playersPerGame[RAYS_GAME_INDEX] = 2;
+  SetAnimations(false);
+  ASSERT_NE(EnterRays(), nullptr);
+  ASSERT_TRUE(RunUntilStage(RAYS_GS_SETUP));
+  gexText* name = raysDisplay->GetPlayer(1)->GetNameText();
+  const std::string shown = name->GetText();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_LT(shown.size(), longName.size()) << "it is cut to its place";
+  EXPECT_EQ(longName.rfind(shown, 0), 0u) << shown;
+  EXPECT_LT(name->GetTextWidth(), name->GetTextWidthField());
+}
+
 // The replay after a game goes through the rays in the order fired, player by player.
 TEST_F(RaysRoomTest, TheReplayAlternatesThePlayersWithinEachTurn) {
   SeatPlayer(1, "Bea");
