@@ -2,28 +2,19 @@
 // theirs may cover the band the paddle and a ball resting on it sweep.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "games/zanbolt/model/zanboltpictures.h"
 #include "games/zanbolt/model/zanboltrecord.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/tsprite.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/support/product_archives.h"
 
 namespace {
 
 class ZanboltForegroundTest : public testing::Test {
  protected:
-  void SetUp() override {
-    AddArchiveFolder(VARARU_GAME_DIR);
-    AddArchiveName("vararu.pod");
-    manager = std::make_unique<ResourceManager>();
-  }
-  void TearDown() override {
-    manager.reset();
-    ClearArchiveNames();
-    ClearArchiveFolders();
-  }
-  std::unique_ptr<ResourceManager> manager;
+  shelltest::TestApplication app;
+  testsupport::ProductArchives archives{app};
 };
 
 TEST_F(ZanboltForegroundTest, NoSectorsForegroundCoversThePaddlesBand) {
@@ -31,7 +22,8 @@ TEST_F(ZanboltForegroundTest, NoSectorsForegroundCoversThePaddlesBand) {
   for (int32_t sector = 0; sector < ZANBOLT_SECTORS; ++sector) {
     SCOPED_TRACE(sector);
     const int32_t number = GetZanboltOverlayPicture(sector);
-    auto* overlay = static_cast<TSprite*>(manager->Acquire(RESOURCE_TYPE_TEX, number));
+    auto* overlay =
+        static_cast<TSprite*>(app.poResourceManager->Acquire(RESOURCE_TYPE_TEX, number));
     ASSERT_NE(overlay, nullptr) << number << " (run the data build, make build)";
     ASSERT_EQ(overlay->GetNumLoops(), 1) << number;
     const int x0 = overlay->GetXOffset(0, 0), y0 = overlay->GetYOffset(0, 0);
@@ -53,7 +45,7 @@ TEST_F(ZanboltForegroundTest, NoSectorsForegroundCoversThePaddlesBand) {
     }
     EXPECT_GT(shown, 0) << "the sector has a foreground";
     EXPECT_EQ(covered, 0) << "first at (" << firstX << ", " << firstY << ")";
-    manager->Release(overlay);
+    app.poResourceManager->Release(overlay);
   }
 }
 
