@@ -211,6 +211,9 @@ class Room : public gexRoom {
   virtual int32_t GetSaveStateSize();
   virtual void SaveState(uint8_t* /*buffer*/) {}
   virtual void RestoreState(const uint8_t* /*buffer*/) {}
+  // A line the save dialog shows beside the picture of the screen: what restoring the game saved
+  // now brings back, where that is less than the picture shows. Empty for none.
+  virtual std::string GetSaveNote() { return ""; }
   // Whether a saved game's block of the player file and room state, read from outside, describe a
   // game the room can restore; a refused save leaves the game in progress and the player's file as
   // they are, and the player is told the save cannot be restored.

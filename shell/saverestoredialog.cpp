@@ -200,6 +200,11 @@ void SaveRestoreDialog::CreateControls() {
                SAVE_NAME_CHARS, TEXT_ALIGN_LEFT);
     nameEdit->SetMaxLength(SAVE_NAME_CHARS);
     SetEditFocus(nameEdit);
+    // Under the time of the save: what the game's restore brings back.
+    const std::string note = room ? room->GetSaveNote() : "";
+    if (!note.empty())
+      AddText(nullptr, TEXT_SAVE_NOTE, note.c_str(), kTextFont, 210, 34, 339, 306, 2,
+              TEXT_ALIGN_DEFAULT);
     VWindow* window = pApp ? pApp->poWindow : nullptr;
     if (window && window->GetFrameBuffer()) thumbnail->Capture(*window->GetFrameBuffer());
   } else {

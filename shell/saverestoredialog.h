@@ -82,6 +82,7 @@ class SaveRestoreDialog : public gexDialogBox, public SaveRestoreControls {
     TEXT_NAME_LABEL = 3,
     TEXT_SHOWN_NAME = 4,
     TEXT_LIST_LABEL = 5,
+    TEXT_SAVE_NOTE = 6,
   };
   static constexpr int32_t LIST = 0;
   static constexpr int32_t NAME_EDIT = 0;

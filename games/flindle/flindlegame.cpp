@@ -138,7 +138,8 @@ void FlindleRoomScript::ChangeState() {
     case FLINDLE_ANNOUNCE:
       if (!game) break;
       if (!game->IsTwoPlayer()) {
-        room.Panel().ShowLevelStart(game->GetBoard(0)->Board().BoardCount() + 1);
+        room.Panel().ShowLevelStart(game->GetBoard(0)->Board().BoardCount() + 1,
+                                    room.TakeAnnounceNote());
         game->SetLevelStage(FLINDLE_LEVEL_ANNOUNCED);
         room.UpdateCredits();
         SetNextState(FLINDLE_START_LEVEL);
@@ -182,6 +183,9 @@ void FlindleRoomScript::ChangeState() {
       board->Reset();
       board->Board().SetBoardCount(board->Board().BoardCount() - 1);
       room.SetCredits(room.Credits() - 1);
+      room.SetAnnounceNote(FormatShellText(
+          "SID_FLINDO_LEVELLOST",
+          {std::to_string(board->Board().BoardCount() + 1), std::to_string(room.Credits())}));
       flindleRestartLevel = true;
       PlayFlindleSound(FLINDLE_SOUND_CREDIT_SPENT);
       SetNextStateAndWait(FLINDLE_ANNOUNCE, 0);

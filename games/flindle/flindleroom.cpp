@@ -39,6 +39,9 @@ constexpr int32_t kButtonPriority = 9010;
 constexpr int32_t kBadgePriority = 9100;
 constexpr int32_t kWinnerPriority = 9200;
 constexpr FlindlePoint kPanelPlace{80, 115};
+// The note under a level's number, between it and the button.
+constexpr int32_t kNoteFont = 145, kNoteWidth = 560, kNoteHeight = 44;
+constexpr FlindlePoint kNotePlace{120, 362};
 constexpr FlindlePoint kButtonPlace{320, 440};
 constexpr int32_t kWinnerCel = 8;
 constexpr int32_t kBadgeRoundCel = 7;
@@ -110,6 +113,10 @@ FlindlePanel::FlindlePanel() {
     text->Setup("", 38, 10, 10, 0, 0, kTextPriority, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE, -1);
     text->Hide();
   }
+  note_ = std::make_unique<gexText>();
+  note_->Setup("", kNoteFont, kNoteWidth, kNoteHeight, kNotePlace.x, kNotePlace.y, kTextPriority,
+               TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE, -1);
+  note_->Hide();
   button_ = std::make_unique<gexButton>();
   button_->InitWithView(FLINDLE_VIEW_BUTTONS, kButtonPlace.x, kButtonPlace.y, kButtonPriority,
                         FLINDLE_PANEL_BUTTON_ID);
@@ -125,6 +132,7 @@ void FlindlePanel::HideAll() {
   for (auto& badge : seatBadges_) badge->Hide();
   winnerMark_->Hide();
   for (auto& text : texts_) text->Hide();
+  note_->Hide();
   button_->Hide();
 }
 
@@ -180,10 +188,14 @@ void FlindlePanel::ShowPaused() {
   ShowBackground(FLINDLE_VIEW_PAUSED, -1);
 }
 
-void FlindlePanel::ShowLevelStart(int32_t level) {
+void FlindlePanel::ShowLevelStart(int32_t level, const std::string& note) {
   if (flindleRoom) flindleRoom->StopSongs();
   ShowBackground(FLINDLE_VIEW_PANEL, 0);
   ShowNumber(0, level, 38, 640, 58, 80, 296);
+  if (!note.empty()) {
+    note_->SetText(note.c_str());
+    note_->Show();
+  }
   ShowButton(0, 1);
 }
 
@@ -628,7 +640,22 @@ void FlindleRoom::RestoreState(const uint8_t* buffer) {
     player->GetGameSettings()->playersPerGame[FLINDLE_GAME_INDEX] = int8_t(two ? 2 : 1);
   UpdateMenuItems();
   flindleRestartLevel = false;
+  // Only the counts were kept: the level is played from its beginning, and the player is told.
+  if (!two) announceNote_ = FormatShellText("SID_FLINDO_RESTORED", {std::to_string(level + 1)});
   if (script) script->Cue(FLINDLE_ANNOUNCE);
+}
+
+std::string FlindleRoom::GetSaveNote() {
+  if (!game_ || game_->IsTwoPlayer()) return "";
+  uint8_t saved[20];
+  SaveState(saved);
+  return FormatShellText("SID_FLINDO_SAVENOTE", {std::to_string(LoadLEInt32(saved + 4) + 1)});
+}
+
+std::string FlindleRoom::TakeAnnounceNote() {
+  std::string note;
+  note.swap(announceNote_);
+  return note;
 }
 
 // The settings dialog.

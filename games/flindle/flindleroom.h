@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "games/flindle/flindlegame.h"
 #include "gexlib/gexbutton.h"
@@ -41,7 +42,8 @@ class FlindlePanel {
   FlindlePanel();
   void HideAll();
   void ShowPaused();
-  void ShowLevelStart(int32_t level);
+  // The announcement of a level; a note under its number says why the level starts again.
+  void ShowLevelStart(int32_t level, const std::string& note = "");
   void ShowLevelComplete(int32_t level, int32_t shots, int32_t minutes, int32_t seconds);
   void ShowGameOver(int32_t level);
   void ShowRound(int32_t round);
@@ -57,6 +59,7 @@ class FlindlePanel {
   int32_t TitleCel() const { return title_->IsShown() ? title_->GetCel() : -1; }
   int32_t Background() const { return background_->IsShown() ? background_->GetView() : 0; }
   const gexText& Text(int32_t i) const { return *texts_[i]; }
+  const gexText& Note() const { return *note_; }
   // The winner mark blinks: 20 ticks full, 20 faint.
   void Tick();
 
@@ -70,6 +73,7 @@ class FlindlePanel {
   std::unique_ptr<gexView> background_, title_, subtitle_, winnerMark_;
   std::array<std::unique_ptr<gexView>, 2> seatBadges_;
   std::array<std::unique_ptr<gexText>, FLINDLE_PANEL_TEXTS> texts_;
+  std::unique_ptr<gexText> note_;
   std::unique_ptr<gexButton> button_;
   int32_t blinkTicks_ = 0;
 };
@@ -94,6 +98,8 @@ class FlindleRoom : public PuzzleRoom {
   int32_t GetSaveStateSize() override { return 20; }
   void SaveState(uint8_t* buffer) override;
   void RestoreState(const uint8_t* buffer) override;
+  // What a restore of the game saved now brings back: the level it starts again from.
+  std::string GetSaveNote() override;
   void UpdateMusic() override;
   bool PlaysOwnMusic() override { return true; }
   void CreateSettingsControls(gexTab* gamePage, gexTab* playersPage, SettingsDialog* dialog,
@@ -137,6 +143,9 @@ class FlindleRoom : public PuzzleRoom {
   // The seats' control choices of the players page, from the stored options.
   void LoadControlChoices();
   const std::array<int32_t, 2>& Controls() const { return controls_; }
+  // The note the next level announcement shows (a restored game, a level lost), taken once.
+  void SetAnnounceNote(const std::string& note) { announceNote_ = note; }
+  std::string TakeAnnounceNote();
   bool CheatsEnabled() const { return cheatsEnabled_; }
   void SetCheatsEnabled(bool on) { cheatsEnabled_ = on; }
 
@@ -151,6 +160,7 @@ class FlindleRoom : public PuzzleRoom {
   std::array<std::unique_ptr<gexView>, FLINDLE_CREDIT_MARKERS> creditMarkers_;
   FlindlePushClock clock_;
   int32_t credits_ = 2;
+  std::string announceNote_;
   int32_t timerTicks_ = 0;
   bool timerRunning_ = false;
   bool pauseAllowed_ = false;

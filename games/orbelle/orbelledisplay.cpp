@@ -351,7 +351,7 @@ void OrbelleTileDisplay::Setup(int32_t index, int32_t location) {
   backing->InitWithView(OB_PIC_BACKING, 0, 0, PRIORITY - 2, -1);
   backing->Hide();
   highlight->SetPlane(plane);
-  highlight->Setup(kHighlightSize, kHighlightSize, 0, 0, PRIORITY + 4, -1);
+  highlight->Setup(kHighlightSize, kHighlightSize, 0, 0, DRAG_PRIORITY + 4, -1);
   highlight->SetFillColor(255, 255, 255);
   highlight->SetOutlineColor(255, 255, 255);
   highlight->SetAlpha(64);
@@ -396,7 +396,9 @@ void OrbelleTileDisplay::SetPriority(int32_t newPriority) {
   gexActor::SetPriority(newPriority);
   for (gexProp* quarter : quarters) quarter->SetPriority(newPriority - 1);
   backing->SetPriority(newPriority - 2);
-  highlight->SetPriority(newPriority + 4);
+  // A dragged tile covers the square it would go to, so the light of a playable square lies over
+  // every tile, the dragged one too.
+  highlight->SetPriority(std::max(newPriority, DRAG_PRIORITY) + 4);
 }
 
 void OrbelleTileDisplay::Hide() {
@@ -427,6 +429,10 @@ bool OrbelleTileDisplay::ContainsPoint(int32_t x, int32_t y) {
 
 bool OrbelleTileDisplay::IsHighlightShown() const {
   return highlight->IsVisible();
+}
+
+int32_t OrbelleTileDisplay::GetHighlightPriority() const {
+  return highlight->GetPriority();
 }
 
 int32_t OrbelleTileDisplay::GetShownPicture() const {

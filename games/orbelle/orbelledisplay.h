@@ -89,6 +89,7 @@ class OrbelleTileDisplay : public gexActor {
   bool IsDragging() const { return bDragging != 0; }
   bool IsMoving() const { return motion != nullptr; }
   bool IsHighlightShown() const;
+  int32_t GetHighlightPriority() const;
   // The picture its first part shows, 0 for none.
   int32_t GetShownPicture() const;
 

@@ -145,7 +145,8 @@ bool OrbelleRoomInterface::FillStatisticsPage(StatisticsDialog* dialog, Player* 
                     label.x, label.y, 1, TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
   dialog->AddText(nullptr, kGamesPlayedValue, "", 31, 50, 15, 439, 312, 1, TEXT_ALIGN_RIGHT);
   dialog->AddText(nullptr, kAverageValue, "", 31, 50, 15, 439, 327, 1, TEXT_ALIGN_RIGHT);
-  dialog->AddText(nullptr, kHighLevelValue, "", 31, 70, 15, 439, 342, 1, TEXT_ALIGN_RIGHT);
+  // As wide as the two values above it, so that the three numbers end on one line.
+  dialog->AddText(nullptr, kHighLevelValue, "", 31, 50, 15, 439, 342, 1, TEXT_ALIGN_RIGHT);
   for (int32_t i = 0; i < OB_NUM_TOP_SCORES; ++i)
     dialog->AddText(nullptr, kFirstTopScore + i, "", 31, 70, 15, 420, 143 + 15 * i, 1,
                     TEXT_ALIGN_RIGHT | TEXT_ALIGN_TOP);

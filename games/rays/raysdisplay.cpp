@@ -542,10 +542,12 @@ void RaysPlayerDisplay::Update(bool panelOnly) {
   const int32_t alignment = TEXT_ALIGN_MIDDLE | (player_ == 0 ? TEXT_ALIGN_LEFT : TEXT_ALIGN_RIGHT);
   const std::string name = shell ? shell->GetPlayerName(player_) : "";
   nameText_->SetFont(67);
-  nameText_->SetAlignment(alignment);
   nameText_->SetPriority(priority + 5);
   nameText_->MoveTo(GetNamePosition().x, GetNamePosition().y);
+  // Fitted while aligned left, so that a long name loses its last letters, never its first.
+  nameText_->SetAlignment(TEXT_ALIGN_MIDDLE | TEXT_ALIGN_LEFT);
   nameText_->SetTextToFit(name.c_str());
+  nameText_->SetAlignment(alignment);
   nameText_->Show();
   foundText_->SetFont(29);
   foundText_->SetAlignment(alignment);

@@ -88,6 +88,12 @@ void RaysGame::Advance() {
       break;
     case RAYS_GS_SHOOT:
     case RAYS_GS_GUESS:
+      // A spot the player clicked while the ray ran is taken now, as if clicked now.
+      if (pendingSpot_.player >= 0) {
+        const PendingSpot spot = pendingSpot_;
+        pendingSpot_ = {};
+        OnSpotClick(spot.player, spot.edge, spot.index);
+      }
       break;
     case RAYS_GS_RAYFIRED: {
       RaysSpot spot;
@@ -146,6 +152,7 @@ void RaysGame::StartNewGame() {
   raysRoom->ResetSecondCounter();
   raysDisplay->StopAnimations();
   statisticsPending_ = false;
+  pendingSpot_ = {};
   raysState->SetGameStage(RAYS_GS_STARTING);
   StartSubScript(new RaysStartGameScript(raysRoom->GetScript()));
 }
@@ -163,6 +170,7 @@ void RaysGame::ShowSolution() {
   const int32_t stage = raysState->GetGameStage();
   if (raysState->PreGame() || stage < RAYS_GS_SHOOT || stage == RAYS_GS_SOLUTION) return;
   statisticsPending_ = true;
+  pendingSpot_ = {};
   if (raysRoom->GetScript()) raysRoom->GetScript()->SetNextState(1);
   raysState->SetGameStage(RAYS_GS_SOLUTION);
   raysState->SetGaveUp(true);
@@ -195,6 +203,7 @@ void RaysGame::SaveState(uint8_t* buffer) {
 void RaysGame::RestoreState(const uint8_t* buffer) {
   if (!raysState || !raysDisplay) return;
   raysDisplay->StopAnimations();
+  pendingSpot_ = {};
   RaysStateRecord record;
   if (!ReadRaysStateRecord(buffer, RAYS_STATE_RECORD_BYTES, record) ||
       !RaysStateFitsPlayers(record, raysState->GetNumPlayersInGame())) {
@@ -226,6 +235,12 @@ void RaysGame::Answer(const RaysClick& click) {
 void RaysGame::OnSpotClick(int32_t p, int32_t edge, int32_t index) {
   if (!raysState) return;
   RaysState& state = *raysState;
+  // While a ray is shown the click waits for it to end rather than being turned away; a later
+  // click takes its place.
+  if (state.GetGameStage() == RAYS_GS_RAYFIRED) {
+    pendingSpot_ = {p, edge, index};
+    return;
+  }
   switch (state.CheckShot(p, edge, index)) {
     case RaysShot::kGameOver:
       Refuse("SID_RAYS_GAMEOVER", "SID_GENERIC_GAMEOVER");
@@ -277,4 +292,15 @@ void RaysGame::OnScoreDialogClosed() {
   if (!raysState) return;
   raysState->SetGameStage(RAYS_GS_SOLUTION);
   RequestAdvance(0);
+}
+
+bool RaysGame::IsRayRunning() const {
+  gexScript* roomScript = raysRoom ? raysRoom->GetScript() : nullptr;
+  return raysState && raysState->GetGameStage() == RAYS_GS_RAYFIRED && roomScript &&
+         dynamic_cast<RaysShootRayScript*>(roomScript->GetScript());
+}
+
+void RaysGame::FinishRay() {
+  if (!IsRayRunning()) return;
+  static_cast<RaysShootRayScript*>(raysRoom->GetScript()->GetScript())->Finish();
 }

@@ -70,6 +70,9 @@ class RaysGame : public gexObject {
   void OnSetUpDone();
   // The score dialog's OK: on to the solution and the replay.
   void OnScoreDialogClosed();
+  // A ray shown being fired ends its show at once (Esc, or a click on a board meanwhile).
+  void FinishRay();
+  bool IsRayRunning() const;
 
  private:
   void EndOfTurn();
@@ -80,4 +83,8 @@ class RaysGame : public gexObject {
   // Set as a game reaches its end in play, so that its statistics are counted once, and not
   // again for a finished game restored from a save.
   bool statisticsPending_ = false;
+  // A spot clicked while a ray was shown: fired, or answered, once the ray has ended.
+  struct PendingSpot {
+    int32_t player = -1, edge = 0, index = 0;
+  } pendingSpot_;
 };

@@ -93,14 +93,39 @@ void RaysRoom::Init() {
 
 void RaysRoom::HandleEvent(gexEvent* event) {
   Room::HandleEvent(event);
-  if (!event || event->claimed || event->type != GEX_EVENT_KEY || !raysGame || !raysState) return;
+  if (!event || event->claimed || !raysGame || !raysState) return;
   if (GEXshell && GEXshell->GetModalPlane()) return;
+  // A click on a board while a ray is shown ends the show; a spot's click waits for its end.
+  if (event->type == GEX_EVENT_PRESS && (event->flags & GEX_FLAG_LEFT) &&
+      raysGame->IsRayRunning() && IsOnABoard(event->x, event->y)) {
+    raysGame->FinishRay();
+    event->claimed = 1;
+    return;
+  }
+  if (event->type != GEX_EVENT_KEY) return;
+  if (event->key == 27 && raysGame->IsRayRunning()) {
+    raysGame->FinishRay();
+    event->claimed = 1;
+    return;
+  }
   const int key = std::tolower(event->key);
   if (key == 'g') {
     if (raysState->GetGameStage() == RAYS_GS_GUESS) raysGame->Guess();
   } else if (key == 's') {
     raysGame->ShowSolution();
   }
+}
+
+bool RaysRoom::IsOnABoard(int32_t x, int32_t y) const {
+  if (!raysDisplay || !raysState) return false;
+  // The board's picture: the grid and its ring of spots.
+  constexpr int32_t kBoardSide = 396;
+  for (int32_t p = 0; p < raysState->GetNumPlayersInGame(); ++p) {
+    const RaysPoint origin = raysDisplay->GetBoard(p)->GetBoardOrigin();
+    if (x >= origin.x && x < origin.x + kBoardSide && y >= origin.y && y < origin.y + kBoardSide)
+      return true;
+  }
+  return false;
 }
 
 void RaysRoom::Doit() {

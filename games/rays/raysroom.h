@@ -64,6 +64,8 @@ class RaysRoom : public PuzzleRoom {
   // The options the page's controls hold.
   RaysOptions ReadSettingsControls(SettingsDialog* dialog) const;
   void BlinkFaceFrames();
+  // Whether a point of the main plane lies on the board of a player in the game, edges included.
+  bool IsOnABoard(int32_t x, int32_t y) const;
 
   RaysShellHost host_;
   int32_t ticks_ = 0;

@@ -171,6 +171,17 @@ void RaysShootRayScript::PlaceTags(int32_t step) {
   }
 }
 
+void RaysShootRayScript::RestEdge() {
+  for (int32_t i = 0; i < 4; ++i) {
+    Board()->GetCorner(i)->SetCycle(nullptr);
+    Board()->GetCorner(i)->SetCel(0);
+  }
+  for (int32_t i = 0; i < 2; ++i) {
+    raysDisplay->GetOrnament(i)->SetCycle(nullptr);
+    raysDisplay->GetOrnament(i)->SetCel(0);
+  }
+}
+
 void RaysShootRayScript::ChangeState() {
   result_ = State().GetSpotResult(player_, fired_.edge, fired_.index);
   RaysSpot entry;
@@ -214,14 +225,7 @@ void RaysShootRayScript::ChangeState() {
       break;
     }
     case 3: {
-      for (int32_t i = 0; i < 4; ++i) {
-        Board()->GetCorner(i)->SetCycle(nullptr);
-        Board()->GetCorner(i)->SetCel(0);
-      }
-      for (int32_t i = 0; i < 2; ++i) {
-        raysDisplay->GetOrnament(i)->SetCycle(nullptr);
-        raysDisplay->GetOrnament(i)->SetCel(0);
-      }
+      RestEdge();
       spotMarker_->SetCycleSpeed(7);
       spotMarker_->SetCycle(new gexCycleForward());
       RaysBatteryDisplay* battery = raysDisplay->GetPlayer(player_)->GetBattery();
@@ -294,6 +298,24 @@ void RaysShootRayScript::ChangeState() {
       EndSubScript();
       break;
   }
+}
+
+void RaysShootRayScript::Finish() {
+  result_ = State().GetSpotResult(player_, fired_.edge, fired_.index);
+  RaysSpot entry;
+  State().FindSpotByTurn(player_, State().GetTurn(), &entry, &exit_, false);
+  RestEdge();
+  for (gexActor* actor :
+       {launcher_.get(), glow_.get(), boardFlash_.get(), resultMarker_.get(), spotMarker_.get()}) {
+    actor->SetCycle(nullptr);
+    actor->Hide();
+  }
+  for (int32_t sound : sounds_)
+    if (GEXshell && sound >= 0) GEXshell->StopSound(sound, false);
+  // The spots as the ray left them, with their numbers.
+  PlaceTags(0);
+  State().SetGameStage(RAYS_GS_GUESS);
+  EndSubScript();
 }
 
 // A guess.

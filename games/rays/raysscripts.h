@@ -34,12 +34,17 @@ class RaysShootRayScript : public gexScript {
   RaysShootRayScript(gexScript* caller, int32_t player, int32_t edge, int32_t index);
   ~RaysShootRayScript() override;
   void ChangeState() override;
+  // Leaves the board as the last state would and ends the script at once; the script is gone
+  // when this returns.
+  void Finish();
 
  private:
   RaysBoardDisplay* Board() const;
   RaysEdgeDisplay* Spot(const RaysSpot& spot) const;
   RaysPoint GetLaunchPosition() const;
   void PlaceTags(int32_t step);
+  // The corners and the ornaments at rest after charging.
+  void RestEdge();
 
   int32_t player_;
   RaysSpot fired_;

@@ -340,7 +340,7 @@ void ZanboltDisplay::ShowPaddle(const ZanboltWorldState& w) {
   }
   if (picture == 0) picture = GetZanboltPaddlePicture(ZANBOLT_PADDLE_NORMAL);
   Show(*paddle_, picture, std::clamp(cel, 0, ZANBOLT_PADDLE_CELS - 1), Round(p.x - 75),
-       Round(p.y - 25));
+       Round(p.y - ZANBOLT_PADDLE_PICTURE_HALF_HEIGHT));
 }
 
 void ZanboltDisplay::ShowBalls(const ZanboltWorldState& w) {

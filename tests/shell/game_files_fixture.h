@@ -38,6 +38,7 @@ class StateRoom : public roomtest::FakeGameRoom {
   bool HasFixedSaveSize() override { return fixedSize; }
   bool AcceptsSavedSeat(int32_t /*seat*/) override { return refusesMissingSeats; }
   bool CanListSavedGame(const void* /*save*/) override { return listsSaves; }
+  std::string GetSaveNote() override { return saveNote; }
 
   std::vector<uint8_t> state = std::vector<uint8_t>(32, 0x3C);
   // When not -1, the size the room answers instead of its state's.
@@ -45,6 +46,7 @@ class StateRoom : public roomtest::FakeGameRoom {
   bool fixedSize = true;
   bool refusesMissingSeats = false;
   bool listsSaves = true;
+  std::string saveNote;
   int restores = 0;
 };
 

@@ -81,6 +81,28 @@ TEST_F(SaveRestoreDialogTest, ANameInOtherLettersSelectsThatSaveAndSavingAsksToR
   EXPECT_FALSE(std::filesystem::exists(NativePath("user3\\fake2.sav"))) << "nothing new";
 }
 
+// A game whose restore brings back less than the picture shows says so in the save dialog only.
+TEST_F(SaveRestoreDialogTest, TheSaveDialogShowsTheGamesNoteOnWhatARestoreBringsBack) {
+  for (const bool save : {true, false}) {
+    for (const char* note : {"", "Level 6 starts again."}) {
+      SCOPED_TRACE(std::string(save ? "save, " : "restore, ") + "note \"" + note + "\"");
+      if (!save) SaveAs("Evening");
+      gameRoom->saveNote = note;
+      SaveRestoreDialog* box = Open(save);
+      ASSERT_NE(box, nullptr);
+      gexText* shown = box->GetText(SaveRestoreDialog::TEXT_SAVE_NOTE);
+      if (save && *note) {
+        ASSERT_NE(shown, nullptr);
+        EXPECT_STREQ(shown->GetText(), note);
+      } else {
+        EXPECT_EQ(shown, nullptr);
+      }
+      product.CloseSaveRestore();
+      shellUnderTest.Cycle();
+    }
+  }
+}
+
 TEST_F(SaveRestoreDialogTest, ATypedNameIsSavedWithoutItsOuterBlanksAndOneInnerOne) {
   SaveRestoreDialog* box = Open(true);
   Type(box, "  Late   night ");

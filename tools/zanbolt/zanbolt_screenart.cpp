@@ -71,15 +71,17 @@ void Backdrop(cairo_t* cr, int sector) {
 }
 
 // A sector's foreground over the field, kept to its edges so that nothing in play is hidden:
-// rocks drifting past the belt's lower corners, the station's girders across its upper corners,
-// the nebula's thin veils of gas, and frost creeping in from the ice moons' corners.
+// rocks drifting in from the belt's side walls, the station's girders across its upper corners,
+// the nebula's thin veils of gas, and frost creeping in from the ice moons' walls. It lies over the
+// paddle, so all of it stays above the paddle's band.
 void Overlay(cairo_t* cr, int sector) {
   const Rgb glow = kSectorGlow[sector];
-  cairo_rectangle(cr, kLeft, kTop, kRight - kLeft, kBottom - kTop);
+  cairo_rectangle(cr, kLeft, kTop, kRight - kLeft, ZANBOLT_PADDLE_BAND_TOP - kTop);
   cairo_clip(cr);
   switch (sector) {
     case 0:
-      static constexpr double kRocks[3][3] = {{44, 522, 58}, {604, 500, 50}, {150, 552, 36}};
+      // Each rock's lowest point lies above the band.
+      static constexpr double kRocks[3][3] = {{30, 405, 46}, {612, 362, 44}, {58, 440, 17}};
       for (const auto& rock : kRocks) {
         cairo_new_path(cr);
         for (int i = 0; i < 9; ++i) {
@@ -118,8 +120,10 @@ void Overlay(cairo_t* cr, int sector) {
       }
       break;
     default:
+      // Frost from the upper corners, and from the side walls where the glow fades out just above
+      // the paddle's band.
       for (const double cx : {kLeft, kRight})
-        for (const double cy : {kTop, kBottom}) {
+        for (const double cy : {kTop, ZANBOLT_PADDLE_BAND_TOP - 90.0}) {
           Glow(cr, cx, cy, 90, Mix(glow, style::kWhite, 0.6), 0.45);
           for (int i = 0; i < 5; ++i) {
             const double a = std::atan2(300 - cy, 320 - cx) + (i - 2) * 0.3;

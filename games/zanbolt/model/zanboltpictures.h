@@ -41,6 +41,11 @@ int32_t GetZanboltBackdropPicture(int32_t sector);
 int32_t GetZanboltRoomPicture(int32_t sector);
 // The sector's foreground over the field, 0 with no level.
 int32_t GetZanboltOverlayPicture(int32_t sector);
+// The foreground lies over the paddle, so it leaves clear the band the paddle sweeps, from the
+// top of a large ball resting on it down to the bottom of the field.
+constexpr int32_t ZANBOLT_PADDLE_PICTURE_HALF_HEIGHT = 25;
+constexpr int32_t ZANBOLT_PADDLE_BAND_TOP =
+    int32_t(ZANBOLT_PADDLE_Y) - ZANBOLT_PADDLE_PICTURE_HALF_HEIGHT - 15;
 // A layer of the level's scene: hidden with no level, and during the intro hidden until the timer
 // is 40 ticks above `fadeEnd`, then fading in until it reaches it, its alpha moving every fourth
 // tick (-1: the alpha stays as it is this tick). The foreground comes in first, then the backdrop.

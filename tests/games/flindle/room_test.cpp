@@ -7,6 +7,7 @@
 
 #include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/null_window.h"
+#include "shell/util.h"
 #include "tests/games/flindle/flindle_fixture.h"
 #include "tests/games/flindle/flindle_room_fixture.h"
 
@@ -163,18 +164,30 @@ TEST_F(FlindleRoomTest, LossesSpendCreditsThenEndTheGame) {
     }
     EXPECT_EQ(flindleRoom->RoomScript()->GetNextState(),
               round == 0 ? FLINDLE_RETRY : FLINDLE_SOLO_LOST);
+    if (round == 0) {
+      // The level is announced again with why: it was lost and a credit went.
+      ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE, 400));
+      RunTicks(2);
+      EXPECT_TRUE(flindleRoom->Panel().Note().IsShown());
+      EXPECT_STREQ(flindleRoom->Panel().Note().GetText(),
+                   "A piece reached the line: level 1 is lost and a credit is spent (0 left). The "
+                   "level starts again from its beginning.");
+    }
   }
   ASSERT_TRUE(RunUntilState(FLINDLE_SOLO_OVER, 400));
   RunTicks(2);
   EXPECT_EQ(flindleRoom->Panel().TitleCel(), 4);
   const FlindlePlayerData data = ReadFlindlePlayerData(Block());
   EXPECT_EQ(data.soloGames, 1);
+  // Counted as levels completed, which the statistics page says.
   EXPECT_EQ(data.highestLevel, 0);
+  EXPECT_EQ(GetShellString("SID_FLINDO_HIGHESTLEVEL_COLON"), "Highest level completed:");
   Type(13);
   ASSERT_TRUE(RunUntilState(FLINDLE_NEW_GAME, 100));
   ASSERT_TRUE(RunUntilState(FLINDLE_ANNOUNCE, 100));
   RunTicks(2);
   EXPECT_STREQ(flindleRoom->Panel().Text(0).GetText(), "1");
+  EXPECT_FALSE(flindleRoom->Panel().Note().IsShown()) << "a new game needs no note";
   EXPECT_EQ(flindleRoom->Credits(), 1);
 }
 
@@ -228,11 +241,21 @@ TEST_F(FlindleRoomTest, SaveAndRestoreAnnounceTheSavedLevel) {
     ASSERT_EQ(flindleRoom->GetSaveStateSize(), 20);
     flindleRoom->SaveState(saved);
     EXPECT_EQ(LoadLEInt32(saved + 4), 5);
+    // Only the level and the credits are kept: the save dialog and the restored announcement say
+    // that the level starts again.
+    EXPECT_EQ(flindleRoom->GetSaveNote(),
+              "When you restore this game, level 6 starts again from its beginning.");
     flindleRoom->RestoreState(saved);
     RunTicks(2);
     EXPECT_EQ(flindleRoom->Credits(), 3);
     EXPECT_EQ(flindleRoom->Panel().TitleCel(), 0);
     EXPECT_STREQ(flindleRoom->Panel().Text(0).GetText(), "6");
+    EXPECT_TRUE(flindleRoom->Panel().Note().IsShown());
+    EXPECT_STREQ(flindleRoom->Panel().Note().GetText(), "Level 6 starts again from its beginning.");
+    Type(13);
+    ASSERT_TRUE(RunUntilState(FLINDLE_PLAY_SOLO, 60));
+    EXPECT_FALSE(flindleRoom->Panel().Note().IsShown());
+    EXPECT_TRUE(flindleRoom->TakeAnnounceNote().empty()) << "the note is shown once";
   }
   // A hostile save holds its counts within the game.
   uint8_t hostile[20];

@@ -147,6 +147,9 @@ TEST_F(OrbelleRoomTest, StatisticsPageShowsTheChosenSkill) {
   EXPECT_STREQ(dialog->GetText(6)->GetText(), "6");
   EXPECT_STREQ(dialog->GetText(8)->GetText(), "3100");
   EXPECT_EQ(dialog->GetRadioButtonGroup(0)->GetSelectedIndex(), 0);
+  // The three values under each other end on one line.
+  for (int32_t id : {5, 6})
+    EXPECT_EQ(dialog->GetText(id)->GetRect().right, dialog->GetText(4)->GetRect().right) << id;
   ASSERT_TRUE(orbelle->ClearStatisticsPage(dialog));
   EXPECT_STREQ(dialog->GetText(8)->GetText(), "0");
   dialog->Dispose();

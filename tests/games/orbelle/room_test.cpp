@@ -160,6 +160,42 @@ TEST_F(OrbelleRoomTest, ChosenTileGoesToTheSquareClicked) {
   EXPECT_EQ(gOrbelleDisplay->GetSelectedRackTile(), -1);
 }
 
+// A laser, chosen and then laid on a tile by a click or dragged onto it, takes that tile away and
+// leaves the rack one laser short.
+TEST_F(OrbelleRoomTest, LaserTakesAwayTheTileItIsLaidOn) {
+  Enter();
+  Play();
+  for (const bool drag : {false, true}) {
+    SCOPED_TRACE(drag ? "dragged" : "chosen and clicked");
+    LayBoard({kLaserTile, Plain(0, 5), kLaserTile});
+    const int32_t score = gOrbelleState->Record().iScore;
+    int32_t sx, sy, tx, ty;
+    SlotCentre(0, &sx, &sy);
+    SquareCentre(4, 6, &tx, &ty);
+    if (drag) {
+      Press(sx, sy);
+      Move(tx, ty);
+      Release(tx, ty);
+    } else {
+      Click(sx, sy);
+      ASSERT_EQ(gOrbelleDisplay->GetSelectedRackTile(), 0);
+      Click(tx, ty);
+    }
+    Settle();
+    EXPECT_FALSE(gOrbelleState->HoldsTile(4, 6));
+    EXPECT_EQ(gOrbelleState->Square(4, 6).iColor, OB_CLEARED);
+    EXPECT_EQ(gOrbelleDisplay->GetBoardView(4, 6)->GetShownPicture(), 0)
+        << "the square shows empty";
+    int32_t lasers = 0;
+    for (const OrbelleTile& tile : gOrbelleState->Record().aRack) lasers += tile.IsLaser();
+    EXPECT_EQ(lasers, 1);
+    EXPECT_EQ(gOrbelleState->Record().aRack[0].iColor, OB_EMPTY);
+    EXPECT_EQ(gOrbelleState->Record().aRack[1].iColor, 0) << "the other tiles stay";
+    EXPECT_EQ(gOrbelleState->Record().iScore, score + 10);
+    EXPECT_EQ(gOrbelleDisplay->GetSelectedRackTile(), -1);
+  }
+}
+
 TEST_F(OrbelleRoomTest, RightClickTurnsOnlyAManyColouredTile) {
   Enter();
   Play();
@@ -215,6 +251,33 @@ TEST_F(OrbelleRoomTest, PlayableSquaresLightOnlyWhenSwitchedOn) {
   Move(tx, ty);
   EXPECT_FALSE(gOrbelleDisplay->GetBoardView(4, 7)->IsHighlightShown());
   EXPECT_FALSE(gOrbelleDisplay->GetBoardView(0, 0)->IsHighlightShown()) << "no tile may go there";
+}
+
+// A dragged tile covers the square under it, so the light that says it may go there is drawn over
+// the tile.
+TEST_F(OrbelleRoomTest, PlayableSquareShowsOverTheDraggedTile) {
+  Enter();
+  Play();
+  LayBoard({Plain(0, 5)});
+  OrbelleSettings s = Block();
+  s.bPlayableSquares = 1;
+  SetBlock(s);
+  int32_t sx, sy, tx, ty;
+  SlotCentre(0, &sx, &sy);
+  SquareCentre(4, 7, &tx, &ty);
+  Press(sx, sy);
+  Move(tx, ty);
+  OrbelleTileDisplay* dragged = gOrbelleDisplay->GetRackView(0);
+  ASSERT_TRUE(dragged->IsDragging());
+  OrbelleTileDisplay* square = gOrbelleDisplay->GetBoardView(4, 7);
+  EXPECT_TRUE(square->IsHighlightShown());
+  EXPECT_GT(square->GetHighlightPriority(), dragged->GetPriority());
+  SquareCentre(0, 0, &tx, &ty);
+  Move(tx, ty);
+  EXPECT_FALSE(square->IsHighlightShown());
+  EXPECT_FALSE(gOrbelleDisplay->GetBoardView(0, 0)->IsHighlightShown()) << "no tile may go there";
+  Release(tx, ty);
+  Settle();
 }
 
 TEST_F(OrbelleRoomTest, MusicFollowsThePlayersSwitch) {

@@ -179,6 +179,47 @@ TEST_F(RaysRoomTest, TheAnimationsRunToTheirEnd) {
   EXPECT_EQ(Spot(0, 3, 9)->GetView(), RAYS_VIEW_SPOT);
 }
 
+// While a ray is shown a spot's click is kept, not refused, and fired when the ray ends; Esc or a
+// click on the board ends the show at once, leaving the spots as the whole show leaves them.
+TEST_F(RaysRoomTest, AClickDuringARayWaitsForItAndEscOrTheBoardEndsIt) {
+  SetAnimations(true);
+  ASSERT_NE(EnterRays(), nullptr);
+  ASSERT_TRUE(RunUntilStage(RAYS_GS_SHOOT, 600));
+  HideNodesAt(0, {kNodes[0], kNodes[1], kNodes[2], kNodes[3]});
+  Click(Spot(0, 0, 2));
+  RunTicks(30);
+  ASSERT_TRUE(raysGame->IsRayRunning());
+  Click(Spot(0, 1, 5));
+  RunTicks(2);
+  EXPECT_TRUE(Boxes().empty()) << "the click waits";
+  EXPECT_TRUE(raysGame->IsRayRunning());
+  EXPECT_EQ(raysState->GetTurn(), 1);
+  Key(27);
+  RunTicks(3);
+  // The first ray's spot shows its result and number; the kept click has fired the second ray.
+  EXPECT_STREQ(Spot(0, 0, 2)->GetTagText()->GetText(), "1");
+  EXPECT_TRUE(Spot(0, 0, 2)->GetTagText()->IsVisible());
+  EXPECT_EQ(raysState->GetTurn(), 2);
+  RaysSpot entry, exit;
+  ASSERT_TRUE(raysState->FindSpotByTurn(0, 2, &entry, &exit, false));
+  EXPECT_EQ(entry.edge, 1);
+  EXPECT_EQ(entry.index, 5);
+  ASSERT_TRUE(raysGame->IsRayRunning());
+  // A click on a square of the board ends this one.
+  RunTicks(40);
+  Click(SquareOf(0, 44));
+  RunTicks(3);
+  EXPECT_FALSE(raysGame->IsRayRunning());
+  EXPECT_EQ(raysState->GetGameStage(), RAYS_GS_GUESS);
+  EXPECT_STREQ(Spot(0, 1, 5)->GetTagText()->GetText(), "2");
+  EXPECT_FALSE(raysState->IsMarkerAt(0, 44)) << "the click that ends the show places no marker";
+  EXPECT_TRUE(Boxes().empty());
+  // Without a ray running Esc does nothing.
+  Key(27);
+  RunTicks(2);
+  EXPECT_EQ(raysState->GetGameStage(), RAYS_GS_GUESS);
+}
+
 // Two players: each hides the other's nodes, here with the random-board button, then they take
 // turns; a player never sees the board hidden for him while it is not his turn.
 TEST_F(RaysRoomTest, TwoPlayersSetUpWithTheRandomBoardButton) {
@@ -232,6 +273,22 @@ TEST_F(RaysRoomTest, TwoPlayersSetUpWithTheRandomBoardButton) {
   EXPECT_TRUE(raysDisplay->GetBoard(0)->GetCover()->IsVisible());
   EXPECT_FALSE(raysDisplay->GetBoard(1)->GetCover()->IsVisible());
   EXPECT_TRUE(Boxes().empty());
+}
+
+// A name too long for its place beside the face keeps its first letters, on either side.
+TEST_F(RaysRoomTest, LongNamesKeepTheirFirstLetters) {
+  const std::string longName = "Maximilianne Longname-Whitacre";
+  SeatPlayer(1, longName.c_str());
+  shellUnderTest.players[0]->GetGameSettings()->playersPerGame[RAYS_GAME_INDEX] = 2;
+  SetAnimations(false);
+  ASSERT_NE(EnterRays(), nullptr);
+  ASSERT_TRUE(RunUntilStage(RAYS_GS_SETUP));
+  gexText* name = raysDisplay->GetPlayer(1)->GetNameText();
+  const std::string shown = name->GetText();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_LT(shown.size(), longName.size()) << "it is cut to its place";
+  EXPECT_EQ(longName.rfind(shown, 0), 0u) << shown;
+  EXPECT_LT(name->GetTextWidth(), name->GetTextWidthField());
 }
 
 // The replay after a game goes through the rays in the order fired, player by player.
