@@ -180,7 +180,7 @@ void MJGravityRoom::UpdateMenuItems() {
   for (int32_t command : {MJCMD_ONE_PLAYER, MJCMD_TWO_PLAYERS, kMemoryCommands[0],
                           kMemoryCommands[1], kLayoutMakerCommand})
     Room::EnableCommand(command, true);
-  Room::EnableCommand(MJG_GAME_NUMBER, false);
+  Room::EnableCommand(MJG_CMD_GAMES_MENU, false);
 }
 
 void MJGravityRoom::RefreshDisplay() {
