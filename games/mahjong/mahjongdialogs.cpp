@@ -21,6 +21,8 @@ namespace {
 constexpr int32_t kUserLayoutFont = 31;
 constexpr int32_t kBuiltInLayoutFont = 76;
 constexpr int32_t kHelpFont = 35;
+// The selected layout's name above the preview, as wide as the preview's side of the dialog.
+constexpr int32_t kNameWidth = 215;
 constexpr int32_t kTicksPerHour = 216000;
 constexpr int32_t kTicksPerMinute = 3600;
 
@@ -152,7 +154,7 @@ void LoadLayoutDialog::CreateControls() {
   list_ = AddListBox(new LoadLayoutListBox(&entries_), LIST, 3300236, 8, 58, 1, 0, 3300203, 285,
                      120, 3300204, 285, 20, 3300207, 285, 36, 102, 285, 36, 16, 84, 7, 24, 275, 16,
                      6, kMahjongDialogTextFont, 69, 66, 0, 0, 0, 3300238);
-  AddText(nullptr, TEXT_NAME, "", kMahjongDialogLabelFont, 150, 20, 332, 41, 2,
+  AddText(nullptr, TEXT_NAME, "", kMahjongDialogLabelFont, kNameWidth, 20, 332, 41, 2,
           TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
   AddView(nullptr, 0, PREVIEW_FRAME, 327, 68, 1);
   AddVLine(320, 35, 302);
@@ -222,7 +224,43 @@ void LoadLayoutDialog::SelectRow(int32_t row) {
 
 void LoadLayoutDialog::HandleEvent(gexEvent* event) {
   if (helpBox_ && event && event->type != GEX_EVENT_KEY) helpBox_->Follow(event);
+  if (event && !event->claimed && event->type == GEX_EVENT_KEY &&
+      (event->flags & GEX_FLAG_ENGINE_KEY) && MoveSelection(event->key))
+    event->claimed = 1;
   gexDialogBox::HandleEvent(event);
+}
+
+bool LoadLayoutDialog::MoveSelection(int32_t key) {
+  const int32_t rows = int32_t(entries_.size());
+  const int32_t page = list_ ? std::max(1, list_->GetNumVisibleRows() - 1) : 1;
+  const int32_t row = GetSelectedRow();
+  int32_t next = row;
+  switch (key) {
+    case GEX_KEY_UP:
+      next = row - 1;
+      break;
+    case GEX_KEY_DOWN:
+      next = row + 1;
+      break;
+    case GEX_KEY_PAGE_UP:
+      next = row - page;
+      break;
+    case GEX_KEY_PAGE_DOWN:
+      next = row + page;
+      break;
+    case GEX_KEY_HOME:
+      next = 0;
+      break;
+    case GEX_KEY_END:
+      next = rows - 1;
+      break;
+    default:
+      return false;
+  }
+  if (rows == 0) return true;
+  next = std::clamp(next, 0, rows - 1);
+  if (next != row) SelectRow(next);
+  return true;
 }
 
 void LoadLayoutDialog::OnListBoxSelect(int32_t id) {
@@ -239,7 +277,12 @@ void LoadLayoutDialog::ShowPreview(int32_t row) {
     return;
   }
   const MahjongLayoutEntry& entry = entries_[size_t(row)];
-  if (gexText* name = GetText(TEXT_NAME)) name->SetTextToFit(entry.name.c_str());
+  if (gexText* name = GetText(TEXT_NAME)) {
+    // A name of wide letters is shown whole in the smaller text font rather than cut.
+    name->SetFont(kMahjongDialogLabelFont);
+    name->SetText(entry.name.c_str());
+    if (name->GetTextWidth() >= kNameWidth) name->SetFont(kMahjongDialogTextFont);
+  }
   // A user layout may go, but not the one the player plays.
   if (remove)
     remove->SetEnabled(entry.user &&

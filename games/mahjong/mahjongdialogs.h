@@ -75,6 +75,8 @@ class LoadLayoutDialog : public gexDialogBox {
 
  private:
   void FillList();
+  // Up, Down, Page Up, Page Down, Home and End move the selection; false for any other key.
+  bool MoveSelection(int32_t key);
   void ShowPreview(int32_t row);
   void DeleteSelected();
 
