@@ -72,6 +72,14 @@ void MJMahjongScoreDialog::CreateControls() {
   }
   AddTitleAndHeads(
       title, {"SID_MAHJONG_MATCHESFOUND", "SID_MAHJONG_MATCHESLEFT", "SID_MAHJONG_TOTALTIMESPENT"});
+  // A timed game that ended with pairs left ended on the clock: the dialog says so.
+  if (mjMahjongGame && mjMahjongGame->UseTimer() && State().CountTilesRemaining() > 0 &&
+      State().AllPlayersDone(NumPlayers()))
+    AddText(nullptr, TEXT_ENDING,
+            GetShellString(NumPlayers() > 1 ? "SID_MAHJONG_ENDED_TURNSPASSED"
+                                            : "SID_MAHJONG_ENDED_TIMEUP")
+                .c_str(),
+            kMahjongDialogTextFont, 347, 20, 6, 32, 2, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
   AddMahjongSeatRow(0, 104);
   if (NumPlayers() > 1)
     AddMahjongSeatRow(1, 139);

@@ -32,6 +32,9 @@ std::string FormatMahjongTime(bool timer, int32_t secondsSpent, int32_t ticksEla
 
 class MJMahjongScoreDialog : public MahjongScoreDialog {
  public:
+  // Why a game ended on the clock, under the title.
+  static constexpr int32_t TEXT_ENDING = 20;
+
   // With advance, OK leads on to the replay dialog.
   explicit MJMahjongScoreDialog(bool advance);
   void CreateControls() override;
