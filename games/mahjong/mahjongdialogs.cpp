@@ -23,8 +23,6 @@ constexpr int32_t kBuiltInLayoutFont = 76;
 constexpr int32_t kHelpFont = 35;
 // The selected layout's name above the preview, as wide as the preview's side of the dialog.
 constexpr int32_t kNameWidth = 215;
-constexpr int32_t kTicksPerHour = 216000;
-constexpr int32_t kTicksPerMinute = 3600;
 
 MJMahjongState& State() {
   return *mjMahjongState;
@@ -41,22 +39,6 @@ MahjongLayoutCommon* LayoutOwner() {
 }
 
 }  // namespace
-
-std::string FormatMahjongTime(bool timer, int32_t secondsSpent, int32_t ticksElapsed) {
-  if (timer) {
-    const int32_t minutes = secondsSpent / 60, seconds = secondsSpent % 60;
-    return FormatShellText(
-        "SID_MAHJONG_TIME_FORMAT",
-        {std::to_string(minutes), PluralText(minutes, "SID_MAHJONG_MIN", "SID_MAHJONG_MINS"),
-         std::to_string(seconds), PluralText(seconds, "SID_MAHJONG_SEC", "SID_MAHJONG_SECS")});
-  }
-  const int32_t ticks = std::max(0, ticksElapsed);
-  const int32_t hours = ticks / kTicksPerHour, minutes = (ticks / kTicksPerMinute) % 60;
-  return FormatShellText(
-      "SID_MAHJONG_TIME_FORMAT",
-      {std::to_string(hours), PluralText(hours, "SID_MAHJONG_HR", "SID_MAHJONG_HRS"),
-       std::to_string(minutes), PluralText(minutes, "SID_MAHJONG_MIN", "SID_MAHJONG_MINS")});
-}
 
 // The score.
 
@@ -91,11 +73,12 @@ void MJMahjongScoreDialog::CreateControls() {
 
 void MJMahjongScoreDialog::AddMahjongSeatRow(int32_t seat, int32_t y) {
   const MJMahjongPlayerRecord& player = State().Player(seat);
+  // A timed game counts each player's seconds on the clock, an untimed one the game's length.
   const bool timer = mjMahjongGame && mjMahjongGame->UseTimer();
-  AddSeatRow(seat, y,
-             {std::to_string(player.matches), std::to_string(State().CountTilesRemaining() / 2),
-              FormatMahjongTime(timer, player.timeSpent,
-                                mjMahjongGame ? mjMahjongGame->GetElapsedTicks() : 0)});
+  const int32_t seconds =
+      timer ? player.timeSpent : (mjMahjongGame ? mjMahjongGame->GetElapsedTicks() : 0) / 60;
+  AddSeatRowWithTime(seat, y, std::to_string(player.matches),
+                     std::to_string(State().CountTilesRemaining() / 2), seconds);
 }
 
 void MJMahjongScoreDialog::OnButton(int32_t id) {

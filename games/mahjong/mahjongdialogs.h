@@ -26,10 +26,6 @@ class LoadLayoutListBox : public gexListBox {
   const std::vector<MahjongLayoutEntry>* entries_;
 };
 
-// The time text of a seat's row: the seconds a timed game's player used, or the hours and minutes
-// an untimed game has lasted.
-std::string FormatMahjongTime(bool timer, int32_t secondsSpent, int32_t ticksElapsed);
-
 class MJMahjongScoreDialog : public MahjongScoreDialog {
  public:
   // Why a game ended on the clock, under the title.

@@ -20,15 +20,6 @@ class gexScript;
 // Where a board tile is drawn: each level up a tile's depth right and up.
 MahjongPoint SidesTilePosition(int32_t x, int32_t y, int32_t z);
 
-inline constexpr PlayTimeTexts kSidesTimeTexts = {"SID_MJSIDES_TIME_FORMAT_HRMIN",
-                                                  "SID_MJSIDES_HR",
-                                                  "SID_MJSIDES_HRS",
-                                                  "SID_MJSIDES_MIN",
-                                                  "SID_MJSIDES_MINS",
-                                                  "SID_MJSIDES_TIME_FORMAT_SECS",
-                                                  "SID_MJSIDES_SEC",
-                                                  "SID_MJSIDES_SECS"};
-
 class MJSidesTileDisplay : public gexActor {
  public:
   // Attaches the actor to the main plane with an empty record, hidden.

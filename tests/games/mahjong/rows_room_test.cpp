@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "games/mahjong/mahjongrowsdisplay.h"
 #include "games/mahjong/mahjongrowsroom.h"
+#include "gexlib/gexlist.h"
+#include "gexlib/gextext.h"
 #include "shell/player.h"
 #include "tests/games/mahjong/rows_fixture.h"
 #include "tests/shell/game_room_fixture.h"
@@ -238,12 +241,21 @@ TEST_F(RowsRoomTest, WithAutoPlayTheRoomPlaysGameAfterGameByItself) {
   EXPECT_EQ(mjRowsRoom->GetScoreDialog(), nullptr);
 }
 
-TEST_F(RowsRoomTest, TheScoreDialogsTimeTakesTheSingularOfEachOne) {
-  const int32_t ticks = (3600 + 60 + 1) * 60;
-  EXPECT_EQ(FormatPlayHoursMinutes(kRowsTimeTexts, ticks), "1 hr 1 min");
-  EXPECT_EQ(FormatPlaySeconds(kRowsTimeTexts, ticks), "1 sec");
-  EXPECT_EQ(FormatPlayHoursMinutes(kRowsTimeTexts, 2 * ticks), "2 hrs 2 mins");
-  EXPECT_EQ(FormatPlaySeconds(kRowsTimeTexts, 2 * ticks), "2 secs");
+// The final score writes the game's length as every tile game does: minutes over seconds.
+TEST_F(RowsRoomTest, TheScoreDialogsTimeIsWrittenAsEveryTileGamesIs) {
+  EnterAndDeal();
+  RunTicks(90);
+  const int32_t seconds = mjRowsGame->GetElapsedTicks() / 60;
+  mjRowsRoom->ShowScore(false);
+  ASSERT_NE(mjRowsRoom->GetScoreDialog(), nullptr);
+  std::vector<std::string> texts;
+  gexList& list = mjRowsRoom->GetScoreDialog()->GetRegistry(gexPlane::REGISTRY_TEXT);
+  for (int32_t i = 0; i < list.Size(); ++i)
+    if (auto* text = dynamic_cast<gexText*>(list.At(i))) texts.emplace_back(text->GetText());
+  const MahjongPlayTime time = FormatMahjongPlayTime(seconds);
+  EXPECT_EQ(time.minutes, "0 mins");
+  EXPECT_NE(std::find(texts.begin(), texts.end(), time.minutes), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), time.seconds), texts.end());
 }
 
 TEST_F(RowsRoomTest, ThePlayersBlockKeepsItsOptionsAndClearsOnlyItsCounts) {
