@@ -14,6 +14,7 @@
 #include "games/mahjong/mahjongmaker.h"
 #include "gexlib/gexeditbox.h"
 #include "gexlib/gexevent.h"
+#include "gexlib/gexlist.h"
 #include "gexlib/gexlistbox.h"
 #include "gexlib/gexradiobutton.h"
 #include "gexlib/gextext.h"
@@ -236,6 +237,31 @@ TEST_F(MahjongRoomTest, TheChooserFollowsTheKeysAndShowsTheWholeName) {
   }
   press(kVkHome);
   EXPECT_EQ(chooser->GetSelectedRow(), 0);
+}
+
+// Two players end the game when both let a turn pass, with every pair still on the table: the
+// score says why the game ended, and the time of each is written as every tile game writes it.
+TEST_F(MahjongRoomTest, TwoPlayersWhoBothLetATurnPassAreToldWhyTheGameEnded) {
+  SeatPlayer(1, "Bob");
+  shellUnderTest.players[0]->GetGameSettings()->playersPerGame[MJ_GAME_INDEX] = 2;
+  MJMahjongOptions options = Options();
+  options.secondsPerTurn = 15;
+  StoreOptions(options);
+  EnterAndDeal();
+  for (int32_t i = 0; i < 3000 && !mahjongRoom->GetScoreDialog(); ++i) shellUnderTest.Cycle();
+  MJMahjongScoreDialog* score = mahjongRoom->GetScoreDialog();
+  ASSERT_NE(score, nullptr);
+  EXPECT_EQ(mjMahjongState->CountTilesRemaining(), 144);
+  ASSERT_NE(score->GetText(MJMahjongScoreDialog::TEXT_ENDING), nullptr);
+  EXPECT_STREQ(score->GetText(MJMahjongScoreDialog::TEXT_ENDING)->GetText(),
+               "Both players let a turn pass, and that ends the game.");
+  std::vector<std::string> texts;
+  gexList& list = score->GetRegistry(gexPlane::REGISTRY_TEXT);
+  for (int32_t i = 0; i < list.Size(); ++i)
+    if (auto* text = dynamic_cast<gexText*>(list.At(i))) texts.emplace_back(text->GetText());
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "It's a tie!"), 1);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "0 mins"), 2);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "15 secs"), 2);
 }
 
 // Getting Started counts the tiles of the layout the player plays: the classic 144, or the few
