@@ -49,6 +49,9 @@ class MJSidesPlayerDisplay {
   ~MJSidesPlayerDisplay();
   void Refresh();
   const gexText& MatchesText() const { return *matchesText_; }
+  // The seat's name and plaque; null until the seat was first shown.
+  const gexText* NameText() const { return nameText_.get(); }
+  const gexView* Plaque() const { return plaqueView_.get(); }
 
  private:
   std::unique_ptr<gexText> matchesText_;

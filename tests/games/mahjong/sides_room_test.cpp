@@ -13,6 +13,7 @@
 #include "games/mahjong/mahjongsidesroominterface.h"
 #include "gexlib/gexradiobutton.h"
 #include "gexlib/platform/littleendian.h"
+#include "shell/gettingstarted.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/settingsdialog.h"
@@ -236,6 +237,22 @@ TEST_F(SidesRoomTest, TheScoreDialogsTimeUsesTheSingularForOne) {
     EXPECT_EQ(time.minutes, c.minutes);
     EXPECT_EQ(time.seconds, c.rest);
   }
+}
+
+// Under the greeting that opens the room the seat already stands in its frame with its name, as
+// it does once the game is dealt.
+TEST_F(SidesRoomTest, GettingStartedShowsTheSeatFramedAndNamed) {
+  shellUnderTest.players[0]->GetGameSettings()->showGettingStarted[MJS_GAME_INDEX] = 1;
+  shellUnderTest.NewRoom(MJS_GAME_INDEX);
+  shellUnderTest.Cycle();
+  ASSERT_NE(mjSidesDisplay, nullptr);
+  ASSERT_NE(gGettingStartedDialog, nullptr);
+  const MJSidesPlayerDisplay& seat = mjSidesDisplay->PlayerPanel();
+  ASSERT_NE(seat.Plaque(), nullptr);
+  ASSERT_NE(seat.NameText(), nullptr);
+  EXPECT_FALSE(seat.Plaque()->IsHidden());
+  EXPECT_FALSE(seat.NameText()->IsHidden());
+  EXPECT_STREQ(seat.NameText()->GetText(), "Ada");
 }
 
 TEST_F(SidesRoomTest, ASavedGameComesBackWholeAndADamagedOneIsRefused) {
