@@ -109,6 +109,33 @@ TEST_F(RowsRoomTest, AGamePlayedByHintsEndsWithItsDialogsAndStatistics) {
   EXPECT_EQ(stats.streak, won ? 1 : -1);
 }
 
+// Find a Match and Remove Pair pressed while the last slide's tiles still move are not lost: they
+// are carried out, in order, once the tiles come to rest.
+TEST_F(RowsRoomTest, KeysPressedWhileTilesMoveAreCarriedOutWhenTheyRest) {
+  EnterAndDeal();
+  Key('m');
+  shellUnderTest.Cycle();
+  ASSERT_GE(mjRowsState->GetSelected(1), 0);
+  Key(13);
+  shellUnderTest.Cycle();
+  ASSERT_TRUE(mjRowsState->GetPhase() != MJRPHASE_PLAY || mjRowsDisplay->IsBusy())
+      << "the slide is on its way";
+  const int32_t matches = mjRowsState->GetMatchesFound();
+  Key('m');
+  Key(13);
+  shellUnderTest.Cycle();
+  bool secondMove = false;
+  for (int32_t i = 0; i < 2000 && mjRowsState->GetPhase() < MJRPHASE_OVER; ++i) {
+    if (mjRowsState->IsMultiMatchPending() && mjRowsDisplay->GetDragScript())
+      mjRowsDisplay->GetDragScript()->Choose(
+          mjRowsState->GetSelected(1) >= 0 ? mjRowsState->GetSelected(1) : 0);
+    shellUnderTest.Cycle();
+    secondMove = secondMove || mjRowsState->GetMatchesFound() > matches;
+    if (secondMove && mjRowsState->GetPhase() == MJRPHASE_PLAY && !mjRowsDisplay->IsBusy()) break;
+  }
+  EXPECT_TRUE(secondMove) << "the hint kept during the slide was shown and its move made";
+}
+
 TEST_F(RowsRoomTest, ATileDraggedOntoAMatchTakesItAway) {
   EnterAndDeal();
   std::vector<MJRowsSlideOption> options;
