@@ -27,6 +27,7 @@
 #include "shell/gameregistry.h"
 #include "shell/gameselect.h"
 #include "shell/gettingstarted.h"
+#include "shell/highscores.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/util.h"
@@ -599,6 +600,31 @@ TEST_F(StartedProductTest, MenuItemsKeepTheirOwnTexts) {
       }
     }
   }
+}
+
+// A game's seeded high-score tables (Rezorav Ezozedu's Royale table once named one player twice)
+// name each made-up player once, however often the draw repeats itself.
+TEST_F(PuzzleShellTest, SeededHighScoreTablesNameEachPlayerOnce) {
+  int32_t games = 0;
+  for (int32_t game = 0; game < PUZZLE_NUM_GAMES; ++game) {
+    RoomInterface* registration = product.GetRoomInterface(game);
+    if (!registration->HasHighScores()) continue;
+    SCOPED_TRACE(registration->GetShortName());
+    ++games;
+    for (const int32_t drawn : {0, 7, NUM_DEFAULT_HIGH_SCORES - 1}) {
+      const std::vector<uint8_t> file =
+          MakeDefaultHighScoreFile(registration, [drawn] { return drawn; });
+      for (int32_t table = 0; table < registration->GetNumHighScoreTables(); ++table) {
+        HighScoreRow rows[HIGH_SCORE_ROWS];
+        ASSERT_TRUE(ParseHighScoreTable(file.data(), file.size(), table,
+                                        registration->GetNumHighScoreTables(), rows));
+        std::set<std::string> names;
+        for (const HighScoreRow& row : rows) names.insert(row.name);
+        EXPECT_EQ(names.size(), size_t(HIGH_SCORE_ROWS)) << "table " << table;
+      }
+    }
+  }
+  EXPECT_GE(games, 2) << "Rezorav Ezozedu and Orbelle at least";
 }
 
 // The main screen's five arcade buttons each open the solitaire room with their timed game.
