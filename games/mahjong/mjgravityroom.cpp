@@ -111,6 +111,9 @@ void MJGravityRoom::Init() {
   PuzzleRoom::Init();
   SetScript(new MJGravityRoomScript());
   CreateGameObjects();
+  // The seat stands named on its plate under the greeting, which holds the room's script until
+  // Play.
+  if (mjGravityDisplay) mjGravityDisplay->ShowCharacter();
   ShowGettingStarted(false, true);
 }
 
