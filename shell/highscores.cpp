@@ -11,10 +11,10 @@
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/random.h"
 #include "gexlib/platform/util.h"
+#include "shell/gamefiles.h"
 #include "shell/highscoresdialog.h"
 #include "shell/room.h"
 #include "shell/shell.h"
-#include "shell/gamefiles.h"
 #include "shell/util.h"
 
 namespace {
@@ -94,9 +94,14 @@ std::vector<uint8_t> MakeDefaultHighScoreFile(RoomInterface* game,
   const int32_t tables = game->GetNumHighScoreTables();
   for (int32_t t = 0; t < tables; ++t) {
     HighScoreRow rows[HIGH_SCORE_ROWS];
+    // A table names each made-up player once: a name drawn again gives way to the next unused.
+    static_assert(NUM_DEFAULT_HIGH_SCORES >= HIGH_SCORE_ROWS);
+    bool used[NUM_DEFAULT_HIGH_SCORES] = {};
     for (int32_t r = 0; r < HIGH_SCORE_ROWS; ++r) {
       int32_t index = pick();
       if (index < 0 || index >= NUM_DEFAULT_HIGH_SCORES) index = 0;
+      while (used[index]) index = (index + 1) % NUM_DEFAULT_HIGH_SCORES;
+      used[index] = true;
       const DefaultHighScoreEntry& entry = kDefaultHighScoreEntries[index];
       HighScoreRow& row = rows[r];
       std::memset(&row, 0, sizeof row);

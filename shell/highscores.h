@@ -59,7 +59,7 @@ struct DefaultHighScoreEntry {
 extern const DefaultHighScoreEntry kDefaultHighScoreEntries[NUM_DEFAULT_HIGH_SCORES];
 
 // A new file's bytes: every table with the game's default scores, each row a default entry drawn
-// by pick (which answers 0 to 45).
+// by pick (which answers 0 to 45), no entry twice in one table.
 std::vector<uint8_t> MakeDefaultHighScoreFile(RoomInterface* game,
                                               const std::function<int32_t()>& pick);
 

@@ -21,8 +21,8 @@ namespace {
 constexpr int32_t kUserLayoutFont = 31;
 constexpr int32_t kBuiltInLayoutFont = 76;
 constexpr int32_t kHelpFont = 35;
-constexpr int32_t kTicksPerHour = 216000;
-constexpr int32_t kTicksPerMinute = 3600;
+// The selected layout's name above the preview, as wide as the preview's side of the dialog.
+constexpr int32_t kNameWidth = 215;
 
 MJMahjongState& State() {
   return *mjMahjongState;
@@ -40,22 +40,6 @@ MahjongLayoutCommon* LayoutOwner() {
 
 }  // namespace
 
-std::string FormatMahjongTime(bool timer, int32_t secondsSpent, int32_t ticksElapsed) {
-  if (timer) {
-    const int32_t minutes = secondsSpent / 60, seconds = secondsSpent % 60;
-    return FormatShellText(
-        "SID_MAHJONG_TIME_FORMAT",
-        {std::to_string(minutes), PluralText(minutes, "SID_MAHJONG_MIN", "SID_MAHJONG_MINS"),
-         std::to_string(seconds), PluralText(seconds, "SID_MAHJONG_SEC", "SID_MAHJONG_SECS")});
-  }
-  const int32_t ticks = std::max(0, ticksElapsed);
-  const int32_t hours = ticks / kTicksPerHour, minutes = (ticks / kTicksPerMinute) % 60;
-  return FormatShellText(
-      "SID_MAHJONG_TIME_FORMAT",
-      {std::to_string(hours), PluralText(hours, "SID_MAHJONG_HR", "SID_MAHJONG_HRS"),
-       std::to_string(minutes), PluralText(minutes, "SID_MAHJONG_MIN", "SID_MAHJONG_MINS")});
-}
-
 // The score.
 
 MJMahjongScoreDialog::MJMahjongScoreDialog(bool advance) : advance_(advance) {}
@@ -70,6 +54,14 @@ void MJMahjongScoreDialog::CreateControls() {
   }
   AddTitleAndHeads(
       title, {"SID_MAHJONG_MATCHESFOUND", "SID_MAHJONG_MATCHESLEFT", "SID_MAHJONG_TOTALTIMESPENT"});
+  // A timed game that ended with pairs left ended on the clock: the dialog says so.
+  if (mjMahjongGame && mjMahjongGame->UseTimer() && State().CountTilesRemaining() > 0 &&
+      State().AllPlayersDone(NumPlayers()))
+    AddText(nullptr, TEXT_ENDING,
+            GetShellString(NumPlayers() > 1 ? "SID_MAHJONG_ENDED_TURNSPASSED"
+                                            : "SID_MAHJONG_ENDED_TIMEUP")
+                .c_str(),
+            kMahjongDialogTextFont, 347, 20, 6, 32, 2, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
   AddMahjongSeatRow(0, 104);
   if (NumPlayers() > 1)
     AddMahjongSeatRow(1, 139);
@@ -81,11 +73,12 @@ void MJMahjongScoreDialog::CreateControls() {
 
 void MJMahjongScoreDialog::AddMahjongSeatRow(int32_t seat, int32_t y) {
   const MJMahjongPlayerRecord& player = State().Player(seat);
+  // A timed game counts each player's seconds on the clock, an untimed one the game's length.
   const bool timer = mjMahjongGame && mjMahjongGame->UseTimer();
-  AddSeatRow(seat, y,
-             {std::to_string(player.matches), std::to_string(State().CountTilesRemaining() / 2),
-              FormatMahjongTime(timer, player.timeSpent,
-                                mjMahjongGame ? mjMahjongGame->GetElapsedTicks() : 0)});
+  const int32_t seconds =
+      timer ? player.timeSpent : (mjMahjongGame ? mjMahjongGame->GetElapsedTicks() : 0) / 60;
+  AddSeatRowWithTime(seat, y, std::to_string(player.matches),
+                     std::to_string(State().CountTilesRemaining() / 2), seconds);
 }
 
 void MJMahjongScoreDialog::OnButton(int32_t id) {
@@ -152,7 +145,7 @@ void LoadLayoutDialog::CreateControls() {
   list_ = AddListBox(new LoadLayoutListBox(&entries_), LIST, 3300236, 8, 58, 1, 0, 3300203, 285,
                      120, 3300204, 285, 20, 3300207, 285, 36, 102, 285, 36, 16, 84, 7, 24, 275, 16,
                      6, kMahjongDialogTextFont, 69, 66, 0, 0, 0, 3300238);
-  AddText(nullptr, TEXT_NAME, "", kMahjongDialogLabelFont, 150, 20, 332, 41, 2,
+  AddText(nullptr, TEXT_NAME, "", kMahjongDialogLabelFont, kNameWidth, 20, 332, 41, 2,
           TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
   AddView(nullptr, 0, PREVIEW_FRAME, 327, 68, 1);
   AddVLine(320, 35, 302);
@@ -222,7 +215,43 @@ void LoadLayoutDialog::SelectRow(int32_t row) {
 
 void LoadLayoutDialog::HandleEvent(gexEvent* event) {
   if (helpBox_ && event && event->type != GEX_EVENT_KEY) helpBox_->Follow(event);
+  if (event && !event->claimed && event->type == GEX_EVENT_KEY &&
+      (event->flags & GEX_FLAG_ENGINE_KEY) && MoveSelection(event->key))
+    event->claimed = 1;
   gexDialogBox::HandleEvent(event);
+}
+
+bool LoadLayoutDialog::MoveSelection(int32_t key) {
+  const int32_t rows = int32_t(entries_.size());
+  const int32_t page = list_ ? std::max(1, list_->GetNumVisibleRows() - 1) : 1;
+  const int32_t row = GetSelectedRow();
+  int32_t next = row;
+  switch (key) {
+    case GEX_KEY_UP:
+      next = row - 1;
+      break;
+    case GEX_KEY_DOWN:
+      next = row + 1;
+      break;
+    case GEX_KEY_PAGE_UP:
+      next = row - page;
+      break;
+    case GEX_KEY_PAGE_DOWN:
+      next = row + page;
+      break;
+    case GEX_KEY_HOME:
+      next = 0;
+      break;
+    case GEX_KEY_END:
+      next = rows - 1;
+      break;
+    default:
+      return false;
+  }
+  if (rows == 0) return true;
+  next = std::clamp(next, 0, rows - 1);
+  if (next != row) SelectRow(next);
+  return true;
 }
 
 void LoadLayoutDialog::OnListBoxSelect(int32_t id) {
@@ -239,7 +268,12 @@ void LoadLayoutDialog::ShowPreview(int32_t row) {
     return;
   }
   const MahjongLayoutEntry& entry = entries_[size_t(row)];
-  if (gexText* name = GetText(TEXT_NAME)) name->SetTextToFit(entry.name.c_str());
+  if (gexText* name = GetText(TEXT_NAME)) {
+    // A name of wide letters is shown whole in the smaller text font rather than cut.
+    name->SetFont(kMahjongDialogLabelFont);
+    name->SetText(entry.name.c_str());
+    if (name->GetTextWidth() >= kNameWidth) name->SetFont(kMahjongDialogTextFont);
+  }
   // A user layout may go, but not the one the player plays.
   if (remove)
     remove->SetEnabled(entry.user &&

@@ -26,12 +26,11 @@ class LoadLayoutListBox : public gexListBox {
   const std::vector<MahjongLayoutEntry>* entries_;
 };
 
-// The time text of a seat's row: the seconds a timed game's player used, or the hours and minutes
-// an untimed game has lasted.
-std::string FormatMahjongTime(bool timer, int32_t secondsSpent, int32_t ticksElapsed);
-
 class MJMahjongScoreDialog : public MahjongScoreDialog {
  public:
+  // Why a game ended on the clock, under the title.
+  static constexpr int32_t TEXT_ENDING = 20;
+
   // With advance, OK leads on to the replay dialog.
   explicit MJMahjongScoreDialog(bool advance);
   void CreateControls() override;
@@ -75,6 +74,8 @@ class LoadLayoutDialog : public gexDialogBox {
 
  private:
   void FillList();
+  // Up, Down, Page Up, Page Down, Home and End move the selection; false for any other key.
+  bool MoveSelection(int32_t key);
   void ShowPreview(int32_t row);
   void DeleteSelected();
 

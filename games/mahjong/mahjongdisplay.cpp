@@ -116,14 +116,17 @@ MahjongMatchAnimation GetMahjongMatchAnimation(int32_t tileSet, int32_t face) {
 }
 
 std::array<int32_t, 3> MahjongClockCels(int32_t ticks) {
+  ticks = std::max(0, ticks);
+  // Thirty cels a second: each tenth's digit rolls in over the two cels before it settles.
   const int32_t tenths = (ticks % 60) / 2;
-  int32_t ones = 3 * ((ticks / 60) % 10);
-  int32_t tens = 3 * (ticks / 600);
-  // In the last tenth of a second the ones roll, and in the last of ten seconds the tens too.
-  if (tenths <= 2) {
-    ones += tenths;
-    if (ones <= 2) tens += ones;
-  }
+  const int32_t seconds = ticks / 60;
+  int32_t ones = 3 * (seconds % 10);
+  int32_t tens = 3 * (seconds / 10);
+  // As the tenths roll from 0 to 9 into a new second, the ones roll down to it with them, and the
+  // tens too when the ones roll from 0 to 9.
+  const int32_t roll = std::max(0, tenths - 27);
+  ones += roll;
+  if (seconds % 10 == 9) tens += roll;
   return {tens, ones, tenths};
 }
 

@@ -49,8 +49,9 @@ MahjongMatchAnimation GetMahjongMatchAnimation(int32_t tileSet, int32_t face);
 // animations are off and the tile was left as it was.
 bool PlayMahjongRemoval(gexActor& tile, int32_t tileSet, int32_t face, gexScript* script);
 
-// The cels of the turn clock's three digits (tens, ones, tenths) for the ticks left. Every digit
-// has three cels, the last two rolling the next lower digit in.
+// The cels of the turn clock's three digits (seconds in tens and ones, then tenths) for the ticks
+// left. Every digit has three cels, the last two rolling the next lower digit in; a digit rolls as
+// the one to its right rolls from 0 to 9.
 std::array<int32_t, 3> MahjongClockCels(int32_t ticks);
 // The cel of a match-count digit once it has rolled in.
 constexpr int32_t MahjongMatchDigitCel(int32_t digit) {

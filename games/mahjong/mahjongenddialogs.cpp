@@ -11,9 +11,8 @@
 
 namespace {
 
-constexpr int32_t kTicksPerSecond = 60;
-constexpr int32_t kTicksPerMinute = 60 * kTicksPerSecond;
-constexpr int32_t kTicksPerHour = 60 * kTicksPerMinute;
+// The seconds of a seat's time stand this far below its row.
+constexpr int32_t kTimeNoteDrop = 16;
 constexpr int32_t kColumnX[] = {125, 188, 245};
 constexpr int32_t kColumnWidth[] = {55, 55, 105};
 
@@ -29,19 +28,21 @@ gexButton* AddMahjongDialogButton(gexPlane* plane, int32_t id, int32_t picture, 
                           kMahjongDialogLabelFont, 75, 74, -1, key);
 }
 
-std::string FormatPlayHoursMinutes(const PlayTimeTexts& texts, int32_t ticks) {
-  ticks = std::max(0, ticks);
-  const int32_t hours = ticks / kTicksPerHour, minutes = (ticks / kTicksPerMinute) % 60;
-  return FormatShellText(
-      texts.hoursMinutesFormat,
-      {std::to_string(hours), PluralText(hours, texts.hour, texts.hours), std::to_string(minutes),
-       PluralText(minutes, texts.minute, texts.minutes)});
-}
-
-std::string FormatPlaySeconds(const PlayTimeTexts& texts, int32_t ticks) {
-  const int32_t seconds = (std::max(0, ticks) / kTicksPerSecond) % 60;
-  return FormatShellText(texts.secondsFormat, {std::to_string(seconds),
-                                               PluralText(seconds, texts.second, texts.seconds)});
+MahjongPlayTime FormatMahjongPlayTime(int32_t seconds) {
+  seconds = std::max(0, seconds);
+  const int32_t hours = seconds / 3600, minutes = (seconds / 60) % 60, rest = seconds % 60;
+  const std::string minutesText =
+      hours > 0 ? FormatShellText("SID_MAHJONG_TIME_FORMAT",
+                                  {std::to_string(hours),
+                                   PluralText(hours, "SID_MAHJONG_HR", "SID_MAHJONG_HRS"),
+                                   std::to_string(minutes),
+                                   PluralText(minutes, "SID_MAHJONG_MIN", "SID_MAHJONG_MINS")})
+                : FormatShellText("SID_MAHJONG_TIME_MINUTES_FORMAT",
+                                  {std::to_string(minutes),
+                                   PluralText(minutes, "SID_MAHJONG_MIN", "SID_MAHJONG_MINS")});
+  return {minutesText, FormatShellText("SID_MAHJONG_TIME_SECONDS_FORMAT",
+                                       {std::to_string(rest),
+                                        PluralText(rest, "SID_MAHJONG_SEC", "SID_MAHJONG_SECS")})};
 }
 
 // The final score.
@@ -68,9 +69,12 @@ void MahjongScoreDialog::AddSeatRow(int32_t seat, int32_t y, const Columns& valu
             y, 2, TEXT_ALIGN_CENTER | TEXT_ALIGN_TOP);
 }
 
-void MahjongScoreDialog::AddTimeNote(int32_t y, const std::string& text) {
-  AddText(nullptr, 0, text.c_str(), kMahjongDialogTextFont, kColumnWidth[2], 20, kColumnX[2], y, 2,
-          TEXT_ALIGN_CENTER | TEXT_ALIGN_TOP);
+void MahjongScoreDialog::AddSeatRowWithTime(int32_t seat, int32_t y, const std::string& first,
+                                            const std::string& second, int32_t seconds) {
+  const MahjongPlayTime time = FormatMahjongPlayTime(seconds);
+  AddSeatRow(seat, y, {first, second, time.minutes});
+  AddText(nullptr, 0, time.seconds.c_str(), kMahjongDialogTextFont, kColumnWidth[2], 20,
+          kColumnX[2], y + kTimeNoteDrop, 2, TEXT_ALIGN_CENTER | TEXT_ALIGN_TOP);
 }
 
 void MahjongScoreDialog::AddReshuffleNote(int32_t count, const char* one, const char* many) {

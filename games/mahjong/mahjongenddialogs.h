@@ -26,21 +26,13 @@ std::string PluralText(int32_t n, const char* one, const char* many);
 gexButton* AddMahjongDialogButton(gexPlane* plane, int32_t id, int32_t picture, int32_t x,
                                   int32_t y, const char* label, char key, int32_t priority = 2);
 
-// The string ids of a game's time texts: its hours and minutes, and its seconds past the minute.
-struct PlayTimeTexts {
-  const char* hoursMinutesFormat;
-  const char* hour;
-  const char* hours;
-  const char* minute;
-  const char* minutes;
-  const char* secondsFormat;
-  const char* second;
-  const char* seconds;
+// A game's length as every tile game's final score shows it: its minutes (after its hours, from
+// the first hour on) on the seat's row and its seconds under them, "1 min" over "24 secs".
+struct MahjongPlayTime {
+  std::string minutes;
+  std::string seconds;
 };
-
-// A game's length in hours and minutes, and its seconds past the minute.
-std::string FormatPlayHoursMinutes(const PlayTimeTexts& texts, int32_t ticks);
-std::string FormatPlaySeconds(const PlayTimeTexts& texts, int32_t ticks);
+MahjongPlayTime FormatMahjongPlayTime(int32_t seconds);
 
 // The final score: a title, three column heads, a row of values per seat, a note of the
 // reshuffles used and OK. Each game fills it with its own texts and numbers.
@@ -57,8 +49,9 @@ class MahjongScoreDialog : public gexDialogBox {
   void AddTitleAndHeads(const std::string& title, const std::array<const char*, 3>& headIds);
   // A seat's name at the row's left, its values under the heads.
   void AddSeatRow(int32_t seat, int32_t y, const Columns& values);
-  // A line under the time column (the seconds of a game's length).
-  void AddTimeNote(int32_t y, const std::string& text);
+  // A seat's row whose last column is the game's length, its seconds on a line below.
+  void AddSeatRowWithTime(int32_t seat, int32_t y, const std::string& first,
+                          const std::string& second, int32_t seconds);
   // "(n reshuffles)" below the rows; nothing for none.
   void AddReshuffleNote(int32_t count, const char* one, const char* many);
   void AddOkButton();

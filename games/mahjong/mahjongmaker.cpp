@@ -235,23 +235,34 @@ void LayoutNameDialog::OnButton(int32_t id) {
     MakerMessage(GetShellString("SID_MAHJONG_EMPTYNAME"), "SID_MAHJONG_MAHJONGLAYOUTMAKER", kMbOk);
     return;
   }
+  // A name refused as taken leaves the field, so the next name typed is not added to it.
   if (fault == MahjongSaveFault::kBuiltInName) {
     MakerMessage(GetShellString("SID_MAHJONG_LAYOUTEXISTS"), "SID_MAHJONG_MAHJONGLAYOUTMAKER",
                  kMbOk);
+    ClearName();
     return;
   }
   MahjongLayoutEntry same;
   std::string path;
   if (FindLayoutByName(files, name, same)) {
     if (MakerMessage(GetShellString("SID_MAHJONG_LAYOUTEXISTS_UPDATE"),
-                     "SID_MAHJONG_MAHJONGLAYOUTMAKER", kMbYesNo) != kIdYes)
+                     "SID_MAHJONG_MAHJONGLAYOUTMAKER", kMbYesNo) != kIdYes) {
+      ClearName();
       return;
+    }
     path = same.path;
   } else {
     path = FindFreeUserLayoutPath(files);
   }
   Hide();
   mjLayoutMaker->NameLayout(name, path);
+}
+
+void LayoutNameDialog::ClearName() {
+  if (gexEditBox* name = GetEditBox(EDIT_NAME)) {
+    name->SetText("");
+    SetEditFocus(name);
+  }
 }
 
 // The game.
@@ -324,6 +335,15 @@ void MJLayoutMakerGame::SaveLayout() {
       break;
     case MJMakerFault::kOneFreeTile:
       problem = "SID_MAHJONG_ONEFREETILE";
+      break;
+    case MJMakerFault::kOverlap:
+      problem = "SID_MAHJONG_TILESOVERLAP";
+      break;
+    case MJMakerFault::kHangingTile:
+      problem = "SID_MAHJONG_HANGINGTILE";
+      break;
+    case MJMakerFault::kNoClearingOrder:
+      problem = "SID_MAHJONG_NOCLEARINGORDER";
       break;
   }
   if (problem) text = GetShellString(problem);

@@ -97,6 +97,9 @@ class LayoutNameDialog : public gexDialogBox {
   LayoutNameDialog();
   void CreateControls() override;
   void OnButton(int32_t id) override;
+
+ private:
+  void ClearName();
 };
 
 class MJLayoutMakerGame {

@@ -545,7 +545,15 @@ void MahjongRoom::OnPlayersChanged(bool /*flag*/, int32_t /*characterId*/) {
 
 void MahjongRoom::FillGettingStarted(GettingStartedDialog* dialog) {
   if (!dialog) return;
-  dialog->AddBulletItem(GetShellString("SID_MAHJONG_GETTINGSTARTED1").c_str(), 0, 3);
+  // The count of the layout the player plays, as the game deals it (the classic one when the
+  // player's is gone).
+  MahjongLayout layout;
+  LoadLayout(GetLayoutFiles(), GetOptions().layoutName, GetShellString("SID_MAHJONG_CLASSIC"),
+             layout);
+  dialog->AddBulletItem(FormatShellText("SID_MAHJONG_GETTINGSTARTED1_FORMAT",
+                                        {std::to_string(layout.places.size()), layout.name})
+                            .c_str(),
+                        0, 3);
   dialog->AddBulletItem(GetShellString("SID_MAHJONG_GETTINGSTARTED2").c_str(), 1, 3);
   dialog->AddBulletItem(GetShellString("SID_MAHJONG_GETTINGSTARTED3").c_str(), 2, 3);
   PuzzleRoom::FillGettingStarted(dialog);

@@ -630,10 +630,8 @@ void MJRowsScoreDialog::CreateControls() {
       {"SID_MJROWS_CLICKSLEFT", "SID_MJROWS_MATCHESLEFT", "SID_MJROWS_TOTALTIMESPENT"});
   const int32_t ticks = mjRowsGame ? mjRowsGame->GetElapsedTicks() : 0;
   const int32_t clicks = State().GetSkill() == SKILL_CHILD ? 0 : State().GetClicksLeft();
-  AddSeatRow(0, 104,
-             {std::to_string(clicks), std::to_string(State().CountRemainingTiles() / 2),
-              FormatPlayHoursMinutes(kRowsTimeTexts, ticks)});
-  AddTimeNote(120, FormatPlaySeconds(kRowsTimeTexts, ticks));
+  AddSeatRowWithTime(0, 104, std::to_string(clicks),
+                     std::to_string(State().CountRemainingTiles() / 2), ticks / 60);
   AddReshuffleNote(State().GetNumReshuffles(), "SID_MJROWS_RESHUFFLE", "SID_MJROWS_RESHUFFLES");
   AddOkButton();
 }

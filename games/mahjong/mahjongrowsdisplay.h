@@ -154,15 +154,6 @@ class MJRowsTileMotion : public gexMotion {
   int32_t tickCount_ = 0;
 };
 
-inline constexpr PlayTimeTexts kRowsTimeTexts = {"SID_MJROWS_TIME_FORMAT_HRMIN",
-                                                 "SID_MJROWS_HR",
-                                                 "SID_MJROWS_HRS",
-                                                 "SID_MJROWS_MIN",
-                                                 "SID_MJROWS_MINS",
-                                                 "SID_MJROWS_TIME_FORMAT_SECS",
-                                                 "SID_MJROWS_SEC",
-                                                 "SID_MJROWS_SECS"};
-
 class MJRowsScoreDialog : public MahjongScoreDialog {
  public:
   // With continueToPlayAgain, OK leads on to the play-again choices.

@@ -37,6 +37,8 @@ constexpr int32_t kMainScreenRoom = 1000;
 constexpr int32_t kGameMenuTitleView = 3300003;
 constexpr int32_t kStatisticsRowWidth = 170;
 constexpr char kCtrlZ = 26;
+// Hints and removals kept while tiles move, at the most.
+constexpr size_t kMaxKeptCommands = 4;
 constexpr char kEnter = 13;
 
 // Offsets of the player's block.
@@ -223,26 +225,51 @@ void MJRowsRoom::RunSubScript(gexScript* sub) {
 
 void MJRowsRoom::HandleEvent(gexEvent* event) {
   Room::HandleEvent(event);
-  if (!event || !mjRowsGame || !mjRowsState || IsBusy()) return;
+  if (!event || !mjRowsGame || !mjRowsState) return;
   if (event->type != GEX_EVENT_KEY || event->claimed) return;
   if (GEXshell && GEXshell->GetModalPlane()) return;
-  if (mjRowsState->GetPhase() != MJRPHASE_PLAY) return;
   const char key = char(event->key);
-  if (key == kEnter) {
-    mjRowsGame->RemoveSelectedPair();
+  if (key == kEnter || key == 'M' || key == 'm') {
+    RunOrKeep(key == kEnter ? MJRCMD_REMOVE_PAIR : MJRCMD_FIND_MATCH);
     event->claimed = 1;
-  } else if (key == kCtrlZ && mjRowsGame->CanUndo()) {
+  } else if (key == kCtrlZ && mjRowsState->GetPhase() == MJRPHASE_PLAY && !IsBusy() &&
+             mjRowsGame->CanUndo()) {
     mjRowsGame->Undo();
     event->claimed = 1;
-  } else if (key == 'M' || key == 'm') {
-    mjRowsGame->ComputerFindMatch();
-    event->claimed = 1;
   }
+}
+
+void MJRowsRoom::RunOrKeep(int32_t command) {
+  const int32_t phase = mjRowsState->GetPhase();
+  const bool moving = IsBusy() || phase == MJRPHASE_PAIR_REMOVED || phase == MJRPHASE_CHECK ||
+                      !keptCommands_.empty();
+  if (phase != MJRPHASE_PLAY && !moving) return;
+  if (keptCommands_.size() < kMaxKeptCommands) keptCommands_.push_back(command);
+  RunKeptCommands();
+}
+
+void MJRowsRoom::RunKeptCommands() {
+  if (keptCommands_.empty() || !mjRowsGame || !mjRowsState) return;
+  const int32_t phase = mjRowsState->GetPhase();
+  // A game that ended meanwhile has nothing left to hint at.
+  if (phase != MJRPHASE_PLAY && phase != MJRPHASE_PAIR_REMOVED && phase != MJRPHASE_CHECK) {
+    keptCommands_.clear();
+    return;
+  }
+  // One a tick: a pair removed starts a move, which the next command waits for.
+  if (phase != MJRPHASE_PLAY || IsBusy() || (GEXshell && GEXshell->GetModalPlane())) return;
+  const int32_t command = keptCommands_.front();
+  keptCommands_.pop_front();
+  if (command == MJRCMD_FIND_MATCH)
+    mjRowsGame->ComputerFindMatch();
+  else
+    mjRowsGame->RemoveSelectedPair();
 }
 
 void MJRowsRoom::Doit() {
   Room::Doit();
   DisposeHiddenDialogs();
+  RunKeptCommands();
 }
 
 void MJRowsRoom::DisposeHiddenDialogs() {
@@ -261,12 +288,11 @@ bool MJRowsRoom::GetMenuBar(int32_t* x, int32_t* y, const gexRoom::MenuBarEntry*
 }
 
 void MJRowsRoom::OnMenuCommand(int32_t command, int32_t menu) {
-  if (mjRowsGame && mjRowsState && mjRowsState->GetPhase() == MJRPHASE_PLAY && !IsBusy()) {
-    if (command == MJRCMD_FIND_MATCH) {
-      mjRowsGame->ComputerFindMatch();
-    } else if (command == MJRCMD_REMOVE_PAIR) {
-      mjRowsGame->RemoveSelectedPair();
-    } else if (command == MJRCMD_UNDO && mjRowsGame->CanUndo()) {
+  if (mjRowsGame && mjRowsState) {
+    if (command == MJRCMD_FIND_MATCH || command == MJRCMD_REMOVE_PAIR) {
+      RunOrKeep(command);
+    } else if (command == MJRCMD_UNDO && mjRowsState->GetPhase() == MJRPHASE_PLAY && !IsBusy() &&
+               mjRowsGame->CanUndo()) {
       mjRowsGame->Undo();
     }
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "games/mahjong/model/mahjongrowsgame.h"
@@ -125,8 +126,13 @@ class MJRowsRoom : public PuzzleRoom, public MJRowsHost {
   void DestroyGameObjects();
   void DisposeHiddenDialogs();
   int32_t ChosenSkill(SettingsDialog* dialog) const;
+  // Find a Match or Remove Pair: carried out now when the player may move, kept while the last
+  // move's tiles still slide or compact and carried out in order as they come to rest.
+  void RunOrKeep(int32_t command);
+  void RunKeptCommands();
 
   bool autoPlay_ = false;
+  std::deque<int32_t> keptCommands_;
   MJRowsScoreDialog* scoreDialog_ = nullptr;
   MJRowsReplayDialog* replayDialog_ = nullptr;
   MJRowsBlock statisticsBlock_;

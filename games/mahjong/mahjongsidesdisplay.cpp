@@ -156,10 +156,8 @@ void MJSidesScoreDialog::CreateControls() {
       {"SID_MJSIDES_MATCHESFOUND", "SID_MAHJONG_MATCHESLEFT", "SID_MAHJONG_TOTALTIMESPENT"});
   const MJSidesFields& f = State().Fields();
   const int32_t ticks = mjSidesGame ? mjSidesGame->GetElapsedTicks() : 0;
-  AddSeatRow(0, 104,
-             {std::to_string(f.matchesFound), std::to_string(State().CountRemainingTiles() / 2),
-              FormatPlayHoursMinutes(kSidesTimeTexts, ticks)});
-  AddTimeNote(120, FormatPlaySeconds(kSidesTimeTexts, ticks));
+  AddSeatRowWithTime(0, 104, std::to_string(f.matchesFound),
+                     std::to_string(State().CountRemainingTiles() / 2), ticks / 60);
   AddReshuffleNote(f.numReshuffles, "SID_MJSIDES_RESHUFFLE", "SID_MJSIDES_RESHUFFLES");
   AddOkButton();
 }

@@ -20,15 +20,6 @@ class gexScript;
 // Where a board tile is drawn: each level up a tile's depth right and up.
 MahjongPoint SidesTilePosition(int32_t x, int32_t y, int32_t z);
 
-inline constexpr PlayTimeTexts kSidesTimeTexts = {"SID_MJSIDES_TIME_FORMAT_HRMIN",
-                                                  "SID_MJSIDES_HR",
-                                                  "SID_MJSIDES_HRS",
-                                                  "SID_MJSIDES_MIN",
-                                                  "SID_MJSIDES_MINS",
-                                                  "SID_MJSIDES_TIME_FORMAT_SECS",
-                                                  "SID_MJSIDES_SEC",
-                                                  "SID_MJSIDES_SECS"};
-
 class MJSidesTileDisplay : public gexActor {
  public:
   // Attaches the actor to the main plane with an empty record, hidden.
@@ -58,6 +49,9 @@ class MJSidesPlayerDisplay {
   ~MJSidesPlayerDisplay();
   void Refresh();
   const gexText& MatchesText() const { return *matchesText_; }
+  // The seat's name and plaque; null until the seat was first shown.
+  const gexText* NameText() const { return nameText_.get(); }
+  const gexView* Plaque() const { return plaqueView_.get(); }
 
  private:
   std::unique_ptr<gexText> matchesText_;

@@ -100,6 +100,8 @@ void MJSidesRoom::Init() {
   if (shell) shell->SetWindowTitle(GetShellString("SID_MJSIDES_MAHJONGSIDES").c_str());
   UpdateMenuItems();
   CreateGameObjects();
+  // The seat stands framed and named under the greeting, which holds the room's script until Play.
+  if (mjSidesDisplay) mjSidesDisplay->RefreshPanel();
   // As every game room does: the dialog greets the player as the room opens, unless switched off.
   ShowGettingStarted(false, true);
 }

@@ -273,8 +273,9 @@ void MJMemoryShowdownDialog::CreateOnePlayerControls() {
     return AddText(nullptr, id, string.c_str(), font, width, 20, x, y, priority, flags);
   };
   const auto shellText = [](const char* id) { return GetShellString(id); };
-  AddText(nullptr, 0, shellText("SID_GENERIC_GAMEOVER").c_str(), kTitleFont, 322, 25, 3, 3, 1,
-          kRight);
+  // Centred in the title band, as every dialog's title is.
+  title_ = AddText(nullptr, 0, shellText("SID_GENERIC_GAMEOVER").c_str(), kTitleFont, 322, 25, 3, 3,
+                   1, kCentred);
   AddGroupBox(nullptr, 0, shellText("SID_MEMORY_SCOREFACTORS").c_str(), kBoxFont, 317, 133, 9, 48,
               3, 191, 157, 139, 255, 255, 255, false);
   static const char* const kGrids[3] = {"4 x 4", "6 x 4", "6 x 6"};
@@ -318,7 +319,7 @@ void MJMemoryShowdownDialog::CreateOnePlayerControls() {
 
 void MJMemoryShowdownDialog::CreateTwoPlayerControls() {
   const int32_t winner = State().GetMatches(0) > State().GetMatches(1) ? 0 : 1;
-  title_ = AddText(nullptr, 0, "", kTitleFont, 245, 25, 3, 3, 10, kRight);
+  title_ = AddText(nullptr, 0, "", kTitleFont, 245, 25, 3, 3, 10, kCentred);
   const std::string winnerName = shell ? shell->GetPlayerName(winner) : "";
   title_->SetTextToFit(FormatShellText("SID_MEMORY_WINS_FORMAT", {winnerName}).c_str());
   for (int32_t seat = 0; seat < MAHJONG_MAXPLAYERS; ++seat) {

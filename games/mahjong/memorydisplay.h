@@ -105,6 +105,7 @@ class MJMemoryShowdownDialog : public gexDialogBox {
   void OnButton(int32_t id) override;
   gexButton* GetOkButton() const { return ok_; }
   gexView* GetMarker() const { return marker_; }
+  gexText* GetTitle() const { return title_; }
 
  private:
   void CreateOnePlayerControls();

@@ -106,8 +106,11 @@ class MJGravityDisplay {
   gexText* GetMinimumText() { return &minimumText_; }
   gexText* GetTilesLeftText() { return &tilesLeftText_; }
 
- private:
+  // The seat's face, plaque and name; the name is null until the seat was first shown.
   void ShowCharacter();
+  const gexText* NameText() const { return name_.get(); }
+
+ private:
   void HideCharacter();
 
   std::array<std::unique_ptr<MJGravityTile>, MJ_GRAVITY_CELLS> tiles_;

@@ -111,6 +111,9 @@ void MJGravityRoom::Init() {
   PuzzleRoom::Init();
   SetScript(new MJGravityRoomScript());
   CreateGameObjects();
+  // The seat stands named on its plate under the greeting, which holds the room's script until
+  // Play.
+  if (mjGravityDisplay) mjGravityDisplay->ShowCharacter();
   ShowGettingStarted(false, true);
 }
 
@@ -180,7 +183,7 @@ void MJGravityRoom::UpdateMenuItems() {
   for (int32_t command : {MJCMD_ONE_PLAYER, MJCMD_TWO_PLAYERS, kMemoryCommands[0],
                           kMemoryCommands[1], kLayoutMakerCommand})
     Room::EnableCommand(command, true);
-  Room::EnableCommand(MJG_GAME_NUMBER, false);
+  Room::EnableCommand(MJG_CMD_GAMES_MENU, false);
 }
 
 void MJGravityRoom::RefreshDisplay() {

@@ -15,7 +15,10 @@ class MJGravityRoom;
 
 // Rezorav Ezozedu is game 3 of the game table.
 constexpr int32_t MJG_GAME_INDEX = 3;
-constexpr int32_t MJG_GAME_NUMBER = 3005003;  // also its Games-menu command
+constexpr int32_t MJG_GAME_NUMBER = 3005003;
+// The Games-menu entry's command. It is not the game's number: that number is Redived Izivi's
+// Remove Pair, and the shell takes an item's text from the first game that defines its command.
+constexpr int32_t MJG_CMD_GAMES_MENU = 3005014;
 constexpr int32_t MJG_MENU_GAME = 3005005;
 
 // The room's objects while the room exists; the room sets and clears them.

@@ -18,12 +18,12 @@ constexpr int32_t kStatisticsRowWidth = 170;
 constexpr int32_t kRowsPerType = 6;
 
 const MenuItemDefinition kGamesMenuEntry[] = {
-    {MJG_GAME_NUMBER, "SID_MAHJONG_GRAVITYTILES", -1, 0},
+    {MJG_CMD_GAMES_MENU, "SID_MAHJONG_GRAVITYTILES", -1, 0},
     {-1, "SID_GENERIC_EMPTY", -1, 0},
 };
 
 const MenuItemDefinition kMenuItems[] = {
-    {MJG_GAME_NUMBER, "SID_MAHJONG_GRAVITYTILES", -1, 0},
+    {MJG_CMD_GAMES_MENU, "SID_MAHJONG_GRAVITYTILES", -1, 0},
     {MJG_CMD_UNDO, "SID_SHELL_MENU_UNDO", -1, 0},
     {-1, "SID_GENERIC_EMPTY", -1, 0},
 };
@@ -118,7 +118,7 @@ bool MJGravityRoomInterface::ClearStatisticsPage(StatisticsDialog* dialog) {
 }
 
 bool MJGravityRoomInterface::OnStatisticsGameSelect(int32_t itemId) {
-  if (itemId != MJG_GAME_NUMBER || !gStatisticsDialog) return false;
+  if (itemId != MJG_CMD_GAMES_MENU || !gStatisticsDialog) return false;
   gStatisticsDialog->ShowGameStatistics(MJG_GAME_INDEX);
   return true;
 }
@@ -143,7 +143,7 @@ const MenuItemDefinition* MJGravityRoomInterface::GetMenuItemDefinitions() {
 }
 
 bool MJGravityRoomInterface::OnMenuCommand(int32_t command, int32_t menu) {
-  if (command == MJG_GAME_NUMBER) {
+  if (command == MJG_CMD_GAMES_MENU) {
     if (shell) shell->StartGame(MJG_GAME_INDEX, -1);
     return true;
   }

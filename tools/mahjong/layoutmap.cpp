@@ -63,21 +63,6 @@ bool TilesOfLayer(const std::vector<std::vector<Cell>>& rows, uint8_t z,
   return true;
 }
 
-bool Overlaps(const MahjongPlace& a, const MahjongPlace& b) {
-  return a.z == b.z && std::abs(a.x - b.x) < 2 && std::abs(a.y - b.y) < 2;
-}
-
-// Each of the tile's four cells lies over a cell of a tile on the layer directly below.
-bool RestsOnTilesBelow(const MahjongPlace& tile, const MahjongOccupancy& below) {
-  const int32_t z = tile.z + 1;
-  for (int32_t cy = tile.y; cy <= tile.y + 1; ++cy)
-    for (int32_t cx = tile.x; cx <= tile.x + 1; ++cx)
-      if (!below.TileAt(cx - 1, cy - 1, z) && !below.TileAt(cx, cy - 1, z) &&
-          !below.TileAt(cx - 1, cy, z) && !below.TileAt(cx, cy, z))
-        return false;
-  return true;
-}
-
 std::string PlaceText(const MahjongPlace& place) {
   return "(" + std::to_string(place.x) + ", " + std::to_string(place.y) + ", layer " +
          std::to_string(MAHJONG_GRID_LAYERS - place.z) + ")";
@@ -140,59 +125,30 @@ bool ParseLayoutMap(const std::string& text, MahjongLayout& out, std::string& er
 }
 
 MahjongTileTable TableOfLayout(const MahjongLayout& layout) {
-  MahjongTileTable tiles;
-  for (std::size_t i = 0; i < tiles.size(); ++i) {
-    MahjongTileRecord& tile = tiles[i];
-    if (i >= layout.places.size()) {
-      tile.status = MAHJONG_STATUS_UNUSED;
-      continue;
-    }
-    tile = {1, layout.places[i].x, layout.places[i].y, layout.places[i].z, MAHJONG_STATUS_ON_BOARD};
-  }
-  return tiles;
+  return TableOfPlaces(layout.places);
 }
 
 std::vector<std::string> CheckLayout(const MahjongLayout& layout, int32_t tries) {
   std::vector<std::string> faults;
-  const std::vector<MahjongPlace>& places = layout.places;
-  if (places.empty() || places.size() > std::size_t(MAHJONG_MAXTILES) || places.size() % 4 != 0) {
-    faults.push_back(std::to_string(places.size()) +
-                     " tiles: a layout has 4 to 144 tiles, a multiple of four");
-    if (places.size() > std::size_t(MAHJONG_MAXTILES)) return faults;
-  }
-  for (std::size_t i = 0; i < places.size(); ++i)
-    for (std::size_t j = i + 1; j < places.size(); ++j)
-      if (Overlaps(places[i], places[j]))
-        faults.push_back("the tiles at " + PlaceText(places[i]) + " and " + PlaceText(places[j]) +
-                         " overlap");
-  const MahjongTileTable tiles = TableOfLayout(layout);
-  const MahjongOccupancy occupancy(tiles);
-  for (const MahjongPlace& place : places)
-    if (place.z < MAHJONG_GROUND_LAYER && !RestsOnTilesBelow(place, occupancy))
-      faults.push_back("the tile at " + PlaceText(place) + " does not rest on tiles below");
-  if (!faults.empty()) return faults;
-
-  Random random(1);
-  for (int32_t attempt = 0; attempt < tries; ++attempt)
-    if (EmptiesByRandomPairs(tiles, random)) return faults;
-  faults.push_back("no removal of free pairs empties it in " + std::to_string(tries) + " tries");
-  return faults;
-}
-
-bool EmptiesByRandomPairs(MahjongTileTable tiles, Random& random) {
-  for (;;) {
-    const MahjongTileSet free = MahjongOccupancy(tiles).FreeTiles();
-    std::vector<int32_t> candidates;
-    for (int32_t i = 0; i < MAHJONG_MAXTILES; ++i)
-      if (free[size_t(i)]) candidates.push_back(i);
-    if (candidates.size() < 2) break;
-    for (int32_t pick = 0; pick < 2; ++pick) {
-      const std::size_t at = random.NextBelow(uint32_t(candidates.size()));
-      tiles[size_t(candidates[at])].status = 1;
-      candidates.erase(candidates.begin() + std::ptrdiff_t(at));
+  for (const MahjongLayoutFinding& finding : CheckLayoutPlaces(layout.places, tries)) {
+    switch (finding.problem) {
+      case MahjongLayoutProblem::kTileCount:
+        faults.push_back(std::to_string(layout.places.size()) +
+                         " tiles: a layout has 4 to 144 tiles, a multiple of four");
+        break;
+      case MahjongLayoutProblem::kOverlap:
+        faults.push_back("the tiles at " + PlaceText(finding.place) + " and " +
+                         PlaceText(finding.other) + " overlap");
+        break;
+      case MahjongLayoutProblem::kHanging:
+        faults.push_back("the tile at " + PlaceText(finding.place) +
+                         " does not rest on tiles below");
+        break;
+      case MahjongLayoutProblem::kNoClearingOrder:
+        faults.push_back("no removal of free pairs empties it in " + std::to_string(tries) +
+                         " tries");
+        break;
     }
   }
-  for (const MahjongTileRecord& tile : tiles)
-    if (IsStanding(tile)) return false;
-  return true;
+  return faults;
 }

@@ -1,15 +1,14 @@
-// The readable layer maps of the built-in mahjong layouts and the data build's checks of a layout:
-// no overlap within a layer, every upper tile resting on tiles below, whole groups of four, and a
-// removal order that empties it.
+// The readable layer maps of the built-in mahjong layouts, and the data build's checks of a layout
+// in words: the checks the layout maker makes before it saves (mahjonglayoutcheck.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "games/mahjong/model/mahjonglayoutcheck.h"
 #include "games/mahjong/model/mahjonglayoutfile.h"
 #include "games/mahjong/model/mahjongtiles.h"
-#include "gexlib/platform/random.h"
 
 // Reads a map: a "name <text>" line, then for each layer from the ground up a "layer <n>" line
 // (1 the ground, 7 the top) and up to 19 rows of up to 32 half-tile cells, where a tile is drawn
@@ -21,8 +20,5 @@ bool ParseLayoutMap(const std::string& text, MahjongLayout& out, std::string& er
 MahjongTileTable TableOfLayout(const MahjongLayout& layout);
 
 // The checks of the data build; an empty result for a sound layout, else what is wrong.
-std::vector<std::string> CheckLayout(const MahjongLayout& layout, int32_t tries);
-
-// Removes pairs of free tiles, chosen at random, until none is left or no two are free; true when
-// the table emptied.
-bool EmptiesByRandomPairs(MahjongTileTable tiles, Random& random);
+std::vector<std::string> CheckLayout(const MahjongLayout& layout,
+                                     int32_t tries = MAHJONG_CLEARING_TRIES);

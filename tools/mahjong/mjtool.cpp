@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int32_t kSolveTries = 1000;
 constexpr int32_t kDefaultDeals = 1000;
 // An hour of play is more than any game takes.
 constexpr int32_t kMaxPlayTicks = 60 * 60 * 60;
@@ -91,7 +90,7 @@ int Build(const std::string& mapPath, const std::string& outPath) {
     std::fprintf(stderr, "mjtool: %s: %s\n", mapPath.c_str(), error.c_str());
     return 1;
   }
-  if (!Report(mapPath, CheckLayout(layout, kSolveTries))) return 1;
+  if (!Report(mapPath, CheckLayout(layout))) return 1;
   // The same writer as the layout maker's, read back by the game's own reader.
   const std::vector<uint8_t> record = EncodeLayoutRecord(layout.name, false, TableOfLayout(layout));
   MahjongLayout reread;
@@ -113,7 +112,7 @@ int Check(const std::vector<std::string>& paths) {
   int status = 0;
   for (const std::string& path : paths) {
     MahjongLayout layout;
-    if (!ReadLayoutAt(path, layout) || !Report(path, CheckLayout(layout, kSolveTries)))
+    if (!ReadLayoutAt(path, layout) || !Report(path, CheckLayout(layout)))
       status = 1;
     else
       std::printf("%s: \"%s\", %zu tiles\n", path.c_str(), layout.name.c_str(),

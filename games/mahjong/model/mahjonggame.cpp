@@ -340,7 +340,9 @@ bool MJMahjongGame::IsReplayChoiceEnabled(MJReplayChoice choice) {
 
 void MJMahjongGame::ChooseReplay(MJReplayChoice choice) {
   MJMahjongState& state = State();
-  if (state.GetReshufflesUsed() == 0 && choice != MJReplayChoice::kUndo) RecordStatistics();
+  // A reshuffle or an undo plays the game on: it is counted once it ends, with its last figures.
+  if (choice != MJReplayChoice::kShuffleRemaining && choice != MJReplayChoice::kUndo)
+    RecordStatistics();
   switch (choice) {
     case MJReplayChoice::kNewLayout:
       state.SetReshufflesUsed(0);
@@ -370,7 +372,7 @@ void MJMahjongGame::ChooseReplay(MJReplayChoice choice) {
 }
 
 void MJMahjongGame::LeaveAfterGame() {
-  if (State().GetReshufflesUsed() == 0) RecordStatistics();
+  RecordStatistics();
   host_.LeaveGame();
 }
 

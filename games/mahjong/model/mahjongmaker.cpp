@@ -1,5 +1,7 @@
 #include "games/mahjong/model/mahjongmaker.h"
 
+#include "games/mahjong/model/mahjonglayoutcheck.h"
+
 bool MJLayoutMakerRules::OverlapsTile(int32_t x, int32_t y, int32_t z, int32_t tile) const {
   const MJMahjongState& state = State();
   if (state.FindTileAt(x, y, z) == tile && tile >= 0) return false;
@@ -18,9 +20,18 @@ int32_t MJLayoutMakerRules::LayerForCell(int32_t x, int32_t y, int32_t tile) con
     const MahjongTileRecord& record = State().GetTile(tile);
     if (record.status == MAHJONG_STATUS_ON_BOARD && record.x == x && record.y == y) return record.z;
   }
-  for (int32_t z = 0; z < MAHJONG_GRID_LAYERS; ++z)
-    if (OverlapsTile(x, y, z, tile)) return z - 1;
-  return MAHJONG_GROUND_LAYER;
+  int32_t z = MAHJONG_GROUND_LAYER;
+  for (int32_t above = 0; above < MAHJONG_GRID_LAYERS; ++above)
+    if (OverlapsTile(x, y, above, tile)) {
+      z = above - 1;
+      break;
+    }
+  if (z < 0 || z == MAHJONG_GROUND_LAYER) return z;
+  // The tile itself is no support for its new place.
+  MahjongTileTable others = State().Tiles();
+  if (tile >= 0 && tile < MAHJONG_MAXTILES) others[size_t(tile)].status = MAHJONG_STATUS_UNUSED;
+  const MahjongPlace place{uint8_t(x), uint8_t(y), uint8_t(z)};
+  return RestsOnTilesBelow(place, MahjongOccupancy(others)) ? z : -1;
 }
 
 void MJLayoutMakerRules::PlaceTileAt(int32_t tile, int32_t x, int32_t y, int32_t z) {
@@ -41,5 +52,22 @@ MJMakerFault MJLayoutMakerRules::ValidateLayout() const {
   if (tiles == 0) return MJMakerFault::kEmpty;
   if (tiles % 4 != 0) return MJMakerFault::kNotMultipleOfFour;
   if (CountFreeTiles() == 1) return MJMakerFault::kOneFreeTile;
-  return MJMakerFault::kNone;
+  // Judged as the data build judges a layout file: read back from the record the maker writes.
+  const std::vector<uint8_t> record = EncodeLayoutRecord("", true, State().Tiles());
+  MahjongLayout written;
+  if (ParseLayoutRecord(record.data(), record.size(), written) != MahjongLayoutFault::kNone)
+    return MJMakerFault::kOverlap;
+  const std::vector<MahjongLayoutFinding> findings = CheckLayoutPlaces(written.places);
+  if (findings.empty()) return MJMakerFault::kNone;
+  switch (findings.front().problem) {
+    case MahjongLayoutProblem::kTileCount:
+      return MJMakerFault::kNotMultipleOfFour;
+    case MahjongLayoutProblem::kOverlap:
+      return MJMakerFault::kOverlap;
+    case MahjongLayoutProblem::kHanging:
+      return MJMakerFault::kHangingTile;
+    case MahjongLayoutProblem::kNoClearingOrder:
+      break;
+  }
+  return MJMakerFault::kNoClearingOrder;
 }

@@ -6,8 +6,17 @@
 
 #include "games/mahjong/model/mahjong.h"
 
-// Why a layout cannot be saved.
-enum class MJMakerFault { kNone, kEmpty, kNotMultipleOfFour, kOneFreeTile };
+// Why a layout cannot be saved. After the first three, the checks every layout file passes
+// (mahjonglayoutcheck.h), made on the layout as its file will hold it.
+enum class MJMakerFault {
+  kNone,
+  kEmpty,
+  kNotMultipleOfFour,
+  kOneFreeTile,
+  kOverlap,
+  kHangingTile,
+  kNoClearingOrder,
+};
 
 // In the maker every tile of the layout has face 1 and stands on the board; every other record is
 // out of the layout.
@@ -20,7 +29,7 @@ class MJLayoutMakerRules : public MahjongLayoutCommon {
   bool OverlapsTile(int32_t x, int32_t y, int32_t z, int32_t tile) const;
   // The layer `tile` takes at column x and row y: its own layer when it already stands there, else
   // the layer above the highest tile its footprint overlaps, or the ground; -1 when that would be
-  // above the top layer.
+  // above the top layer or would leave the tile hanging, in part, over a gap in the layer below.
   int32_t LayerForCell(int32_t x, int32_t y, int32_t tile) const;
 
   void PlaceTileAt(int32_t tile, int32_t x, int32_t y, int32_t z);

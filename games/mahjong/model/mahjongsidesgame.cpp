@@ -269,7 +269,9 @@ bool MJSidesGame::IsReplayChoiceEnabled(MJSidesReplayChoice choice) const {
 
 void MJSidesGame::ChooseReplay(MJSidesReplayChoice choice) {
   MJSidesFields& f = state_.Fields();
-  if (f.numReshuffles == 0 && choice != MJSidesReplayChoice::kUndo) RecordStatistics();
+  // A reshuffle or an undo plays the game on: it is counted once it ends, with its last figures.
+  if (choice != MJSidesReplayChoice::kShuffleRemaining && choice != MJSidesReplayChoice::kUndo)
+    RecordStatistics();
   switch (choice) {
     case MJSidesReplayChoice::kNewDeal:
       f.numReshuffles = 0;
@@ -303,7 +305,7 @@ void MJSidesGame::ShuffleRemaining() {
 }
 
 void MJSidesGame::LeaveAfterGame() {
-  if (state_.Fields().numReshuffles == 0) RecordStatistics();
+  RecordStatistics();
   host_.LeaveGame();
 }
 

@@ -41,19 +41,42 @@ TEST(TilePlacementTest, UpperLayersAndLeftOrLowerNeighboursDrawAbove) {
       }
 }
 
-TEST(TurnClockTest, DigitCelsRollInAtTheEndOfEachSecond) {
+// The clock reads seconds and tenths; a digit rolls down to the next as the one to its right rolls
+// from 0 to 9, never up and never by more than a step.
+TEST(TurnClockTest, DigitCelsRollDownOneStepAtATime) {
   struct Case {
     int ticks;
     std::array<int32_t, 3> cels;
   };
   const Case cases[] = {
-      {600, {3, 0, 0}},                         // ten seconds left
-      {659, {3, 0, 29}},                        // a tick short of eleven
-      {1199, {3, 27, 29}}, {61, {0, 3, 0}},     // the ones roll in the last tenth
-      {5, {2, 2, 2}},                           // and the tens with them in the last second
-      {0, {0, 0, 0}},      {3600, {18, 0, 0}},  // a full minute
+      {600, {3, 0, 0}},      // 10.0
+      {659, {3, 2, 29}},     // a tick into 10.9: the ones roll from 1 to 0 with the tenths
+      {655, {3, 0, 27}},     // 10.9 settled
+      {1199, {5, 29, 29}},   // 20.0 rolling to 19.9, all three digits
+      {1195, {3, 27, 27}},   // 19.9
+      {61, {0, 3, 0}},       // 1.0
+      {5, {0, 0, 2}},        // the last tenth rolling in
+      {0, {0, 0, 0}},        //
+      {3600, {18, 0, 0}},    // a full minute
+      {3599, {17, 29, 29}},  // 60.0 rolling to 59.9
   };
   for (const Case& c : cases) EXPECT_EQ(MahjongClockCels(c.ticks), c.cels) << c.ticks;
+
+  // The cel d * 3 is digit d settled; between two ticks each digit stays, takes its next roll
+  // step down, or starts rolling from 0 to 9.
+  for (int ticks = 3600; ticks > 0; --ticks) {
+    const std::array<int32_t, 3> before = MahjongClockCels(ticks);
+    const std::array<int32_t, 3> after = MahjongClockCels(ticks - 1);
+    for (size_t digit = 0; digit < 3; ++digit) {
+      const int32_t from = before[digit], to = after[digit];
+      EXPECT_TRUE(to == from || to == from - 1 || (from == 0 && to == 29))
+          << "digit " << digit << " from " << from << " to " << to << " at " << ticks;
+    }
+    if (ticks % 6 == 0) {
+      const std::array<int32_t, 3> cels = MahjongClockCels(ticks);
+      EXPECT_EQ(cels[0] / 3 * 100 + cels[1] / 3 * 10 + cels[2] / 3, ticks / 6) << ticks;
+    }
+  }
 }
 
 TEST(MatchAnimationTest, EachFaceGroupHasItsPictureOffsetAndSound) {

@@ -234,23 +234,30 @@ TEST_F(GameTest, StatisticsCountTiesForBothAndStreaks) {
   EXPECT_DOUBLE_EQ(solo.Statistics(0).soloAverageMatches, (72 * 3 + 30 * 2) / 5.0);
 }
 
-// A reshuffle is recorded once, as not won, when it is chosen, and never again for that game.
-TEST_F(GameTest, AReshuffledGameIsRecordedOnceAsNotWon) {
+// A reshuffled game is recorded once, at its end, as not won and with the pairs it ended with:
+// neither the reshuffle nor the dead end before it counts.
+TEST_F(GameTest, AReshuffledGameIsRecordedOnceAtItsEndAsNotWon) {
   MJHeadlessGame game = Make(Settings("Classic", 7));
   ASSERT_TRUE(game.PlayToReplay(kHour));
   ASSERT_TRUE(game.Game().IsReplayChoiceEnabled(MJReplayChoice::kShuffleRemaining));
   ASSERT_TRUE(game.Game().IsReplayChoiceEnabled(MJReplayChoice::kUndo));
   const int32_t matches = game.State().GetMatchesMade();
-  game.Replay(MJReplayChoice::kShuffleRemaining, kHour);
-  EXPECT_EQ(game.Statistics(0).soloGames, 1);
-  EXPECT_EQ(game.Statistics(0).soloStreak, -1);
+  ASSERT_TRUE(game.Replay(MJReplayChoice::kShuffleRemaining, kHour));
+  EXPECT_EQ(game.Statistics(0).soloGames, 0) << "the game goes on";
   EXPECT_EQ(game.State().GetUndoFloor(), matches);
   EXPECT_EQ(game.State().GetReshufflesUsed(), 1);
-  if (game.State().CountTilesRemaining() > 0 &&
-      game.Game().IsReplayChoiceEnabled(MJReplayChoice::kShuffleRemaining))
-    game.Replay(MJReplayChoice::kShuffleRemaining, kHour);
-  game.Game().LeaveAfterGame();
+  while (game.State().CountTilesRemaining() > 0 &&
+         game.Game().IsReplayChoiceEnabled(MJReplayChoice::kShuffleRemaining))
+    ASSERT_TRUE(game.Replay(MJReplayChoice::kShuffleRemaining, kHour));
+  const int32_t finalMatches = game.State().GetMatchesMade();
+  EXPECT_GT(finalMatches, matches) << "pairs taken after the reshuffle";
+  game.Game().ChooseReplay(MJReplayChoice::kSameLayoutNewDeal);
   EXPECT_EQ(game.Statistics(0).soloGames, 1);
+  EXPECT_EQ(game.Statistics(0).soloWon, 0);
+  EXPECT_EQ(game.Statistics(0).soloStreak, -1);
+  EXPECT_DOUBLE_EQ(game.Statistics(0).soloAverageMatches, finalMatches);
+  game.Game().LeaveAfterGame();
+  EXPECT_EQ(game.Statistics(0).soloGames, 2) << "the next game, left at once";
 }
 
 // Undo at the end counts as a hint and is not recorded then; it takes back one pair.

@@ -12,6 +12,7 @@
 #include "gexlib/gexmenu.h"
 #include "gexlib/gexradiobutton.h"
 #include "gexlib/platform/messagebox.h"
+#include "shell/gettingstarted.h"
 #include "shell/player.h"
 #include "shell/roommenus.h"
 #include "shell/settingsdialog.h"
@@ -114,6 +115,19 @@ TEST(GravityCells, APointPicksTheTileItIsOnAndTheRimNone) {
           GravityCellAtPoint(at.x + MJG_CELL_WIDTH / 2, at.y + MJG_CELL_HEIGHT / 2);
       EXPECT_TRUE(cell.x == x && cell.y == y) << x << ", " << y;
     }
+}
+
+// Under the greeting that opens the room the seat already stands named on its plate.
+TEST_F(GravityRoomTest, GettingStartedShowsTheSeatNamed) {
+  shellUnderTest.players[0]->GetGameSettings()->showGettingStarted[MJG_GAME_INDEX] = 1;
+  shellUnderTest.NewRoom(MJG_GAME_INDEX);
+  shellUnderTest.Cycle();
+  ASSERT_NE(mjGravityDisplay, nullptr);
+  ASSERT_NE(gGettingStartedDialog, nullptr);
+  const gexText* name = mjGravityDisplay->NameText();
+  ASSERT_NE(name, nullptr);
+  EXPECT_FALSE(name->IsHidden());
+  EXPECT_STREQ(name->GetText(), "Ada");
 }
 
 TEST_F(GravityRoomTest, AGameClickedToItsEndShowsItsScoreAndCountsItsStatistics) {

@@ -10,6 +10,7 @@
 #include "games/mahjong/memorygame.h"
 #include "games/mahjong/memoryroom.h"
 #include "games/mahjong/memoryroominterface.h"
+#include "gexlib/gextext.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/timer.h"
 #include "shell/player.h"
@@ -203,6 +204,36 @@ TEST_F(MemoryRoomTest, AGameEndsWithTheShowdownAndItsStatistics) {
   EXPECT_EQ(mjMemoryState->GetMatches(0), 0);
   EXPECT_EQ(mjMemoryState->GetNumTilesLeft(), 16);
 }
+
+// The showdown of one player and of two stands on its panel, every picture found, its title
+// centred in the title band as every dialog's is.
+class MemoryShowdownTest : public MemoryRoomTest, public testing::WithParamInterface<int32_t> {};
+
+TEST_P(MemoryShowdownTest, FindsItsPanelAndCentresItsTitle) {
+  const int32_t players = GetParam();
+  if (players == 2) {
+    SeatPlayer(1, "Bob");
+    shellUnderTest.players[0]->GetGameSettings()->playersPerGame[MJM_GAME_INDEX] = 2;
+  }
+  testing::internal::CaptureStderr();
+  app.listResources = true;
+  Enter();
+  ASSERT_GE(RunUntilWaiting(), 0);
+  mjMemoryDisplay->ShowShowdown();
+  shellUnderTest.Cycle();
+  app.listResources = false;
+  const std::string output = testing::internal::GetCapturedStderr();
+  MJMemoryShowdownDialog* showdown = mjMemoryDisplay->GetShowdown();
+  ASSERT_NE(showdown, nullptr);
+  EXPECT_NE(output.find(std::to_string(players == 1 ? 3600253 : 3600243)), std::string::npos)
+      << "the panel was looked up: " << output;
+  EXPECT_EQ(output.find("not found"), std::string::npos) << output;
+  ASSERT_NE(showdown->GetTitle(), nullptr);
+  EXPECT_EQ(showdown->GetTitle()->GetAlignment(), TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
+  EXPECT_STREQ(showdown->GetTitle()->GetText(), players == 2 ? "Bob wins!" : "Game Over");
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, MemoryShowdownTest, testing::Values(1, 2));
 
 // Peek on: the message for three seconds, every face for five, then face down with the turn.
 TEST_F(MemoryRoomTest, WithPeekTheTilesShowTheirFacesBeforeTheFirstTurn) {

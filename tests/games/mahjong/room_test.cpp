@@ -13,9 +13,14 @@
 
 #include "games/mahjong/mahjongmaker.h"
 #include "gexlib/gexeditbox.h"
+#include "gexlib/gexevent.h"
+#include "gexlib/gexlist.h"
 #include "gexlib/gexlistbox.h"
 #include "gexlib/gexradiobutton.h"
+#include "gexlib/gextext.h"
 #include "gexlib/platform/messagebox.h"
+#include "gexlib/platform/window_events.h"
+#include "shell/gettingstarted.h"
 #include "shell/rolloverhelp.h"
 #include "tests/games/mahjong/mahjong_room_fixture.h"
 
@@ -190,6 +195,95 @@ TEST_F(MahjongRoomTest, TheChooserExplainsItsControlsAndSetsThePlayersLayoutsApa
       fonts[text->GetText()] = text->GetFont();
   EXPECT_EQ(fonts["Mine"], 31);
   EXPECT_EQ(fonts[chooser->GetEntries()[size_t(mine - 2)].name], 76);
+}
+
+// The chooser's list follows the Up and Down keys (and Page Up, Page Down, Home and End), its
+// preview and name with it; the name above the preview is shown whole, even fifteen wide letters.
+TEST_F(MahjongRoomTest, TheChooserFollowsTheKeysAndShowsTheWholeName) {
+  WriteUserLayout(0, "ClassicTiny Row");
+  WriteUserLayout(1, "WWWWWWWWWWWWWWW");
+  LoadLayoutDialog* chooser = EnterUntilChooser();
+  ASSERT_NE(chooser, nullptr);
+  const int32_t rows = int32_t(chooser->GetEntries().size());
+  const int32_t first = chooser->GetSelectedRow();
+  ASSERT_GE(first, 0);
+  ASSERT_LT(first + 1, rows);
+  // As the window posts a special key: its key event, then its key-down.
+  const auto press = [&](int32_t virtualKey) {
+    PostSpecialKeyEvent(Canvas(), virtualKey, false, false);
+    PostSpecialKeyEvent(Canvas(), virtualKey, true, false);
+    shellUnderTest.Cycle();
+  };
+  press(kVkDown);
+  EXPECT_EQ(chooser->GetSelectedRow(), first + 1);
+  press(kVkUp);
+  EXPECT_EQ(chooser->GetSelectedRow(), first);
+  press(kVkEnd);
+  EXPECT_EQ(chooser->GetSelectedRow(), rows - 1);
+  press(kVkDown);
+  EXPECT_EQ(chooser->GetSelectedRow(), rows - 1) << "the last row stays";
+  gexListBox* list = chooser->GetList();
+  bool shown = false;
+  for (int32_t row = 0; row < list->GetNumVisibleRows(); ++row)
+    if (gexListBoxText* text = list->GetRowText(row); text && !text->IsHidden())
+      shown = shown || std::string(text->GetText()) == "WWWWWWWWWWWWWWW";
+  EXPECT_TRUE(shown) << "the list scrolls to the selected row";
+  for (const char* name : {"ClassicTiny Row", "WWWWWWWWWWWWWWW"}) {
+    chooser->SelectRow(RowOf(chooser, name));
+    gexText* title = chooser->GetText(LoadLayoutDialog::TEXT_NAME);
+    ASSERT_NE(title, nullptr);
+    EXPECT_STREQ(title->GetText(), name);
+    EXPECT_LT(title->GetTextWidth(), title->GetTextWidthField()) << name;
+  }
+  press(kVkHome);
+  EXPECT_EQ(chooser->GetSelectedRow(), 0);
+}
+
+// Two players end the game when both let a turn pass, with every pair still on the table: the
+// score says why the game ended, and the time of each is written as every tile game writes it.
+TEST_F(MahjongRoomTest, TwoPlayersWhoBothLetATurnPassAreToldWhyTheGameEnded) {
+  SeatPlayer(1, "Bob");
+  shellUnderTest.players[0]->GetGameSettings()->playersPerGame[MJ_GAME_INDEX] = 2;
+  MJMahjongOptions options = Options();
+  options.secondsPerTurn = 15;
+  StoreOptions(options);
+  EnterAndDeal();
+  for (int32_t i = 0; i < 3000 && !mahjongRoom->GetScoreDialog(); ++i) shellUnderTest.Cycle();
+  MJMahjongScoreDialog* score = mahjongRoom->GetScoreDialog();
+  ASSERT_NE(score, nullptr);
+  EXPECT_EQ(mjMahjongState->CountTilesRemaining(), 144);
+  ASSERT_NE(score->GetText(MJMahjongScoreDialog::TEXT_ENDING), nullptr);
+  EXPECT_STREQ(score->GetText(MJMahjongScoreDialog::TEXT_ENDING)->GetText(),
+               "Both players let a turn pass, and that ends the game.");
+  std::vector<std::string> texts;
+  gexList& list = score->GetRegistry(gexPlane::REGISTRY_TEXT);
+  for (int32_t i = 0; i < list.Size(); ++i)
+    if (auto* text = dynamic_cast<gexText*>(list.At(i))) texts.emplace_back(text->GetText());
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "It's a tie!"), 1);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "0 mins"), 2);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "15 secs"), 2);
+}
+
+// Getting Started counts the tiles of the layout the player plays: the classic 144, or the few
+// of a layout of the player's own.
+TEST_F(MahjongRoomTest, GettingStartedCountsThePlayersLayout) {
+  WriteUserLayout(0, "Mine");
+  ASSERT_NE(EnterUntilChooser(), nullptr);
+  const struct {
+    const char* layout;
+    const char* text;
+  } cases[] = {{"Classic", "Remove the 144 tiles of Classic in matching pairs"},
+               {"Mine", "Remove the 4 tiles of Mine in matching pairs"}};
+  for (const auto& c : cases) {
+    MJMahjongOptions options = Options();
+    options.layoutName = c.layout;
+    StoreOptions(options);
+    GettingStartedDialog dialog(false);
+    mahjongRoom->FillGettingStarted(&dialog);
+    ASSERT_NE(dialog.GetText(0), nullptr);
+    EXPECT_EQ(std::string(dialog.GetText(0)->GetText()).rfind(c.text, 0), 0u)
+        << dialog.GetText(0)->GetText();
+  }
 }
 
 // Cancel in the first chooser of a visit leaves for the main screen; once a game was dealt it
@@ -404,6 +498,50 @@ TEST_F(MakerRoomTest, SavingRefusesWhatCannotBePlayedOrNamed) {
   EXPECT_EQ(written.name, "mine");
   EXPECT_FALSE(std::filesystem::exists(
       mahjongtest::InProgramFolder(mahjongtest::GameLayoutFiles().GetUserLayoutPath(0))));
+}
+
+// The maker places a tile only where the layout check lets it stand, and saves only a layout that
+// check accepts: a tile half over a gap is not placed, and one left hanging when the tile under it
+// is taken away keeps the layout from being saved.
+TEST_F(MakerRoomTest, ATileHangingOverAGapIsNeitherPlacedNorSaved) {
+  EnterMaker();
+  for (int32_t x : {0, 2, 4, 6, 8, 10, 12}) ClickCell(x, 0);
+  DragCell(16, 5, 13, 0);  // half over the last tile, half over the board: it stays where made
+  ASSERT_EQ(mjLayoutMaker->Rules().CountTiles(), 8);
+  EXPECT_EQ(mjMahjongState->GetTile(7).x, 16);
+  EXPECT_EQ(mjMahjongState->GetTile(7).z, MAHJONG_GROUND_LAYER);
+  ClickMakerTile(7, true);
+  DragCell(16, 5, 1, 0);  // over the first two
+  ASSERT_EQ(mjLayoutMaker->Rules().CountTiles(), 8);
+  EXPECT_EQ(mjMahjongState->GetTile(7).z, MAHJONG_GROUND_LAYER - 1);
+  ClickMakerTile(0, true);
+  ClickCell(20, 0);
+  ASSERT_EQ(mjLayoutMaker->Rules().CountTiles(), 8);
+  EXPECT_TRUE(Says(Save("Hanging"), "SID_MAHJONG_HANGINGTILE"));
+  EXPECT_EQ(mjLayoutMaker->GetNameDialog(), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(
+      mahjongtest::InProgramFolder(mahjongtest::GameLayoutFiles().GetUserLayoutPath(0))));
+}
+
+// A name refused as taken leaves the field, so that the next name typed stands alone.
+TEST_F(MakerRoomTest, ARefusedNameLeavesTheField) {
+  WriteUserLayout(3, "Mine");
+  EnterMaker();
+  for (int32_t x : {0, 2, 4, 6}) ClickCell(x, 0);
+  for (const auto& [name, answer] : {std::pair{"Classic", kIdOk}, std::pair{"Mine", kIdNo}}) {
+    SCOPED_TRACE(name);
+    boxes.answers = {answer};
+    Save(name);
+    LayoutNameDialog* dialog = mjLayoutMaker->GetNameDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_FALSE(dialog->IsHidden());
+    EXPECT_STREQ(dialog->GetEditBoxText(LayoutNameDialog::EDIT_NAME), "");
+    for (char c : std::string("Row")) PostKeyEvent(Canvas(), uint8_t(c), false, false);
+    shellUnderTest.Cycle();
+    EXPECT_STREQ(dialog->GetEditBoxText(LayoutNameDialog::EDIT_NAME), "Row");
+    Click(dialog->GetButton(LayoutNameDialog::BUTTON_CANCEL));
+    RunTicks(2);
+  }
 }
 
 // Leaving asks until a layout was named in this visit; Cancel in the name dialog names none.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "games/mahjong/mahjongrowsdisplay.h"
 #include "games/mahjong/mahjongrowsroom.h"
+#include "gexlib/gexlist.h"
+#include "gexlib/gextext.h"
 #include "shell/player.h"
 #include "tests/games/mahjong/rows_fixture.h"
 #include "tests/shell/game_room_fixture.h"
@@ -104,6 +107,33 @@ TEST_F(RowsRoomTest, AGamePlayedByHintsEndsWithItsDialogsAndStatistics) {
   // Hints keep the celebration away, but a grid cleared without a reshuffle counts as won.
   EXPECT_EQ(stats.gamesWon, won ? 1 : 0);
   EXPECT_EQ(stats.streak, won ? 1 : -1);
+}
+
+// Find a Match and Remove Pair pressed while the last slide's tiles still move are not lost: they
+// are carried out, in order, once the tiles come to rest.
+TEST_F(RowsRoomTest, KeysPressedWhileTilesMoveAreCarriedOutWhenTheyRest) {
+  EnterAndDeal();
+  Key('m');
+  shellUnderTest.Cycle();
+  ASSERT_GE(mjRowsState->GetSelected(1), 0);
+  Key(13);
+  shellUnderTest.Cycle();
+  ASSERT_TRUE(mjRowsState->GetPhase() != MJRPHASE_PLAY || mjRowsDisplay->IsBusy())
+      << "the slide is on its way";
+  const int32_t matches = mjRowsState->GetMatchesFound();
+  Key('m');
+  Key(13);
+  shellUnderTest.Cycle();
+  bool secondMove = false;
+  for (int32_t i = 0; i < 2000 && mjRowsState->GetPhase() < MJRPHASE_OVER; ++i) {
+    if (mjRowsState->IsMultiMatchPending() && mjRowsDisplay->GetDragScript())
+      mjRowsDisplay->GetDragScript()->Choose(
+          mjRowsState->GetSelected(1) >= 0 ? mjRowsState->GetSelected(1) : 0);
+    shellUnderTest.Cycle();
+    secondMove = secondMove || mjRowsState->GetMatchesFound() > matches;
+    if (secondMove && mjRowsState->GetPhase() == MJRPHASE_PLAY && !mjRowsDisplay->IsBusy()) break;
+  }
+  EXPECT_TRUE(secondMove) << "the hint kept during the slide was shown and its move made";
 }
 
 TEST_F(RowsRoomTest, ATileDraggedOntoAMatchTakesItAway) {
@@ -238,12 +268,21 @@ TEST_F(RowsRoomTest, WithAutoPlayTheRoomPlaysGameAfterGameByItself) {
   EXPECT_EQ(mjRowsRoom->GetScoreDialog(), nullptr);
 }
 
-TEST_F(RowsRoomTest, TheScoreDialogsTimeTakesTheSingularOfEachOne) {
-  const int32_t ticks = (3600 + 60 + 1) * 60;
-  EXPECT_EQ(FormatPlayHoursMinutes(kRowsTimeTexts, ticks), "1 hr 1 min");
-  EXPECT_EQ(FormatPlaySeconds(kRowsTimeTexts, ticks), "1 sec");
-  EXPECT_EQ(FormatPlayHoursMinutes(kRowsTimeTexts, 2 * ticks), "2 hrs 2 mins");
-  EXPECT_EQ(FormatPlaySeconds(kRowsTimeTexts, 2 * ticks), "2 secs");
+// The final score writes the game's length as every tile game does: minutes over seconds.
+TEST_F(RowsRoomTest, TheScoreDialogsTimeIsWrittenAsEveryTileGamesIs) {
+  EnterAndDeal();
+  RunTicks(90);
+  const int32_t seconds = mjRowsGame->GetElapsedTicks() / 60;
+  mjRowsRoom->ShowScore(false);
+  ASSERT_NE(mjRowsRoom->GetScoreDialog(), nullptr);
+  std::vector<std::string> texts;
+  gexList& list = mjRowsRoom->GetScoreDialog()->GetRegistry(gexPlane::REGISTRY_TEXT);
+  for (int32_t i = 0; i < list.Size(); ++i)
+    if (auto* text = dynamic_cast<gexText*>(list.At(i))) texts.emplace_back(text->GetText());
+  const MahjongPlayTime time = FormatMahjongPlayTime(seconds);
+  EXPECT_EQ(time.minutes, "0 mins");
+  EXPECT_NE(std::find(texts.begin(), texts.end(), time.minutes), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), time.seconds), texts.end());
 }
 
 TEST_F(RowsRoomTest, ThePlayersBlockKeepsItsOptionsAndClearsOnlyItsCounts) {

@@ -319,8 +319,7 @@ TEST_F(SidesGameTest, UndoStopsAtTheReshuffleAndIsDisabledWithItsLastPair) {
   ASSERT_EQ(host.playAgainDialogs, 1);
   game.ChooseReplay(MJSidesReplayChoice::kShuffleRemaining);
   EXPECT_EQ(state.Fields().undoFloor, 3);
-  EXPECT_EQ(host.statistics.gamesPlayed, 1) << "the game before its first reshuffle, as lost";
-  EXPECT_EQ(host.statistics.streak, -1);
+  EXPECT_EQ(host.statistics.gamesPlayed, 0) << "the game goes on after its reshuffle";
   RunSteps();
   EXPECT_FALSE(state.CanUndo());
   game.Undo();
@@ -340,6 +339,12 @@ TEST_F(SidesGameTest, UndoStopsAtTheReshuffleAndIsDisabledWithItsLastPair) {
     EXPECT_EQ(state.GetTile(b).status, MAHJONG_STATUS_ON_BOARD);
     EXPECT_EQ(state.Fields().numCheats, cheats + 1);
   }
+  // Counted once, at its end, as lost and with the pairs it ended with.
+  const int32_t matches = state.Fields().matchesFound;
+  game.LeaveAfterGame();
+  EXPECT_EQ(host.statistics.gamesPlayed, 1);
+  EXPECT_EQ(host.statistics.streak, -1);
+  EXPECT_EQ(host.statistics.totalMatches, matches);
 }
 
 TEST(SidesStatistics, TheStreakCountsRunsOfWinsAndLosses) {

@@ -13,6 +13,7 @@
 #include "games/mahjong/mahjongsidesroominterface.h"
 #include "gexlib/gexradiobutton.h"
 #include "gexlib/platform/littleendian.h"
+#include "shell/gettingstarted.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/settingsdialog.h"
@@ -218,19 +219,40 @@ TEST_F(SidesRoomTest, FaceDownTilesShowTheirFaceOnlyUnderThePointer) {
   EXPECT_EQ(tile->GetView(), MJVIEW_FACES[0]);
 }
 
+// Every tile game writes its length one way: minutes (after the hours from the first hour on)
+// over seconds, each in the singular for one.
 TEST_F(SidesRoomTest, TheScoreDialogsTimeUsesTheSingularForOne) {
   EnterAndDeal();
   const struct {
-    int32_t ticks;
-    const char* hoursMinutes;
-    const char* seconds;
-  } cases[] = {{216000 + 3600 + 60, "1 hr 1 min", "1 sec"},
-               {2 * 216000 + 5 * 3600 + 59 * 60, "2 hrs 5 min", "59 sec"},
-               {0, "0 hrs 0 min", "0 sec"}};
+    int32_t seconds;
+    const char* minutes;
+    const char* rest;
+  } cases[] = {{3600 + 60 + 1, "1 hr 1 min", "1 sec"},
+               {2 * 3600 + 5 * 60 + 59, "2 hrs 5 mins", "59 secs"},
+               {84, "1 min", "24 secs"},
+               {24, "0 mins", "24 secs"},
+               {0, "0 mins", "0 secs"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(FormatPlayHoursMinutes(kSidesTimeTexts, c.ticks), c.hoursMinutes);
-    EXPECT_EQ(FormatPlaySeconds(kSidesTimeTexts, c.ticks), c.seconds);
+    const MahjongPlayTime time = FormatMahjongPlayTime(c.seconds);
+    EXPECT_EQ(time.minutes, c.minutes);
+    EXPECT_EQ(time.seconds, c.rest);
   }
+}
+
+// Under the greeting that opens the room the seat already stands in its frame with its name, as
+// it does once the game is dealt.
+TEST_F(SidesRoomTest, GettingStartedShowsTheSeatFramedAndNamed) {
+  shellUnderTest.players[0]->GetGameSettings()->showGettingStarted[MJS_GAME_INDEX] = 1;
+  shellUnderTest.NewRoom(MJS_GAME_INDEX);
+  shellUnderTest.Cycle();
+  ASSERT_NE(mjSidesDisplay, nullptr);
+  ASSERT_NE(gGettingStartedDialog, nullptr);
+  const MJSidesPlayerDisplay& seat = mjSidesDisplay->PlayerPanel();
+  ASSERT_NE(seat.Plaque(), nullptr);
+  ASSERT_NE(seat.NameText(), nullptr);
+  EXPECT_FALSE(seat.Plaque()->IsHidden());
+  EXPECT_FALSE(seat.NameText()->IsHidden());
+  EXPECT_STREQ(seat.NameText()->GetText(), "Ada");
 }
 
 TEST_F(SidesRoomTest, ASavedGameComesBackWholeAndADamagedOneIsRefused) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -25,10 +27,13 @@
 #include "shell/gameregistry.h"
 #include "shell/gameselect.h"
 #include "shell/gettingstarted.h"
+#include "shell/highscores.h"
 #include "shell/player.h"
 #include "shell/room.h"
+#include "shell/util.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/string_sources.h"
 
 namespace {
 
@@ -102,8 +107,9 @@ TEST_F(PuzzleShellTest, RegistrationsKeepTheirRowsContract) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Assert:"), std::string::npos);
 }
 
-// A game's Games-menu entry is its number under its name and starts it, or opens a menu of the
-// game's own whose items start it with their variations; a stand-in answers no other command.
+// A game's Games-menu entry is its name and starts it (a stand-in's command is its number), or
+// opens a menu of the game's own whose items start it with their variations; a stand-in answers no
+// other command.
 TEST_F(PuzzleShellTest, EachGamesMenuEntryStartsItsGame) {
   for (int32_t game = 0; game < PUZZLE_NUM_GAMES; ++game) {
     SCOPED_TRACE(game);
@@ -114,9 +120,9 @@ TEST_F(PuzzleShellTest, EachGamesMenuEntryStartsItsGame) {
     EXPECT_EQ(entry[1].command, -1);
     product.started.clear();
     if (entry[0].submenu == -1) {
-      EXPECT_EQ(entry[0].command, product.GetGameRoomNumber(game));
       EXPECT_TRUE(registration->OnMenuCommand(entry[0].command, 100029));
       if (dynamic_cast<StandInRoomInterface*>(registration)) {
+        EXPECT_EQ(entry[0].command, product.GetGameRoomNumber(game));
         EXPECT_FALSE(registration->OnMenuCommand(entry[0].command + 1, 100029));
       }
       EXPECT_EQ(product.started, (std::vector<std::pair<int32_t, int32_t>>{{game, -1}}));
@@ -534,6 +540,91 @@ TEST_F(StartedProductTest, EveryGameOpensAGameRoomAndNoneRepeatsAnother) {
     }
   }
   product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);
+}
+
+// The shell takes an item's text from the first game whose tables define its command, so a command
+// that two games define under different texts shows one game's text in the other's menu (Redived
+// Izivi's Remove Pair once read "Rezorav Ezozedu"). No item of a game's own menus, read as the
+// shell reads it, names another game or the product.
+TEST_F(StartedProductTest, MenuItemsKeepTheirOwnTexts) {
+  namespace fs = std::filesystem;
+  for (const char* folder : {"data/strings", "games"}) {
+    for (const auto& file :
+         fs::recursive_directory_iterator(fs::path(VARARU_SOURCE_DIR) / folder)) {
+      if (file.path().extension() != ".txt" || file.path().parent_path().filename() != "strings")
+        continue;
+      app.strings.Add(testsupport::TableTexts(fs::relative(file.path(), VARARU_SOURCE_DIR)));
+    }
+  }
+  const std::string productName = GetShellString("SID_PUZZLE_APPLICATIONNAME");
+  ASSERT_EQ(productName, "Vararu");
+  std::map<std::string, std::set<RoomInterface*>> gameNames;
+  for (int32_t game = 0; game < product.GetNumberOfGames(); ++game)
+    gameNames[GetShellString(kGameRows[game].nameKey)].insert(product.GetRoomInterface(game));
+
+  // Each command's text and the game that defined it first.
+  std::map<int32_t, std::pair<std::string, RoomInterface*>> textOf;
+  std::set<RoomInterface*> seen;
+  for (int32_t game = 0; game < product.GetNumberOfGames(); ++game) {
+    RoomInterface* registration = product.GetRoomInterface(game);
+    if (!seen.insert(registration).second) continue;
+    for (const MenuItemDefinition* table :
+         {registration->GetGamesMenuEntry(), registration->GetMenuItemDefinitions()}) {
+      for (int32_t row = 0; table && table[row].command != -1; ++row) {
+        const std::string text = GetShellString(table[row].key);
+        const auto [known, fresh] =
+            textOf.emplace(table[row].command, std::pair{text, registration});
+        EXPECT_TRUE(fresh || known->second.second == registration || known->second.first == text)
+            << "game " << game << " defines " << table[row].command << " as \"" << text
+            << "\", another game as \"" << known->second.first << "\"";
+      }
+    }
+  }
+
+  product.ChangeRoom(SHELL_MAIN_SCREEN_ROOM);
+  ASSERT_NE(room, nullptr);
+  constexpr int32_t kSeparator = -2;
+  for (RoomInterface* registration : seen) {
+    for (const MenuDefinition* menu = registration->GetMenuDefinitions();
+         menu && menu->menuId != -1; ++menu) {
+      for (int32_t i = 0; menu->items[i] != -1; ++i) {
+        if (menu->items[i] == kSeparator) continue;
+        MenuItemDefinition item = {};
+        ASSERT_TRUE(room->GetMenuItemDefinition(menu->items[i], &item)) << menu->items[i];
+        const std::string text = GetShellString(item.key);
+        SCOPED_TRACE(registration->GetShortName() + (" menu " + std::to_string(menu->menuId)));
+        EXPECT_NE(text, productName);
+        const auto named = gameNames.find(text);
+        EXPECT_TRUE(named == gameNames.end() || named->second.count(registration))
+            << menu->items[i] << " reads \"" << text << "\"";
+      }
+    }
+  }
+}
+
+// A game's seeded high-score tables (Rezorav Ezozedu's Royale table once named one player twice)
+// name each made-up player once, however often the draw repeats itself.
+TEST_F(PuzzleShellTest, SeededHighScoreTablesNameEachPlayerOnce) {
+  int32_t games = 0;
+  for (int32_t game = 0; game < PUZZLE_NUM_GAMES; ++game) {
+    RoomInterface* registration = product.GetRoomInterface(game);
+    if (!registration->HasHighScores()) continue;
+    SCOPED_TRACE(registration->GetShortName());
+    ++games;
+    for (const int32_t drawn : {0, 7, NUM_DEFAULT_HIGH_SCORES - 1}) {
+      const std::vector<uint8_t> file =
+          MakeDefaultHighScoreFile(registration, [drawn] { return drawn; });
+      for (int32_t table = 0; table < registration->GetNumHighScoreTables(); ++table) {
+        HighScoreRow rows[HIGH_SCORE_ROWS];
+        ASSERT_TRUE(ParseHighScoreTable(file.data(), file.size(), table,
+                                        registration->GetNumHighScoreTables(), rows));
+        std::set<std::string> names;
+        for (const HighScoreRow& row : rows) names.insert(row.name);
+        EXPECT_EQ(names.size(), size_t(HIGH_SCORE_ROWS)) << "table " << table;
+      }
+    }
+  }
+  EXPECT_GE(games, 2) << "Rezorav Ezozedu and Orbelle at least";
 }
 
 // The main screen's five arcade buttons each open the solitaire room with their timed game.

@@ -79,12 +79,10 @@ inline void Panel(cairo_t* cr) {
     canvas::SetColor(cr, style::kInk);
     cairo_fill(cr);
   }
-  // The colon between the clock's seconds and tenths.
-  for (const double y : {32.0, 40.0}) {
-    cairo_arc(cr, 242.5, y, 1.5, 0, 2 * M_PI);
-    canvas::SetColor(cr, style::kSaffron);
-    cairo_fill(cr);
-  }
+  // The decimal point between the clock's seconds and tenths, on the digits' baseline.
+  cairo_arc(cr, 242.5, 42.0, 1.7, 0, 2 * M_PI);
+  canvas::SetColor(cr, style::kSaffron);
+  cairo_fill(cr);
 }
 
 // One cel of the digit strip, 13 x 18: the digit shown and, rolling in from above, the digit that
