@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "games/crosswords/model/crosswordplayerdata.h"
+#include "games/flindle/model/flindleplayerdata.h"
 #include "games/mahjong/mahjongrowsroom.h"
 #include "games/mahjong/model/mahjongsidesgame.h"
 #include "games/mahjong/model/memorysettings.h"
@@ -88,6 +89,14 @@ bool Rows(const Block& in, Block& out) {
   return true;
 }
 
+// A saved game's options taken into a player's block of default figures.
+bool FlindleSaved(const Block& in, Block& out) {
+  WriteFlindlePlayerData(FlindlePlayerData{}, out.data());
+  if (!TakeSavedFlindleOptions(in.data(), out.data())) return false;
+  if (std::memcmp(out.data(), in.data(), FLINDLE_STATISTICS_OFFSET) != 0) std::abort();
+  return true;
+}
+
 const Reader kReaders[] = {
     {"Word Search", WS_PLAYER_DATA_SIZE, WordSearch},
     {"Crosswords", CROSSWORD_PLAYER_DATA_SIZE, Crosswords},
@@ -95,6 +104,7 @@ const Reader kReaders[] = {
     {"Raziriz Edodiv", MJ_MEMORY_SETTINGS_BYTES, Memory},
     {"Zozeviv Orudi", MJSIDES_BLOCK_BYTES, Sides},
     {"Deruvaz Izad", MJR_BLOCK_BYTES, Rows},
+    {"Flindle's saved options", FLINDLE_PLAYER_DATA_BYTES, FlindleSaved},
 };
 
 }  // namespace

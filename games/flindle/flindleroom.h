@@ -94,6 +94,9 @@ class FlindleRoom : public PuzzleRoom {
   int32_t GetSaveStateSize() override { return 20; }
   void SaveState(uint8_t* buffer) override;
   void RestoreState(const uint8_t* buffer) override;
+  // A save whose options the game does not offer is refused before anything changes.
+  bool AcceptsSavedState(const uint8_t* block, std::size_t blockSize, const uint8_t* state,
+                         std::size_t stateSize) override;
   void UpdateMusic() override;
   bool PlaysOwnMusic() override { return true; }
   void CreateSettingsControls(gexTab* gamePage, gexTab* playersPage, SettingsDialog* dialog,
