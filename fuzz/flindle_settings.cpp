@@ -9,6 +9,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ResourceIniFile file(data, size);
+  // Read as it stands (no section: every read answers nothing) and as the settings file's section.
+  ReadFlindleSettings(file);
+  file.SetSection("Settings");
   const FlindleSettings read = ReadFlindleSettings(file);
   if (read.randomMidChance < 0 || read.randomMidChance > 100 || read.randomHighChance < 0 ||
       read.randomHighChance > 100 || read.credits < 0 || read.credits > FLINDLE_MAX_CREDITS ||
