@@ -37,17 +37,20 @@ test-levels: build $(TEST_BUILD)/build.ninja
 	cd $(TEST_BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 600 -L zanbolt_play
 
 # Every test program run whole, in one process, in shuffled orders: no test may lean on what
-# another left behind.
-SHUFFLE_SEEDS ?= 1 2 3
+# another left behind. Beside the fixed seeds, one drawn from the commit tries another order on
+# every commit; the runs go side by side, JOBS at a time.
+COMMIT_SEED := $(shell h=$$(git rev-parse --short=7 HEAD 2>/dev/null) && echo $$(( 0x$$h % 99999 + 1 )))
+SHUFFLE_SEEDS ?= 1 2 3 $(COMMIT_SEED)
 test-shuffled: test
-	@cd $(TEST_BUILD)/tests && failed=0; for seed in $(SHUFFLE_SEEDS); do \
+	@echo "Shuffled with the seeds $(SHUFFLE_SEEDS)"
+	@cd $(TEST_BUILD)/tests && for seed in $(SHUFFLE_SEEDS); do \
 	  for program in $$(find . -maxdepth 1 -type f -perm -u+x -name 'test_*' | sort); do \
-	    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 \
-	      $$program --gtest_shuffle --gtest_random_seed=$$seed > $$program.seed$$seed.log 2>&1 \
-	      || { echo "$$program fails with seed $$seed (see $(TEST_BUILD)/tests/$$program.seed$$seed.log)"; \
-	           failed=1; }; \
+	    echo "$$program $$seed"; \
 	  done; \
-	done; exit $$failed
+	done | xargs -P $(JOBS) -L 1 sh -c \
+	  'SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 \
+	     "$$0" --gtest_shuffle --gtest_random_seed="$$1" > "$$0.seed$$1.log" 2>&1 \
+	   || { echo "$$0 fails with seed $$1 (see $(TEST_BUILD)/tests/$$0.seed$$1.log)"; exit 1; }'
 
 bench: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target vararu_bench

@@ -47,6 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MienwrightFace face;
     face.LoadFaceFile("fuzz.fac");
     face.IsValid();
+    // The face record as the high scores and the seats read it from the face's file.
+    FaceRecord record;
+    ReadFaceRecordFile("fuzz.fac", &record);
     return 0;
   }
   ResourceManager* manager = new ResourceManager("fuzz");

@@ -58,7 +58,11 @@ const Block& GameInPlay() {
 // Turns over the first two tiles left until the game ends, dealing new grids as they empty.
 void PlayOn(MJMemoryState& state) {
   for (int32_t turn = 0; turn < 400 && !state.IsGameOver(); ++turn) {
-    if (state.AllTilesRemoved()) state.NewRound();
+    // A cleared grid, or a block waiting for its deal, is dealt as the game's first step deals.
+    if (state.AllTilesRemoved() || state.GetGameStep() == MJM_STEP_NEW_ROUND) {
+      state.NewRound();
+      state.SetGameStep(MJM_STEP_WAIT_FLIP);
+    }
     state.ClearSelection();
     MJMemoryTile picked[2];
     int32_t count = 0;

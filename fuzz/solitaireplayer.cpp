@@ -13,8 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < SOL_PLAYER_DATA_BYTES) return 0;
   // An exact copy, so that the sanitizers see any touch beyond the block.
   std::vector<uint8_t> block(data, data + SOL_PLAYER_DATA_BYTES);
-  const int32_t stored = GetStoredGameType(block.data());
-  for (int32_t type = stored - 1; type <= stored + 1; ++type) {
+  // The stored type and its neighbours, counted in a wide type: a stored type at either end of
+  // the range must neither wrap round nor keep the loop going for ever.
+  const int64_t stored = GetStoredGameType(block.data());
+  for (int64_t wide = stored - 1; wide <= stored + 1; ++wide) {
+    if (wide < INT32_MIN || wide > INT32_MAX) continue;
+    const int32_t type = static_cast<int32_t>(wide);
     for (int32_t bit = -1; bit <= 8; ++bit) TestOptionBit(block.data(), type, bit);
     const int32_t played = GetGamesPlayedIn(block.data(), type);
     const int32_t won = GetGamesWonIn(block.data(), type);

@@ -1,13 +1,16 @@
 #include "shell/highscoresdialog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexrect.h"
 #include "gexlib/platform/messagebox.h"
 #include "shell/face.h"
+#include "shell/highscores.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 #include "shell/stockfaces.h"
@@ -274,13 +277,27 @@ void HighScoresTag::Refresh(bool force) {
   SetHeight(17);
   MoveTo(game->GetScoreTagX(), game->GetScoreTagY());
   SetFont(game->GetScoreTagFont());
-  if (!read || force) {
+  // A file that cannot be read is tried once while the room is open and said once; the tag then
+  // shows the game's own best score of a new file.
+  if (!unreadable && (!read || force)) {
     HighScoreRow best;
-    if (!shell->ReadHighScores(&best, 1)) return;
+    if (!shell->ReadHighScores(&best, 1)) {
+      unreadable = true;
+      const std::vector<uint8_t> defaults = MakeDefaultHighScoreFile(game, [] { return 0; });
+      const int32_t table = std::max(0, game->GetCurrentHighScoreTable());
+      HighScoreRow rows[HIGH_SCORE_ROWS];
+      if (!ParseHighScoreTable(defaults.data(), defaults.size(), table,
+                               game->GetNumHighScoreTables(), rows))
+        return;
+      best = rows[0];
+      ShellMessageBox(GetShellString("SID_SHELL_HIGHSCORES_FILENOTFOUND").c_str(),
+                      GetShellString("SID_GENERIC_ERROR").c_str(), kMbOk);
+    }
     bestName = best.name;
     bestScore = best.score;
     read = true;
   }
+  if (!read) return;
   SetAlignment(kRightMiddle);
   SetTextToFit((bestName + "   " + FormatScore(bestScore)).c_str());
   Show();

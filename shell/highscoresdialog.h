@@ -99,5 +99,6 @@ class HighScoresTag : public gexText {
   std::string bestName;
   int32_t bestScore = -1;
   bool read = false;
+  bool unreadable = false;
   gexView* background = nullptr;
 };

@@ -239,9 +239,17 @@ void LoginDialog::FillPlayerList() {
   // Signing in the main player again lists the one signed in, so that the list shows who plays now
   // (choosing them changes nothing); the other seated players stay out of it.
   const std::string current = signInMain ? SignedInName() : std::string();
+  unreadableFiles.clear();
   for (int32_t n = 0; n < MAX_PLAYER_FILES; ++n) {
     const std::string file = PlayerFileName(n);
-    if (!scratch->Load(file.c_str())) continue;
+    if (!scratch->Load(file.c_str())) {
+      // A player whose file is there but cannot be read is named when the dialog opens.
+      if (StoredNameTaken(ResolvePath(file))) {
+        unreadableFiles += unreadableFiles.empty() ? "" : ", ";
+        unreadableFiles += ResolvePath(file);
+      }
+      continue;
+    }
     const bool isCurrent = !current.empty() && current == scratch->GetGameSettings()->name;
     if (!mustSignIn && !isCurrent && shell && shell->IsPlayerNameInUse(scratch.get())) continue;
     const GameSettings* settings = scratch->GetGameSettings();
@@ -265,6 +273,10 @@ void LoginDialog::AddPlayerRow(const char* name, const char* file, const char* f
 
 int32_t LoginDialog::Run() {
   Open();
+  if (!unreadableFiles.empty())
+    ShellMessageBox(
+        FormatWithText(Text("SID_SHELL_PLAYERFILEDAMAGED_FORMAT"), unreadableFiles).c_str(),
+        Text("SID_SHELL_SIGNIN").c_str(), kMbOk);
   if (GetNumRows() == 0 && OpensNewPlayerWhenEmpty()) OpenNewPlayerDialog();
   return 0;
 }

@@ -152,6 +152,8 @@ class LoginDialog : public FaceChoiceDialog {
   bool showingRow = false;
   gexText* helpText = nullptr;
   std::string helpId;
+  // The native paths of the player files that are there but cannot be read, as one text.
+  std::string unreadableFiles;
 };
 
 // Settings keys of the sign-in.

@@ -1,5 +1,7 @@
 #include "shell/savegame.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +11,8 @@
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/messagebox.h"
+#include "gexlib/platform/path.h"
+#include "gexlib/platform/startup.h"
 #include "gexlib/platform/window.h"
 #include "shell/gamefiles.h"
 #include "shell/room.h"
@@ -63,6 +67,39 @@ bool TakeSized(ByteReader& reader, const char* what, int32_t cap, std::vector<ui
   return true;
 }
 
+constexpr uint8_t kCheckTag[4] = {'V', 'S', 'C', 'K'};
+
+uint32_t CheckOf(const uint8_t* data, std::size_t size) {
+  uLong crc = crc32(0L, Z_NULL, 0);
+  // zlib takes at most 4 GiB a call; a save is far smaller, but the loop costs nothing.
+  while (size > 0) {
+    const uInt piece = static_cast<uInt>(std::min<std::size_t>(size, 1u << 30));
+    crc = crc32(crc, data, piece);
+    data += piece;
+    size -= piece;
+  }
+  return static_cast<uint32_t>(crc);
+}
+
+// Appends the check of everything written so far.
+void AppendCheck(std::vector<uint8_t>& bytes) {
+  const uint32_t check = CheckOf(bytes.data(), bytes.size());
+  ByteWriter writer(bytes);
+  writer.WriteBytes(kCheckTag, sizeof kCheckTag);
+  writer.WriteUInt32(check);
+}
+
+bool EndsWithCheckTag(const uint8_t* data, std::size_t size) {
+  return size >= SAVE_CHECK_BYTES &&
+         std::memcmp(data + size - SAVE_CHECK_BYTES, kCheckTag, sizeof kCheckTag) == 0;
+}
+
+// The most a saved game's file may hold with this many seats.
+std::size_t SaveFileLimit(int32_t seatCount) {
+  return SAVE_HEADER_BYTES + std::size_t(seatCount > 0 ? seatCount : 0) * SAVE_SEAT_RECORD_BYTES +
+         8 + SAVE_MAX_BLOCK_BYTES + SAVE_MAX_STATE_BYTES + SAVE_CHECK_BYTES;
+}
+
 int32_t SeatCount() {
   return shell ? shell->GetMaxPlayersInAnyGame() : 0;
 }
@@ -113,6 +150,7 @@ std::vector<uint8_t> BuildSaveFile(const SaveHeader& header, const std::vector<S
   writer.WriteBytes(block.data(), block.size());
   writer.WriteInt32(static_cast<int32_t>(state.size()));
   writer.WriteBytes(state.data(), state.size());
+  AppendCheck(out);
   return out;
 }
 
@@ -156,10 +194,28 @@ bool ParseSaveStart(const uint8_t* data, std::size_t size, int32_t seatCount, Sa
 }
 
 bool ParseSaveFile(const uint8_t* data, std::size_t size, int32_t seatCount, SavedGame& out) {
-  ByteReader reader(data, size);
-  return ReadStart(reader, seatCount, out.header, out.seats) &&
-         TakeSized(reader, "game block", SAVE_MAX_BLOCK_BYTES, out.block) &&
-         TakeSized(reader, "room state", SAVE_MAX_STATE_BYTES, out.state);
+  if (!data) size = 0;
+  const bool checked = EndsWithCheckTag(data, size);
+  const std::size_t layoutSize = checked ? size - SAVE_CHECK_BYTES : size;
+  if (checked && CheckOf(data, layoutSize) != LoadLE32(data + layoutSize + 4)) {
+    DebugPrint("Saved game: the check does not match the file's bytes\n");
+    return false;
+  }
+  ByteReader reader(data, layoutSize);
+  if (!ReadStart(reader, seatCount, out.header, out.seats) ||
+      !TakeSized(reader, "game block", SAVE_MAX_BLOCK_BYTES, out.block) ||
+      !TakeSized(reader, "room state", SAVE_MAX_STATE_BYTES, out.state))
+    return false;
+  // Past the state: nothing, or of a file without the check, more than a check's worth that does
+  // not start as one.
+  const std::size_t rest = reader.Remaining();
+  const bool checkFollows = rest >= sizeof kCheckTag &&
+                            std::memcmp(data + layoutSize - rest, kCheckTag, sizeof kCheckTag) == 0;
+  if (checked ? rest != 0 : rest > 0 && (rest <= SAVE_CHECK_BYTES || checkFollows)) {
+    DebugPrint("Saved game: %zu bytes between the state and the end are no check\n", rest);
+    return false;
+  }
+  return true;
 }
 
 bool IsSeatPlayerFileName(const char* name) {
@@ -212,20 +268,26 @@ std::string GameSaver::NewSaveFileName() {
   return "";
 }
 
-bool GameSaver::ListSavedGame(const char* fileName, std::string* outName) {
+bool GameSaver::ListSavedGame(const char* fileName, std::string* outName, bool* unreadable) {
+  if (unreadable) *unreadable = false;
   Player* player = SignedInPlayer();
   if (!fileName || !player || std::strpbrk(fileName, "/\\")) return false;
   std::string path = AddPlayerFolder(fileName);
+  if (path.empty()) return false;
+  // Read whole, so that a save listed is one that can be restored as it was written.
   std::vector<uint8_t> bytes;
   const int32_t seats = SeatCount();
-  if (path.empty() ||
-      ReadGameFile(path, SAVE_HEADER_BYTES + std::size_t(seats) * SAVE_SEAT_RECORD_BYTES, false,
-                   bytes) != StoredRead::kRead)
+  const StoredRead read = ReadGameFile(path, SaveFileLimit(seats), true, bytes);
+  if (read == StoredRead::kMissing) return false;
+  auto save = std::make_unique<SavedGame>();
+  if (read != StoredRead::kRead || !ParseSaveFile(bytes.data(), bytes.size(), seats, *save)) {
+    DebugPrint("Saved game: %s cannot be read\n", path.c_str());
+    if (unreadable) *unreadable = true;
     return false;
-  auto header = std::make_unique<SaveHeader>();
-  std::vector<SeatRecord> records;
-  if (!ParseSaveStart(bytes.data(), bytes.size(), seats, *header, records) || records.empty())
-    return false;
+  }
+  const SaveHeader* header = &save->header;
+  const std::vector<SeatRecord>& records = save->seats;
+  if (records.empty()) return false;
   // Saves of the other games share the folder.
   if (header->game != shell->GetCurrentRoomNum()) return false;
   if (!IsHumanKind(records[0].kind) ||
@@ -321,6 +383,7 @@ bool GameSaver::SaveGame(SaveRestoreControls& dialog, bool overwrite) {
   const std::size_t stateAt = fileBytes.size();
   fileBytes.resize(stateAt + std::size_t(stateSize));
   if (stateSize > 0) room->SaveState(fileBytes.data() + stateAt);
+  AppendCheck(fileBytes);
   const bool written = WriteGameFile(path, fileBytes);
   if (fileBytes.capacity() > kKeptSaveBytes) std::vector<uint8_t>().swap(fileBytes);
   return written;
@@ -340,12 +403,29 @@ void GameSaver::ReportUnusable() {
   Ask("SID_SHELL_RESTORECHANGESIZE", "SID_GENERIC_RESTORE", kMbOk);
 }
 
-std::vector<int32_t> GameSaver::FindMissingPlayers(const std::vector<SeatRecord>& seats) {
+void GameSaver::ReportUnreadable(const std::vector<std::string>& paths) {
+  if (paths.empty()) return;
+  std::string names;
+  for (const std::string& path : paths) names += (names.empty() ? "" : ", ") + ResolvePath(path);
+  const char* format =
+      paths.size() == 1 ? "SID_SHELL_SAVEDAMAGED_FORMAT" : "SID_SHELL_SAVESDAMAGED_FORMAT";
+  ShellMessageBox(FormatWithText(GetShellString(format), names).c_str(),
+                  GetShellString("SID_GENERIC_RESTORE").c_str(), kMbOk);
+}
+
+std::vector<int32_t> GameSaver::FindMissingPlayers(const std::vector<SeatRecord>& seats,
+                                                   std::string* unreadable) {
   std::vector<int32_t> missing;
   for (int32_t s = 0; s < int32_t(seats.size()); ++s) {
     const SeatRecord& record = seats[size_t(s)];
     if (!IsHumanKind(record.kind)) continue;
     Player scratch;
+    if (IsSeatPlayerFileName(record.playerFile) && !scratch.Load(record.playerFile) &&
+        GameFileNameTaken(record.playerFile)) {
+      // The player is there, only their file cannot be read: nobody was deleted.
+      if (unreadable->empty()) *unreadable = record.playerFile;
+      continue;
+    }
     if (!IsSeatPlayerFileName(record.playerFile) || !scratch.Load(record.playerFile) ||
         std::strcmp(scratch.GetGameSettings()->name, record.name) != 0)
       missing.push_back(s);
@@ -386,17 +466,15 @@ bool GameSaver::RestoreGame(SaveRestoreControls& dialog) {
       Ask("SID_SHELL_CONFIRMRESTORE", "SID_SHELL_RESTOREGAME", kMbYesNo) != kIdYes)
     return false;
   const int32_t seatCount = SeatCount();
-  const std::size_t limit = SAVE_HEADER_BYTES + std::size_t(seatCount) * SAVE_SEAT_RECORD_BYTES +
-                            8 + SAVE_MAX_BLOCK_BYTES + SAVE_MAX_STATE_BYTES;
   std::vector<uint8_t> bytes;
-  const StoredRead read = ReadGameFile(path, limit, true, bytes);
-  if (read == StoredRead::kMissing || read == StoredRead::kUnreadable) return false;
+  const StoredRead read = ReadGameFile(path, SaveFileLimit(seatCount), true, bytes);
+  if (read == StoredRead::kMissing) return false;
 
+  // A damaged file is named and left as it is: no part of it is restored.
   const int32_t game = shell->GetCurrentRoomNum();
   auto save = std::make_unique<SavedGame>();
-  if (read == StoredRead::kTooLarge ||
-      !ParseSaveFile(bytes.data(), bytes.size(), seatCount, *save)) {
-    ReportUnusable();
+  if (read != StoredRead::kRead || !ParseSaveFile(bytes.data(), bytes.size(), seatCount, *save)) {
+    ReportUnreadable({path});
     return false;
   }
   if (save->header.game != game) {
@@ -411,7 +489,15 @@ bool GameSaver::RestoreGame(SaveRestoreControls& dialog) {
     return false;
   }
 
-  std::vector<int32_t> missing = FindMissingPlayers(save->seats);
+  std::string unreadablePlayer;
+  std::vector<int32_t> missing = FindMissingPlayers(save->seats, &unreadablePlayer);
+  if (!unreadablePlayer.empty()) {
+    ShellMessageBox(FormatWithText(GetShellString("SID_SHELL_RESTOREUNREADABLEPLAYER_FORMAT"),
+                                   ResolvePath(unreadablePlayer))
+                        .c_str(),
+                    GetShellString("SID_GENERIC_RESTORE").c_str(), kMbOk);
+    return false;
+  }
   if (!missing.empty()) {
     // The signed-in player's own seat can never go to a computer, nor can any seat without
     // computer characters to take it.

@@ -12,7 +12,9 @@
 
 // The .sav file, little-endian: the header (game byte, name, screen picture), one seat record per
 // seat of the shell, int32 B and the signed-in player's block of the game, int32 R and the room's
-// state.
+// state. Then the check: the four bytes "VSCK" and the CRC-32 of every byte before them, so that a
+// damaged file is told from a sound one; a file that ends with the state has no check and is read
+// as it stands.
 constexpr int32_t SAVE_NAME_CHARS = 20;
 constexpr std::size_t SAVE_NAME_BYTES = SAVE_NAME_CHARS + 1;
 constexpr int32_t SAVE_PICTURE_WIDTH = 213;
@@ -25,6 +27,7 @@ constexpr int32_t MAX_SAVES_PER_GAME = 100;
 // Far beyond what any game stores; a larger size marks a damaged or hostile file.
 constexpr int32_t SAVE_MAX_BLOCK_BYTES = 1 << 20;
 constexpr int32_t SAVE_MAX_STATE_BYTES = 64 << 20;
+constexpr std::size_t SAVE_CHECK_BYTES = 8;
 
 // The first 136,342 bytes: enough for the dialog's list and preview.
 struct SaveHeader {
@@ -56,7 +59,8 @@ struct SavedGame {
   std::vector<uint8_t> state;
 };
 
-// The file's bytes. The name and the seats' texts are written zero-padded, cut to their fields.
+// The file's bytes with their check. The name and the seats' texts are written zero-padded, cut to
+// their fields.
 std::vector<uint8_t> BuildSaveFile(const SaveHeader& header, const std::vector<SeatRecord>& seats,
                                    const std::vector<uint8_t>& block,
                                    const std::vector<uint8_t>& state);
@@ -66,8 +70,10 @@ std::vector<uint8_t> BuildSaveFile(const SaveHeader& header, const std::vector<S
 bool ParseSaveStart(const uint8_t* data, std::size_t size, int32_t seatCount, SaveHeader& header,
                     std::vector<SeatRecord>& seats);
 // Reads a whole saved game; false (with a debug line saying why) for a file cut at any point, a
-// block or state size that is negative, larger than what follows or above its cap, or a seat of
-// an unknown kind. Bytes after the state are ignored.
+// block or state size that is negative, larger than what follows or above its cap, a seat of an
+// unknown kind, or a check that does not match the bytes before it. Of a file without the check,
+// more than a check's bytes after the state are ignored; fewer, or a check's worth, are the
+// remains of a damaged check.
 bool ParseSaveFile(const uint8_t* data, std::size_t size, int32_t seatCount, SavedGame& out);
 
 // Whether a seat record's player file name is one the program makes: "user0.log" to
@@ -107,8 +113,9 @@ class GameSaver : public gexObject {
   // The path of the first save number whose name nothing holds yet; empty when all 100 are taken.
   std::string NewSaveFileName();
   // Whether the dialog lists this file of the player's folder, and under which name: a save of the
-  // current game whose first seat is the signed-in player and which the room accepts.
-  bool ListSavedGame(const char* fileName, std::string* outName);
+  // current game whose first seat is the signed-in player and which the room accepts. A file of
+  // that name that cannot be opened or read whole is left out, with *unreadable set.
+  bool ListSavedGame(const char* fileName, std::string* outName, bool* unreadable = nullptr);
   // The header for the dialog's preview; false when it cannot be read or belongs to another game.
   bool ReadSaveHeader(const std::string& path, SaveHeader* header);
 
@@ -124,12 +131,16 @@ class GameSaver : public gexObject {
   // and fits the game and its players.
   bool RestoreGame(SaveRestoreControls& dialog);
   int32_t GetNumRestoredPlayers() const { return restoredPlayers; }
+  // Says, in one message, that the saves of these paths cannot be read, naming their files.
+  void ReportUnreadable(const std::vector<std::string>& paths);
 
  private:
   std::vector<SeatRecord> MakeSeatRecords();
   // The seats whose saved human is gone (a player file that is not one of ours, cannot be loaded
   // or now holds another name).
-  std::vector<int32_t> FindMissingPlayers(const std::vector<SeatRecord>& seats);
+  // A seat whose player file is there but cannot be read puts its path in *unreadable instead.
+  std::vector<int32_t> FindMissingPlayers(const std::vector<SeatRecord>& seats,
+                                          std::string* unreadable);
   void RestoreSeats(const std::vector<SeatRecord>& seats, const std::vector<int32_t>& missing);
   void ReportUnusable();
 

@@ -235,10 +235,15 @@ void SaveRestoreDialog::SetRolloverRows() {
 void SaveRestoreDialog::FillList() {
   if (!shell) return;
   GameSaver& saver = shell->gameSaver;
+  unreadable.clear();
   for (int32_t n = 0; n < MAX_SAVES_PER_GAME; ++n) {
     const std::string file = saver.MakeSaveFileName(n);
     std::string name;
-    if (!saver.ListSavedGame(file.c_str(), &name)) continue;
+    bool damaged = false;
+    if (!saver.ListSavedGame(file.c_str(), &name, &damaged)) {
+      if (damaged) unreadable.push_back(saver.AddPlayerFolder(file));
+      continue;
+    }
     auto* row = new SavedGameListText();
     row->SetText(name.c_str());
     row->path = saver.AddPlayerFolder(file);
@@ -248,8 +253,11 @@ void SaveRestoreDialog::FillList() {
 }
 
 int32_t SaveRestoreDialog::Run() {
+  // Saves that cannot be read are named, so that none is missing from the list without a word;
+  // their files stay as they are.
+  if (!saveMode && shell) shell->gameSaver.ReportUnreadable(unreadable);
   if (!saveMode && list && list->GetNumItems() == 0) {
-    Ask("SID_SHELL_NOSAVEDGAMES", "SID_GENERIC_RESTORE", kMbOk);
+    if (unreadable.empty()) Ask("SID_SHELL_NOSAVEDGAMES", "SID_GENERIC_RESTORE", kMbOk);
     Close();
     return 0;
   }

@@ -93,7 +93,8 @@ class SaveRestoreDialog : public gexDialogBox, public SaveRestoreControls {
 
   // Builds the controls of its mode and lists the saves; save mode captures the screen.
   void CreateControls() override;
-  // Shows the dialog; restore mode without saves only says so and closes it.
+  // Shows the dialog; restore mode names the saves that cannot be read, and without saves only
+  // says so and closes it.
   int32_t Run();
   void OnButton(int32_t id) override;
   void HandleEvent(gexEvent* event) override;
@@ -132,6 +133,8 @@ class SaveRestoreDialog : public gexDialogBox, public SaveRestoreControls {
   RolloverHelpBox* helpBox = nullptr;
   SavedGamesListBox* list = nullptr;
   FileNameEditBox* nameEdit = nullptr;
+  // The saves of the game that are there but cannot be read, by path.
+  std::vector<std::string> unreadable;
 };
 
 // A save's time as the dialog shows it: "Sat May 03, 2003, 02:05PM" (English names, 12-hour clock).

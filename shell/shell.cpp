@@ -10,6 +10,18 @@
 #include <immintrin.h>
 #endif
 
+// The expansion reads and writes whole blocks, past a text's end within its page, in functions the
+// address sanitizer leaves uninstrumented. Under the sanitizer it goes a character at a time and
+// instrumented throughout instead: with GCC 12, code inlined into an uninstrumented function leaves
+// its scopes' poison on the stack when it returns, and a later, unrelated call that reuses that
+// stack (the debug output's conversion, in a test run after the expansion's tests) is reported as
+// a use after scope.
+#if defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+#define VARARU_BLOCK_EXPAND 1
+#else
+#define VARARU_BLOCK_EXPAND 0
+#endif
+
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/platform/StringManager.h"
@@ -633,7 +645,7 @@ std::size_t InsertText(char* out, std::size_t used, const char* chars, std::size
 // limit. A short name is copied as one 16-byte block into the result's room beyond its count.
 inline __attribute__((always_inline)) std::size_t InsertName(char* out, std::size_t used,
                                                              const char* name) {
-#if defined(__x86_64__)
+#if VARARU_BLOCK_EXPAND
   static_assert(sizeof(ProductTexts::shortAppName) >= 16);
   __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(name));
   unsigned zeros = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())));
@@ -729,7 +741,7 @@ inline std::size_t BytesLeftInPage(const char* p) {
     if (c == 0 || !ExpandSpecial(c, p, out, used)) return used;                                  \
   }
 
-#if defined(__x86_64__)
+#if VARARU_BLOCK_EXPAND
 // Each scan stores the block at `to` with '^' and '|' already replaced (a blank and a line break,
 // one character each), and answers the bits of the characters that need more: '%' and the end.
 __attribute__((target("avx2"), always_inline)) inline unsigned ScanAvx2(const char* from,
@@ -767,14 +779,7 @@ __attribute__((no_sanitize_address)) std::size_t ExpandSse2(const char* p, char*
   VARARU_EXPAND_BLOCKS(16, ScanSse2)
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-// Under AddressSanitizer the 16-byte scan serves: the 32-byte one, compiled for AVX2 and left
-// uninstrumented, leaves stale poison in the sanitizer's stack records with GCC 12, which a later,
-// unrelated test then reports as a use after scope. The two scans share every step but the width.
-const bool kHasAvx2 = false;
-#else
 const bool kHasAvx2 = __builtin_cpu_supports("avx2");
-#endif
 #else
 // One character at a time: a "block" of one, always inside its page.
 std::size_t ExpandBytes(const char* p, char* out) {
@@ -792,7 +797,7 @@ std::size_t ExpandBytes(const char* p, char* out) {
 ShellText Shell::ExpandString(const char* text) {
   ShellText result;
   if (!text || (text[0] == '~' && text[1] == 0)) return result;
-#if defined(__x86_64__)
+#if VARARU_BLOCK_EXPAND
   std::size_t used = kHasAvx2 ? ExpandAvx2(text, result.text_) : ExpandSse2(text, result.text_);
 #else
   std::size_t used = ExpandBytes(text, result.text_);

@@ -21,6 +21,8 @@ int32_t gPlatformCode = 2;
 namespace {
 
 char* gDialogsText = nullptr;
+// Far beyond any dialogs text; a larger file is not one.
+constexpr std::size_t kMaxDialogsBytes = 1 << 20;
 uint8_t gConfirmQuit = 1;
 
 }  // namespace
@@ -161,17 +163,17 @@ const char* StringEnd(const char* text) {
 
 bool LoadDialogsFile() {
   FreeDialogsFile();
-  std::FILE* file = OpenStoredFileStream(ResolvePath("dialogs.txt"));
-  if (!file) {
+  // The file may be the user's: read whole, within a cap, and only a text without zero bytes, so
+  // that the text handed out is all of the file.
+  std::string text;
+  const StoredRead read = ReadStoredFile(ResolvePath("dialogs.txt"), kMaxDialogsBytes, &text);
+  if (read != StoredRead::kRead || text.find('\0') != std::string::npos) {
     ShellMessageBox("Dialog Resource file (dialogs.txt) not found.  Unable to run.", "Error", 0);
     return false;
   }
-  int64_t length = GetFileLength(file);
-  if (length < 0) length = 0;
-  gDialogsText = new char[size_t(length) + 1];
-  size_t got = std::fread(gDialogsText, 1, size_t(length), file);
-  gDialogsText[got] = 0;
-  std::fclose(file);
+  gDialogsText = new char[text.size() + 1];
+  std::memcpy(gDialogsText, text.data(), text.size());
+  gDialogsText[text.size()] = 0;
   return true;
 }
 

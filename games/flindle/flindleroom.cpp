@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "games/flindle/model/flindleplayerdata.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/gexmenu.h"
 #include "gexlib/gexplane.h"
@@ -619,6 +620,13 @@ void FlindleRoom::SaveState(uint8_t* buffer) {
   const int32_t values[5] = {credits_, level, 1, game_ ? game_->RoundsWon(0) : 0,
                              game_ ? game_->RoundsWon(1) : 0};
   for (int32_t i = 0; i < 5; ++i) StoreLE32(buffer + 4 * i, uint32_t(values[i]));
+}
+
+bool FlindleRoom::AcceptsSavedState(const uint8_t* block, std::size_t blockSize,
+                                    const uint8_t* /*state*/, std::size_t /*stateSize*/) {
+  uint8_t scratch[FLINDLE_PLAYER_DATA_BYTES] = {};
+  return blockSize == std::size_t(FLINDLE_PLAYER_DATA_BYTES) &&
+         TakeSavedFlindleOptions(block, scratch);
 }
 
 void FlindleRoom::RestoreState(const uint8_t* buffer) {

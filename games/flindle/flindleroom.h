@@ -100,6 +100,9 @@ class FlindleRoom : public PuzzleRoom {
   void RestoreState(const uint8_t* buffer) override;
   // What a restore of the game saved now brings back: the level it starts again from.
   std::string GetSaveNote() override;
+  // A save whose options the game does not offer is refused before anything changes.
+  bool AcceptsSavedState(const uint8_t* block, std::size_t blockSize, const uint8_t* state,
+                         std::size_t stateSize) override;
   void UpdateMusic() override;
   bool PlaysOwnMusic() override { return true; }
   void CreateSettingsControls(gexTab* gamePage, gexTab* playersPage, SettingsDialog* dialog,

@@ -100,9 +100,11 @@ bool FlindleRoomInterface::SetDefaultGameData(uint8_t* block) {
 bool FlindleRoomInterface::RestoreGameData(const uint8_t* block) {
   uint8_t* mine = GetSignedInFlindleBlock();
   if (!block || !mine) return false;
-  // The options only: the statistics stay the player's own.
-  std::memcpy(mine, block, FLINDLE_STATISTICS_OFFSET);
-  return true;
+  // The options only: the statistics stay the player's own, and a damaged save's options leave
+  // the player's as they were.
+  if (TakeSavedFlindleOptions(block, mine)) return true;
+  DebugPrint("Flindle: the saved game's options are damaged; the player's stay\n");
+  return false;
 }
 
 bool FlindleRoomInterface::ClearStatistics(uint8_t* block) {

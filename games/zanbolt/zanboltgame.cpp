@@ -10,6 +10,7 @@
 #include "gexlib/gexshell.h"
 #include "gexlib/platform/VIniFile.h"
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/debug.h"
 #include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/resman.h"
 #include "shell/player.h"
@@ -36,14 +37,24 @@ void PlaySound(int32_t sound, int32_t priority, int32_t loops) {
 }  // namespace
 
 ZanboltPlayerData ReadZanboltPlayerData(const uint8_t* block) {
+  const ZanboltPlayerData defaults;
+  if (!block) return defaults;
   ZanboltPlayerData data;
-  if (!block) return data;
-  data.options = ReadZanboltOptions(block, ZANBOLT_PLAYER_BLOCK_BYTES);
-  ByteReader in(block + 12, ZANBOLT_PLAYER_BLOCK_BYTES - 12);
-  in.ReadInt32(data.gamesPlayed);
-  in.ReadInt32(data.totalScore);
-  in.ReadInt32(data.bestScore);
-  in.ReadInt32(data.averageScore);
+  ByteReader in(block, ZANBOLT_PLAYER_BLOCK_BYTES);
+  for (int32_t* field : {&data.options.controller, &data.options.sensitivity, &data.options.skill,
+                         &data.gamesPlayed, &data.totalScore, &data.bestScore, &data.averageScore})
+    in.ReadInt32(*field);
+  // A damaged block is refused whole: an option outside its choices, or a figure below zero or so
+  // high that the next game's count would wrap round.
+  const ZanboltOptions& o = data.options;
+  const ZanboltOptions clamped = ClampZanboltOptions(o);
+  const auto figure = [](int32_t value) { return value >= 0 && value <= ZANBOLT_MAX_FIGURE; };
+  if (clamped.controller != o.controller || clamped.sensitivity != o.sensitivity ||
+      clamped.skill != o.skill || !figure(data.gamesPlayed) || !figure(data.totalScore) ||
+      !figure(data.bestScore) || !figure(data.averageScore)) {
+    DebugPrint("Zanbolt: the player's block is damaged; its defaults are used\n");
+    return defaults;
+  }
   return data;
 }
 

@@ -35,6 +35,10 @@ struct ZanboltPlayerData {
   int32_t bestScore = 0;
   int32_t averageScore = 0;
 };
+// Far above any player's figures, and far enough below the top of the type that no game's score
+// added to it wraps round.
+constexpr int32_t ZANBOLT_MAX_FIGURE = 1 << 30;
+// The block as read, or the defaults when any of it is out of range.
 ZanboltPlayerData ReadZanboltPlayerData(const uint8_t* block);
 void WriteZanboltPlayerData(const ZanboltPlayerData& data, uint8_t* block);
 // The signed-in player's block, null without one.

@@ -19,6 +19,7 @@
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/storedfile.h"
+#include "gexlib/platform/util.h"
 #include "gexlib/platform/window.h"
 
 std::string gProgramPath;
@@ -395,6 +396,9 @@ int GameMain(StartupShell& shell, StartupSystem& system) {
     ShutDown(shell, system);
     return 0;
   }
+  // Saves cut off by a kill leave their temporaries; with the lock held no other copy of the
+  // program can be writing one now.
+  RemoveLeftTemporaries(GetUserFolder(), lock.IsHeld());
   if (!CheckSystem(shell, system)) return 0;
   shell.LoadMienwrightArchives();
   if (shell.Init()) shell.Run();

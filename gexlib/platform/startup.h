@@ -131,6 +131,7 @@ class InstanceLock {
   InstanceLock& operator=(const InstanceLock&) = delete;
   bool Acquire(const std::string& folder, const std::string& name);
   void Release();
+  bool IsHeld() const { return fd_ >= 0; }
 
  private:
   int fd_ = -1;

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/storedfile.h"
@@ -92,6 +93,8 @@ constexpr std::size_t kTemporarySuffixLength = 6;
 // A temporary this old belongs to a write that was cut off (a kill, a crash): no write takes a
 // minute.
 constexpr time_t kStaleTemporarySeconds = 60;
+// The user's folder holds the players' folders, which hold the saves: two levels below it.
+constexpr int kTemporarySweepDepth = 2;
 
 // A file made beside path as "<path>.XXXXXX", with the mode the user's umask gives new files.
 int MakeTemporaryBeside(const std::string& path, std::string* temporary) {
@@ -123,23 +126,36 @@ bool IsTemporaryName(const char* leaf) {
   return dot != std::string::npos && dot > 0 && dot + 1 < name.size();
 }
 
-// Removes the temporaries that cut-off writes left in the folder of path: ours by name, by owner
-// and by age.
-void RemoveStaleTemporaries(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+// Removes the temporaries that cut-off writes left in the folder: ours by name and by owner, and
+// unless anyAge, by age. With depth > 0 the folders in it (never a link) are swept too.
+void RemoveTemporariesIn(const std::string& folder, bool anyAge, int depth) {
   DIR* listing = ::opendir(folder.c_str());
   if (!listing) return;
   const time_t now = ::time(nullptr);
+  const std::string prefix = folder + (folder.back() == '/' ? "" : "/");
+  std::vector<std::string> inner;
   while (dirent* entry = ::readdir(listing)) {
-    if (!IsTemporaryName(entry->d_name)) continue;
-    std::string stale = folder + (folder.back() == '/' ? "" : "/") + entry->d_name;
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    const std::string found = prefix + name;
     struct stat info;
-    if (::lstat(stale.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-        now - info.st_mtime >= kStaleTemporarySeconds)
-      ::unlink(stale.c_str());
+    if (::lstat(found.c_str(), &info) != 0) continue;
+    if (S_ISDIR(info.st_mode)) {
+      if (depth > 0) inner.push_back(found);
+      continue;
+    }
+    if (IsTemporaryName(entry->d_name) && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+        (anyAge || now - info.st_mtime >= kStaleTemporarySeconds))
+      ::unlink(found.c_str());
   }
   ::closedir(listing);
+  for (const std::string& below : inner) RemoveTemporariesIn(below, anyAge, depth - 1);
+}
+
+// The stale temporaries in the folder of path.
+void RemoveStaleTemporaries(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  RemoveTemporariesIn(slash == std::string::npos ? "." : path.substr(0, slash + 1), false, 0);
 }
 
 // A new file takes over the old one's mode only while that lets its owner read and write it: a
@@ -160,6 +176,10 @@ bool CopyContents(int from, int to) {
 }
 
 }  // namespace
+
+void RemoveLeftTemporaries(const std::string& nativeFolder, bool anyAge) {
+  if (!nativeFolder.empty()) RemoveTemporariesIn(nativeFolder, anyAge, kTemporarySweepDepth);
+}
 
 bool ReplaceFileContents(const std::string& nativePath, const void* data, std::size_t size) {
   if (int error = StoredFileFaultFor(nativePath, StoredAccess::kWrite)) {

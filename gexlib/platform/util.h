@@ -27,6 +27,12 @@ bool CopyFileTo(const char* existingPath, const char* newPath, bool failIfExists
 // removed from the folder first.
 bool ReplaceFileContents(const std::string& nativePath, const void* data, std::size_t size);
 
+// Removes what writes cut off by a kill or a crash left behind: the temporaries of
+// ReplaceFileContents and CopyFileTo in the folder (a native path) and the folders within it, two
+// levels down, never following a link. Only files of the user running the program go, and unless
+// anyAge only those of a minute or more (younger ones may belong to a write still going on).
+void RemoveLeftTemporaries(const std::string& nativeFolder, bool anyAge);
+
 // True when the path names an existing file or folder.
 bool FileExists(const char* path);
 

@@ -133,3 +133,36 @@ TEST(StoredFileTest, AWriteRemovesTheStaleTemporariesOfCutOffWrites) {
     EXPECT_EQ(std::filesystem::exists(folder + c.name), !c.removed) << c.name;
   EXPECT_EQ(testsupport::ReadFile(folder + "user5.log"), "new");
 }
+
+// What a save cut off by a kill leaves is swept at start-up from the user's folder and the
+// players' folders in it; a fresh one goes only when no other copy of the program can be writing.
+TEST(StoredFileTest, TheStartUpSweepRemovesLeftTemporariesBelowTheUserFolder) {
+  const std::string root = testsupport::ProgramFolder() + "sweep/";
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+  struct Case {
+    const char* path;
+    bool old;
+    bool removedAnyAge;
+    bool removedStale;
+  } cases[] = {
+      {"user0/anag0.sav.Ab3dE9", false, true, false},
+      {"user0/anag1.sav.Zz9yX8", true, true, true},
+      {"data/grav.hs.qwErty", true, true, true},
+      {"Vararu.ini.AAAAAA", false, true, false},
+      {"user0/anag2.sav", true, false, false},                 // a save, not a temporary
+      {"user0/deep/deeper/a.sav.Ab3dE9", true, false, false},  // beyond the players' folders
+  };
+  for (bool anyAge : {true, false}) {
+    SCOPED_TRACE(anyAge ? "any age" : "stale only");
+    std::filesystem::remove_all(root);
+    for (const Case& c : cases) {
+      std::string path = testsupport::WriteProgramFile(std::string("sweep/") + c.path, "x");
+      if (c.old) std::filesystem::last_write_time(path, old);
+    }
+    RemoveLeftTemporaries(root, anyAge);
+    for (const Case& c : cases)
+      EXPECT_EQ(std::filesystem::exists(root + c.path),
+                !(anyAge ? c.removedAnyAge : c.removedStale))
+          << c.path;
+  }
+}

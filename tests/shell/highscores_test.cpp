@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -13,6 +14,7 @@
 #include "gexlib/gexplane.h"
 #include "gexlib/gexrect.h"
 #include "gexlib/platform/framebuffer.h"
+#include "gexlib/platform/storedfile.h"
 #include "gexlib/platform/util.h"
 #include "gexlib/platform/window.h"
 #include "shell/highscoresdialog.h"
@@ -396,6 +398,32 @@ TEST_F(HighScoreBoardTest, AnUnreadableTableIsReportedAndNoBoardStays) {
   gameRoom->ShowHighScores(false, 5);
   EXPECT_EQ(Board(), nullptr);
   EXPECT_EQ(log, (roomtest::Log{"box SID_GENERIC_ERROR: SID_SHELL_HIGHSCORES_FILENOTFOUND"}));
+}
+
+// The room's best-score tag over a file that cannot be read: one read and one message while the
+// room is open, however often the game asks the tag to show itself; the tag shows the default best.
+TEST_F(HighScoreBoardTest, TheTagReadsAnUnreadableFileOnceAndSaysSoOnce) {
+  std::filesystem::create_directories(NativePath("data"));
+  testsupport::WriteProgramFile("data/fakegame.hs", std::string(HIGH_SCORE_TABLE_BYTES * 3, 'x'));
+  int reads = 0;
+  SetStoredFileFault([&reads](const std::string& path, StoredAccess access) {
+    if (access != StoredAccess::kRead || !path.ends_with("/fakegame.hs")) return 0;
+    ++reads;
+    return EACCES;
+  });
+  log.clear();
+  for (int frame = 0; frame < 200; ++frame) gameRoom->UpdateHighScoreTag(frame % 50 == 0);
+  SetStoredFileFault(nullptr);
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(log, (roomtest::Log{"box SID_GENERIC_ERROR: SID_SHELL_HIGHSCORES_FILENOTFOUND"}));
+  HighScoresTag* tag = gameRoom->GetHighScoreTag();
+  ASSERT_NE(tag, nullptr);
+  const std::string best =
+      GroupDigits(Game()->GetDefaultHighScore(Game()->GetCurrentHighScoreTable(), 0));
+  const std::string shown = tag->GetText();
+  EXPECT_EQ(shown.substr(shown.size() - best.size()), best);
+  EXPECT_EQ(testsupport::ReadFile(NativePath("data\\fakegame.hs")),
+            std::string(HIGH_SCORE_TABLE_BYTES * 3, 'x'));
 }
 
 // The attract mode's script, cycle by cycle: the board's steps, its closing and its return.

@@ -111,13 +111,23 @@ TEST_F(LoginTest, ListsReadablePlayersSortedAndLeavesOutSeatedOnesUnlessSigninIs
   WritePlayer(2, "carl");
   testsupport::WriteProgramFile("user3.log", "not a player file");
   shellUnderTest.SeatHuman(1, "carl");
+  // The file that cannot be read is named in one message each time the list is shown, and kept.
+  const auto told = [this] {
+    return std::count(log.begin(), log.end(),
+                      "box SID_SHELL_SIGNIN: SID_SHELL_PLAYERFILEDAMAGED_FORMAT");
+  };
 
+  log.clear();
   LoginDialog* must = Open(true, true);
   EXPECT_EQ(Rows(must), (std::vector<std::string>{"Ann", "bob", "carl"}));
+  EXPECT_EQ(told(), 1);
   real.CloseLogin();
 
+  log.clear();
   LoginDialog* change = Open(false, true);
   EXPECT_EQ(Rows(change), (std::vector<std::string>{"Ann", "bob"}));
+  EXPECT_EQ(told(), 1);
+  EXPECT_EQ(testsupport::ReadFile(ResolvePath("user3.log")), "not a player file");
 }
 
 // File > Sign In with the only player signed in: the list shows them, selected, instead of an empty

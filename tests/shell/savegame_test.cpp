@@ -1,13 +1,17 @@
 #include "shell/savegame.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "gexlib/platform/storedfile.h"
 #include "tests/shell/game_files_fixture.h"
 
 namespace {
@@ -42,6 +46,12 @@ struct KnownSave {
     seats = {human, computer};
   }
   std::vector<uint8_t> Build() const { return BuildSaveFile(*header, seats, block, state); }
+  // The file as a program without the check wrote it.
+  std::vector<uint8_t> Plain() const {
+    std::vector<uint8_t> bytes = Build();
+    bytes.resize(bytes.size() - SAVE_CHECK_BYTES);
+    return bytes;
+  }
 
   std::unique_ptr<SaveHeader> header;
   std::vector<SeatRecord> seats;
@@ -67,6 +77,10 @@ TEST(SaveFileTest, WritesEveryFieldAtItsOffset) {
   expected[136498] = 0xA1, expected[136499] = 0xA2, expected[136500] = 0xA3;
   PutInt32(expected, 136501, 5);
   for (int i = 0; i < 5; ++i) expected[136505 + i] = uint8_t(i + 1);
+  // The check: its tag and the CRC-32 of every byte before it.
+  const uint32_t crc = uint32_t(crc32(0, expected.data(), uInt(expected.size())));
+  for (char c : {'V', 'S', 'C', 'K'}) expected.push_back(uint8_t(c));
+  for (int i = 0; i < 4; ++i) expected.push_back(uint8_t(crc >> (8 * i)));
   std::vector<uint8_t> built = save.Build();
   ASSERT_EQ(built.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i)
@@ -83,7 +97,7 @@ TEST(SaveFileTest, WritesEveryFieldAtItsOffset) {
 
 TEST(SaveFileTest, RefusesAFileCutAnywhere) {
   KnownSave save;
-  const std::vector<uint8_t> whole = save.Build();
+  const std::vector<uint8_t> whole = save.Plain();
   auto read = std::make_unique<SavedGame>();
   ASSERT_TRUE(ParseSaveFile(whole.data(), whole.size(), 2, *read));
   struct Cut {
@@ -125,26 +139,26 @@ TEST(SaveFileTest, RefusesHostileSizesAndKinds) {
   };
   auto read = std::make_unique<SavedGame>();
   for (const Case& c : cases) {
-    std::vector<uint8_t> bad = save.Build();
+    std::vector<uint8_t> bad = save.Plain();
     PutInt32(bad, c.offset, c.value);
     EXPECT_FALSE(ParseSaveFile(bad.data(), bad.size(), 2, *read)) << c.what;
   }
   // A block at its cap is read, one above it refused, though the file holds the bytes.
   save.block.assign(size_t(SAVE_MAX_BLOCK_BYTES), 0x7E);
-  std::vector<uint8_t> large = save.Build();
+  std::vector<uint8_t> large = save.Plain();
   EXPECT_TRUE(ParseSaveFile(large.data(), large.size(), 2, *read));
   PutInt32(large, 136494, SAVE_MAX_BLOCK_BYTES + 1);
   large.push_back(0);
   EXPECT_FALSE(ParseSaveFile(large.data(), large.size(), 2, *read));
 
-  std::vector<uint8_t> kind = save.Build();
+  std::vector<uint8_t> kind = save.Plain();
   kind[136342 + 76] = 4;
   EXPECT_FALSE(ParseSaveFile(kind.data(), kind.size(), 2, *read)) << "seat of kind 4";
 }
 
 TEST(SaveFileTest, CutsTextsWithoutTerminator) {
   KnownSave save;
-  std::vector<uint8_t> bytes = save.Build();
+  std::vector<uint8_t> bytes = save.Plain();
   std::memset(bytes.data() + 1, 'n', 21);
   std::memset(bytes.data() + 136342 + 8, 'a', 52);
   std::memset(bytes.data() + 136342 + 60, 'f', 16);
@@ -153,6 +167,42 @@ TEST(SaveFileTest, CutsTextsWithoutTerminator) {
   EXPECT_EQ(std::string(read->header.name), std::string(20, 'n'));
   EXPECT_EQ(std::strlen(read->seats[0].name), 51u);
   EXPECT_EQ(std::strlen(read->seats[0].playerFile), 15u);
+}
+
+// A save whose bytes changed anywhere after it was written is refused whole, even where every
+// field stays within its range; a save written without the check reads as it stands.
+TEST(SaveFileTest, TheCheckRefusesAnyChangedByte) {
+  KnownSave save;
+  const std::vector<uint8_t> sound = save.Build();
+  auto read = std::make_unique<SavedGame>();
+  ASSERT_TRUE(ParseSaveFile(sound.data(), sound.size(), 2, *read));
+  const std::size_t check = sound.size() - SAVE_CHECK_BYTES;
+  struct Case {
+    const char* what;
+    std::size_t offset;  // the byte whose lowest bit is flipped
+  };
+  const Case flips[] = {{"the game", 0},           {"the name", 3},         {"the picture", 9000},
+                        {"a seat's name", 136350}, {"a character", 136422}, {"the block", 136499},
+                        {"the state", 136507},     {"the tag", check + 1},  {"the CRC", check + 6}};
+  for (const Case& c : flips) {
+    std::vector<uint8_t> bytes = sound;
+    bytes[c.offset] ^= 1;
+    EXPECT_FALSE(ParseSaveFile(bytes.data(), bytes.size(), 2, *read)) << c.what;
+  }
+  for (std::size_t cut = 1; cut < SAVE_CHECK_BYTES; ++cut)
+    EXPECT_FALSE(ParseSaveFile(sound.data(), sound.size() - cut, 2, *read))
+        << "the check cut by " << cut;
+  std::vector<uint8_t> longer = sound;
+  longer.push_back(0);
+  EXPECT_FALSE(ParseSaveFile(longer.data(), longer.size(), 2, *read)) << "a byte after the check";
+
+  const std::vector<uint8_t> plain = save.Plain();
+  ASSERT_TRUE(ParseSaveFile(plain.data(), plain.size(), 2, *read)) << "written without the check";
+  EXPECT_EQ(read->state, save.state);
+  std::vector<uint8_t> trailing = plain;
+  trailing.resize(plain.size() + 20, 0x33);
+  EXPECT_TRUE(ParseSaveFile(trailing.data(), trailing.size(), 2, *read))
+      << "bytes after the state of a save without the check";
 }
 
 TEST(SaveFileTest, OnlyThePlayerFilesOfTheProgramAreSeatFiles) {
@@ -242,7 +292,7 @@ TEST_F(GameFilesTest, AnsweringYesToTheSameNameOverwritesThatSave) {
   EXPECT_EQ(Read("user3\\fake0.sav"), morning);
   const std::string evening = Read("user3\\fake1.sav");
   EXPECT_EQ(evening.substr(1, 8), std::string("EVENING\0", 8));
-  EXPECT_EQ(uint8_t(evening[evening.size() - 1]), 0x44);
+  EXPECT_EQ(uint8_t(evening[evening.size() - 1 - SAVE_CHECK_BYTES]), 0x44);
   EXPECT_FALSE(std::filesystem::exists(NativePath("user3\\fake2.sav")));
 }
 
@@ -283,6 +333,8 @@ TEST_F(GameFilesTest, AnUnusableSaveChangesNothing) {
   dialog.name = "Evening";
   ASSERT_TRUE(saver.OnSaveButton(dialog));
   const std::string whole = Read("user3\\fake0.sav");
+  // The sizes are changed in a save without the check, which only the room's rules refuse.
+  const std::string plain = whole.substr(0, whole.size() - SAVE_CHECK_BYTES);
   const std::size_t blockSize = 136342 + 4 * 76;
   const std::size_t stateSize = blockSize + 4 + 4;
   struct Case {
@@ -290,25 +342,30 @@ TEST_F(GameFilesTest, AnUnusableSaveChangesNothing) {
     std::string bytes;
     const char* message;  // the box shown, or null for none
   };
-  std::string otherGame = whole;
+  std::string otherGame = plain;
   otherGame[0] = 1;
-  std::string blockOfAnotherSize = whole;
+  std::string blockOfAnotherSize = plain;
   blockOfAnotherSize[blockSize] = 3;
   blockOfAnotherSize.erase(blockSize + 4, 1);
-  std::string longerState = whole + "z";
-  longerState[stateSize] = char(whole.size() - stateSize - 4 + 1);
-  std::string hugeState = whole;
+  std::string longerState = plain + "z";
+  longerState[stateSize] = char(plain.size() - stateSize - 4 + 1);
+  std::string hugeState = plain;
   hugeState[stateSize + 3] = 0x7F;
+  std::string changedState = whole;
+  changedState[stateSize + 4 + 2] ^= 0x10;
   const char* kChanged = "box SID_GENERIC_RESTORE: SID_SHELL_RESTORECHANGESIZE";
+  const char* kDamaged = "box SID_GENERIC_RESTORE: SID_SHELL_SAVEDAMAGED_FORMAT";
   const Case cases[] = {
-      {"cut in the header", whole.substr(0, 5000), kChanged},
-      {"cut in the seats", whole.substr(0, 136342 + 100), kChanged},
-      {"cut in the block", whole.substr(0, blockSize + 6), kChanged},
-      {"cut in the state", whole.substr(0, whole.size() - 3), kChanged},
+      {"cut in the header", whole.substr(0, 5000), kDamaged},
+      {"cut in the seats", whole.substr(0, 136342 + 100), kDamaged},
+      {"cut in the block", whole.substr(0, blockSize + 6), kDamaged},
+      {"cut in the state", plain.substr(0, plain.size() - 3), kDamaged},
+      {"cut in the check", whole.substr(0, whole.size() - 3), kDamaged},
+      {"a bit changed in the state", changedState, kDamaged},
       {"another game's", otherGame, nullptr},
       {"block of another size", blockOfAnotherSize, kChanged},
       {"state of another size", longerState, kChanged},
-      {"state larger than the file", hugeState, kChanged},
+      {"state larger than the file", hugeState, kDamaged},
   };
   gameRoom->gameOver = true;
   std::memcpy(shellUnderTest.players[0]->GetGameData(0), "\x05\x06\x07\x08", 4);
@@ -338,7 +395,8 @@ TEST_F(GameFilesTest, ASaveWhoseHumanIsGoneIsReportedAndKept) {
   ASSERT_TRUE(saver.OnSaveButton(dialog));
   gameRoom->gameOver = true;
   dialog.selected = "user3\\fake0.sav";
-  const std::string save = Read(dialog.selected);
+  // Without the file's check, so that a changed seat reaches the players' look-up.
+  const std::string save = Read(dialog.selected).substr(0, Read(dialog.selected).size() - 8);
   struct Case {
     const char* what;
     void (*change)(std::string& save);
@@ -366,6 +424,44 @@ TEST_F(GameFilesTest, ASaveWhoseHumanIsGoneIsReportedAndKept) {
     EXPECT_EQ(log, (roomtest::Log{"box SID_SHELL_PLAYERDELETED: SID_SHELL_RESTOREDELETEDPLAYER"}))
         << c.what;
     EXPECT_EQ(Read(dialog.selected), bytes) << c.what;
+    EXPECT_EQ(gameRoom->restores, 0) << c.what;
+  }
+}
+
+// A seat's player whose file is there but cannot be read was not deleted: the save is refused
+// with that said, and neither the save nor the player's file changes.
+TEST_F(GameFilesTest, ASaveWhosePlayerFileCannotBeReadIsNotCalledDeleted) {
+  dialog.name = "Evening";
+  ASSERT_TRUE(saver.OnSaveButton(dialog));
+  gameRoom->gameOver = true;
+  dialog.selected = "user3\\fake0.sav";
+  const std::string save = Read(dialog.selected);
+  const std::string bea = Read("user5.log");
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+  };
+  const Case cases[] = {
+      {"cut short", [] { testsupport::WriteProgramFile("user5.log", "\x01\x02"); }},
+      {"refused by the system",
+       [&bea] {
+         testsupport::WriteProgramFile("user5.log", bea);
+         SetStoredFileFault([](const std::string& path, StoredAccess access) {
+           return access == StoredAccess::kRead && path.ends_with("/user5.log") ? EACCES : 0;
+         });
+       }},
+  };
+  for (const Case& c : cases) {
+    c.spoil();
+    const std::string spoilt = Read("user5.log");
+    log.clear();
+    EXPECT_FALSE(saver.RestoreGame(dialog)) << c.what;
+    SetStoredFileFault(nullptr);
+    EXPECT_EQ(log,
+              (roomtest::Log{"box SID_GENERIC_RESTORE: SID_SHELL_RESTOREUNREADABLEPLAYER_FORMAT"}))
+        << c.what;
+    EXPECT_EQ(Read(dialog.selected), save) << c.what;
+    EXPECT_EQ(Read("user5.log"), spoilt) << c.what;
     EXPECT_EQ(gameRoom->restores, 0) << c.what;
   }
 }

@@ -195,17 +195,59 @@ TEST_F(SaveRestoreDialogTest, OnlyWholeSavesOfThisPlayerAreListedAndLongNamesAre
   // A file shorter than a header, and one whose name fills its field without a terminator.
   std::filesystem::create_directories(NativePath("user3"));
   { std::ofstream(NativePath("user3\\fake1.sav"), std::ios::binary) << std::string(100, 'x'); }
-  std::string whole = Read("user3\\fake0.sav");
+  // (Both as a program without the file's check wrote them.)
+  const std::string plain =
+      Read("user3\\fake0.sav").substr(0, Read("user3\\fake0.sav").size() - SAVE_CHECK_BYTES);
+  std::string whole = plain;
   std::memset(whole.data() + 1, 'n', SAVE_NAME_BYTES);
   { std::ofstream(NativePath("user3\\fake2.sav"), std::ios::binary) << whole; }
   // Another player's save in the same folder.
-  whole = Read("user3\\fake0.sav");
+  whole = plain;
   std::memcpy(whole.data() + SAVE_HEADER_BYTES + 8, "Bea\0", 4);
   { std::ofstream(NativePath("user3\\fake3.sav"), std::ios::binary) << whole; }
 
+  log.clear();
   SaveRestoreDialog* box = Open(false);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(Rows(box), (std::vector<std::string>{"Mine", std::string(SAVE_NAME_CHARS, 'n')}));
+  EXPECT_EQ(log, (roomtest::Log{"box SID_GENERIC_RESTORE: SID_SHELL_SAVEDAMAGED_FORMAT"}))
+      << "the file shorter than a header is named";
+}
+
+// A save that is there but cannot be read (changed bytes, cut short, refused by the system) is
+// named in one message when the dialog opens, never silently left out, and its file stays.
+TEST_F(SaveRestoreDialogTest, SavesThatCannotBeReadAreNamedAndKept) {
+  SaveAs("Mine");
+  SaveAs("Flipped");
+  SaveAs("Locked");
+  std::string flipped = Read("user3\\fake1.sav");
+  flipped[SAVE_HEADER_BYTES + 9] ^= 0x04;  // inside the seat's name: every field stays in range
+  testsupport::WriteProgramFile("user3/fake1.sav", flipped);
+  SetStoredFileFault([](const std::string& path, StoredAccess access) {
+    return access == StoredAccess::kRead && path.ends_with("/user3/fake2.sav") ? EACCES : 0;
+  });
+  struct Case {
+    const char* what;
+    std::vector<std::string> rows;
+    roomtest::Log told;
+  };
+  const Case cases[] = {
+      {"beside a sound save", {"Mine"}, {"box SID_GENERIC_RESTORE: SID_SHELL_SAVESDAMAGED_FORMAT"}},
+      {"alone", {}, {"box SID_GENERIC_RESTORE: SID_SHELL_SAVESDAMAGED_FORMAT"}},
+  };
+  for (const Case& c : cases) {
+    if (c.rows.empty()) std::filesystem::remove(NativePath("user3\\fake0.sav"));
+    log.clear();
+    SaveRestoreDialog* box = Open(false);
+    EXPECT_EQ(log, c.told) << c.what;
+    EXPECT_EQ(box != nullptr, !c.rows.empty()) << c.what;
+    if (box) EXPECT_EQ(Rows(box), c.rows) << c.what;
+    product.CloseSaveRestore();
+    shellUnderTest.Cycle();
+  }
+  SetStoredFileFault(nullptr);
+  EXPECT_EQ(Read("user3\\fake1.sav"), flipped);
+  EXPECT_EQ(SavedName("user3\\fake2.sav"), "Locked");
 }
 
 TEST_F(SaveRestoreDialogTest, AWriteThatFailsBringsTheDialogBackWithNothingLost) {

@@ -321,8 +321,10 @@ bool CrossWordClueList::Load(const std::string& name) {
   }
   const int32_t rows = values[0];
   const int32_t columns = values[1];
+  // The counts are summed in a wide type: two large counts must not wrap round to a small sum.
   if (rows < 1 || columns < 1 || rows > CROSSWORD_MAX_SIZE || columns > CROSSWORD_MAX_SIZE ||
-      values[2] < 0 || values[3] < 0 || values[2] + values[3] > rows * columns)
+      values[2] < 0 || values[3] < 0 ||
+      int64_t{values[2]} + int64_t{values[3]} > int64_t{rows} * int64_t{columns})
     return false;
 
   std::vector<uint8_t> buffer(data.begin() + static_cast<std::ptrdiff_t>(newline) + 1, data.end());

@@ -41,13 +41,18 @@ void FlindleSeededHost::Reseed(uint32_t seed) {
 
 FlindleSettings ReadFlindleSettings(VIniFile& settings) {
   FlindleSettings read;
-  char text[FLINDLE_NAME_CHARS + 1];
+  // A settings file that answers nothing (no section, a read that fails) leaves the buffer as it
+  // was: it starts empty, and each text is cut to its field.
+  char text[FLINDLE_NAME_CHARS + 1] = {};
   settings.GetString("FlindoCheatCode", "None", text, sizeof text);
+  text[FLINDLE_NAME_CHARS] = '\0';
   read.cheatsEnabled = std::strcmp(text, kCheatCode) == 0;
   read.randomMidChance = std::clamp(settings.GetInt("FlindoRandomI", 65), 0, 100);
   read.randomHighChance = std::clamp(settings.GetInt("FlindoRandomH", 45), 0, 100);
   read.credits = std::clamp(settings.GetInt("FlindoCredits", 2), 0, FLINDLE_MAX_CREDITS);
+  text[0] = '\0';
   settings.GetString("FlindoFirstBoard", "", text, sizeof text);
+  text[FLINDLE_NAME_CHARS] = '\0';
   read.firstBoard = text;
   read.mouseSensitivity =
       std::clamp(settings.GetInt("FlindoMouseSensitivity", 4), 0, FLINDLE_MAX_MOUSE_SENSITIVITY);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "games/flindle/model/flindlelevel.h"
 #include "gexlib/platform/littleendian.h"
@@ -47,6 +48,16 @@ void WriteFlindlePlayerData(const FlindlePlayerData& data, uint8_t* block) {
                               data.twoPlayerGames, data.twoPlayerWins};
   static_assert(sizeof fields == FLINDLE_PLAYER_DATA_BYTES);
   for (int32_t i = 0; i < 11; ++i) StoreLE32(block + 4 * i, uint32_t(fields[i]));
+}
+
+bool TakeSavedFlindleOptions(const uint8_t* saved, uint8_t* block) {
+  if (!saved || !block) return false;
+  // The options as the reader brings them back: any that it had to change was not the game's.
+  uint8_t read[FLINDLE_PLAYER_DATA_BYTES];
+  WriteFlindlePlayerData(ReadFlindlePlayerData(saved), read);
+  if (std::memcmp(read, saved, FLINDLE_STATISTICS_OFFSET) != 0) return false;
+  std::memcpy(block, read, FLINDLE_STATISTICS_OFFSET);
+  return true;
 }
 
 void CountFlindleSoloGame(FlindlePlayerData& data, int32_t levelReached) {

@@ -22,6 +22,9 @@ constexpr int32_t FLINDLE_STATISTICS_OFFSET = 28;
 // A stored block is the user's file: every option is brought back within what the game offers.
 FlindlePlayerData ReadFlindlePlayerData(const uint8_t* block);
 void WriteFlindlePlayerData(const FlindlePlayerData& data, uint8_t* block);
+// A saved game's options taken into the player's block, whose statistics stay: false, the block
+// unchanged, when any saved option is outside what the game offers (a damaged save).
+bool TakeSavedFlindleOptions(const uint8_t* saved, uint8_t* block);
 // A finished game counted: a one-player game with the level reached, or a two-player game and
 // whether this player won it. Counts stop at their largest value instead of overflowing.
 void CountFlindleSoloGame(FlindlePlayerData& data, int32_t levelReached);

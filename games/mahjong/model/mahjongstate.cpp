@@ -290,10 +290,17 @@ bool MJMahjongState::Restore(const uint8_t* block, std::size_t size, int32_t num
     if (!IsPlayerRecordValid(player)) return fail("player record");
   if (!IsPlayableTable(read.tiles_, read.matchesMade_)) return fail("tile table");
   if (!IsPlayableTable(read.initialTiles_, 0)) return fail("initial deal");
+  // A game saved while a removed pair was still on screen has that pair selected: the tiles
+  // stamped with the last match, which its next step takes off.
+  const auto justRemoved = [&read](const MahjongTileRecord& tile) {
+    return read.gamePhase_ == MJPHASE_PAIR_REMOVED && read.matchesMade_ > 0 &&
+           tile.status == read.matchesMade_;
+  };
   for (int32_t which = 0; which < MAHJONG_MAXPLAYERS; ++which) {
     const int32_t slot = read.selected_[size_t(which)];
     if (slot == -1) continue;
-    if (slot < 0 || slot >= MAHJONG_MAXTILES || !IsStanding(read.tiles_[size_t(slot)]))
+    if (slot < 0 || slot >= MAHJONG_MAXTILES ||
+        !(IsStanding(read.tiles_[size_t(slot)]) || justRemoved(read.tiles_[size_t(slot)])))
       return fail("selection");
   }
   if (read.selected_[1] != -1 &&

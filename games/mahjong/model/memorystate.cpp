@@ -561,6 +561,9 @@ void MJMemoryState::RecordMiss() {
   SetRun(0);
   ClearSelection();
   NextTurn();
+  // With nothing up the next player turns tiles over: no step before that one fits the block, and
+  // a block left at a removal without its pair would not restore.
+  SetGameStep(MJM_STEP_WAIT_FLIP);
 }
 
 void MJMemoryState::RecordMatch() {

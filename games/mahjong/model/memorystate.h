@@ -199,8 +199,9 @@ class MJMemoryState {
   // One-player games only; may be negative.
   int32_t GetScore() const;
 
-  // The ends of a turn. A miss counts the turn, ends the run, turns the tiles back and passes the
-  // turn on; a match counts the pair and the turn before the pair leaves the grid.
+  // The ends of a turn. A miss counts the turn, ends the run, turns the tiles back, passes the turn
+  // on and waits for the next flip; a match counts the pair and the turn before the pair leaves
+  // the grid.
   void RecordMiss();
   void RecordMatch();
   // The step after the matched pair has left: game over (the celebration first for a one-player

@@ -107,6 +107,42 @@ TEST(FlindlePlayerDataTest, DefaultsAndHostileBlocks) {
   }
 }
 
+// A saved game's options replace the player's only when the game offers every one of them; the
+// player's statistics stay either way, and a damaged save's options change nothing.
+TEST(FlindlePlayerDataTest, SavedOptionsAreTakenOnlyWhenTheGameOffersThem) {
+  FlindlePlayerData mine;
+  mine.soloGames = 8;
+  mine.highestLevel = 5;
+  struct Case {
+    const char* what;
+    int field;  // the option word changed in the save
+    int32_t value;
+    bool taken;
+  };
+  const Case cases[] = {{"sound options", 5, 1, true},
+                        {"a game kind beyond its choices", 0, 2, false},
+                        {"a joystick control", 3, 4, false},
+                        {"both seats on the mouse", 4, 2, false}};
+  for (const Case& c : cases) {
+    FlindlePlayerData saved;
+    saved.control[0] = 1;
+    uint8_t save[FLINDLE_PLAYER_DATA_BYTES];
+    WriteFlindlePlayerData(saved, save);
+    if (c.field == 4) StoreLE32(save + 12, 2);
+    StoreLE32(save + 4 * c.field, uint32_t(c.value));
+    uint8_t block[FLINDLE_PLAYER_DATA_BYTES];
+    WriteFlindlePlayerData(mine, block);
+    uint8_t before[FLINDLE_PLAYER_DATA_BYTES];
+    std::memcpy(before, block, sizeof block);
+    EXPECT_EQ(TakeSavedFlindleOptions(save, block), c.taken) << c.what;
+    EXPECT_EQ(std::memcmp(block, c.taken ? save : before, FLINDLE_STATISTICS_OFFSET), 0) << c.what;
+    EXPECT_EQ(std::memcmp(block + FLINDLE_STATISTICS_OFFSET, before + FLINDLE_STATISTICS_OFFSET,
+                          FLINDLE_PLAYER_DATA_BYTES - FLINDLE_STATISTICS_OFFSET),
+              0)
+        << c.what;
+  }
+}
+
 // Entering the room announces level 1 with the credits shown; Enter starts it and the checker's
 // greedy player, firing through the arrow keys and Space, clears it: the level-complete panel
 // shows the level and the shots and goes by itself to the announcement of level 2.

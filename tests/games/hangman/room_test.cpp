@@ -347,6 +347,8 @@ TEST_F(HangmanRoomTest, SavedGamesRestoreThroughTheHandlerAndADamagedOneIsRefuse
 
   // The state's misses beyond the board: the handler refuses the file and the game goes on.
   std::string bytes = testsupport::ReadFile(testsupport::ProgramFolder() + "user3/hang0.sav");
+  // (Written without the file's check, which would refuse any changed byte before the room.)
+  bytes.resize(bytes.size() - SAVE_CHECK_BYTES);
   ASSERT_GT(bytes.size(), HANGMAN_SAVE_STATE_SIZE);
   bytes[bytes.size() - HANGMAN_SAVE_STATE_SIZE + 87] = 40;
   testsupport::WriteProgramFile("user3/hang0.sav", bytes);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexshell.h"
+#include "gexlib/platform/littleendian.h"
 #include "gexlib/platform/null_window.h"
 #include "gexlib/platform/window.h"
 #include "shell/player.h"
@@ -451,6 +453,44 @@ TEST_F(ZanboltRoomTest, AFinishedGameCountsInTheStatistics) {
   ASSERT_TRUE(shellUnderTest.zanbolt.ClearStatistics(Block()));
   EXPECT_EQ(ReadZanboltPlayerData(Block()).gamesPlayed, 0);
   EXPECT_EQ(ReadZanboltPlayerData(Block()).options.skill, 1);
+}
+
+// A player's block from a damaged file is refused whole, so that no figure counts on from
+// nonsense and no sum wraps round; a sound block reads as it was written.
+TEST(ZanboltRegistrationTest, ADamagedPlayerBlockReadsAsTheDefaults) {
+  const ZanboltPlayerData sound{{2, 1, 0}, 12, 60000, 9000, 5000};
+  struct Case {
+    const char* what;
+    int field;  // the 32-bit word changed
+    int32_t value;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"as written", 0, 2, false},
+      {"a controller beyond its choices", 0, 3, true},
+      {"a negative skill", 2, -1, true},
+      {"negative games", 3, -4, true},
+      {"a total at the top", 4, INT32_MAX - 15, true},
+      {"a best at the limit", 5, ZANBOLT_MAX_FIGURE, false},
+      {"an average above it", 6, ZANBOLT_MAX_FIGURE + 1, true},
+  };
+  for (const Case& c : cases) {
+    uint8_t block[ZANBOLT_PLAYER_BLOCK_BYTES];
+    WriteZanboltPlayerData(sound, block);
+    StoreLE32(block + 4 * c.field, uint32_t(c.value));
+    const ZanboltPlayerData read = ReadZanboltPlayerData(block);
+    const ZanboltPlayerData expected = c.refused ? ZanboltPlayerData{} : [&] {
+      ZanboltPlayerData changed = sound;
+      if (c.field == 5) changed.bestScore = c.value;
+      return changed;
+    }();
+    EXPECT_EQ(read.options.controller, expected.options.controller) << c.what;
+    EXPECT_EQ(read.options.skill, expected.options.skill) << c.what;
+    EXPECT_EQ(read.gamesPlayed, expected.gamesPlayed) << c.what;
+    EXPECT_EQ(read.totalScore, expected.totalScore) << c.what;
+    EXPECT_EQ(read.bestScore, expected.bestScore) << c.what;
+    EXPECT_EQ(read.averageScore, expected.averageScore) << c.what;
+  }
 }
 
 TEST(ZanboltRegistrationTest, AnswersItsDefaultsAndHighScoreTable) {
