@@ -7,31 +7,14 @@
 #include "games/crosswords/model/crosswordpuzzle.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/resman.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/data/built_archives.h"
 
 namespace {
 
 // The puzzles of the program folder's crossword archives, read as the game reads them.
-class BuiltCrosswords : public testing::Test {
+class BuiltCrosswords : public datatest::BuiltArchivesTest {
  protected:
-  void SetUp() override {
-    previousFolder = GetProgramFolder();
-    SetProgramFolder(VARARU_GAME_DIR "/");
-    AddArchiveFolder(VARARU_GAME_DIR "/");
-    AddArchiveName("xwords.prf");
-    AddArchiveName("xwordsbonus.prf");
-    app.poResourceManager = new ResourceManager();
-  }
-  void TearDown() override {
-    delete app.poResourceManager;
-    app.poResourceManager = nullptr;
-    ClearArchiveNames();
-    ClearArchiveFolders();
-    SetProgramFolder(previousFolder);
-  }
-
-  shelltest::TestApplication app;
-  std::string previousFolder;
+  BuiltCrosswords() : BuiltArchivesTest({"xwords.prf", "xwordsbonus.prf"}) {}
 };
 
 TEST_F(BuiltCrosswords, EveryCategoryOffersPuzzlesThatLoadAtTheirSize) {

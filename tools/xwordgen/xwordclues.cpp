@@ -143,6 +143,10 @@ bool XwordClueMaker::MentionsAnswer(const std::string& text, const std::string& 
   return false;
 }
 
+bool XwordClueMaker::Blocked(const std::string& text) const {
+  return blocked_ && !blocked_->FirstIn(text).empty();
+}
+
 std::string XwordClueMaker::FromGloss(const std::string& gloss, const std::string& answer,
                                       std::size_t maxChars, bool wordCuts) const {
   std::string text = gloss;
@@ -183,7 +187,8 @@ std::string XwordClueMaker::FromGloss(const std::string& gloss, const std::strin
     if (comma == std::string::npos || comma < 20) return std::string();
     cleaned = Trim(cleaned.substr(0, comma));
   }
-  if (cleaned.size() < 3 || MentionsAnswer(cleaned, answer)) return std::string();
+  if (cleaned.size() < 3 || MentionsAnswer(cleaned, answer) || Blocked(cleaned))
+    return std::string();
   cleaned[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(cleaned[0])));
   return cleaned;
 }
@@ -192,14 +197,16 @@ std::string XwordClueMaker::ClueFor(const std::string& answer, int difficulty, s
                                     std::mt19937& random) const {
   auto override = overrides_.find(answer);
   if (override != overrides_.end())
-    return override->second.size() <= maxChars ? override->second : std::string();
+    return override->second.size() <= maxChars && !Blocked(override->second) ? override->second
+                                                                             : std::string();
   const std::vector<XwordSense> senses = glosses_.SensesOf(Lower(answer));
   if (senses.empty()) return std::string();
   std::uniform_int_distribution<int> percent(0, 99);
   if (difficulty > 0 && percent(random) < difficulty * 20) {
     for (const std::string& synonym : senses[0].synonyms) {
       if (synonym.find('_') != std::string::npos || synonym.size() < 3 ||
-          !std::islower(static_cast<unsigned char>(synonym[0])) || MentionsAnswer(synonym, answer))
+          !std::islower(static_cast<unsigned char>(synonym[0])) ||
+          MentionsAnswer(synonym, answer) || Blocked(synonym))
         continue;
       std::string clue = synonym;
       clue[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(clue[0])));
