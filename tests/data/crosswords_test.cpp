@@ -45,4 +45,20 @@ TEST_F(BuiltCrosswords, EveryCategoryOffersPuzzlesThatLoadAtTheirSize) {
   }
 }
 
+// Newspaper clues are short: at most one clue in twenty runs past 60 characters.
+TEST_F(BuiltCrosswords, CluesAreShort) {
+  CrossWordAvailableClueLists index;
+  ASSERT_GT(index.GetCount(), 0);
+  int32_t clues = 0, long_ = 0;
+  for (int32_t i = 0; i < index.GetCount(); ++i) {
+    CrossWordPuzzle puzzle;
+    ASSERT_EQ(puzzle.Build(i), i);
+    for (const CrossWordPuzzleClue& clue : puzzle.GetAllClues()) {
+      ++clues;
+      long_ += clue.text.size() > 60 ? 1 : 0;
+    }
+  }
+  EXPECT_LE(long_ * 20, clues) << long_ << " of " << clues;
+}
+
 }  // namespace

@@ -10,6 +10,8 @@
 
 namespace {
 
+// A newspaper clue's length, and the longest clause read at a glance.
+constexpr std::size_t kShortChars = 60;
 constexpr std::size_t kReadableChars = 72;
 
 std::string Lower(std::string text) {
@@ -215,13 +217,19 @@ std::string XwordClueMaker::ClueFor(const std::string& answer, int difficulty, s
   }
   std::size_t first = 0;
   if (difficulty == 2 && senses.size() > 1 && percent(random) < 30) first = 1;
-  // Clues a solver reads at a glance first: whole clauses of a readable length, then any gloss cut
-  // at a word to fit the record.
-  for (bool wordCuts : {false, true})
+  // Clues a solver reads at a glance first, as a newspaper writes them: a whole clause of a
+  // newspaper clue's length from any sense, then a gloss cut at a word to that length, then longer
+  // clauses, and last any gloss cut at a word to fit the record.
+  struct Pass {
+    std::size_t chars;
+    bool wordCuts;
+  };
+  const Pass passes[] = {
+      {kShortChars, false}, {kShortChars, true}, {kReadableChars, false}, {maxChars, true}};
+  for (const Pass& pass : passes)
     for (std::size_t i = 0; i < senses.size(); ++i) {
-      const std::string clue =
-          FromGloss(senses[(first + i) % senses.size()].gloss, answer,
-                    wordCuts ? maxChars : std::min(maxChars, kReadableChars), wordCuts);
+      const std::string clue = FromGloss(senses[(first + i) % senses.size()].gloss, answer,
+                                         std::min(maxChars, pass.chars), pass.wordCuts);
       if (!clue.empty()) return clue;
     }
   return std::string();

@@ -288,6 +288,17 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("xwordgen: %zu puzzles from %d answers, %ld search nodes, %.1f s, %d faults\n",
               jobs.size(), answerCount, nodes, seconds, failures);
+  std::vector<std::size_t> lengths;
+  for (const Made& puzzle : made)
+    for (const auto& record : puzzle.records) lengths.push_back(record.text.size());
+  std::sort(lengths.begin(), lengths.end());
+  if (!lengths.empty()) {
+    const auto over = std::count_if(lengths.begin(), lengths.end(),
+                                    [](std::size_t length) { return length > 60; });
+    std::printf("  clues: %zu, median %zu characters, %.1f%% over 60, longest %zu\n",
+                lengths.size(), lengths[lengths.size() / 2], 100.0 * double(over) / lengths.size(),
+                lengths.back());
+  }
   for (int i = 0; i < 5 && !made.empty(); ++i) {
     const auto& record = made[static_cast<std::size_t>(i * 7)].records[static_cast<std::size_t>(i)];
     std::printf("  %s: %s\n", record.answer.c_str(), record.text.c_str());
