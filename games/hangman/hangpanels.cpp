@@ -31,20 +31,21 @@ constexpr int32_t kMarkerX[3][HM_NUM_ENVIRONMENTS] = {
     {125, 130, 166, 133}, {125, 130, 166, 133}, {666, 667, 169, 751}};
 constexpr int32_t kMarkerY[3][HM_NUM_ENVIRONMENTS] = {
     {224, 229, 96, 94}, {224, 229, 96, 94}, {224, 229, 290, 94}};
-// Showdown's three seats.
-constexpr int32_t kShowFaceX[HM_NUM_SEATS] = {22, 270, 518};
+// Showdown's three seats: the players on the left and the right stand beside the board, inside
+// the window, and the middle one over the board's centre.
+constexpr int32_t kShowFaceX[HM_NUM_SEATS] = {45, 371, 697};
 constexpr int32_t kShowFaceY[HM_NUM_SEATS] = {58, 2, 58};
-constexpr int32_t kShowPlaqueX[HM_NUM_SEATS] = {-9, 239, 487};
+constexpr int32_t kShowPlaqueX[HM_NUM_SEATS] = {14, 340, 666};
 constexpr int32_t kShowPlaqueY[HM_NUM_SEATS] = {134, 78, 134};
-constexpr int32_t kShowNameX[HM_NUM_SEATS] = {22, 269, 518};
+constexpr int32_t kShowNameX[HM_NUM_SEATS] = {45, 370, 697};
 constexpr int32_t kShowNameY[HM_NUM_SEATS] = {148, 92, 148};
-constexpr int32_t kShowScoreX[HM_NUM_SEATS] = {42, 290, 538};
+constexpr int32_t kShowScoreX[HM_NUM_SEATS] = {65, 391, 717};
 constexpr int32_t kShowScoreY[HM_NUM_SEATS] = {178, 122, 178};
-constexpr int32_t kShowCounterX[HM_NUM_SEATS] = {29, 277, 525};
+constexpr int32_t kShowCounterX[HM_NUM_SEATS] = {52, 378, 704};
 constexpr int32_t kShowCounterY[HM_NUM_SEATS] = {121, 65, 121};
-constexpr int32_t kShowTotalX[HM_NUM_SEATS] = {42, 290, 538};
+constexpr int32_t kShowTotalX[HM_NUM_SEATS] = {65, 391, 717};
 constexpr int32_t kShowTotalY[HM_NUM_SEATS] = {216, 160, 216};
-constexpr int32_t kSpotlightX[HM_NUM_SEATS] = {-9, 237, 482};
+constexpr int32_t kSpotlightX[HM_NUM_SEATS] = {14, 338, 661};
 constexpr int32_t kSpotlightY[HM_NUM_SEATS] = {110, 59, 110};
 
 // Plaque look: Beach, Western, Winter, Medieval, Showdown.
