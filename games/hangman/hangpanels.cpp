@@ -51,12 +51,13 @@ constexpr int32_t kSpotlightY[HM_NUM_SEATS] = {110, 59, 110};
 // Plaque look: Beach, Western, Winter, Medieval, Showdown.
 constexpr int32_t kPlaquePictures[HM_NUM_COLUMNS] = {5085, 5076, 5152, 5184, 5231};
 constexpr int32_t kPlaqueFonts[HM_NUM_COLUMNS] = {126, 131, 117, 129, 127};
-constexpr int32_t kTextWidth[HM_NUM_COLUMNS] = {101, 104, 168, 104, 100};
+// Western's texts take the plaque's whole width, so that "Misses Left: 10" in its bold face fits.
+constexpr int32_t kTextWidth[HM_NUM_COLUMNS] = {101, 110, 168, 104, 100};
 constexpr int32_t kTextHeight[HM_NUM_COLUMNS] = {15, 15, 17, 15, 18};
-constexpr int32_t kNameDx[HM_NUM_ENVIRONMENTS] = {7, 0, 5, 5};
+constexpr int32_t kNameDx[HM_NUM_ENVIRONMENTS] = {7, 1, 5, 5};
 constexpr int32_t kNameDy[HM_NUM_ENVIRONMENTS] = {2, 2, 23, 15};
 constexpr int32_t kScoreBelow[HM_NUM_ENVIRONMENTS] = {-1, 3, 0, 2};
-constexpr int32_t kMissesDx[HM_NUM_ENVIRONMENTS] = {5, -2, 5, 5};
+constexpr int32_t kMissesDx[HM_NUM_ENVIRONMENTS] = {5, 1, 5, 5};
 constexpr int32_t kMissesDy[HM_NUM_ENVIRONMENTS] = {30, 36, 56, 49};
 constexpr int32_t kTurnMarkers[HM_NUM_COLUMNS] = {5175, 5178, 5155, 5182, 5252};
 
