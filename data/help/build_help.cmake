@@ -1,11 +1,12 @@
-# Writes the help document: the head, the shell's topics, one topic per game of the game table (its
-# own page when the game has one, else "coming soon"), the foot. Run with -DSOURCE=<data/help>
+# Writes the help document: the head, the shell's topics, one topic per game of the game table in
+# the main screen's order (its own page when the game has one, else "coming soon"), the foot. Run with -DSOURCE=<data/help>
 # -DPAGES=<folders of game pages, separated by |> -DTABLE=<game table> -DOUTPUT=<document>.
 include(${SOURCE}/game_rows.cmake)
 file(READ ${SOURCE}/head.html document)
 file(READ ${SOURCE}/shell.html shell_topics)
 string(REPLACE "|" ";" page_dirs "${PAGES}")
-vararu_read_game_rows(${TABLE} rows)
+vararu_read_game_rows(${TABLE} table_rows)
+vararu_main_screen_rows("${table_rows}" rows)
 # The shell's topic of the games lists them, each linked to its page.
 set(contents "<ul>\n")
 foreach(row ${rows})

@@ -504,8 +504,10 @@ void AnagramsDisplay::RestoreBoardState(const uint8_t* buffer) {
   round_.solved = record.solved;
   round_.roundEnded = record.roundEnded;
   round_.options = record.options;
-  // A solved round was counted when it was solved; any other counts when it ends.
-  round_.statisticsRecorded = record.solved;
+  // A round saved after it was won (its bananas won, or solved) was counted, or will be, where it
+  // was played: restoring it, as often as the player likes, adds nothing to the statistics. Any
+  // other round counts when it ends.
+  round_.statisticsRecorded = record.solved || record.roundEnded || record.bananasWon;
   AnagramsPlayerData data = ReadSignedInAnagramsData();
   data.options = record.options;
   WriteSignedInAnagramsData(data);

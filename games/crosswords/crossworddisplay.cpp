@@ -35,7 +35,12 @@ constexpr int32_t kCoveringPriority = 200;
 constexpr uint8_t kFrameInk[3] = {0x2B, 0x2A, 0x33};
 constexpr int32_t kClueFont = 72;
 constexpr int32_t kLongClueFont = 31;
-constexpr int32_t kListFont = 35;
+// The clue lists' rows: the default text font, without the letter spacing of the roll-over help
+// font, so that a typical clue takes one or two rows.
+constexpr int32_t kListFont = 31;
+// The columns before a clue's text: "  3. " on its first row, seven blanks on the rows after.
+constexpr int32_t kNumberColumns = 5;
+constexpr int32_t kContinuationColumns = 7;
 constexpr int32_t kPlaqueFont = 31;
 constexpr int32_t kSoundSolve = 3302002;
 constexpr int32_t kSoundButton = 3302000;
@@ -178,16 +183,29 @@ void CrossWordListBoxItem::SetText(const char* newText) {
   gexListBoxItem::SetText(row);
   std::string visible = row + 3;
   int32_t offset = box_->WrapOffset(visible);
-  if (offset <= 7) {
-    // The first word does not fit behind the number: it breaks at its hyphen, or after its fifth
-    // letter with one put in.
-    const std::size_t hyphen = visible.find('-');
-    if (hyphen != std::string::npos) {
-      visible[hyphen] = ' ';
-    } else if (visible.size() > 10) {
-      visible.insert(10, "- ");
+  // Rows break at blanks (or after a word's own hyphen), never inside a word. A first word that
+  // does not fit behind the number starts the next row, the number standing alone; a word longer
+  // than a whole row is shown as far as the row goes.
+  const bool continuation = first_ != nullptr;
+  const int32_t textStart = continuation ? kContinuationColumns : kNumberColumns;
+  const auto at = [&](int32_t i) { return visible[static_cast<std::size_t>(i)]; };
+  if (offset > 0 && offset < static_cast<int32_t>(visible.size()) &&
+      (offset <= textStart || (at(offset - 1) != ' ' && at(offset) != ' '))) {
+    const std::size_t blank = visible.rfind(' ', static_cast<std::size_t>(offset - 1));
+    // A word's own hyphen is a place to break it ("three-" and "dimensional"), when the part up
+    // to it fits the row.
+    const std::size_t wordEnd = visible.find(' ', static_cast<std::size_t>(textStart));
+    const std::size_t hyphen = visible.substr(0, wordEnd).rfind('-', std::string::npos);
+    const bool hyphenFits =
+        hyphen != std::string::npos && static_cast<int32_t>(hyphen) > textStart &&
+        box_->WrapOffset(visible.substr(0, hyphen + 1)) >= static_cast<int32_t>(hyphen) + 1;
+    if (blank != std::string::npos && static_cast<int32_t>(blank) >= textStart) {
+      offset = static_cast<int32_t>(blank) + 1;
+    } else if (hyphenFits) {
+      offset = static_cast<int32_t>(hyphen) + 1;
+    } else {
+      offset = continuation ? static_cast<int32_t>(visible.size()) : textStart;
     }
-    offset = box_->WrapOffset(visible);
   }
   if (offset <= 0 || offset >= static_cast<int32_t>(visible.size())) {
     gexListBoxItem::SetText((ClueKey(number_) + visible).c_str());

@@ -31,31 +31,33 @@ constexpr int32_t kMarkerX[3][HM_NUM_ENVIRONMENTS] = {
     {125, 130, 166, 133}, {125, 130, 166, 133}, {666, 667, 169, 751}};
 constexpr int32_t kMarkerY[3][HM_NUM_ENVIRONMENTS] = {
     {224, 229, 96, 94}, {224, 229, 96, 94}, {224, 229, 290, 94}};
-// Showdown's three seats.
-constexpr int32_t kShowFaceX[HM_NUM_SEATS] = {22, 270, 518};
+// Showdown's three seats: the players on the left and the right stand beside the board, inside
+// the window, and the middle one over the board's centre.
+constexpr int32_t kShowFaceX[HM_NUM_SEATS] = {45, 371, 697};
 constexpr int32_t kShowFaceY[HM_NUM_SEATS] = {58, 2, 58};
-constexpr int32_t kShowPlaqueX[HM_NUM_SEATS] = {-9, 239, 487};
+constexpr int32_t kShowPlaqueX[HM_NUM_SEATS] = {14, 340, 666};
 constexpr int32_t kShowPlaqueY[HM_NUM_SEATS] = {134, 78, 134};
-constexpr int32_t kShowNameX[HM_NUM_SEATS] = {22, 269, 518};
+constexpr int32_t kShowNameX[HM_NUM_SEATS] = {45, 370, 697};
 constexpr int32_t kShowNameY[HM_NUM_SEATS] = {148, 92, 148};
-constexpr int32_t kShowScoreX[HM_NUM_SEATS] = {42, 290, 538};
+constexpr int32_t kShowScoreX[HM_NUM_SEATS] = {65, 391, 717};
 constexpr int32_t kShowScoreY[HM_NUM_SEATS] = {178, 122, 178};
-constexpr int32_t kShowCounterX[HM_NUM_SEATS] = {29, 277, 525};
+constexpr int32_t kShowCounterX[HM_NUM_SEATS] = {52, 378, 704};
 constexpr int32_t kShowCounterY[HM_NUM_SEATS] = {121, 65, 121};
-constexpr int32_t kShowTotalX[HM_NUM_SEATS] = {42, 290, 538};
+constexpr int32_t kShowTotalX[HM_NUM_SEATS] = {65, 391, 717};
 constexpr int32_t kShowTotalY[HM_NUM_SEATS] = {216, 160, 216};
-constexpr int32_t kSpotlightX[HM_NUM_SEATS] = {-9, 237, 482};
+constexpr int32_t kSpotlightX[HM_NUM_SEATS] = {14, 338, 661};
 constexpr int32_t kSpotlightY[HM_NUM_SEATS] = {110, 59, 110};
 
 // Plaque look: Beach, Western, Winter, Medieval, Showdown.
 constexpr int32_t kPlaquePictures[HM_NUM_COLUMNS] = {5085, 5076, 5152, 5184, 5231};
 constexpr int32_t kPlaqueFonts[HM_NUM_COLUMNS] = {126, 131, 117, 129, 127};
-constexpr int32_t kTextWidth[HM_NUM_COLUMNS] = {101, 104, 168, 104, 100};
+// Western's texts take the plaque's whole width, so that "Misses Left: 10" in its bold face fits.
+constexpr int32_t kTextWidth[HM_NUM_COLUMNS] = {101, 110, 168, 104, 100};
 constexpr int32_t kTextHeight[HM_NUM_COLUMNS] = {15, 15, 17, 15, 18};
-constexpr int32_t kNameDx[HM_NUM_ENVIRONMENTS] = {7, 0, 5, 5};
+constexpr int32_t kNameDx[HM_NUM_ENVIRONMENTS] = {7, 1, 5, 5};
 constexpr int32_t kNameDy[HM_NUM_ENVIRONMENTS] = {2, 2, 23, 15};
 constexpr int32_t kScoreBelow[HM_NUM_ENVIRONMENTS] = {-1, 3, 0, 2};
-constexpr int32_t kMissesDx[HM_NUM_ENVIRONMENTS] = {5, -2, 5, 5};
+constexpr int32_t kMissesDx[HM_NUM_ENVIRONMENTS] = {5, 1, 5, 5};
 constexpr int32_t kMissesDy[HM_NUM_ENVIRONMENTS] = {30, 36, 56, 49};
 constexpr int32_t kTurnMarkers[HM_NUM_COLUMNS] = {5175, 5178, 5155, 5182, 5252};
 

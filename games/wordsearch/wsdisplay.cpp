@@ -426,7 +426,7 @@ void WordSearchDisplay::Refresh(bool rebuild, bool redrawFoundLines) {
   const WordSearchPuzzle& puzzle = game_.GetPuzzle();
   char found[64];
   std::snprintf(found, sizeof found, GetShellString("SID_WORDSEARCHES_FOUND_FORMAT").c_str(),
-                puzzle.CountFoundBy(0), puzzle.GetNumPlaced());
+                puzzle.GetNumFound(), puzzle.GetNumPlaced());
   plane_->SetTextById(WS_UI_FOUND_COUNT, found);
   UpdatePlayers();
   UpdateClocks();

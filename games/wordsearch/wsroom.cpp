@@ -185,6 +185,8 @@ void WordSearchRoom::Init() {
   auto* script = new WordSearchRoomScript();
   SetScript(script);
   script->CancelWait();
+  // Whatever cues the script (the win celebration ending) steps the game.
+  script->SetNextState(1);
   services_.cueScript = script;
   if (plane) {
     plane->Show();

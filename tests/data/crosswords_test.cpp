@@ -7,31 +7,14 @@
 #include "games/crosswords/model/crosswordpuzzle.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/resman.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/data/built_archives.h"
 
 namespace {
 
 // The puzzles of the program folder's crossword archives, read as the game reads them.
-class BuiltCrosswords : public testing::Test {
+class BuiltCrosswords : public datatest::BuiltArchivesTest {
  protected:
-  void SetUp() override {
-    previousFolder = GetProgramFolder();
-    SetProgramFolder(VARARU_GAME_DIR "/");
-    AddArchiveFolder(VARARU_GAME_DIR "/");
-    AddArchiveName("xwords.prf");
-    AddArchiveName("xwordsbonus.prf");
-    app.poResourceManager = new ResourceManager();
-  }
-  void TearDown() override {
-    delete app.poResourceManager;
-    app.poResourceManager = nullptr;
-    ClearArchiveNames();
-    ClearArchiveFolders();
-    SetProgramFolder(previousFolder);
-  }
-
-  shelltest::TestApplication app;
-  std::string previousFolder;
+  BuiltCrosswords() : BuiltArchivesTest({"xwords.prf", "xwordsbonus.prf"}) {}
 };
 
 TEST_F(BuiltCrosswords, EveryCategoryOffersPuzzlesThatLoadAtTheirSize) {
@@ -60,6 +43,22 @@ TEST_F(BuiltCrosswords, EveryCategoryOffersPuzzlesThatLoadAtTheirSize) {
     EXPECT_TRUE(list.Choose(selector)) << selector;
     EXPECT_TRUE(CrossWordSelectorAccepts(selector, list.GetDifficulty())) << selector;
   }
+}
+
+// Newspaper clues are short: at most one clue in twenty runs past 60 characters.
+TEST_F(BuiltCrosswords, CluesAreShort) {
+  CrossWordAvailableClueLists index;
+  ASSERT_GT(index.GetCount(), 0);
+  int32_t clues = 0, long_ = 0;
+  for (int32_t i = 0; i < index.GetCount(); ++i) {
+    CrossWordPuzzle puzzle;
+    ASSERT_EQ(puzzle.Build(i), i);
+    for (const CrossWordPuzzleClue& clue : puzzle.GetAllClues()) {
+      ++clues;
+      long_ += clue.text.size() > 60 ? 1 : 0;
+    }
+  }
+  EXPECT_LE(long_ * 20, clues) << long_ << " of " << clues;
 }
 
 }  // namespace

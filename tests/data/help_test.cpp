@@ -34,6 +34,18 @@ TEST(HelpDocumentTest, HasATopicForTheContentsAndEveryGame) {
     EXPECT_NE(document.find(std::string("id=\"") + topic + "\""), std::string::npos) << topic;
   }
   EXPECT_EQ(document.rfind("</html>"), document.size() - 8);
+  // The games' topics follow the main screen: the word games, the mahjong games, the arcade and
+  // puzzle games, Solitaire Arcade.
+  std::size_t last = 0;
+  for (int32_t number : {3305000, 3302000, 3307000, 3304000, 3005000, 3005003, 3005002, 3604000,
+                         3605000, 3601000, 3602000, 3602001, 3014000, 3607000, 3603000, 3606000}) {
+    const std::size_t at = document.find("<section id=\"topic-" + std::to_string(number) + "\"");
+    ASSERT_NE(at, std::string::npos) << number;
+    EXPECT_GT(at, last) << number;
+    last = at;
+  }
+  // Every general topic says what the shell does today.
+  EXPECT_EQ(document.find("come with the first playable games"), std::string::npos);
 }
 
 }  // namespace

@@ -11,31 +11,15 @@
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/storedfile.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/data/built_archives.h"
 
 namespace {
 
 // The word data of the program folder, read through the game's own classes: the dictionary files
 // of data\, the proverbs file and the word lists of WordLists.prf.
-class BuiltWordData : public testing::Test {
+class BuiltWordData : public datatest::BuiltArchivesTest {
  protected:
-  void SetUp() override {
-    previousFolder = GetProgramFolder();
-    SetProgramFolder(VARARU_GAME_DIR "/");
-    AddArchiveFolder(VARARU_GAME_DIR "/");
-    AddArchiveName("WordLists.prf");
-    app.poResourceManager = new ResourceManager();
-  }
-  void TearDown() override {
-    delete app.poResourceManager;
-    app.poResourceManager = nullptr;
-    ClearArchiveNames();
-    ClearArchiveFolders();
-    SetProgramFolder(previousFolder);
-  }
-
-  shelltest::TestApplication app;
-  std::string previousFolder;
+  BuiltWordData() : BuiltArchivesTest({"WordLists.prf"}) {}
 };
 
 TEST_F(BuiltWordData, HangmanCanPickAWordOfEveryLength) {

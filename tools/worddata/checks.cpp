@@ -160,7 +160,8 @@ bool CheckDictionary(const std::string& folder, const DictionaryWords& built,
   return true;
 }
 
-bool CheckSayings(const std::string& path, const std::vector<std::string>& sayings) {
+bool CheckSayings(const std::string& path, const std::vector<std::string>& sayings,
+                  const BlockedWords& blocked) {
   std::string bytes;
   if (!ReadBack(path, &bytes)) return false;
   auto info = std::make_unique<ProverbsInfo>();
@@ -172,12 +173,15 @@ bool CheckSayings(const std::string& path, const std::vector<std::string>& sayin
     if (!GetProverbText(*info, static_cast<int32_t>(i), &text) || text != sayings[i])
       return Fail("\"%s\" does not read back", sayings[i]);
     if (!SayingFits(text)) return Fail("\"%s\" does not fit Hangman's board", text);
+    const std::string word = blocked.FirstIn(text);
+    if (!word.empty()) return Fail("%s", "\"" + text + "\" holds the blocked word " + word);
   }
   return true;
 }
 
 bool CheckLists(const std::string& folder, const std::vector<ListCategory>& categories,
-                const std::vector<BuiltList>& lists, const WordSources& sources) {
+                const std::vector<BuiltList>& lists, const WordSources& sources,
+                const BlockedWords& blocked) {
   std::string bytes;
   if (!ReadBack(folder + "/" + std::to_string(WORDLIST_FIRST_RESOURCE) + ".KCF", &bytes))
     return false;
@@ -212,6 +216,10 @@ bool CheckLists(const std::string& folder, const std::vector<ListCategory>& cate
     bool known = true;
     for (const std::string& word : words) {
       fitting += ListWordFits(word);
+      const std::string shown = blocked.FirstIn(word);
+      if (!shown.empty())
+        known =
+            Fail("%s", list.recipe.title + ": \"" + word + "\" holds the blocked word " + shown);
       for (const std::string& part : ListWordParts(word)) {
         if (part.size() < 2 || dictionary.IsWord(part.c_str(), 0, 2) || sources.names.count(part))
           continue;

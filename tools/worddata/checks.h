@@ -28,8 +28,10 @@ bool ListWordFits(const std::string& word);
 bool CheckDictionary(const std::string& folder, const DictionaryWords& built,
                      const WordSources& sources);
 
-// Reads a sayings file back and compares it with its sayings.
-bool CheckSayings(const std::string& path, const std::vector<std::string>& sayings);
+// Reads a sayings file back and compares it with its sayings, none of which may hold a blocked
+// word.
+bool CheckSayings(const std::string& path, const std::vector<std::string>& sayings,
+                  const BlockedWords& blocked);
 
 struct BuiltList {
   ListRecipe recipe;
@@ -37,9 +39,11 @@ struct BuiltList {
 };
 
 // Reads the index, category and word resources back: every record as written, every word a
-// dictionary word or a name, enough fitting words for Hangman. Prints the counts per category.
+// dictionary word or a name and none blocked (hints included), enough fitting words for Hangman.
+// Prints the counts per category.
 bool CheckLists(const std::string& folder, const std::vector<ListCategory>& categories,
-                const std::vector<BuiltList>& lists, const WordSources& sources);
+                const std::vector<BuiltList>& lists, const WordSources& sources,
+                const BlockedWords& blocked);
 
 // Hands every fiftieth tier-1 word of the American spellings to hunspell's American dictionary,
 // which must accept them all.

@@ -182,9 +182,10 @@ int main(int argc, char** argv) {
   WordNet wordnet;
   Blocklist blocklist;
   if (!ReadWordSources(options.dict, &sources) || !wordnet.Read(options.wordnet) ||
-      !blocklist.Read(options.sources + "/blocklist.txt"))
+      !ReadBlocklist(options.sources + "/blocklist.txt", &blocklist))
     return 1;
-  const DictionaryWords dictionary = BuildDictionaryWords(sources, wordnet, blocklist);
+  const BlockedWords blocked(wordnet, blocklist);
+  const DictionaryWords dictionary = BuildDictionaryWords(sources, wordnet, blocked);
   std::vector<std::string> proverbs;
   std::vector<std::string> quotes;
   std::vector<ListCategory> categories;
@@ -196,11 +197,12 @@ int main(int argc, char** argv) {
                           &quotes) &&
               MakeLists(options, wordnet, sources, dictionary, &categories, &lists);
   bool checked = made && CheckDictionary(options.output, dictionary, sources) &&
-                 CheckSayings(options.output + "/kzprovs.quo", proverbs) &&
-                 CheckSayings(options.output + "/kzquotes.quo", quotes) &&
-                 CheckLists(options.output, categories, lists, sources) &&
+                 CheckSayings(options.output + "/kzprovs.quo", proverbs, blocked) &&
+                 CheckSayings(options.output + "/kzquotes.quo", quotes, blocked) &&
+                 CheckLists(options.output, categories, lists, sources, blocked) &&
                  CheckWithHunspell(options.output, dictionary, sources) &&
-                 MakeAnagramFiles(options.output, sources, dictionary);
+                 MakeAnagramFiles(options.output, options.sources + "/everyday.txt", sources,
+                                  dictionary, blocked);
   if (checked) std::printf("Sayings: %zu proverbs, %zu quotes\n", proverbs.size(), quotes.size());
   pApp = nullptr;
   delete app.poRandom;

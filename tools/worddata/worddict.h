@@ -9,23 +9,12 @@
 #include <vector>
 
 #include "games/words/model/dictfile.h"
+#include "tools/worddata/blockedwords.h"
 #include "tools/worddata/wordnet.h"
 #include "tools/worddata/wordsources.h"
 
-// The words the games never offer, one a line; "word*", "*word" and "*word*" block every word that
-// begins with, ends with or holds the word.
-class Blocklist {
- public:
-  bool Read(const std::string& path);
-  bool Blocks(const std::string& word) const;
-
- private:
-  std::set<std::string> words_;
-  std::vector<std::string> prefixes_;
-  std::vector<std::string> suffixes_;
-  std::vector<std::string> parts_;
-};
-
+// The words the games never show: the blocklist's words, WordNet's words offensive in every
+// sense, and the inflections of both ("krauts", "sodomized").
 struct DictionaryWords {
   // Sorted by byte order, one list per length (index length - 2).
   std::vector<DictWord> byLength[DICT_NUM_LENGTHS];
@@ -37,4 +26,4 @@ struct DictionaryWords {
 // restricted the words WordNet marks offensive in every sense, the blocklist's, and their
 // inflections.
 DictionaryWords BuildDictionaryWords(const WordSources& sources, const WordNet& wordnet,
-                                     const Blocklist& blocklist);
+                                     const BlockedWords& blocked);

@@ -10,6 +10,8 @@
 
 namespace {
 
+// A newspaper clue's length, and the longest clause read at a glance.
+constexpr std::size_t kShortChars = 60;
 constexpr std::size_t kReadableChars = 72;
 
 std::string Lower(std::string text) {
@@ -143,6 +145,10 @@ bool XwordClueMaker::MentionsAnswer(const std::string& text, const std::string& 
   return false;
 }
 
+bool XwordClueMaker::Blocked(const std::string& text) const {
+  return blocked_ && !blocked_->FirstIn(text).empty();
+}
+
 std::string XwordClueMaker::FromGloss(const std::string& gloss, const std::string& answer,
                                       std::size_t maxChars, bool wordCuts) const {
   std::string text = gloss;
@@ -183,7 +189,8 @@ std::string XwordClueMaker::FromGloss(const std::string& gloss, const std::strin
     if (comma == std::string::npos || comma < 20) return std::string();
     cleaned = Trim(cleaned.substr(0, comma));
   }
-  if (cleaned.size() < 3 || MentionsAnswer(cleaned, answer)) return std::string();
+  if (cleaned.size() < 3 || MentionsAnswer(cleaned, answer) || Blocked(cleaned))
+    return std::string();
   cleaned[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(cleaned[0])));
   return cleaned;
 }
@@ -192,14 +199,16 @@ std::string XwordClueMaker::ClueFor(const std::string& answer, int difficulty, s
                                     std::mt19937& random) const {
   auto override = overrides_.find(answer);
   if (override != overrides_.end())
-    return override->second.size() <= maxChars ? override->second : std::string();
+    return override->second.size() <= maxChars && !Blocked(override->second) ? override->second
+                                                                             : std::string();
   const std::vector<XwordSense> senses = glosses_.SensesOf(Lower(answer));
   if (senses.empty()) return std::string();
   std::uniform_int_distribution<int> percent(0, 99);
   if (difficulty > 0 && percent(random) < difficulty * 20) {
     for (const std::string& synonym : senses[0].synonyms) {
       if (synonym.find('_') != std::string::npos || synonym.size() < 3 ||
-          !std::islower(static_cast<unsigned char>(synonym[0])) || MentionsAnswer(synonym, answer))
+          !std::islower(static_cast<unsigned char>(synonym[0])) ||
+          MentionsAnswer(synonym, answer) || Blocked(synonym))
         continue;
       std::string clue = synonym;
       clue[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(clue[0])));
@@ -208,13 +217,19 @@ std::string XwordClueMaker::ClueFor(const std::string& answer, int difficulty, s
   }
   std::size_t first = 0;
   if (difficulty == 2 && senses.size() > 1 && percent(random) < 30) first = 1;
-  // Clues a solver reads at a glance first: whole clauses of a readable length, then any gloss cut
-  // at a word to fit the record.
-  for (bool wordCuts : {false, true})
+  // Clues a solver reads at a glance first, as a newspaper writes them: a whole clause of a
+  // newspaper clue's length from any sense, then a gloss cut at a word to that length, then longer
+  // clauses, and last any gloss cut at a word to fit the record.
+  struct Pass {
+    std::size_t chars;
+    bool wordCuts;
+  };
+  const Pass passes[] = {
+      {kShortChars, false}, {kShortChars, true}, {kReadableChars, false}, {maxChars, true}};
+  for (const Pass& pass : passes)
     for (std::size_t i = 0; i < senses.size(); ++i) {
-      const std::string clue =
-          FromGloss(senses[(first + i) % senses.size()].gloss, answer,
-                    wordCuts ? maxChars : std::min(maxChars, kReadableChars), wordCuts);
+      const std::string clue = FromGloss(senses[(first + i) % senses.size()].gloss, answer,
+                                         std::min(maxChars, pass.chars), pass.wordCuts);
       if (!clue.empty()) return clue;
     }
   return std::string();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/worddata/blockedwords.h"
 #include "tools/worddata/wordnet.h"
 
 struct XwordSense {
@@ -37,6 +38,8 @@ class XwordClueMaker {
   XwordClueMaker(const XwordGlosses& glosses, const WordNet& wordnet)
       : glosses_(glosses), wordnet_(wordnet) {}
   bool ReadOverrides(const std::string& path);
+  // The words no clue may hold; a sense whose clue would hold one gives none.
+  void SetBlocked(const BlockedWords* blocked) { blocked_ = blocked; }
   // A clue of at most maxChars for an answer (capital letters) at a difficulty (0 easy .. 2 hard):
   // the commonest sense's gloss, cut before its examples and at its first semicolon; harder
   // puzzles sometimes clue by a synonym or a later sense. Empty when no sense gives a clue free of
@@ -51,8 +54,10 @@ class XwordClueMaker {
   // comma shortens it.
   std::string FromGloss(const std::string& gloss, const std::string& answer, std::size_t maxChars,
                         bool wordCuts) const;
+  bool Blocked(const std::string& text) const;
 
   const XwordGlosses& glosses_;
   const WordNet& wordnet_;
   std::map<std::string, std::string> overrides_;
+  const BlockedWords* blocked_ = nullptr;
 };

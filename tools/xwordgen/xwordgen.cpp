@@ -19,7 +19,8 @@
 #include "gexlib/platform/random.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/resource.h"
-#include "tools/worddata/worddict.h"
+#include "tools/worddata/blockedwords.h"
+#include "tools/worddata/wordsources.h"
 #include "tools/xwordgen/xwordclues.h"
 #include "tools/xwordgen/xwordgrid.h"
 
@@ -122,8 +123,8 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
 }
 
 // Reads every puzzle back through the game's reader and checks what a player relies on.
-int CheckPuzzles(const std::string& out, const std::vector<Job>& jobs,
-                 const XwordClueMaker& clues) {
+int CheckPuzzles(const std::string& out, const std::vector<Job>& jobs, const XwordClueMaker& clues,
+                 const BlockedWords& blocked) {
   NullApplication app;
   VApplication* previous = pApp;
   pApp = &app;
@@ -187,6 +188,8 @@ int CheckPuzzles(const std::string& out, const std::vector<Job>& jobs,
         if (!answers.insert(want.answer).second) fail(job, want.answer + " is there twice");
         if (have.text.empty() || clues.MentionsAnswer(have.text, want.answer))
           fail(job, "the clue of " + want.answer + " is empty or gives it away");
+        const std::string shown = blocked.FirstIn(want.answer + " " + have.text);
+        if (!shown.empty()) fail(job, want.answer + " or its clue holds the blocked word " + shown);
       }
     }
   }
@@ -215,9 +218,12 @@ int main(int argc, char** argv) {
   XwordGlosses glosses;
   Blocklist blocklist;
   if (!ReadWordSources("/usr/share/dict", &words) || !wordnet.Read("/usr/share/wordnet") ||
-      !glosses.Read("/usr/share/wordnet") || !blocklist.Read(wordData + "/blocklist.txt"))
+      !glosses.Read("/usr/share/wordnet") ||
+      !ReadBlocklist(wordData + "/blocklist.txt", &blocklist))
     return 1;
+  const BlockedWords blocked(wordnet, blocklist);
   XwordClueMaker clues(glosses, wordnet);
+  clues.SetBlocked(&blocked);
   if (!clues.ReadOverrides(sources + "/clues.txt")) {
     std::fprintf(stderr, "xwordgen: %s/clues.txt is missing\n", sources.c_str());
     return 1;
@@ -231,9 +237,7 @@ int main(int argc, char** argv) {
   for (const std::string& word : words.americanSpellings) {
     const int size = words.SizeOf(word);
     if (word.size() < 3 || word.size() > 17 || size > kLargestSize[2]) continue;
-    if (!wordnet.IsLowerCaseLemma(word) || wordnet.OffensiveWords().count(word) ||
-        blocklist.Blocks(word))
-      continue;
+    if (!wordnet.IsLowerCaseLemma(word) || blocked.Blocks(word)) continue;
     std::string answer = word;
     for (char& c : answer) c = static_cast<char>(c - 'a' + 'A');
     const std::size_t room =
@@ -279,11 +283,22 @@ int main(int argc, char** argv) {
         !WriteFile(out + "/" + number + ".KCF", categories[archive]))
       return 1;
   }
-  const int failures = CheckPuzzles(out, jobs, clues);
+  const int failures = CheckPuzzles(out, jobs, clues, blocked);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("xwordgen: %zu puzzles from %d answers, %ld search nodes, %.1f s, %d faults\n",
               jobs.size(), answerCount, nodes, seconds, failures);
+  std::vector<std::size_t> lengths;
+  for (const Made& puzzle : made)
+    for (const auto& record : puzzle.records) lengths.push_back(record.text.size());
+  std::sort(lengths.begin(), lengths.end());
+  if (!lengths.empty()) {
+    const auto over = std::count_if(lengths.begin(), lengths.end(),
+                                    [](std::size_t length) { return length > 60; });
+    std::printf("  clues: %zu, median %zu characters, %.1f%% over 60, longest %zu\n",
+                lengths.size(), lengths[lengths.size() / 2], 100.0 * double(over) / lengths.size(),
+                lengths.back());
+  }
   for (int i = 0; i < 5 && !made.empty(); ++i) {
     const auto& record = made[static_cast<std::size_t>(i * 7)].records[static_cast<std::size_t>(i)];
     std::printf("  %s: %s\n", record.answer.c_str(), record.text.c_str());

@@ -16,6 +16,8 @@ constexpr std::size_t kObscureCandidates = 20;
 constexpr double kCommonShare = 0.6;
 // With this many common words the bar takes no obscure word.
 constexpr int16_t kEnoughCommonWords = 19;
+// How often a puzzle word is drawn before one that does not fit the bar is played all the same.
+constexpr int32_t kPuzzleDraws = 50;
 
 constexpr int32_t kEnter = 13;
 constexpr int32_t kBackspace = 22;
@@ -99,6 +101,16 @@ bool AnagramsFits(const char* letters, int32_t length, const int32_t (&available
     if (c < 0 || c >= 26 || left[c]-- == 0) return false;
   }
   return true;
+}
+
+int32_t CountCommonSubWords(const char* letters, const AnagramsWordFile& common) {
+  int32_t available[26];
+  CountLetters(letters, ANAGRAMS_MAX_LENGTH, available);
+  int32_t words = 0;
+  for (int32_t length = ANAGRAMS_MIN_LENGTH; length <= ANAGRAMS_MAX_LENGTH; ++length)
+    for (int32_t r = 0; r < common.Count(length); ++r)
+      words += AnagramsFits(common.Record(length, r), length, available) ? 1 : 0;
+  return words;
 }
 
 int32_t FindSubWords(const char* letters, const AnagramsWordFile& common,
@@ -194,9 +206,16 @@ bool AnagramsRound::PickPuzzle(const AnagramsWordFile& common, const AnagramsWor
                                AnagramsHost& host) {
   const int32_t puzzles = common.Count(ANAGRAMS_MAX_LENGTH);
   if (puzzles <= 0) return false;
+  // The common file holds every common word, so a six-letter one may spell more words than the
+  // bar holds, or only a handful: such a word is drawn again while the draws last.
+  const char* record = nullptr;
+  for (int32_t draw = 0; draw < kPuzzleDraws; ++draw) {
+    record = common.Record(ANAGRAMS_MAX_LENGTH, host.RandomInt(puzzles));
+    const int32_t words = CountCommonSubWords(record, common);
+    if (words >= ANAGRAMS_MIN_PUZZLE_WORDS && words <= ANAGRAMS_MAX_PUZZLE_WORDS) break;
+  }
   char word[ANAGRAMS_WORD_CHARS] = {};
-  std::memcpy(word, common.Record(ANAGRAMS_MAX_LENGTH, host.RandomInt(puzzles)),
-              ANAGRAMS_MAX_LENGTH);
+  std::memcpy(word, record, ANAGRAMS_MAX_LENGTH);
   FindSubWords(word, common, obscure, options.obscureWords != 0, host, &bar);
   for (int32_t i = 0; i < kLetterShuffles; ++i)
     std::swap(word[i % ANAGRAMS_MAX_LENGTH], word[host.RandomInt(ANAGRAMS_MAX_LENGTH)]);

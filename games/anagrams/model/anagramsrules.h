@@ -72,6 +72,8 @@ bool AnagramsFits(const char* letters, int32_t length, const int32_t (&available
 // length, then (with obscure words on, and fewer than 19 common words) a few obscure words drawn
 // at random, so that the common words make up at least six tenths of the letters on the bar. Words
 // past the bar's 20 and words already on it are left out. Returns the letters on the bar.
+// How many words of the common file the six letters spell, without the bar's limit.
+int32_t CountCommonSubWords(const char* letters, const AnagramsWordFile& common);
 int32_t FindSubWords(const char* letters, const AnagramsWordFile& common,
                      const AnagramsWordFile& obscure, bool includeObscure, AnagramsHost& host,
                      AnagramsBar* bar);
@@ -135,8 +137,9 @@ enum class AnagramsClockEvent { kNone, kAlarm, kTimeOut };
 // One round of Anagrams.
 class AnagramsRound {
  public:
-  // Picks a puzzle word at random from the common file and fills the bar; false when the common
-  // file holds no six-letter record. The clock is set to 90 seconds, not running.
+  // Picks a puzzle word at random from the common file, one that spells 6 to 20 common words unless
+  // many draws find none, and fills the bar; false when the common file holds no six-letter record.
+  // The clock is set to 90 seconds, not running.
   bool PickPuzzle(const AnagramsWordFile& common, const AnagramsWordFile& obscure,
                   AnagramsHost& host);
 

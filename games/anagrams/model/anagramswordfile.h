@@ -56,7 +56,8 @@ class AnagramsWordFile {
 bool BuildAnagramsWordFile(const std::vector<std::string> (&words)[ANAGRAMS_NUM_LENGTHS],
                            std::vector<uint8_t>* file);
 
-// What the data build holds the files to: every six-letter word of the common file is a puzzle
-// with this many common sub-words (itself among them) at least, and no more than the bar holds.
+// A good puzzle: a six-letter word of the common file with this many common sub-words (itself
+// among them) at least, and no more than the bar holds. The game deals only these while it finds
+// them; the data build makes thousands.
 constexpr int32_t ANAGRAMS_MIN_PUZZLE_WORDS = 6;
 constexpr int32_t ANAGRAMS_MAX_PUZZLE_WORDS = 20;

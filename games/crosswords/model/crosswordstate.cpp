@@ -103,6 +103,9 @@ void CrossWordState::ResetSquares() {
 void CrossWordState::SolveLetter(int32_t row, int32_t column) {
   if (!IsWhite(row, column)) return;
   CrossWordSquare& square = squares_[row][column];
+  // A letter the player typed right stays the player's: only a letter the command fills in is
+  // help given.
+  if (square.letter == LetterAt(row, column)) return;
   square.letter = LetterAt(row, column);
   square.helped = 1;
   helpUsed_ = true;

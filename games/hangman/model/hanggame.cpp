@@ -10,6 +10,10 @@
 
 namespace {
 
+// Random words run from four letters to the dictionary's longest, fifteen.
+constexpr int kMinRandomWordLength = 4;
+constexpr int kMaxRandomWordLength = 15;
+
 // The event sounds by environment (Beach, Western, Winter, Medieval) and Showdown; 0 is none.
 constexpr int32_t kEventSounds[5][5] = {
     // new puzzle, miss, solved, lost, right letter
@@ -528,7 +532,11 @@ bool HangmanGame::PickProverbPuzzle(std::string* text) {
 
 bool HangmanGame::PickWordPuzzle(std::string* text, int length) {
   if (!dictionaryLoaded_) return false;
-  if (length == 0) length = shell_.RandomInt(14) + 2;
+  // A random word of any length is drawn from four letters up: the dictionary's two- and
+  // three-letter words (BY, RE, DO) are no puzzle.
+  if (length == 0)
+    length =
+        shell_.RandomInt(kMaxRandomWordLength - kMinRandomWordLength + 1) + kMinRandomWordLength;
   std::string word = source_.PickRandomWord(length);
   if (word.empty()) return false;
   *text = word;

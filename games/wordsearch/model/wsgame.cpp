@@ -178,8 +178,9 @@ void WordSearchGame::OnePlayerStep() {
       ++data.timedSolved;
     }
     shell_.StorePlayerData(0, data);
+    // Only a puzzle the player solved is celebrated; one that Solve or Find Word finished is not.
+    shell_.PlayWinAnimation();
   }
-  shell_.PlayWinAnimation();
 }
 
 void WordSearchGame::TwoPlayerStep() {

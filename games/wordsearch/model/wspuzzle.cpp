@@ -362,6 +362,28 @@ const WordSearchPuzzleWord* WordSearchPuzzle::CheckSelection(int player, int sta
     ++m_iNumFound;
     return &word;
   }
+  // The letters circled may spell an unfound word that lies elsewhere: a word inside a longer
+  // one of the list (CHECK in CHECKED), a word listed twice, or the same letters met by chance. The
+  // player has found it all the same; it moves to where it was circled.
+  const int length = std::max(rows, columns) + 1;
+  std::string spelled;
+  int row = startRow, column = startColumn;
+  for (int i = 0; i < length; ++i) {
+    const int letter = GetLetter(row, column);
+    if (letter <= 0) return nullptr;
+    spelled += static_cast<char>(letter);
+    row += DirectionRowStep(direction);
+    column += DirectionColumnStep(direction);
+  }
+  for (WordSearchPuzzleWord& word : m_words) {
+    if (!word.m_bPlaced || word.m_iFoundBy != -1 || word.m_letters != spelled) continue;
+    word.m_iRow = startRow;
+    word.m_iColumn = startColumn;
+    word.m_iDirection = direction;
+    word.m_iFoundBy = player;
+    ++m_iNumFound;
+    return &word;
+  }
   return nullptr;
 }
 

@@ -159,7 +159,8 @@ class WordSearchPuzzle {
   int CountFoundBy(int player) const;
 
   // Marks the word running from the start cell to the end cell found by the player and answers
-  // it; null for any other selection (a part of a word, past its end, a word already found).
+  // it; else an unfound word whose letters the selection spells, moved to the selection; null for
+  // any other selection (a part of a word, past its end, a word already found).
   const WordSearchPuzzleWord* CheckSelection(int player, int startRow, int startColumn, int endRow,
                                              int endColumn);
   // Every word unfound.

@@ -224,6 +224,34 @@ TEST_F(AnagramsRoomTest, SaveThenRestoreBringsThePausedRoundBack) {
   EXPECT_FALSE(room->IsGameOver());
 }
 
+TEST_F(AnagramsRoomTest, ARoundSavedAfterItWasWonAddsNothingWhenRestored) {
+  EnterAndStart();
+  Enter("plan");
+  Enter("planet");
+  Enter("plant");
+  ASSERT_TRUE(Round().bananasWon);
+  RunTicks(40);
+  std::vector<uint8_t> saved(ANAGRAMS_SAVE_BYTES, 0);
+  room->SaveState(saved.data());
+  room->OnMenuCommand(ANAGRAMS_COMMAND_SOLVE, ANAGRAMS_MENU);
+  const AnagramsStatistics counted = Statistics();
+  EXPECT_EQ(counted.played, 1);
+  EXPECT_EQ(counted.bunchesWon, 1);
+  for (int32_t restore = 0; restore < 2; ++restore) {
+    room->RestoreState(saved.data());
+    EXPECT_TRUE(Round().bananasWon);
+    room->OnMenuCommand(ANAGRAMS_COMMAND_RESUME, ANAGRAMS_MENU);
+    for (const std::string& word : kPuzzleWords) Enter(word);
+    RunTicks(10);
+    EXPECT_TRUE(Round().solved);
+    Click(anagramsDisplay->GetButton(ANAGRAMS_BUTTON_START));
+    RunTicks(2);
+  }
+  EXPECT_EQ(Statistics().played, counted.played);
+  EXPECT_EQ(Statistics().bunchesWon, counted.bunchesWon);
+  EXPECT_EQ(Statistics().completed, counted.completed);
+}
+
 TEST_F(AnagramsRoomTest, AMissingWordFileRefusesToDeal) {
   std::filesystem::remove(testsupport::ProgramFolder() + "data/ana.dat");
   shellUnderTest.NewRoom(ANAGRAMS_GAME_INDEX);

@@ -107,6 +107,22 @@ TEST_F(Game, SolvingTheLastLetterRecordsNothingAndTypingItRecordsTheSolve) {
   EXPECT_EQ(shell.data[0].bestSeconds, 0);
 }
 
+// Solve Word and Solve Puzzle mark as help only the letters they fill in: a right letter the
+// player typed stays the player's, a wrong one is replaced and marked.
+TEST_F(Game, SolvingMarksOnlyTheLettersItFillsIn) {
+  for (int32_t command : {CROSSWORD_CMD_SOLVE_WORD, CROSSWORD_CMD_SOLVE_PUZZLE}) {
+    Start(0);
+    state.SetCursor(0, 0);
+    Type("ARX");
+    state.SetCursor(0, 0);
+    game.DoCommand(command);
+    EXPECT_EQ(state.Square(0, 0).helped, 0) << command;
+    EXPECT_EQ(state.Square(0, 1).helped, 0) << command;
+    EXPECT_EQ(state.Square(0, 2).helped, 1) << command;
+    EXPECT_EQ(state.Square(2, 1).helped, command == CROSSWORD_CMD_SOLVE_PUZZLE ? 1 : 0) << command;
+  }
+}
+
 TEST_F(Game, TypingMovesAlongTheWordAndRespectsLockedLetters) {
   Start(0);
   Type("A");

@@ -61,10 +61,24 @@ TEST_F(Room, ClueRowsCarryTheirKeyWrapAndSelectTogether) {
   EXPECT_EQ(list->GetSelectedIndex(), 1);
   for (int32_t i = 1; i < list->GetNumItems(); ++i) EXPECT_TRUE(list->IsItemSelected(i)) << i;
   EXPECT_FALSE(list->IsItemSelected(0));
-  // A first word too long for the row breaks after its fifth letter, or at its own hyphen.
+  // Rows break at blanks only: no word is cut or given a hyphen of its own. A word that does
+  // not fit behind the number starts the next row.
   list->RemoveAllItems();
   list->AddClue(3, "Antidisestablishmentarianism");
-  EXPECT_EQ(std::string(list->GetItem(0)->GetText()).substr(0, 14), "003  3. Antid-");
+  ASSERT_EQ(list->GetNumItems(), 2);
+  EXPECT_STREQ(list->GetItem(0)->GetText(), "003  3.");
+  EXPECT_STREQ(list->GetItem(1)->GetText(), "003       Antidisestablishmentarianism");
+  list->RemoveAllItems();
+  list->AddClue(4, "Free from anything unobstructed or in the way of significance");
+  for (int32_t i = 0; i < list->GetNumItems(); ++i) {
+    const std::string text = list->GetItem(i)->GetText();
+    EXPECT_EQ(text.find('-'), std::string::npos) << text;
+    for (const char* part : {"unob", "signi"})
+      if (text.find(part) != std::string::npos)
+        EXPECT_NE(text.find(part == std::string("unob") ? "unobstructed" : "significance"),
+                  std::string::npos)
+            << text;
+  }
   list->RemoveAllItems();
   // A row wider than the box, however it came, is cut to one line when drawn.
   list->RemoveAllItems();
@@ -76,10 +90,11 @@ TEST_F(Room, ClueRowsCarryTheirKeyWrapAndSelectTogether) {
   EXPECT_EQ(row->GetNumLines(), 1);
   EXPECT_LT(std::strlen(row->GetText()), 75u);
   list->RemoveAllItems();
-  list->AddClue(3, "Twenty-three");
+  // A word's own hyphen is a place to break it.
+  list->AddClue(3, "Three-dimensional");
   ASSERT_EQ(list->GetNumItems(), 2);
-  EXPECT_STREQ(list->GetItem(0)->GetText(), "003  3. Twenty");
-  EXPECT_STREQ(list->GetItem(1)->GetText(), "003       three");
+  EXPECT_STREQ(list->GetItem(0)->GetText(), "003  3. Three-");
+  EXPECT_STREQ(list->GetItem(1)->GetText(), "003       dimensional");
 }
 
 TEST_F(Room, FilledCluesGreyOutInTheListWhileTheOptionIsOn) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "games/hangman/model/hanggame.h"
@@ -268,6 +269,21 @@ TEST(HangmanRules, PuzzlesComeFromTheirSources) {
       }
     }
   }
+}
+
+// A random word has four letters at least: two- and three-letter words (BY, RE, DO) are no puzzle.
+TEST(HangmanRules, ARandomWordHasFourLettersAtLeast) {
+  HangmanPlayerData options;
+  options.puzzleType = HM_WORDS;
+  std::set<std::size_t> lengths;
+  for (uint32_t seed = 1; seed <= 60; ++seed) {
+    auto hangman = StartGame(HM_CLASSIC, seed, options);
+    const std::string puzzle = hangman->game.GetPuzzle();
+    EXPECT_GE(puzzle.size(), 4u) << puzzle;
+    EXPECT_LE(puzzle.size(), 15u) << puzzle;
+    lengths.insert(puzzle.size());
+  }
+  EXPECT_GT(lengths.size(), 5u);
 }
 
 TEST(HangmanRules, StatisticsCountAPuzzleOnlyOnceItsFirstLetterIsGuessed) {

@@ -70,6 +70,8 @@ TEST(WordSearchGameTest, SolvingByCommandRecordsNoSolveAndNoTime) {
     EXPECT_EQ(ws->shell.data[0].puzzlesSolved, 0) << command;
     EXPECT_EQ(ws->shell.data[0].bestTime, 0) << command;
     EXPECT_EQ(ws->shell.data[0].puzzlesPlayed, 1) << command;
+    // A puzzle the player did not solve is not celebrated.
+    EXPECT_EQ(ws->shell.winAnimations, 0) << command;
   }
 }
 

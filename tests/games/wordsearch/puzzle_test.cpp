@@ -170,6 +170,34 @@ TEST(WordSearchPuzzleTest, SelectionFindsWholeWordsOnly) {
   EXPECT_EQ(h.puzzle.GetNumRemaining(), 3);
 }
 
+// CHECK is hidden on its own below CHECKED, and RAT is listed twice: circling the letters of an
+// unfound word wherever they stand finds it, and it moves there.
+TEST(WordSearchPuzzleTest, AWordSpelledElsewhereIsFoundWhereItWasCircled) {
+  const std::vector<std::string> rows = {"CHECKED", "XCHECKX", "RATXXXX", "XXXXXXX", "XXXXXXX"};
+  const std::vector<BlockWord> words = {
+      {"checked"}, {"check", -1, true, 1, 1}, {"rat", -1, true, 2, 0}, {"rat", -1, true, 2, 0}};
+  PuzzleHarness h;
+  const std::vector<uint8_t> block = MakeBlock(rows, words);
+  ASSERT_TRUE(h.puzzle.RestoreState(block.data(), block.size()));
+  const WordSearchPuzzleWord* check = h.puzzle.CheckSelection(0, 0, 0, 0, 4);
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->GetText(), "check");
+  EXPECT_EQ(check->GetRow(), 0);
+  EXPECT_EQ(check->GetColumn(), 0);
+  const WordSearchPuzzleWord* checked = h.puzzle.CheckSelection(1, 0, 0, 0, 6);
+  ASSERT_NE(checked, nullptr);
+  EXPECT_EQ(checked->GetText(), "checked");
+  // The CHECK it was hidden as spells no unfound word any more.
+  EXPECT_EQ(h.puzzle.CheckSelection(0, 1, 1, 1, 5), nullptr);
+  for (int twice = 0; twice < 2; ++twice) {
+    const WordSearchPuzzleWord* rat = h.puzzle.CheckSelection(twice, 2, 0, 2, 2);
+    ASSERT_NE(rat, nullptr) << twice;
+    EXPECT_EQ(rat->GetFoundBy(), twice);
+  }
+  EXPECT_EQ(h.puzzle.CheckSelection(0, 2, 0, 2, 2), nullptr);
+  EXPECT_TRUE(h.puzzle.IsSolved());
+}
+
 TEST(WordSearchPuzzleTest, DirectionsAndSteps) {
   EXPECT_EQ(WordSearchPuzzle::GetDirection(5, 5, 2, 2), WS_DIR_UP_LEFT);
   EXPECT_EQ(WordSearchPuzzle::GetDirection(5, 5, 2, 5), WS_DIR_UP);

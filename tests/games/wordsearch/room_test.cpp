@@ -464,4 +464,45 @@ TEST_F(WordSearchRoomTest, TwoPlayersMissingTheirTurnsEndTheGameWithEveryWordSho
   shellUnderTest.Cycle();
 }
 
+TEST_F(WordSearchRoomTest, TwoPlayersFindsAreCountedTogether) {
+  Enter(2);
+  Play(SpokeRows(), SpokeWords());
+  ASSERT_TRUE(Game().IsTwoPlayer());
+  for (const Spoke& spoke : kSpokes) {
+    Drag(3, 3, 3 + 3 * DirectionRowStep(spoke.direction),
+         3 + 3 * DirectionColumnStep(spoke.direction));
+    shellUnderTest.Cycle();
+    if (!Game().IsSolved()) {
+      const int found = Game().GetPuzzle().GetNumFound();
+      // The turn passed after every find, so both players found words.
+      EXPECT_EQ(Game().GetState().players[1].score, found / 2);
+      EXPECT_EQ(shellUnderTest.pMainPlane->GetText(WS_UI_FOUND_COUNT)->GetText(),
+                "Found " + std::to_string(found) + " of 8");
+    }
+  }
+  ASSERT_TRUE(Game().IsSolved());
+  EXPECT_STREQ(shellUnderTest.pMainPlane->GetText(WS_UI_FOUND_COUNT)->GetText(), "Found 8 of 8");
+  if (auto* dialog = dynamic_cast<WordSearchEnd2PlayerDlg*>(shellUnderTest.GetModalPlane())) {
+    dialog->OnButton(WordSearchEnd2PlayerDlg::BUTTON_CANCEL);
+    shellUnderTest.Cycle();
+  }
+}
+
+// The win celebration cues the room script when it ends; the script steps the game and reports
+// nothing.
+TEST_F(WordSearchRoomTest, TheEndOfTheCelebrationStepsTheGameQuietly) {
+  Enter();
+  shellUnderTest.players[0]->GetGameSettings()->animationsOn = 1;
+  Play(SpokeRows(), SpokeWords());
+  testing::internal::CaptureStderr();
+  for (const Spoke& spoke : kSpokes)
+    Drag(3, 3, 3 + 3 * DirectionRowStep(spoke.direction),
+         3 + 3 * DirectionColumnStep(spoke.direction));
+  ASSERT_TRUE(Game().IsSolved());
+  gWordSearchRoom->StopWinAnimation(false);
+  for (int i = 0; i < 5; ++i) shellUnderTest.Cycle();
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(log.find("Assert"), std::string::npos) << log;
+}
+
 }  // namespace

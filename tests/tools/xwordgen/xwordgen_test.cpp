@@ -177,6 +177,18 @@ TEST_F(XwordClues, TheAnswerOrAWordOnItsStemIsFound) {
     EXPECT_EQ(maker.MentionsAnswer(c.text, c.answer), c.mentions) << c.text;
 }
 
+TEST_F(XwordClues, NoClueHoldsABlockedWord) {
+  // TIDE's one sense speaks of the sea; SAILING's second sense of a boat.
+  Blocklist blocklist;
+  blocklist.Add("sea");
+  blocklist.Add("boat*");
+  const BlockedWords blocked(wordnet, blocklist);
+  maker.SetBlocked(&blocked);
+  EXPECT_EQ(maker.ClueFor("TIDE", 0, 60, random), "");
+  EXPECT_EQ(maker.ClueFor("SAILING", 0, 60, random), "");
+  EXPECT_EQ(maker.ClueFor("HARBOR", 0, 60, random), "A sheltered port where ships take on cargo");
+}
+
 TEST_F(XwordClues, AHandMadeClueComesFirstAndMustFitItsRecord) {
   ASSERT_TRUE(
       testsupport::WriteProgramFile("clues.txt", "# hand-made\nBRINE|Pickling liquid\n").size());

@@ -399,15 +399,16 @@ inline void LetterFace(cairo_t* cr, int look, int cel) {
       edge = kGold;
       break;
   }
-  if (letter) {
-    canvas::RoundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, look == kWinter ? 7 : 4);
-    Gradient(cr, y, y + h, face, low);
-    cairo_fill_preserve(cr);
-    Stroke(cr, edge, 1.2);
-  }
+  // Punctuation stands on a tile of its own like a letter, in the bold text face, whose marks
+  // keep their dots and tails at the board's size ("!" is no bare stroke).
+  canvas::RoundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, look == kWinter ? 7 : 4);
+  Gradient(cr, y, y + h, face, low);
+  cairo_fill_preserve(cr);
+  Stroke(cr, edge, 1.2);
+  if (!letter) font = style::kTextBoldFont;
   const double size = look == kWinter ? 21 : (look == kShowdown ? 20 : 15);
-  CentredText(cr, std::string(1, c), x + w / 2, y + h / 2 + (letter ? 0.5 : 0), font, size,
-              letter ? ink : (look == kShowdown ? style::kWhite : style::kInk));
+  CentredText(cr, std::string(1, c), x + w / 2, y + h / 2 + 0.5, font, size + (letter ? 0 : 2),
+              ink);
 }
 
 // The board's letters of a look: 36 cels in the order of the board's character codes.
