@@ -154,6 +154,11 @@ bool HasUndoType(int32_t type) {
   return !IsArcadeType(type) && type != SOL_CLOCK && type != SOL_EUCHRESOL;
 }
 
+bool TurnsStockOverType(int32_t type) {
+  return IsAnyOf(type, {SOL_BETSY, SOL_CANFIELD, SOL_EAGLE, SOL_KLONDIKE, SOL_ALHAMBRA,
+                        SOL_REDBLACK, SOL_SULTAN});
+}
+
 bool IsScoredType(int32_t type) {
   return IsAnyOf(type, {SOL_BOWLING, SOL_CRIBSQUARE, SOL_POKRSQUARE, SOL_SLIDE});
 }
