@@ -95,7 +95,12 @@ void gexRoom::DeleteMenu(int32_t menuId) {
 }
 
 void gexRoom::CloseMenu(int32_t menuId) {
-  if (gexMenu* menu = FindMenu(menuId); menu && menu->IsShown()) menu->Close();
+  gexMenu* menu = FindMenu(menuId);
+  if (!menu || !menu->IsShown()) return;
+  // A menu takes its open submenus with it: one left open would stay painted over the room and,
+  // being modal, hold everything under it until an item was picked.
+  CloseMenuSubmenus(menuId);
+  menu->Close();
 }
 
 void gexRoom::CloseMenuSubmenus(int32_t menuId) {

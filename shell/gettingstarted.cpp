@@ -28,9 +28,8 @@ GettingStartedDialog::GettingStartedDialog(bool fromStart)
 
 void GettingStartedDialog::CreateControls() {
   SetBackground(BACKGROUND, 0);
-  char name[260] = {};
-  if (shell) shell->GetGameName(CurrentGame(), name, sizeof name);
-  std::string title = FormatWithText(GetShellString("SID_SHELL_GETTINGSTARTED_FORMAT"), name);
+  std::string title = FormatWithText(GetShellString("SID_SHELL_GETTINGSTARTED_FORMAT"),
+                                     NameOfPlayedGame(CurrentGame()));
   AddTitleText(-1, title.c_str(), 73, 1);
 
   // Play alone is centred; with Leave the two are one centred row with a gap between them.

@@ -278,11 +278,18 @@ void Room::ClearSeatBeingChanged() {
 
 // Confirmations.
 
+std::string NameOfPlayedGame(int32_t game) {
+  std::string played = room ? room->GetPlayedGameName() : "";
+  if (!played.empty()) return played;
+  char name[260] = {};
+  if (shell) shell->GetGameName(game, name, sizeof name);
+  return name;
+}
+
 bool Room::ConfirmLeave() {
   // A screen of the shell holds no game to lose.
   if (IsGameOver() || !IsGameRoom()) return true;
-  char name[260] = {};
-  if (shell) shell->GetGameName(shell->GetCurrentRoomNum(), name, sizeof name);
+  const std::string name = NameOfPlayedGame(shell ? shell->GetCurrentRoomNum() : -1);
   std::string question = FormatWithText(GetShellString("SID_SHELL_GAMEINPROGRESS_FORMAT"), name);
   return ShellMessageBox(question.c_str(), GetShellString("SID_SHELL_LEAVING").c_str(), kMbYesNo) ==
          kIdYes;

@@ -371,6 +371,9 @@ class Room : public gexRoom {
 
   // The running game's own name for the "%g" placeholder; empty unless a room names what it plays.
   virtual std::string GetGameName() { return ""; }
+  // The name the shell's own dialogs (getting started, settings, leaving) give what the room
+  // plays, when it is more than the game's: a solitaire room's further game. Empty otherwise.
+  virtual std::string GetPlayedGameName() { return ""; }
 
   // Not virtual.
   void EnableSaveCommand(bool on);
@@ -457,6 +460,9 @@ void CompactPlayerSeats(Player** seats, int32_t count);
 // The situation a seat talks about when the table has been idle: late, early or lunchtime (when
 // it applies and the draw of RandomInt (3) is not 0), else the weekday's.
 int32_t IdleSituation(int32_t hour, int32_t weekday, int32_t draw);
+
+// The current room's name for what it plays, else the name of the game numbered `game`.
+std::string NameOfPlayedGame(int32_t game);
 
 // The base of every game's room: the game-room picture and the getting-started heading.
 class PuzzleRoom : public Room {

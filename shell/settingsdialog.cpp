@@ -119,8 +119,7 @@ void SettingsDialog::Close() {
 void SettingsDialog::CreateControls() {
   for (SeatPoint& point : seatPositions) point = {0, 0};
   const int32_t positions = room ? room->GetSeatPositions(seatPositions) : 0;
-  char name[260] = {};
-  if (shell) shell->GetGameName(shell->GetCurrentRoomNum(), name, sizeof name);
+  const std::string name = NameOfPlayedGame(shell ? shell->GetCurrentRoomNum() : -1);
   const bool noGameSettings = room && room->HasNoGameSettings();
   const std::string title =
       FormatWithText(GetShellString(noGameSettings ? "SID_SHELL_GAMEPLAYERS_FORMAT"

@@ -97,7 +97,11 @@ void BowlingScoreSheet::ShowName() {
       name = main->AddText(nullptr, kNameId + seat, "", kNameFont, kNameWidth, kNameHeight,
                            GetOriginX() + kNameDx, GetOriginY() + kNameDy, GetPriority() + 1);
   }
-  name->SetText(shell->GetPlayerName(seat).substr(0, kNameLetters).c_str());
+  // A sheet stands for every lane; an empty seat's sheet has no bowler to name.
+  const std::string bowler = seat < shell->NumPlayersInGame() && !shell->IsPlayerEmpty(seat)
+                                 ? shell->GetPlayerName(seat).substr(0, kNameLetters)
+                                 : "";
+  name->SetText(bowler.c_str());
 }
 
 void BowlingScoreSheet::ClearMarks() {

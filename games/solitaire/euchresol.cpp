@@ -85,6 +85,10 @@ bool EuchreSol::IsDealComplete(SolHand* hand) {
   return IsNorthTurnOver();
 }
 
+void EuchreSol::BeginDeal() {
+  if (stock) stock->Refresh();
+}
+
 void EuchreSol::EndDeal() {
   if (stock) stock->Refresh();
   StampTime(true);

@@ -34,6 +34,8 @@ class EuchreSol : public SolVariantGame, public EuchreSolTrump {
 
   void ReadOptions() override;
   bool IsDealComplete(SolHand* hand) override;
+  // North's cards (the stock) lie on the table while the hand is dealt, before the bidding opens.
+  void BeginDeal() override;
   void EndDeal() override;
   // The trick in play: North's turn after the player's lead or for its own, the finished trick.
   void AfterMove() override;

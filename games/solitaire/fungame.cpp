@@ -14,7 +14,7 @@ SolHand* FunGame::MakePile() {
   return new FunHand();
 }
 
-bool FunGame::HasBustedHand() {
+bool FunGame::HasBustedHand() const {
   for (int32_t h = 0; h < hands; ++h)
     if (piles[h]->Size() > 0 && BlackjackTotal(piles[h]) == 0) return true;
   return false;
@@ -34,6 +34,11 @@ void FunGame::AfterMove() {
     if (HasBustedHand() && shell) shell->PlayWav(SOL_SOUND_BUST);
     EndArcadeRound(false);
   }
+}
+
+bool FunGame::IsArcadeDealCleared() const {
+  if (HasBustedHand() || (stock && stock->GetCount() > 0)) return false;
+  return piles[GetFlipIndex()]->Size() == 0 && CountCardsPlayed() > 0;
 }
 
 int32_t FunGame::GetArcadeRoundScore() {

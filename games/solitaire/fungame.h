@@ -16,6 +16,8 @@ class FunGame : public SolTwentyOneGame {
   // False once a hand went over 21, or when the stock and the flip pile are both empty.
   bool HasMovesLeft() override;
   int32_t GetArcadeRoundScore() override;
+  // Every card was placed and no hand went over 21.
+  bool IsArcadeDealCleared() const override;
   int32_t GetSaveSize() override;
   void SaveGame(uint8_t* buffer) override;
   void RestoreGame(const uint8_t* buffer) override;
@@ -26,5 +28,5 @@ class FunGame : public SolTwentyOneGame {
   SolHand* MakePile() override;
 
  private:
-  bool HasBustedHand();
+  bool HasBustedHand() const;
 };

@@ -1,6 +1,7 @@
 #include "games/solitaire/solarcade.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "games/solitaire/model/solarcaderules.h"
@@ -107,6 +108,7 @@ void SolArcadeGame::EndArcadeRound(bool forced) {
   if (shell) shell->StopSound(SOL_SOUND_HURRY, true);
   total += GetArcadeRoundScore();
   total += ArcadeTimeBonus();
+  roundPlayed = round;
   if (ArcadeRoundEndsGame(type, round, total, forced)) {
     round = rules->rounds;
     gameOver = true;
@@ -298,7 +300,7 @@ void Solitaire_Game::ShowArcadeScore(int32_t value) {
 }
 
 int32_t Solitaire_Game::ArcadeTimeBonus() const {
-  if (secondsLeft <= 0) return 0;
+  if (secondsLeft <= 0 || !IsArcadeDealCleared()) return 0;
   return secondsLeft * GetArcadeBonusPerSecond(GetSolitaireGameType());
 }
 
@@ -330,6 +332,37 @@ const char* SolArcadeStandingsDialog::GetTitleKey(bool gameEnds) {
   return solGame->IsWon() ? "SID_SOLITAIRE_WINNER" : "SID_GENERIC_GAMEOVER";
 }
 
+std::string SolArcadeStandingsDialog::GetMarkText() {
+  if (!solGame) return "";
+  // The game-over flag stands with every standings; a game that ended set the last round.
+  const bool ended = solGame->round != solGame->roundPlayed;
+  const SolArcadeMark mark =
+      GetArcadeMark(GetSolitaireGameType(), solGame->roundPlayed, solGame->total, ended);
+  switch (mark.kind) {
+    case SolArcadeMark::AHEAD:
+      return FillNumbers(GetShellString("SID_SOLITAIRE_MARK_AHEAD_FORMAT"),
+                         std::array{mark.forRound, mark.mark, mark.byRound, mark.shortBy}.data(),
+                         4);
+    case SolArcadeMark::AHEAD_REACHED:
+      return FillNumbers(GetShellString("SID_SOLITAIRE_MARK_PASSED_FORMAT"),
+                         std::array{mark.forRound, mark.mark, mark.byRound}.data(), 3);
+    case SolArcadeMark::REACHED:
+      return FillNumbers(GetShellString("SID_SOLITAIRE_MARK_REACHED_FORMAT"),
+                         std::array{mark.mark, mark.forRound, mark.winMark}.data(), 3);
+    case SolArcadeMark::MISSED:
+      return FillNumbers(GetShellString("SID_SOLITAIRE_MARK_MISSED_FORMAT"),
+                         std::array{mark.mark, mark.forRound, mark.shortBy}.data(), 3);
+    case SolArcadeMark::WIN_REACHED:
+      return FillNumbers(GetShellString("SID_SOLITAIRE_WINMARK_REACHED_FORMAT"), &mark.mark, 1);
+    case SolArcadeMark::WIN_MISSED:
+      return FillNumbers(GetShellString("SID_SOLITAIRE_WINMARK_MISSED_FORMAT"),
+                         std::array{mark.mark, mark.shortBy}.data(), 2);
+    case SolArcadeMark::NONE:
+      break;
+  }
+  return "";
+}
+
 void SolArcadeStandingsDialog::CreateControls() {
   if (solGame && solGame->gameOver) gameEnds = true;
   SetBackground(SOL_STANDINGS_PICTURE, 0);
@@ -337,24 +370,28 @@ void SolArcadeStandingsDialog::CreateControls() {
   auto* ok = new SolDialogOkayButton();
   AddButton(ok, BUTTON_OK, 3300229, 87, 132, 1, GetShellString("SID_GENERIC_OK").c_str(), 72, 75,
             74, -1, 13);
+  // Three columns that share the panel's width, each centred, so that neither the headings nor the
+  // values run together or touch the edge.
+  constexpr int32_t kColumnX[3] = {9, 91, 173};
+  constexpr int32_t kColumnWidth = 76;
   const struct {
-    int32_t id, x;
+    int32_t id;
     const char* key;
-  } labels[] = {{TEXT_BONUS_LABEL, 25, "SID_SOLITAIRE_TIMEBONUS"},
-                {TEXT_ROUND_LABEL, 95, "SID_SOLITAIRE_SCORETHISROUND"},
-                {TEXT_TOTAL_LABEL, 185, "SID_SOLITAIRE_TOTALSCORE"}};
-  for (const auto& label : labels)
-    AddText(nullptr, label.id, GetShellString(label.key).c_str(), 31, 70, 30, label.x, 44, 1,
-            TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
-  const int32_t bonus = solGame ? solGame->ArcadeTimeBonus() : 0;
-  const int32_t roundScore = solGame ? solGame->GetArcadeRoundScore() : 0;
-  const int32_t total = solGame ? solGame->total : 0;
-  AddText(nullptr, TEXT_BONUS, std::to_string(bonus).c_str(), 31, 150, 15, 30, 89, 1,
-          TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
-  AddText(nullptr, TEXT_ROUND, std::to_string(roundScore).c_str(), 31, 60, 15, 100, 89, 1,
-          TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
-  AddText(nullptr, TEXT_TOTAL, std::to_string(total).c_str(), 31, 60, 15, 185, 89, 1,
-          TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
+  } labels[] = {{TEXT_BONUS_LABEL, "SID_SOLITAIRE_TIMEBONUS"},
+                {TEXT_ROUND_LABEL, "SID_SOLITAIRE_SCORETHISROUND"},
+                {TEXT_TOTAL_LABEL, "SID_SOLITAIRE_TOTALSCORE"}};
+  for (int32_t k = 0; k < 3; ++k)
+    AddText(nullptr, labels[k].id, GetShellString(labels[k].key).c_str(), 31, kColumnWidth, 20,
+            kColumnX[k], 40, 1, TEXT_ALIGN_CENTER | TEXT_ALIGN_TOP);
+  const int32_t values[3] = {solGame ? solGame->ArcadeTimeBonus() : 0,
+                             solGame ? solGame->GetArcadeRoundScore() : 0,
+                             solGame ? solGame->total : 0};
+  const int32_t valueIds[3] = {TEXT_BONUS, TEXT_ROUND, TEXT_TOTAL};
+  for (int32_t k = 0; k < 3; ++k)
+    AddText(nullptr, valueIds[k], std::to_string(values[k]).c_str(), 31, kColumnWidth, 15,
+            kColumnX[k], 62, 1, TEXT_ALIGN_CENTER | TEXT_ALIGN_TOP);
+  AddText(nullptr, TEXT_MARK, GetMarkText().c_str(), 31, 240, 34, 9, 86, 1,
+          TEXT_ALIGN_CENTER | TEXT_ALIGN_TOP);
   AddHLine(2, 124, 252);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "games/solitaire/solgame.h"
 #include "gexlib/gexbutton.h"
@@ -116,6 +117,7 @@ class SolArcadeStandingsDialog : public gexDialogBox {
     TEXT_BONUS = 5,
     TEXT_ROUND = 6,
     TEXT_TOTAL = 7,
+    TEXT_MARK = 8,
   };
 
   explicit SolArcadeStandingsDialog(bool gameEnds);
@@ -123,6 +125,8 @@ class SolArcadeStandingsDialog : public gexDialogBox {
   bool EndsGame() const { return gameEnds; }
   // The title's string id for the table as it stands.
   static const char* GetTitleKey(bool gameEnds);
+  // The mark the game must reach to go on or to be won, and the round's total against it.
+  static std::string GetMarkText();
 
  private:
   bool gameEnds;

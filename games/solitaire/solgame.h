@@ -140,6 +140,9 @@ class Solitaire_Game : public gexObject {
   virtual void BeforeStockReset() {}
   virtual void ClearSelection() {}
   virtual int32_t GetArcadeRoundScore() { return 0; }
+  // Whether the round's deal was played out: only that earns the time bonus, so a round ended
+  // before anything was played pays none for the seconds left.
+  virtual bool IsArcadeDealCleared() const { return false; }
   virtual bool IsReDealEnabled() { return false; }
   virtual bool GetOption(int32_t bit);
   virtual void SetShowLineScores(bool /*on*/) {}
@@ -200,6 +203,7 @@ class Solitaire_Game : public gexObject {
   void ArcadeTick();
   void ShowArcadeSeconds(bool animate);
   void ShowArcadeScore(int32_t value);
+  // The seconds left at the bonus rate, for a round whose deal was cleared; 0 otherwise.
   int32_t ArcadeTimeBonus() const;
   // The clock's countdown step after every state of its script.
   void AfterArcadeClockStep();
@@ -292,6 +296,9 @@ class Solitaire_Game : public gexObject {
   int32_t secondsLeft = 0;
   bool clockStarted = false;
   int32_t round = 0;
+  // The arcade round that ended last, kept as it was played: a game's end sets `round` to the
+  // last round, and the standings still tell the round that was played.
+  int32_t roundPlayed = 0;
   int32_t total = 0;
   gexProp* scoreDigits[6] = {};
   gexProp* minusSign = nullptr;

@@ -37,8 +37,8 @@ struct Outline {
   int32_t picture, cel;
 };
 
-// The foundation outline's emblems: none, the fan, an ace, a king.
-constexpr int32_t kNoEmblem = 0, kFanEmblem = 1, kAceEmblem = 2, kKingEmblem = 3;
+// The outlines' emblems: none, the fan, an ace, a king, the redeal arrow.
+constexpr int32_t kNoEmblem = 0, kFanEmblem = 1, kAceEmblem = 2, kKingEmblem = 3, kRedealEmblem = 4;
 
 // An empty foundation shows the card it starts with when that is an ace or a king; a base rank
 // chosen by the deal, or any card, shows no letter that would mislead.
@@ -54,9 +54,11 @@ Outline OutlineOf(const SolPileRules& rules, int32_t type) {
     case PILE_FOUNDATION:
       return {SOL_OUTLINE_FOUNDATION, type == SOL_BOWLING ? kFanEmblem : FoundationEmblem(rules)};
     case PILE_WASTE:
-      return {SOL_OUTLINE_WASTE, type == SOL_KLONDIKE ? 4 : 1};
+      return {SOL_OUTLINE_WASTE, type == SOL_KLONDIKE ? kRedealEmblem : kFanEmblem};
     case PILE_FLIP:
-      return {SOL_OUTLINE_FLIP, 4};
+      // The redeal arrow only where the stock can be turned over again: beside an empty stock
+      // that never redeals it would promise a turn that never comes.
+      return {SOL_OUTLINE_FLIP, TurnsStockOverType(type) ? kRedealEmblem : kNoEmblem};
     case PILE_RESERVE:
       return {SOL_OUTLINE_RESERVE, 6};
     default:

@@ -31,12 +31,13 @@ constexpr SolPileRow kAcesUpRows[] = {
 };
 constexpr SolPileTable kAcesUp = {kAcesUpRows, 32};
 
+// The foundations stand down the right edge below the player's portrait, not from its top.
 constexpr SolPileRow kBakersRows[] = {
     {0, 6, TABLEAU, {73, 153, 234, 313, 394, 473, 554}, 3, DOWN, true, 11, BUILD_DOWN,
      EMPTY_NOTHING, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 1, 3, NONE},
     {7, 12, TABLEAU, {97, 176, 257, 337, 417, 497}, 293, DOWN, true, 11, BUILD_DOWN, EMPTY_NOTHING,
      TAKE_ANYWHERE, MOVE_TOP_CARD, false, 1, 3, NONE},
-    {13, 16, FOUNDATION, 672, {11, 132, 253, 374}, DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_ACE,
+    {13, 16, FOUNDATION, 672, SOL_RIGHT_FOUNDATION_YS, DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_ACE,
      TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, BO},
 };
 constexpr SolPileTable kBakers = {kBakersRows};
@@ -109,12 +110,13 @@ constexpr SolPileRow kEightRows[] = {
 // and end above the buttons.
 constexpr SolPileTable kEight = {kEightRows, 18};
 
+// The two foundation columns end left of the player's portrait in the top right corner.
 constexpr SolPileRow kEliminatorRows[] = {
     {0, 3, TABLEAU, {66, 157, 248, 339}, 20, DOWN, true, 13, BUILD_NOTHING, EMPTY_NOTHING,
      TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, 13, NONE},
     {4, 4, RESERVE, 191, 337, DOWN, false, 1, BUILD_ANY, EMPTY_NOTHING, TAKE_TO_FOUNDATION,
      MOVE_TOP_CARD, true, 0, 0, O},
-    {5, 12, FOUNDATION, {579, 655, 579, 655, 579, 655, 579, 655},
+    {5, 12, FOUNDATION, {539, 615, 539, 615, 539, 615, 539, 615},
      {20, 20, 135, 135, 250, 250, 365, 365}, DOWN, false, 52, BUILD_UP_OR_DOWN, EMPTY_ANY,
      TAKE_NEVER, MOVE_TOP_CARD, true, 0, 0, BO},
 };
@@ -140,19 +142,22 @@ constexpr SolPileRow kFortressRows[] = {
 };
 constexpr SolPileTable kFortress = {kFortressRows, 25};
 
+// The table lies 5 px left of x 85 to 633, so that the last foundation ends left of the player's
+// portrait in the top right corner.
 constexpr SolPileRow kFreeCellRows[] = {
-    {0, 7, TABLEAU, {85, 163, 241, 319, 398, 476, 555, 633}, 115, DOWN, true, 18,
+    {0, 7, TABLEAU, {80, 158, 236, 314, 393, 471, 550, 628}, 115, DOWN, true, 18,
      BUILD_DOWN_OTHER_COLOR, EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0,
      {7, 7, 7, 7, 6, 6, 6, 6}, O},
-    {8, 11, RESERVE, {85, 163, 241, 319}, 3, DOWN, true, 1, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
+    {8, 11, RESERVE, {80, 158, 236, 314}, 3, DOWN, true, 1, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
      MOVE_TOP_CARD, false, 0, 0, O},
-    {12, 15, FOUNDATION, {398, 476, 555, 633}, 3, DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_ACE,
+    {12, 15, FOUNDATION, {393, 471, 550, 628}, 3, DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_ACE,
      TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, BO},
 };
 constexpr SolPileTable kFreeCell = {kFreeCellRows, 18};
 
 // The advance is Gaps' own; the retreat is the table's step. An empty row draws at 5 as every
-// other row draws its cards at 2n + 5.
+// other row draws its cards at 2n + 5. The rows start at x 20, not 61, so that the top row's last
+// place ends left of the player's portrait in the table's top right corner.
 constexpr SolPileRow kGapsRows[] = {
     {0, 3, TABLEAU, 20, {34, 149, 264, 377}, RIGHT, true, 13, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
      MOVE_TOP_CARD, false, 0, 13, NONE},
@@ -161,18 +166,20 @@ constexpr SolPileTable kGaps = {kGapsRows, 17, 20, 2};
 
 constexpr SolPileRow kGolfRows[] = {
     {0, 6, TABLEAU, {99, 183, 267, 351, 435, 519, 603}, 12, DOWN, true, 5, BUILD_NOTHING,
-     EMPTY_NOTHING, TAKE_TO_FOUNDATION, MOVE_TOP_CARD, true, 0, 5, O},
+     EMPTY_NOTHING, TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, 5, O},
     {7, 7, FOUNDATION, 396, 456, DOWN, false, 52, BUILD_UP_OR_DOWN, EMPTY_ANY, TAKE_NEVER,
      MOVE_TOP_CARD, false, 0, 0, BO},
 };
 constexpr SolPileTable kGolf = {kGolfRows, 32};
 
+// The columns and the waste lie 11 px left of x 150 to 639 and 395, so that the last column ends
+// left of the player's portrait in the top right corner.
 constexpr SolPileRow kKlondikeRows[] = {
-    {0, 6, TABLEAU, {150, 232, 313, 395, 476, 558, 639}, 10, DOWN, true, Value::PlusPile(13),
+    {0, 6, TABLEAU, {139, 221, 302, 384, 465, 547, 628}, 10, DOWN, true, Value::PlusPile(13),
      BUILD_DOWN_OTHER_COLOR, EMPTY_KING, TAKE_ANYWHERE, MOVE_RUNS, false, Value::PlusPile(0), 1, O},
     {7, 10, FOUNDATION, 33, {18, 143, 268, 393}, NO_FAN, false, 13, BUILD_UP_IN_SUIT, EMPTY_ACE,
      TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, BO},
-    {11, 11, WASTE, 395, 457, NO_FAN, false, 24, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD,
+    {11, 11, WASTE, 384, 457, NO_FAN, false, 24, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD,
      false, 0, 0, BO},
 };
 constexpr SolPileTable kKlondike = {kKlondikeRows, 18, 20, 2};

@@ -81,6 +81,8 @@ constexpr SolPileRow kPyramidRows[] = {
 constexpr SolPileTable kPyramid = {kPyramidRows};
 
 // clang-format off
+// Every column lies 10 px left of x 146, 227, ..., 635, so that the last one ends left of the
+// player's portrait in the table's top right corner.
 constexpr SolPileRow kScorpionRows[] = {
     {0, 6, PILE_TABLEAU, {136, 217, 299, 380, 462, 544, 625}, 3, SOL_FAN_DOWN, true, 24,
      BUILD_DOWN_IN_SUIT, EMPTY_ANY, TAKE_ANYWHERE, MOVE_ANY, true, {2, 2, 2, 2, 0, 0, 0},
@@ -123,14 +125,17 @@ constexpr SolPileTable kShamrock = {kShamrockRows};
 
 // The cells: six columns on each of four rows, pile = 6 x row + column.
 // clang-format off
+// The foundation rows fan nine cards right: they start at x 540 below the player's portrait (not
+// at x 635 from y 11, where the portrait and the window's edge would hide their cards), and the
+// flip pile and the stock wait under them.
 constexpr SolPileRow kSlideRows[] = {
     {0, 23, PILE_TABLEAU, {38, 117, 197, 277, 357, 437}, {6, 118, 230, 341}, SOL_FAN_DOWN, false, 1,
      BUILD_ANY, EMPTY_ANY, TAKE_NEVER, MOVE_TOP_CARD, false, 0, 1, SOL_VIEW_OUTLINE},
-    {24, 24, PILE_FLIP, 615, 213, SOL_FAN_DOWN, false, 1, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
+    {24, 24, PILE_FLIP, 600, 425, SOL_FAN_DOWN, false, 1, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
      MOVE_TOP_CARD, false, 0, 0, SOL_VIEW_OUTLINE},
     {25, 25, PILE_WASTE, 10, 460, SOL_FAN_RIGHT, true, 52, BUILD_ANY, EMPTY_ANY, TAKE_NEVER,
      MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_NONE},
-    {26, 30, PILE_FOUNDATION, 635, {11, 61, 111, 161, 211}, SOL_FAN_RIGHT, true, 9, BUILD_NOTHING,
+    {26, 30, PILE_FOUNDATION, 540, {115, 165, 215, 265, 315}, SOL_FAN_RIGHT, true, 9, BUILD_NOTHING,
      EMPTY_NOTHING, TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_NONE},
 };
 // clang-format on
@@ -145,8 +150,9 @@ constexpr SolPileRow kSpiderRows[] = {
 constexpr SolPileTable kSpider = {kSpiderRows, 17, 20, 2};
 
 // clang-format off
+// The columns lie 20 px left of x 78 to 648, so that the last ends left of the player's portrait.
 constexpr SolPileRow kStrategyRows[] = {
-    {0, 7, PILE_TABLEAU, {78, 159, 241, 322, 404, 485, 567, 648}, 10, SOL_FAN_DOWN, true, 13,
+    {0, 7, PILE_TABLEAU, {58, 139, 221, 302, 384, 465, 547, 628}, 10, SOL_FAN_DOWN, true, 13,
      BUILD_ANY, EMPTY_ANY, TAKE_TO_FOUNDATION, MOVE_TOP_CARD, true, 0, 0, SOL_VIEW_OUTLINE},
     {8, 8, PILE_FLIP, 365, 395, SOL_FAN_DOWN, false, 1, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
      MOVE_TOP_CARD, false, 0, 0, SOL_VIEW_OUTLINE},
@@ -174,6 +180,8 @@ constexpr SolPileRow kTripletsRows[] = {
 constexpr SolPileTable kTriplets = {kTripletsRows};
 
 // clang-format off
+// The foundations lie down the right edge below the player's portrait (from y 118, not 38), which
+// would cover the first of them.
 constexpr SolPileRow kYukonRows[] = {
     {0, 6, PILE_TABLEAU, {71, 153, 235, 317, 399, 481, 563}, 6, SOL_FAN_DOWN, true, 27,
      BUILD_DOWN_OTHER_SUIT, EMPTY_KING, TAKE_ANYWHERE, MOVE_ANY, false, Value::PlusPile(0),

@@ -389,11 +389,16 @@ void RoomSol::FillGettingStarted(GettingStartedDialog* dialog) {
   const struct {
     const char* key;
     int32_t lines;
-  } items[] = {{"SID_SOLITAIRE_GETTINGSTARTED1_WIN", 5},
-               {"SID_SOLITAIRE_GETTINGSTARTED2_WIN", 4},
-               {"SID_SOLITAIRE_GETTINGSTARTED3_WIN", 3},
-               {"SID_SOLITAIRE_GETTINGSTARTED4_WIN", 3}};
-  // This platform's texts of the hints.
+  } arcade[] = {{"SID_SOLITAIRE_GETTINGSTARTED1_WIN", 5},
+                {"SID_SOLITAIRE_GETTINGSTARTED2_WIN", 4},
+                {"SID_SOLITAIRE_GETTINGSTARTED3_WIN", 3},
+                {"SID_SOLITAIRE_GETTINGSTARTED4_WIN", 3}},
+    further[] = {{"SID_SOLITAIRE_GETTINGSTARTED_FURTHER1", 5},
+                 {"SID_SOLITAIRE_GETTINGSTARTED_FURTHER2", 4},
+                 {"SID_SOLITAIRE_GETTINGSTARTED_FURTHER3", 3},
+                 {"SID_SOLITAIRE_GETTINGSTARTED_FURTHER4", 3}};
+  // The timed games share their hints; a further game gets the hints of the classic table.
+  const auto& items = IsArcadeType(GetSolitaireGameType()) ? arcade : further;
   for (int32_t i = 0; i < 4; ++i)
     dialog->AddBulletItem(GetShellString(items[i].key).c_str(), i, items[i].lines);
   PuzzleRoom::FillGettingStarted(dialog);
@@ -417,6 +422,11 @@ int32_t RoomSol::GetCharacterY(int32_t seat) {
 
 std::string RoomSol::GetGameName() {
   return GetSolitaireGameName(GetSolitaireGameType());
+}
+
+std::string RoomSol::GetPlayedGameName() {
+  const int32_t type = GetSolitaireGameType();
+  return IsArcadeType(type) ? "" : GetSolitaireGameName(type);
 }
 
 void RoomSolScript::AfterDeckReady(RoomSol* owner) {

@@ -102,6 +102,8 @@ class RoomSol : public PuzzleRoom {
   int32_t GetCharacterX(int32_t seat) override;
   int32_t GetCharacterY(int32_t seat) override;
   std::string GetGameName() override;
+  // A further game is named in the shell's dialogs; the timed games go by Solitaire Arcade.
+  std::string GetPlayedGameName() override;
 
   // Makes the game of the type as the current game (the previous one already deleted), titles
   // the window and stores the type; answers whether the player's file took it.

@@ -214,8 +214,9 @@ std::string SolitaireRoomInterface::GetRewardTriggerText(int32_t rewardId, bool*
 bool SolitaireRoomInterface::FillStatisticsPage(StatisticsDialog* dialog, Player* /*player*/) {
   if (!dialog) return false;
   // As wide as the games label below, so that "Game types:" reads whole in font 72.
-  dialog->AddText(nullptr, kPageGroupLabel, GetShellString("SID_SOLITAIRE_GAMETYPES_COLON").c_str(),
-                  72, 200, 20, 17, 167, 1, TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
+  gexText* groupLabel = dialog->AddText(nullptr, kPageGroupLabel,
+                                        GetShellString("SID_SOLITAIRE_GAMETYPES_COLON").c_str(), 72,
+                                        200, 20, 17, 167, 1, TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
   gexDropListButton* groups =
       dialog->AddDropListButton(nullptr, kPageGroupList, 3300209, 15, 190, 1,
                                 SOL_MENU_STATISTICS_GROUPS, true, "", 31, 69, 66, -1);
@@ -231,6 +232,9 @@ bool SolitaireRoomInterface::FillStatisticsPage(StatisticsDialog* dialog, Player
     if (group == GetTypeGroup(SOL_TRITOWERS)) groups->SelectItem(SOL_CMD_GROUP_ARCADE, false);
     groups->Hide();
   }
+  // The group list stays hidden (the page shows the group of the game being played), so its
+  // heading would stand over an empty strip.
+  if (groupLabel) groupLabel->Hide();
   FillGamesList(group, dialog);
   return true;
 }

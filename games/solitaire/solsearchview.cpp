@@ -70,7 +70,8 @@ SolStackDisplay::~SolStackDisplay() {
 }
 
 void SolStackDisplay::Draw(const SolStack& stack, int32_t x, int32_t y) {
-  outlineView_->MoveTo(x, y);
+  // The outline stands OUTLINE_MARGIN out from the card on every side, as under the tables' piles.
+  outlineView_->MoveTo(x - OUTLINE_MARGIN, y - OUTLINE_MARGIN);
   outlineView_->Show();
   countText_->Hide();
   int32_t dx = 0, dy = 0;
@@ -143,7 +144,8 @@ void SolSearchDisplay::Draw() {
   const int32_t ended = wins_ + losses_;
   const double percent = ended > 0 ? 100.0 * wins_ / ended : 0.0;
   char line[160];
-  std::snprintf(line, sizeof line, "Moves: %d     Wins: %d (%f%%)     Losses %d",
+  // A try the greedy playout did not win is no proven loss: its deal may well be winnable.
+  std::snprintf(line, sizeof line, "Moves: %d     Wins: %d (%.1f%%)     Not won %d",
                 state_->NumMoves(), wins_, percent, losses_);
   statusText_->SetText(line);
   statusText_->Show();

@@ -19,6 +19,7 @@ class gexView;
 class SolStackDisplay {
  public:
   static constexpr int32_t OUTLINE_PICTURE = 27759;
+  static constexpr int32_t OUTLINE_MARGIN = 5;
   static constexpr int32_t COUNT_TEXT_ID = 1001003;
   static constexpr int32_t OUTLINE_ID = 1001204;
   // The pyramid's apex, and the distances between its rows and between neighbours in a row.
@@ -32,6 +33,7 @@ class SolStackDisplay {
   void Draw(const SolStack& stack, int32_t x, int32_t y);
   const CardDisplay* CardView(int32_t entry) const { return cardViews_[entry]; }
   const gexText* CountText() const { return countText_; }
+  const gexView* OutlineView() const { return outlineView_; }
 
  private:
   std::array<CardDisplay*, SOL_STACK_CAPACITY> cardViews_;

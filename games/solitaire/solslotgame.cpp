@@ -19,6 +19,7 @@ constexpr int32_t kDigitStep = 14;
 constexpr int32_t kFlightPriority = 450;
 constexpr int32_t kFlightEndY = 72;
 constexpr int32_t kFlightHalfCard = 26;
+constexpr int32_t kShadePicture = 3606010;
 
 gexProp* MakeCounterDigit(int32_t x, int32_t y) {
   auto* digit = new gexProp();
@@ -53,6 +54,8 @@ SolSlotGame::SolSlotGame() {
 
 SolSlotGame::~SolSlotGame() {
   for (gexActor* flight : flights) delete flight;
+  for (gexView* shade : shades) delete shade;
+  delete refillFlight;
   for (SolSlotHand* pile : piles) delete pile;
   delete background;
   if (shell) shell->SetDoubleClicks(true);
@@ -64,6 +67,7 @@ void SolSlotGame::ReadOptions() {
   ClearSelection();
   ClearRoundCounters();
   roundEnded = false;
+  pictureCleared = false;
   if (undoButton) undoButton->Hide();
   const int32_t previous = round;
   round = previous + 1;
@@ -84,6 +88,8 @@ void SolSlotGame::CreateHands() {
     piles[i]->nextX = piles[i]->homeX;
     piles[i]->nextY = piles[i]->homeY;
   }
+  for (gexView* shade : shades)
+    if (shade) shade->Hide();
 }
 
 void SolSlotGame::CreateExtras() {
@@ -109,8 +115,46 @@ int32_t SolSlotGame::GetNextDealHand(int32_t /*hand*/) {
 void SolSlotGame::EndDeal() {
   if (stock) stock->Refresh();
   LinkDealtCovers();
+  ShadeCoveredCards();
   if (newGameButton) newGameButton->Enable();
   StampTime(true);
+}
+
+void SolSlotGame::UpdateHints() {
+  Solitaire_Game::UpdateHints();
+  ShadeCoveredCards();
+}
+
+void SolSlotGame::ShadeCoveredCards() {
+  if (!deck) return;
+  shades.resize(std::size_t(deck->Size()), nullptr);
+  for (int32_t i = 0; i < deck->Size(); ++i) {
+    SolCard* card = deck->GetCard(i);
+    const bool covered = card->pile && card->pile == GetPicture() && !card->IsHidden() &&
+                         (card->cover[0] || card->cover[1]);
+    gexView*& shade = shades[std::size_t(i)];
+    if (!covered) {
+      if (shade) shade->Hide();
+      continue;
+    }
+    if (!shade) {
+      shade = new gexView();
+      shade->SetPlane(card->GetPlane());
+      shade->SetView(kShadePicture);
+      shade->Init();
+    }
+    // Just over the card and under the cards that cover it, which lie at least two slots later.
+    shade->MoveTo(card->GetOriginX(), card->GetOriginY());
+    shade->SetPriority(card->GetPriority() + 1);
+    shade->Show();
+  }
+}
+
+bool SolSlotGame::IsShaded(const SolCard* card) const {
+  const int32_t index = card && deck ? deck->IndexOf(card) : -1;
+  if (index < 0 || std::size_t(index) >= shades.size()) return false;
+  const gexView* shade = shades[std::size_t(index)];
+  return shade && !shade->IsHidden();
 }
 
 void SolSlotGame::LinkDealtCovers() {
@@ -164,6 +208,42 @@ void SolSlotGame::StopFlights() {
     flight->SetMotion(nullptr);
     flight->Hide();
   }
+  if (refillFlight) refillFlight->Land();
+}
+
+void SolRefillFlight::Doit() {
+  gexActor::Doit();
+  if (landing && !GetMotion()) Land();
+}
+
+void SolRefillFlight::Land() {
+  SetMotion(nullptr);
+  Hide();
+  SolCard* card = landing;
+  landing = nullptr;
+  // A card that left the table meanwhile (a new deal) stays hidden.
+  if (!card || !card->pile) return;
+  card->Show();
+  if (auto* game = dynamic_cast<SolSlotGame*>(solGame)) game->ShadeCoveredCards();
+}
+
+void SolSlotGame::FlyRefill(SolCard* card, int32_t fromX, int32_t fromY) {
+  const int32_t speed = GetSolitaireSpeed();
+  if (!card || speed == 0) return;
+  if (!refillFlight) {
+    refillFlight = new SolRefillFlight();
+    refillFlight->InitWithView(card->GetView(), fromX, fromY, kFlightPriority, -1);
+  }
+  // An earlier refill still in the air lands first.
+  refillFlight->Land();
+  refillFlight->SetView(card->GetView());
+  refillFlight->SetCel(card->GetCel());
+  refillFlight->MoveTo(fromX, fromY);
+  refillFlight->landing = card;
+  card->Hide();
+  refillFlight->Show();
+  refillFlight->SetMoveSpeed(speed);
+  refillFlight->SetMotion(new gexMotionTo(nullptr, card->GetOriginX(), card->GetOriginY()));
 }
 
 void SolSlotGame::FlyAway(const SolCard* card, int32_t counterX) {
@@ -215,6 +295,7 @@ void SolSlotGame::ShowRunningScore() {
 void SolSlotGame::EndRoundOnEmptyPicture() {
   if (roundEnded || !IsPictureEmpty()) return;
   if (shell) shell->PlayWav(SOL_SOUND_PICTURE_CLEARED);
+  pictureCleared = true;
   EndArcadeRound(false);
 }
 
@@ -224,12 +305,15 @@ void SolSlotGame::EndArcadeRound(bool endNow) {
   roundEnded = true;
   if (shell) shell->StopSound(SOL_SOUND_HURRY, true);
   total += GetArcadeRoundScore() + ArcadeTimeBonus();
+  roundPlayed = round;
   const bool missed = round == SOL_SLOT_GAME_ROUNDS - 1 && total < SOL_SLOT_GAME_THRESHOLD;
   if (missed || round == SOL_SLOT_GAME_ROUNDS || endNow) {
     round = SOL_SLOT_GAME_ROUNDS;
     gameOver = true;
   }
   if (clock) clock->SetCycle(nullptr);
+  // The standings stop the table: a refill still in the air lands at once.
+  if (refillFlight) refillFlight->Land();
   SendRoomScript(IsWon() ? SOL_STATE_WON : SOL_STATE_GAME_OVER, 0);
 }
 

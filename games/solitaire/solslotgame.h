@@ -10,6 +10,7 @@
 #include "games/solitaire/model/solslotsave.h"
 #include "games/solitaire/solgame.h"
 #include "games/solitaire/solslothand.h"
+#include "gexlib/gexview.h"
 
 class gexActor;
 class gexProp;
@@ -38,6 +39,17 @@ class SolCounterDigits {
   gexProp* ones = nullptr;
 };
 
+// The face of a refill card flying from the flip pile to the slot it already holds; the card itself
+// waits hidden in its slot and shows when the flight lands.
+class SolRefillFlight : public gexActor {
+ public:
+  void Doit() override;
+  // Shows the waiting card at once and ends the flight.
+  void Land();
+
+  SolCard* landing = nullptr;
+};
+
 class SolSlotGame : public Solitaire_Game {
  public:
   // Every press reaches an arcade table as a single click, so double clicks are off while it lives.
@@ -58,6 +70,8 @@ class SolSlotGame : public Solitaire_Game {
   void SaveGame(uint8_t* buffer) override;
   void RestoreGame(const uint8_t* buffer) override;
   void EndArcadeRound(bool endNow) override;
+  // The picture was played empty.
+  bool IsArcadeDealCleared() const override { return pictureCleared; }
 
   SolSlotHand* GetPicture() const { return piles[SOL_PICTURE_PILE]; }
   SolSlotHand* GetFlipPile() const { return piles[SOL_FLIP_PILE]; }
@@ -66,6 +80,15 @@ class SolSlotGame : public Solitaire_Game {
   bool IsFree(const SolCard* card) const;
   // The flip pile's top card when it is not `card`, else null.
   SolCard* GetOtherFlipCard(const SolCard* card) const;
+  // The hints, then the shades: every picture card still covered, even by a corner, is shaded.
+  void UpdateHints() override;
+  // Lays the shade over every covered picture card and takes it off the others.
+  void ShadeCoveredCards();
+  bool IsShaded(const SolCard* card) const;
+  // The refill card lies in its slot already; unless cards are laid down at once, only its face
+  // flies there from the flip pile at (fromX, fromY).
+  void FlyRefill(SolCard* card, int32_t fromX, int32_t fromY);
+  const SolRefillFlight* GetRefillFlight() const { return refillFlight; }
   const std::vector<gexActor*>& GetFlights() const { return flights; }
 
  protected:
@@ -92,6 +115,7 @@ class SolSlotGame : public Solitaire_Game {
 
   // This round's score and time bonus were added to the total.
   bool roundEnded = false;
+  bool pictureCleared = false;
 
  private:
   void LinkDealtCovers();
@@ -104,4 +128,7 @@ class SolSlotGame : public Solitaire_Game {
   gexView* background = nullptr;
   // The face copies of cleared cards, made as a clear needs them and kept for the next.
   std::vector<gexActor*> flights;
+  // The shades, by deck index, made as a covered card first needs one.
+  std::vector<gexView*> shades;
+  SolRefillFlight* refillFlight = nullptr;
 };

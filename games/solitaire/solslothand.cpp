@@ -2,6 +2,7 @@
 
 #include "games/solitaire/solcard.h"
 #include "games/solitaire/solgame.h"
+#include "games/solitaire/solslotgame.h"
 #include "games/solitaire/solstock.h"
 #include "gexlib/platform/debug.h"
 #include "shell/shell.h"
@@ -98,11 +99,13 @@ void SolSlotHand::AddCards(SolCard* card) {
 void SolSlotHand::PassOnFlipCard() {
   solGame->ClearSelection();
   SolCard* older = GetTopCard();
+  const int32_t fromX = older->GetOriginX(), fromY = older->GetOriginY();
   RemoveCards(older);
   if (shell) shell->PlayWav(SOL_SOUND_MOVE);
   SolHand* picture = solGame->GetHand(SOL_PICTURE_PILE);
   if (picture && picture->Size() < layout.count) {
     picture->AddCards(older);
+    if (auto* game = dynamic_cast<SolSlotGame*>(solGame)) game->FlyRefill(older, fromX, fromY);
   } else {
     PutUnderStock(older);
   }

@@ -13,6 +13,9 @@ using Value = SolRowValue;
 
 // The columns of the ten-column games, 78 pixels apart.
 constexpr SolRowValue kTenColumns = {10, 88, 166, 244, 322, 400, 478, 556, 634, 712};
+// Ten columns from the top edge end left of the player's portrait in the top right corner only
+// when they stand 68 px apart.
+constexpr SolRowValue kTenColumnsBesidePortrait = {10, 78, 146, 214, 282, 350, 418, 486, 554, 622};
 
 // The reserves go only to the foundations. The columns lie below the foundations, right of the
 // flip pile, so that no two piles share a place.
@@ -22,7 +25,8 @@ constexpr SolPileRow kAcesKingsRows[] = {
      EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 1, SOL_VIEW_OUTLINE},
     {4, 4, PILE_FLIP, 209, 350, SOL_FAN_NONE, false, 104, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
      MOVE_TOP_CARD, true, 0, 0, SOL_VIEWS_BOTH},
-    {5, 6, PILE_RESERVE, {50, 435}, 50, SOL_FAN_RIGHT, true, 13, BUILD_NOTHING, EMPTY_ANY,
+    // The second reserve's fan of thirteen ends left of the player's portrait.
+    {5, 6, PILE_RESERVE, {50, 366}, 50, SOL_FAN_RIGHT, true, 13, BUILD_NOTHING, EMPTY_ANY,
      TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, 11, SOL_VIEWS_NONE},
     {7, 10, PILE_FOUNDATION, {102, 179, 256, 333}, 200, SOL_FAN_NONE, false, 13, BUILD_UP,
      EMPTY_ACE, TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, 1, SOL_VIEWS_BOTH},
@@ -33,24 +37,28 @@ constexpr SolPileRow kAcesKingsRows[] = {
 constexpr SolPileTable kAcesKings = {kAcesKingsRows};
 
 // clang-format off
+// The reserves and foundations lie 12 px left of x 80 to 640, so that the last foundation ends
+// left of the player's portrait.
 constexpr SolPileRow kAlhambraRows[] = {
-    {0, 7, PILE_RESERVE, {80, 160, 240, 320, 400, 480, 560, 640}, 180, SOL_FAN_NONE, true, 4,
+    {0, 7, PILE_RESERVE, {68, 148, 228, 308, 388, 468, 548, 628}, 180, SOL_FAN_NONE, true, 4,
      BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD, true, 0, 1, SOL_VIEW_OUTLINE},
     {8, 8, PILE_FLIP, 150, 390, SOL_FAN_NONE, true, 1, BUILD_NOTHING, EMPTY_ANY, TAKE_ANYWHERE,
      MOVE_TOP_CARD, false, 0, 0, SOL_VIEW_OUTLINE},
     {9, 9, PILE_WASTE, 230, 390, SOL_FAN_NONE, true, 104, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
      MOVE_TOP_CARD, true, 0, 0, SOL_VIEWS_BOTH},
-    {10, 13, PILE_FOUNDATION, {80, 160, 240, 320}, 60, SOL_FAN_NONE, false, 13, BUILD_UP_IN_SUIT,
+    {10, 13, PILE_FOUNDATION, {68, 148, 228, 308}, 60, SOL_FAN_NONE, false, 13, BUILD_UP_IN_SUIT,
      EMPTY_ACE, TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
-    {14, 17, PILE_FOUNDATION, {400, 480, 560, 640}, 60, SOL_FAN_NONE, false, 13, BUILD_DOWN_IN_SUIT,
+    {14, 17, PILE_FOUNDATION, {388, 468, 548, 628}, 60, SOL_FAN_NONE, false, 13, BUILD_DOWN_IN_SUIT,
      EMPTY_KING, TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
 };
 // clang-format on
 constexpr SolPileTable kAlhambra = {kAlhambraRows};
 
 // clang-format off
+// The ten columns stand 68 px apart from x 10 (not 75 apart from x 22), so that the last ends left
+// of the player's portrait.
 constexpr SolPileRow kBatsfordRows[] = {
-    {0, 9, PILE_TABLEAU, {22, 97, 172, 247, 322, 397, 472, 547, 622, 697}, 10, SOL_FAN_DOWN, true,
+    {0, 9, PILE_TABLEAU, kTenColumnsBesidePortrait, 10, SOL_FAN_DOWN, true,
      Value::PlusPile(13), BUILD_DOWN_OTHER_COLOR, EMPTY_KING, TAKE_ANYWHERE, MOVE_RUNS, false,
      Value::PlusPile(0), 1, SOL_VIEW_OUTLINE},
     {10, 10, PILE_FLIP, 5, 346, SOL_FAN_NONE, false, 49, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
@@ -73,7 +81,8 @@ constexpr SolPileRow kColoradoRows[] = {
      MOVE_TOP_CARD, false, 0, 0, SOL_VIEW_OUTLINE},
     {21, 24, PILE_FOUNDATION, {10, 88, 166, 244}, 50, SOL_FAN_NONE, false, 13, BUILD_UP_IN_SUIT,
      EMPTY_ACE, TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
-    {25, 28, PILE_FOUNDATION, {478, 556, 634, 712}, 50, SOL_FAN_NONE, false, 13, BUILD_DOWN_IN_SUIT,
+    // Left of the player's portrait.
+    {25, 28, PILE_FOUNDATION, {380, 458, 536, 614}, 50, SOL_FAN_NONE, false, 13, BUILD_DOWN_IN_SUIT,
      EMPTY_KING, TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
 };
 // clang-format on
@@ -85,13 +94,16 @@ constexpr SolPileRow kFortyThievesRows[] = {
      TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 0, SOL_VIEW_OUTLINE},
     {10, 10, PILE_FLIP, 425, 463, SOL_FAN_NONE, false, 104, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
      MOVE_TOP_CARD, true, 0, 0, SOL_VIEWS_BOTH},
-    {11, 18, PILE_FOUNDATION, {88, 166, 244, 322, 400, 478, 556, 634}, 5, SOL_FAN_NONE, false, 13,
+    // 10 px left of x 88 to 634, so that the last ends left of the player's portrait.
+    {11, 18, PILE_FOUNDATION, {78, 156, 234, 312, 390, 468, 546, 624}, 5, SOL_FAN_NONE, false, 13,
      BUILD_UP_IN_SUIT, EMPTY_ACE, TAKE_NEVER, MOVE_TOP_CARD, true, 0, 1, SOL_VIEWS_BOTH},
 };
 // clang-format on
 constexpr SolPileTable kFortyThieves = {kFortyThievesRows};
 
-constexpr SolRowValue kOlympusColumns = {80, 160, 240, 320, 400, 480, 560, 640};
+// 12 px left of x 80 to 640, so that the top row's last foundation ends left of the player's
+// portrait.
+constexpr SolRowValue kOlympusColumns = {68, 148, 228, 308, 388, 468, 548, 628};
 // clang-format off
 constexpr SolPileRow kMtOlympusRows[] = {
     {0, 8, PILE_TABLEAU, {40, 120, 200, 280, 360, 440, 520, 600, 680}, 240, SOL_FAN_DOWN, true, 30,
@@ -105,7 +117,8 @@ constexpr SolPileRow kMtOlympusRows[] = {
 // clang-format on
 constexpr SolPileTable kMtOlympus = {kMtOlympusRows, 17, 20, 2};
 
-constexpr SolRowValue kRedBlackColumns = {60, 145, 230, 315, 400, 485, 570, 655};
+// 30 px left of x 60 to 655, so that the last foundation ends left of the player's portrait.
+constexpr SolRowValue kRedBlackColumns = {30, 115, 200, 285, 370, 455, 540, 625};
 // clang-format off
 constexpr SolPileRow kRedBlackRows[] = {
     {0, 7, PILE_TABLEAU, kRedBlackColumns, 120, SOL_FAN_DOWN, true, 100, BUILD_DOWN_OTHER_COLOR,
@@ -120,7 +133,7 @@ constexpr SolPileTable kRedBlack = {kRedBlackRows, 18, 20};
 
 // clang-format off
 constexpr SolPileRow kTwoPkSpiderRows[] = {
-    {0, 9, PILE_TABLEAU, kTenColumns, 9, SOL_FAN_DOWN, true, 25, BUILD_DOWN, EMPTY_ANY,
+    {0, 9, PILE_TABLEAU, kTenColumnsBesidePortrait, 9, SOL_FAN_DOWN, true, 25, BUILD_DOWN, EMPTY_ANY,
      TAKE_ANYWHERE, MOVE_WHOLE_RUNS, false, {5, 5, 5, 5, 4, 4, 4, 4, 4, 4}, 1, SOL_VIEW_OUTLINE},
 };
 // clang-format on

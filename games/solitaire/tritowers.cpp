@@ -215,6 +215,12 @@ int32_t Tritowers::GetArcadeRoundScore() {
   return TritowersRoundScore(runs, SOL_TRITOWERS_RUNS, kPeaks - CountPeakCards(), arcade[2]);
 }
 
+bool Tritowers::IsArcadeDealCleared() const {
+  const SolHand* tower = piles[TRITOWER_PILE];
+  const SolHand* waste = piles[TRITOWER_WASTE];
+  return tower && waste && tower->Size() == 0 && waste->Size() > 0;
+}
+
 SolHand* Tritowers::GetHand(int32_t index) {
   return index >= 0 && index < 2 ? piles[index] : nullptr;
 }

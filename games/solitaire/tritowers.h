@@ -39,6 +39,8 @@ class Tritowers : public SolArcadeGame {
   SolHand* GetHand(int32_t index) override;
   bool CanAutoMove(SolCard* card) override;
   int32_t GetArcadeRoundScore() override;
+  // Every tower card was played from a dealt table.
+  bool IsArcadeDealCleared() const override;
 
   // Whether the saved bytes can stand on the table.
   static bool AcceptsSavedState(const uint8_t* state, std::size_t size);

@@ -73,6 +73,10 @@ void ZipGame::AfterMove() {
   if (stock && stock->GetCount() == 0 && piles[GetFlipIndex()]->Size() == 0) EndArcadeRound(false);
 }
 
+bool ZipGame::IsArcadeDealCleared() const {
+  return CountCardsPlayed() == SOL_ARCADE_DECK_CARDS;
+}
+
 int32_t ZipGame::GetArcadeRoundScore() {
   SolZipTally tally;
   for (int32_t h = 0; h < hands; ++h) tally.handTotals += BlackjackTotal(piles[h]);

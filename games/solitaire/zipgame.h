@@ -18,6 +18,8 @@ class ZipGame : public SolTwentyOneGame {
   bool DropOnBestHand(SolCard* card) override;
   void AfterMove() override;
   int32_t GetArcadeRoundScore() override;
+  // All 52 cards went to the hands.
+  bool IsArcadeDealCleared() const override;
   int32_t GetSaveSize() override;
   void SaveGame(uint8_t* buffer) override;
   void RestoreGame(const uint8_t* buffer) override;

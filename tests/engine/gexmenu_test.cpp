@@ -134,6 +134,21 @@ TEST_F(MenuTest, ASubmenuOpensAfterThePointerRests) {
   EXPECT_FALSE(room->IsMenuOpen(kFile));
 }
 
+// Closing a menu by its title closes the submenu it opened, so nothing of it stays on the room and
+// the modal plane is given back.
+TEST_F(MenuTest, ClosingAMenuByItsTitleClosesItsOpenSubmenu) {
+  ClickTitle(0);
+  int32_t x, y;
+  ItemPoint(Menu(kFile), kRecentItem, &x, &y);
+  Move(x, y);
+  RunCycles(gexMenuDelayScript::GEX_SUBMENU_DELAY_TICKS + 1);
+  ASSERT_TRUE(room->IsMenuOpen(kRecent));
+  ClickTitle(0);
+  EXPECT_FALSE(room->IsMenuOpen(kFile));
+  EXPECT_FALSE(room->IsMenuOpen(kRecent));
+  EXPECT_EQ(shell->GetModalPlane(), nullptr);
+}
+
 TEST_F(MenuTest, LeavingTheItemEarlierCancelsTheSubmenu) {
   ClickTitle(0);
   int32_t x, y, quitX, quitY;

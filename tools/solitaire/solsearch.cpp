@@ -1,5 +1,7 @@
 // solsearch: runs a seeded winnable-deal search of one variant for a number of tries and prints
-// its wins, losses and time per try (also for each way a try ends); with --emit-fcs it writes every
+// its wins, the tries it did not win and the time per try (also for each way a try ends). A try the
+// greedy playout does not win proves nothing about its deal, which may well be winnable; only
+// Clock, whose deal plays one way, is lost when not won. With --emit-fcs it writes every
 // deal tried of a game that Debian's freecell-solver plays (FreeCell, Eight Off, Seahaven Towers)
 // as a board in its text format, named by the try and its outcome.
 //
@@ -42,6 +44,8 @@ struct Variant {
   const char* name;
   std::function<std::unique_ptr<SolPlayoutSearch>(uint64_t seed)> make;
   BoardLayout board;
+  // The playout is the only way the deal can go, so a try not won is a proven loss.
+  bool notWonIsLost = false;
 };
 
 template <class Search, class Options>
@@ -81,7 +85,7 @@ const Variant kVariants[] = {
     {"fourseasons",
      [](uint64_t seed) { return std::make_unique<FourSeasonsSearchState>(seed); },
      {}},
-    {"clock", [](uint64_t seed) { return std::make_unique<ClockSearchState>(seed); }, {}},
+    {"clock", [](uint64_t seed) { return std::make_unique<ClockSearchState>(seed); }, {}, true},
     {"golf", With<GolfSearchState>(GolfSearchOptions{}), {}},
     {"golf-six", With<GolfSearchState>(GolfSearchOptions{true, false}), {}},
     {"pyramid", With<PyramidSearchState>(PyramidSearchOptions{}), {}},
@@ -96,6 +100,12 @@ int Usage() {
   return 2;
 }
 
+int UnknownVariant(const char* name) {
+  std::fprintf(stderr, "solsearch: no variant is named %s; the variants are:\n", name);
+  for (const Variant& v : kVariants) std::fprintf(stderr, "  %s\n", v.name);
+  return 2;
+}
+
 std::string CardText(SearchCard code) {
   static const char kRanks[] = "?A23456789TJQK";
   static const char kSuits[] = "?CDHS";
@@ -107,7 +117,7 @@ std::string CardText(SearchCard code) {
 bool EmitBoard(const std::string& folder, int32_t tryNumber, bool won, const SearchCard* deal,
                const BoardLayout& board) {
   char name[64];
-  std::snprintf(name, sizeof name, "/deal-%06d-%s.txt", tryNumber, won ? "won" : "lost");
+  std::snprintf(name, sizeof name, "/deal-%06d-%s.txt", tryNumber, won ? "won" : "notwon");
   FILE* file = std::fopen((folder + name).c_str(), "w");
   if (!file) return false;
   if (board.columnCards < SEARCH_DECK_SIZE) {
@@ -145,7 +155,7 @@ int main(int argc, char** argv) {
       const char* name = argv[++i];
       for (const Variant& v : kVariants)
         if (!std::strcmp(v.name, name)) variant = &v;
-      if (!variant) return Usage();
+      if (!variant) return UnknownVariant(name);
     } else if (!std::strcmp(argv[i], "--seed") && hasValue) {
       seed = std::strtoull(argv[++i], nullptr, 10);
     } else if (!std::strcmp(argv[i], "--tries") && hasValue) {
@@ -163,9 +173,10 @@ int main(int argc, char** argv) {
   }
 
   const std::unique_ptr<SolPlayoutSearch> search = variant->make(seed);
-  long wins = 0, losses = 0, gaveUp = 0, firstWin = 0;
+  // A try not won ends stuck (the chooser found no move) or at the move cap (given up).
+  long wins = 0, stuck = 0, gaveUp = 0, firstWin = 0;
   // Seconds spent in the tries that ended each way.
-  double wonSeconds = 0, lostSeconds = 0, gaveUpSeconds = 0;
+  double wonSeconds = 0, stuckSeconds = 0, gaveUpSeconds = 0;
   const auto start = std::chrono::steady_clock::now();
   for (long t = 1; t <= tries; ++t) {
     const auto tryStart = std::chrono::steady_clock::now();
@@ -180,8 +191,8 @@ int main(int argc, char** argv) {
       ++gaveUp;
       gaveUpSeconds += spent;
     } else {
-      ++losses;
-      lostSeconds += spent;
+      ++stuck;
+      stuckSeconds += spent;
     }
     if (!emitFolder.empty() &&
         !EmitBoard(emitFolder, int32_t(t), won, search->Deal(), variant->board)) {
@@ -195,12 +206,15 @@ int main(int argc, char** argv) {
     return count ? total * 1e6 / double(count) : 0.0;
   };
   std::printf("variant %s seed %llu tries %ld\n", variant->name, (unsigned long long)seed, tries);
-  std::printf("wins %ld (%.2f%%) losses %ld gave-up %ld first-win-at %ld\n", wins,
-              100.0 * double(wins) / double(tries), losses, gaveUp, firstWin);
+  const char* notWon = variant->notWonIsLost ? "lost" : "not won by the search";
+  std::printf(
+      "wins %ld (%.2f%%) %s %ld (stuck %ld, gave up at the move cap %ld) "
+      "first-win-at %ld\n",
+      wins, 100.0 * double(wins) / double(tries), notWon, stuck + gaveUp, stuck, gaveUp, firstWin);
   std::printf("time per try %.2f us; time to a winnable deal %.1f us\n",
               seconds * 1e6 / double(tries), wins ? seconds * 1e6 / double(wins) : 0.0);
-  std::printf("time per won try %.2f us, lost try %.2f us, given-up try %.2f us\n",
-              average(wonSeconds, wins), average(lostSeconds, losses),
+  std::printf("time per won try %.2f us, stuck try %.2f us, given-up try %.2f us\n",
+              average(wonSeconds, wins), average(stuckSeconds, stuck),
               average(gaveUpSeconds, gaveUp));
   return 0;
 }

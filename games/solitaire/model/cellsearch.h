@@ -2,8 +2,9 @@
 // cells, columns and four foundations numbered in that order, and the one look-ahead they share,
 // which judges a move off a column by how soon it brings a card within reach of a foundation.
 // Each game (the `Game` class itself, so that its rules are called directly) gives its column build
-// and empty-column rules as `CanBuildOn`, and may give its own foundation rule `GoesToFoundation`
-// and the card a move between columns lifts, `MovingCard`.
+// and empty-column rules as `CanBuildOn` and its columns' capacity as `COLUMN_CAPACITY`, and may
+// give its own foundation rule `GoesToFoundation` and the card a move between columns lifts,
+// `MovingCard`. No move puts more cards on a column than the game's own column takes.
 #pragma once
 
 #include "games/solitaire/model/solsearchframe.h"
@@ -30,12 +31,24 @@ class SolCellSearch : public SolPileSearch<kCells + kColumns + 4> {
   SearchCard MovingCard(int32_t from, int32_t to) const { return GetMovableTop(from, to); }
 
   bool CanPlayToHand(SearchCard card, int32_t column) const {
-    return Self().CanBuildOn(card, this->piles_[column].Top());
+    return HasRoom(column, 1) && Self().CanBuildOn(card, this->piles_[column].Top());
   }
   // The top card of `from` when it may go onto `to`, else 0.
   SearchCard GetMovableTop(int32_t from, int32_t to) const {
     const SearchCard top = this->piles_[from].Top();
-    return top && Self().CanBuildOn(top, this->piles_[to].Top()) ? top : 0;
+    return top && CanPlayToHand(top, to) ? top : 0;
+  }
+  // Whether `count` more cards fit on column `column`.
+  bool HasRoom(int32_t column, int32_t count) const {
+    return this->piles_[column].Size() + count <= Game::COLUMN_CAPACITY;
+  }
+  // The card a move from column `from` onto column `to` lifts, when all it lifts fits there;
+  // else 0.
+  SearchCard FittingMovingCard(int32_t from, int32_t to) const {
+    const SearchCard moving = Self().MovingCard(from, to);
+    if (!moving) return 0;
+    const int32_t lifted = this->piles_[from].Size() - this->piles_[from].Find(moving);
+    return HasRoom(to, lifted) ? moving : 0;
   }
   int32_t CountEmptyReserves() const {
     int32_t empty = 0;
@@ -62,7 +75,7 @@ class SolCellSearch : public SolPileSearch<kCells + kColumns + 4> {
   // How deep under the moved cards the nearest card for a foundation lies (1 to MAX_DEPTH), when
   // the cards above it can be parked; NO_DEPTH when none is within reach.
   int32_t UncoverDepthForColumnMove(int32_t from, int32_t to) const {
-    const SearchCard moving = Self().MovingCard(from, to);
+    const SearchCard moving = FittingMovingCard(from, to);
     const int32_t entry = moving ? this->piles_[from].Find(moving) : -1;
     if (entry < 0) {
       ReportAssertion("false", __FILE__, __LINE__);
@@ -131,7 +144,7 @@ class SolCellSearch : public SolPileSearch<kCells + kColumns + 4> {
     int32_t bestDepth = NO_DEPTH;
     for (int32_t from = COLUMN_LAST; from >= COLUMN0; --from)
       for (int32_t to = COLUMN0; to <= COLUMN_LAST; ++to) {
-        if (to == from || Self().MovingCard(from, to) == 0) continue;
+        if (to == from || FittingMovingCard(from, to) == 0) continue;
         const int32_t depth = UncoverDepthForColumnMove(from, to);
         if (depth < bestDepth) {
           bestDepth = depth;
@@ -191,7 +204,7 @@ class SolCellSearch : public SolPileSearch<kCells + kColumns + 4> {
   bool HasUncoverMoveBetweenColumns() const {
     for (int32_t from = COLUMN_LAST; from >= COLUMN0; --from)
       for (int32_t to = COLUMN0; to <= COLUMN_LAST; ++to)
-        if (to != from && Self().MovingCard(from, to) &&
+        if (to != from && FittingMovingCard(from, to) &&
             UncoverDepthForColumnMove(from, to) < NO_DEPTH)
           return true;
     return false;
@@ -213,7 +226,7 @@ class SolCellSearch : public SolPileSearch<kCells + kColumns + 4> {
     } else if (IsColumn(move.from)) {
       if (IsColumn(move.to)) {
         if (move.from == move.to) ReportAssertion("move->from != move->to", __FILE__, __LINE__);
-        const SearchCard moving = move.from != move.to ? Self().MovingCard(move.from, move.to) : 0;
+        const SearchCard moving = move.from != move.to ? FittingMovingCard(move.from, move.to) : 0;
         if (moving) {
           SolRun run;
           piles[move.from].TakeRunFrom(moving, &run);

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "games/solitaire/model/cellsearch.h"
+#include "games/solitaire/model/soleight.h"
+#include "games/solitaire/model/solseahaven.h"
 
 // The two options of the game that shape a try.
 struct EightSearchOptions {
@@ -15,6 +17,8 @@ struct EightSearchOptions {
 // Eight reserves (1-8), eight columns (9-16), four foundations (17-20).
 class EightSearchState final : public SolCellSearch<EightSearchState, 8, 8> {
  public:
+  static constexpr int32_t COLUMN_CAPACITY = EIGHT_COLUMN_CAPACITY;
+
   // The options are asked for anew before every try, so a changed option takes effect on the next.
   EightSearchState(uint64_t seed, std::function<EightSearchOptions()> readOptions)
       : SolCellSearch(seed), readOptions_(std::move(readOptions)) {}
@@ -41,6 +45,8 @@ class EightSearchState final : public SolCellSearch<EightSearchState, 8, 8> {
 // Four cells (1-4), ten columns (5-14), four foundations (15-18).
 class SeahavenSearchState final : public SolCellSearch<SeahavenSearchState, 4, 10> {
  public:
+  static constexpr int32_t COLUMN_CAPACITY = SEA_COLUMN_CAPACITY;
+
   explicit SeahavenSearchState(uint64_t seed) : SolCellSearch(seed) {}
 
   // Down in suit; an empty column takes a king only.

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "games/solitaire/model/cellsearch.h"
+#include "games/solitaire/model/solfreecell.h"
 
 // Four free cells (1-4), eight columns (5-12; column h is COLUMN0 + h), four foundations (13-16).
 class FourFreeSearchState final : public SolCellSearch<FourFreeSearchState, 4, 8> {
  public:
+  static constexpr int32_t COLUMN_CAPACITY = FC_COLUMN_CAPACITY;
+
   explicit FourFreeSearchState(uint64_t seed) : SolCellSearch(seed) {}
 
   // Down in alternating colours; an empty column takes any card.

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "games/solitaire/model/cellsearch.h"
+#include "games/solitaire/model/solpenguin.h"
 
 // The two options of the game that shape a try.
 struct PenguinSearchOptions {
@@ -18,6 +19,8 @@ struct PenguinSearchOptions {
 // Seven cells (1-7), seven columns (8-14), four foundations (15-18).
 class PenguinSearchState final : public SolCellSearch<PenguinSearchState, 7, 7> {
  public:
+  static constexpr int32_t COLUMN_CAPACITY = PENGUIN_COLUMN_CAPACITY;
+
   // The options are asked for anew before every try, so a changed option takes effect on the next.
   PenguinSearchState(uint64_t seed, std::function<PenguinSearchOptions()> readOptions)
       : SolCellSearch(seed), readOptions_(std::move(readOptions)) {}

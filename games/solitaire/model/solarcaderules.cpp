@@ -44,6 +44,33 @@ bool IsArcadeWon(int32_t type, int32_t round, int32_t total) {
   return rules && total > rules->winAbove && (rules->winsAnyRound || round == rules->rounds);
 }
 
+SolArcadeMark GetArcadeMark(int32_t type, int32_t played, int32_t total, bool ended) {
+  SolArcadeMark mark;
+  const SolArcadeRules* rules = GetArcadeRules(type);
+  if (!rules || played < 1) return mark;
+  const int32_t last = rules->rounds;
+  mark.winMark = rules->winAbove + 1;
+  mark.byRound = last - 1;
+  mark.forRound = last;
+  if (played >= last) {
+    mark.mark = mark.winMark;
+    mark.byRound = last;
+    mark.shortBy = mark.winMark - total;
+    mark.kind = total > rules->winAbove ? SolArcadeMark::WIN_REACHED : SolArcadeMark::WIN_MISSED;
+    return mark;
+  }
+  mark.mark = rules->threshold;
+  mark.shortBy = rules->threshold - total;
+  if (ended) {
+    mark.kind = total < rules->threshold ? SolArcadeMark::MISSED : SolArcadeMark::NONE;
+  } else if (played == last - 1) {
+    mark.kind = SolArcadeMark::REACHED;
+  } else {
+    mark.kind = total < rules->threshold ? SolArcadeMark::AHEAD : SolArcadeMark::AHEAD_REACHED;
+  }
+  return mark;
+}
+
 bool AreNeighbourRanks(int32_t a, int32_t b) {
   const int32_t gap = a > b ? a - b : b - a;
   return gap == 1 || (a == kRankKing && b == kRankAce) || (a == kRankAce && b == kRankKing);

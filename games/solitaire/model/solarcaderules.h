@@ -30,6 +30,35 @@ int32_t NextArcadeRound(int32_t type, int32_t previous, int32_t total);
 bool ArcadeRoundEndsGame(int32_t type, int32_t round, int32_t total, bool forced);
 bool IsArcadeWon(int32_t type, int32_t round, int32_t total);
 
+// What the standings between rounds say of the mark: the total the game must reach to go on (or to
+// be won) and how the round just played stands against it.
+struct SolArcadeMark {
+  enum Kind : int32_t {
+    // Nothing to say (a game resigned above its mark).
+    NONE,
+    // The mark lies ahead: `mark` by the end of round `byRound` lets round `forRound` be played.
+    AHEAD,
+    // The mark lies ahead and the total already passed it.
+    AHEAD_REACHED,
+    // The round just played met its mark; `forRound` is next, and `winMark` wins the game.
+    REACHED,
+    // The game ended short of `mark` (for round `forRound`) by `shortBy`.
+    MISSED,
+    // The last round was played: `mark` wins the game, reached or missed by `shortBy`.
+    WIN_REACHED,
+    WIN_MISSED,
+  };
+  Kind kind = NONE;
+  int32_t mark = 0;
+  int32_t byRound = 0;
+  int32_t forRound = 0;
+  int32_t winMark = 0;
+  int32_t shortBy = 0;
+};
+// `played` is the round that just ended (before a game's end sets the last round), `total` the
+// total with that round's score in it, `ended` whether the game ended with it.
+SolArcadeMark GetArcadeMark(int32_t type, int32_t played, int32_t total, bool ended);
+
 // Ranks one apart, or king and ace.
 bool AreNeighbourRanks(int32_t a, int32_t b);
 

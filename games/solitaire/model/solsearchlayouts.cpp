@@ -126,7 +126,8 @@ std::vector<SolSearchLayout> BuildLayouts() {
   auto& eight = add("Eight", 1001015, &MakeWith<EightSearchState, EightSearchOptions>);
   AddRow(&eight, 9, 16, 88, 79, 58, 0);
   AddRow(&eight, 1, 8, 88, 325, 58, 0);
-  AddRow(&eight, 17, 20, 520, 39, 0, 82);
+  // The foundations stand right of the last column (x 494 to 560), not behind it.
+  AddRow(&eight, 17, 20, 580, 39, 0, 82);
 
   auto& seahaven = add("Seahaven", 1001016, &Make<SeahavenSearchState>);
   AddRow(&seahaven, 5, 14, 40, 180, 60, 0);

@@ -77,6 +77,8 @@ bool HasStockType(int32_t type);
 bool IsSearchType(int32_t type);
 // The arcade games, Clock and Euchre take no move back.
 bool HasUndoType(int32_t type);
+// The types whose stock can be turned over again from the cards it dealt.
+bool TurnsStockOverType(int32_t type);
 // Bowling, CribSquare, PokrSquare and Slide keep an average score instead of a win count.
 bool IsScoredType(int32_t type);
 

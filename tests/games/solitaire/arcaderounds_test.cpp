@@ -80,19 +80,41 @@ TEST_F(ArcadeRoundsTest, AFinishedGameEntersTheHighScoreTable) {
 TEST_F(ArcadeRoundsTest, ResigningAddsTheRoundAndEndsAndCountsTheGame) {
   Open(SOL_ZIP, "8S");
   DragFlipTo(4, 0);
-  const int32_t seconds = solGame->secondsLeft;
   boxes.answers = {6};
   roomSol->OnMenuCommand(CMD_NEW, -1);
   EXPECT_TRUE(solGame->gameOver);
-  EXPECT_EQ(solGame->total, 8 + 100 + 10 * seconds);
+  // The deal was not played out: the seconds left earn no bonus.
+  EXPECT_EQ(solGame->total, 8 + 100);
   Settle();
   EXPECT_EQ(GetGamesPlayedIn(Block(), SOL_ZIP), 1);
   // A second end, from the standings' table, adds nothing.
   solGame->EndArcadeRound(false);
-  EXPECT_EQ(solGame->total, 8 + 100 + 10 * seconds);
+  EXPECT_EQ(solGame->total, 8 + 100);
   CloseStandings();
   EXPECT_EQ(solGame->round, 1);
   EXPECT_EQ(solGame->total, 0);
+}
+
+// End Round before anything was played pays nothing for the seconds left: the time bonus is for a
+// deal played out, and an empty round must never beat real play.
+TEST_F(ArcadeRoundsTest, EndingARoundAtOncePaysNoTimeBonus) {
+  for (const int32_t type : {SOL_TRITOWERS, SOL_FUN, SOL_ZIP}) {
+    Open(type, "");
+    ASSERT_GT(solGame->secondsLeft, 0) << type;
+    ASSERT_NE(solGame->newGameButton, nullptr);
+    solGame->newGameButton->Click();
+    EXPECT_EQ(solGame->ArcadeTimeBonus(), 0) << type;
+    EXPECT_EQ(solGame->total, solGame->GetArcadeRoundScore()) << type;
+    EXPECT_LE(solGame->total, 0) << type;
+    Settle();
+    ASSERT_NE(Standings(), nullptr) << type;
+    EXPECT_STREQ(Standings()->GetText(SolArcadeStandingsDialog::TEXT_BONUS)->GetText(), "0");
+    // The standings tell the mark the game must reach, and how far the total is from it.
+    EXPECT_EQ(SolArcadeStandingsDialog::GetMarkText().find("SID_SOLITAIRE_MARK_AHEAD_FORMAT"), 0u)
+        << type;
+    CloseStandings();
+    solShell->SwitchRoom(-1);
+  }
 }
 
 // A round saved with its clock run down goes on with one second, whatever the type.

@@ -83,7 +83,9 @@ class BowlingTest : public soltest::VariantGameTest {
 };
 
 TEST_F(BowlingTest, ANewGameStartsOnAnEmptyTableWithTheFirstBowlersSheet) {
-  ASSERT_NE(OpenRoom(), nullptr);
+  // The sheets of the empty seats are laid out too, without asking the shell for a name it has not.
+  const std::string reported = cardtest::Reported([this] { ASSERT_NE(OpenRoom(), nullptr); });
+  EXPECT_EQ(reported.find("IsPlayerEmpty"), std::string::npos) << reported;
   ASSERT_NE(Game(), nullptr);
   EXPECT_EQ(TablePiles(), 0);
   EXPECT_EQ(solGame->stock->GetCount(), 52);

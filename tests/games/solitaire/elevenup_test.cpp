@@ -162,6 +162,39 @@ TEST_F(ElevenUpTest, TheOnlyEmptySlotSevenTakesTheRefill) {
   EXPECT_EQ(solGame->stock->GetCount(), count);
 }
 
+// Unless cards are laid down at once, the refill lies in its slot at once (its covers, its score)
+// while only its face flies there from the flip pile; the card shows when the flight lands. Every
+// picture card still covered is shaded, the free ones not.
+TEST_F(ElevenUpTest, TheRefillLandsInItsSlotAtOnceAndOnlyItsFaceFlies) {
+  std::vector<int32_t> ranks = Diamond({7, 4});
+  ranks.push_back(7);
+  Open(SOL_ELEVENUP, ranks);
+  for (int32_t slot = 0; slot < SOL_ELEVENUP_SLOTS; ++slot)
+    EXPECT_EQ(Slots()->IsShaded(OnSlot(slot)), !Slots()->IsFree(OnSlot(slot))) << slot;
+  solShell->player.GetGameSettings()->speed = 3;
+  ClickSlot(7);
+  ClickFlip();
+  SolCard* refill = FlipCard();
+  ASSERT_NE(refill, nullptr);
+  const int32_t flipX = refill->GetOriginX(), flipY = refill->GetOriginY();
+  ClickStock();
+  EXPECT_EQ(OnSlot(7), refill);
+  EXPECT_EQ(OnSlot(2)->cover[1], refill);
+  EXPECT_TRUE(refill->IsHidden());
+  const SolRefillFlight* flight = Slots()->GetRefillFlight();
+  ASSERT_NE(flight, nullptr);
+  ASSERT_NE(flight->GetMotion(), nullptr);
+  EXPECT_TRUE(flight->IsVisible());
+  // The face starts where the card lay on the flip pile.
+  EXPECT_EQ(flight->GetX(), flipX);
+  EXPECT_EQ(flight->GetY(), flipY);
+  EXPECT_TRUE(Slots()->IsShaded(OnSlot(2)));
+  Cycles(120);
+  EXPECT_FALSE(refill->IsHidden());
+  EXPECT_FALSE(flight->IsVisible());
+  EXPECT_EQ(flight->GetMotion(), nullptr);
+}
+
 // A diamond that clears two cards at a time, row by row from the bottom, the middle card of the
 // third row and the top card with the flip card: eleven elevens, every row's cards and the empty
 // diamond's bonus, and the round ends at once.

@@ -115,6 +115,26 @@ TEST_F(EuchreTest, AScriptedHandOrderedUpEndsWithTheStandings) {
   EXPECT_TRUE(Game()->GetBidDialog()->IsShown());
 }
 
+// North's cards lie on the table from the deal's first card, so the bidding never opens over a
+// table that does not show them yet.
+TEST_F(EuchreTest, NorthsCardsShowBeforeTheBiddingOpens) {
+  ASSERT_NE(OpenRoom(), nullptr);
+  Game()->GetBidDialog()->OnButton(SolPassTakeOrAloneDialog::ORDER_UP);
+  Settle();
+  // Cards that fly take ticks to land, so the deal can be seen under way.
+  solShell->player.GetGameSettings()->speed = 3;
+  solGame->StartNewDeal();
+  for (int32_t tick = 0; tick < 60 && !solGame->dealing; ++tick) Cycles(1);
+  Cycles(2);
+  ASSERT_TRUE(solGame->dealing);
+  EXPECT_TRUE(solGame->stock->IsVisible());
+  EXPECT_TRUE(Game()->GetBidDialog() == nullptr || !Game()->GetBidDialog()->IsShown());
+  Settle();
+  ASSERT_NE(Game()->GetBidDialog(), nullptr);
+  EXPECT_TRUE(Game()->GetBidDialog()->IsShown());
+  EXPECT_TRUE(solGame->stock->IsVisible());
+}
+
 TEST_F(EuchreTest, APassOffersTheOtherThreeSuitsAndTurnsTheUpCardDown) {
   ASSERT_NE(OpenRoom(), nullptr);
   ScriptedDeal(kScriptedDeck);

@@ -63,3 +63,29 @@ TEST_F(FoundationOutlineTest, ABaseRankChosenInPlayShowsAnAceOrKingOnly) {
 }
 
 }  // namespace
+
+// An empty flip pile shows the redeal arrow only where the stock can be turned over again; beside a
+// stock that never redeals (Pyramid, Aces and Kings) it shows none.
+TEST_F(FoundationOutlineTest, OnlyAStockThatRedealsShowsTheRedealArrow) {
+  constexpr int32_t kRedealEmblem = 4;
+  const struct {
+    int32_t type;
+    bool arrow;
+  } cases[] = {{SOL_PYRAMID, false},
+               {SOL_CANFIELD, true},
+               {SOL_EAGLE, true},
+               {SOL_ACESKINGS, false},
+               {SOL_ALHAMBRA, true}};
+  for (const auto& c : cases) {
+    SelectType(c.type);
+    ASSERT_NE(OpenRoom(), nullptr) << c.type;
+    int32_t flips = 0;
+    for (int32_t p = 0; p < PileCount(); ++p) {
+      if (!Pile(p) || Pile(p)->kind != PILE_FLIP || !Pile(p)->outline) continue;
+      ++flips;
+      EXPECT_EQ(Pile(p)->outline->GetCel() == kRedealEmblem, c.arrow) << c.type << " pile " << p;
+    }
+    EXPECT_GT(flips, 0) << c.type;
+    solShell->SwitchRoom(-1);
+  }
+}

@@ -56,8 +56,8 @@ TEST_F(FunTest, TwentyOneSoundsAndABustEndsTheRound) {
   EXPECT_EQ(solShell->CountSound(SOL_SOUND_BUST), 1);
   EXPECT_EQ(solShell->CountSound(SOL_SOUND_TWENTY_ONE), 1);
   EXPECT_EQ(Game()->GetTotalCounter(2).GetOnes()->GetCel(), 0);
-  // The busted hand counts 0; the round ended with the clock's bonus.
-  EXPECT_EQ(solGame->total, 2100 + 10000 + 2000 + 100 * solGame->secondsLeft);
+  // The busted hand counts 0; a bust ends the round early, with no bonus for the seconds left.
+  EXPECT_EQ(solGame->total, 2100 + 10000 + 2000);
   ASSERT_NE(Standings(), nullptr);
   CloseStandings();
   EXPECT_EQ(solGame->round, 2);
@@ -73,6 +73,10 @@ TEST_F(FunTest, WithTheStockEmptyTheRoundEndsWithTheLastFlipCard) {
   EXPECT_EQ(solGame->GetHand(FunHand::FLIP)->Size(), 0);
   EXPECT_NE(Standings(), nullptr);
   EXPECT_EQ(solShell->CountSound(SOL_SOUND_BUST), 0);
+  // Every card placed without a bust: the deal was played out and the seconds left pay.
+  EXPECT_TRUE(solGame->IsArcadeDealCleared());
+  ASSERT_GT(solGame->secondsLeft, 0);
+  EXPECT_EQ(solGame->ArcadeTimeBonus(), 100 * solGame->secondsLeft);
 }
 
 TEST_F(FunTest, ASavedRoundRestoresToTheSameBytes) {

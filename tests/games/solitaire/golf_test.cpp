@@ -95,9 +95,10 @@ TEST_F(GolfTest, TheFoundationTakesOneRankUpOrDownWithoutWrapping) {
     RightClickCard(c.card);
     EXPECT_EQ(Pile(GOLF_FOUNDATION)->GetTopCard() == FindCard(c.card), c.taken) << c.what;
   }
-  // A column takes nothing.
+  // A column takes nothing, and no pile turns the corner from king to ace.
   Lay({{0, "5C"}, {1, "4H"}});
   EXPECT_FALSE(Pile(0)->CanAccept(FindCard("4H")));
+  for (int32_t p = 0; p <= GOLF_FOUNDATION; ++p) EXPECT_FALSE(Pile(p)->wrap) << p;
 }
 
 TEST_F(GolfTest, MovesLeftAfterTheStockRunsOut) {

@@ -10,6 +10,7 @@
 #include "games/solitaire/model/pyramidsearch.h"
 #include "games/solitaire/solsearchview.h"
 #include "gexlib/gextext.h"
+#include "gexlib/gexview.h"
 #include "tests/games/solitaire/sol_fixture.h"
 
 namespace {
@@ -53,6 +54,23 @@ TEST(SearchLayoutTable, EveryRowNamesItsStatesPilesOnceWithItsOwnText) {
     }
   }
   EXPECT_EQ(FindSolSearchLayout("Spider"), nullptr);
+}
+
+// No pile lies behind another: piles stacked in one column lie over each other's lower part, and
+// side by side they may touch by a few pixels where a layout packs its columns tight, but a pile
+// never stands half behind one beside it.
+TEST(SearchLayoutTable, NoPileLiesBehindAnother) {
+  constexpr int32_t kSlack = 10;
+  for (const SolSearchLayout& row : SolSearchLayouts()) {
+    for (std::size_t a = 0; a < row.places.size(); ++a)
+      for (std::size_t b = a + 1; b < row.places.size(); ++b) {
+        const SolSearchPlace &p = row.places[a], &q = row.places[b];
+        const int32_t across = std::min(p.x, q.x) + soltest::kCardWidth - std::max(p.x, q.x);
+        const int32_t down = std::min(p.y, q.y) + soltest::kCardHeight - std::max(p.y, q.y);
+        EXPECT_FALSE(p.x != q.x && across > kSlack && down > kSlack)
+            << row.name << ": piles " << p.pile << " and " << q.pile;
+      }
+  }
 }
 
 TEST(SearchSnapshots, RestoreGivesBackTheSavedPositionNewestFirst) {
@@ -160,6 +178,9 @@ TEST_F(SearchInspectTest, FaceDownCardsShowTheBackAndEmptyEntriesHide) {
   EXPECT_NE(hand.CardView(6)->GetCardCode(), CARD_NONE);
   EXPECT_EQ(hand.CardView(6)->GetY(), hand.CardView(0)->GetY() + 6 * 20);
   EXPECT_TRUE(hand.CardView(7)->IsHidden());
+  // The outline stands out from the bottom card evenly on every side, so none peeks out beside it.
+  EXPECT_EQ(hand.OutlineView()->GetX(), hand.CardView(0)->GetX() - SolStackDisplay::OUTLINE_MARGIN);
+  EXPECT_EQ(hand.OutlineView()->GetY(), hand.CardView(0)->GetY() - SolStackDisplay::OUTLINE_MARGIN);
   // The stock shows its count under it.
   EXPECT_TRUE(display->StackDisplay(0).CountText()->IsShown());
   EXPECT_STREQ(display->StackDisplay(0).CountText()->GetText(), "24");
@@ -184,8 +205,7 @@ TEST_F(SearchInspectTest, EndedGamesAreCountedReportedAndDealtAgain) {
   display->All();
   EXPECT_EQ(display->Wins() + display->Losses(), 2);
   if (display->Wins() == 1) {
-    EXPECT_STREQ(display->StatusText()->GetText(),
-                 "Moves: 0     Wins: 1 (50.000000%)     Losses 1");
+    EXPECT_STREQ(display->StatusText()->GetText(), "Moves: 0     Wins: 1 (50.0%)     Not won 1");
   }
 }
 

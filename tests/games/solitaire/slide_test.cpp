@@ -67,9 +67,9 @@ TEST_F(SlideTest, TheDealFillsTheGridAndTurnsTheTwentyFifthCard) {
   EXPECT_EQ(Text(SLIDE_FLIP), "2D");
   ASSERT_NE(solGame->stock, nullptr);
   EXPECT_EQ(solGame->stock->GetCount(), 27);
-  // Below the flip pile, clear of it.
-  EXPECT_EQ(solGame->stock->GetPositionX(), 618);
-  EXPECT_EQ(solGame->stock->GetPositionY(), 339);
+  // Beside the flip pile, both under the foundation rows and clear of them.
+  EXPECT_EQ(solGame->stock->GetPositionX(), 505);
+  EXPECT_EQ(solGame->stock->GetPositionY(), 425);
   EXPECT_TRUE(solGame->NothingToUndo());
   EXPECT_TRUE(solGame->HasMovesLeft());
 }

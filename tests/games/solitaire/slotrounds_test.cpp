@@ -58,8 +58,9 @@ TEST_F(SlotRoundsTest, ResigningEndsTheGameWithTheRoundsScore) {
   ClickSlot(21);
   const int32_t score = solGame->GetArcadeRoundScore();
   ASSERT_EQ(score, 1500 + 200);
+  // The wall still stands: the seconds left earn no bonus.
   const int32_t bonus = solGame->ArcadeTimeBonus();
-  EXPECT_EQ(bonus, solGame->secondsLeft * 100);
+  EXPECT_EQ(bonus, 0);
   solGame->EndArcadeRound(true);
   EXPECT_EQ(solGame->total, score + bonus);
   EXPECT_TRUE(solGame->gameOver);

@@ -80,6 +80,9 @@ TEST_F(SolArcadeTest, TheCountdownTicksSecondsAndEndsTheRoundOnce) {
 
 TEST_F(SolArcadeTest, TheStandingsShowTheRoundAndLeadToTheNextOne) {
   solGame->secondsLeft = 12;
+  // The seconds left pay only for a deal played out.
+  EXPECT_EQ(solGame->ArcadeTimeBonus(), 0);
+  Arcade()->cleared = true;
   EXPECT_EQ(solGame->ArcadeTimeBonus(), 120);
   Arcade()->roundScore = 400;
   solGame->total = 1000;
@@ -111,8 +114,8 @@ TEST_F(SolArcadeTest, AResignationEndsTheGameAndCountsIt) {
   EXPECT_TRUE(roomSol->HasResigned());
   Settle();
   EXPECT_EQ(GetGamesPlayedIn(Block(), SOL_ZIP), 1);
-  // The total with the time bonus of the 90 seconds left.
-  EXPECT_EQ(GetArcadeBestIn(Block(), SOL_ZIP), 25900);
+  // The total without a time bonus: the deal was not played out.
+  EXPECT_EQ(GetArcadeBestIn(Block(), SOL_ZIP), 25000);
   ASSERT_NE(solGame->standingsDialog, nullptr);
   EXPECT_TRUE(solGame->standingsDialog->EndsGame());
   // The new deal after a finished game starts no high-score show for a resigning player.

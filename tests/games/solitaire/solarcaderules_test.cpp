@@ -60,6 +60,41 @@ TEST(ArcadeRulesTest, WonAboveTheMarkInTheLastRoundOrForTakeTwoInAny) {
     EXPECT_EQ(IsArcadeWon(c.type, c.round, c.total), c.won) << c.type << " " << c.total;
 }
 
+// The standings' mark after each round: what the total must reach to go on or to win, and how the
+// round just played stands against it.
+TEST(ArcadeRulesTest, TheMarkAfterEachRoundAndTheTotalAgainstIt) {
+  using K = SolArcadeMark;
+  const struct {
+    int32_t type, played, total;
+    bool over;
+    K::Kind kind;
+    int32_t mark, byRound, forRound, shortBy;
+  } cases[] = {
+      {SOL_TRITOWERS, 1, 32000, false, K::AHEAD, 50000, 2, 3, 18000},
+      {SOL_TRITOWERS, 1, 52000, false, K::AHEAD_REACHED, 50000, 2, 3, -2000},
+      {SOL_TRITOWERS, 2, 50000, false, K::REACHED, 50000, 2, 3, 0},
+      {SOL_TRITOWERS, 2, 49999, true, K::MISSED, 50000, 2, 3, 1},
+      {SOL_TRITOWERS, 3, 70000, true, K::WIN_MISSED, 75000, 3, 3, 5000},
+      {SOL_TRITOWERS, 3, 75000, true, K::WIN_REACHED, 75000, 3, 3, 0},
+      // Resigned in round 1 short of the mark, and in round 2 above it.
+      {SOL_ELEVENUP, 1, 1700, true, K::MISSED, 80000, 2, 3, 78300},
+      {SOL_ELEVENUP, 2, 90000, true, K::NONE, 80000, 2, 3, -10000},
+      {SOL_FUN, 2, 60000, false, K::AHEAD, 120000, 3, 4, 60000},
+      {SOL_ZIP, 4, 40000, true, K::WIN_REACHED, 40000, 4, 4, 0},
+  };
+  for (const auto& c : cases) {
+    const SolArcadeMark mark = GetArcadeMark(c.type, c.played, c.total, c.over);
+    EXPECT_EQ(mark.kind, c.kind) << c.type << " " << c.played << " " << c.total;
+    if (mark.kind == K::NONE) continue;
+    EXPECT_EQ(mark.mark, c.mark) << c.type << " " << c.played;
+    EXPECT_EQ(mark.byRound, c.byRound) << c.type << " " << c.played;
+    EXPECT_EQ(mark.forRound, c.forRound) << c.type << " " << c.played;
+    EXPECT_EQ(mark.shortBy, c.shortBy) << c.type << " " << c.played;
+  }
+  EXPECT_EQ(GetArcadeMark(SOL_TRITOWERS, 2, 60000, false).winMark, 75000);
+  EXPECT_EQ(GetArcadeMark(SOL_KLONDIKE, 1, 0, false).kind, K::NONE);
+}
+
 TEST(ArcadeRulesTest, NeighbourRanksWrapFromKingToAce) {
   struct Case {
     int32_t a, b;

@@ -186,8 +186,9 @@ TEST_F(SolInterfaceTest, TheStatisticsPageShowsAType) {
   ASSERT_EQ(list->GetNumItems(), 5);
   EXPECT_STREQ(list->GetItem(0)->GetText(), "Eleven Up");
   EXPECT_EQ(list->GetSelectedIndex(), 0);
+  // The group list stays hidden, and so does its heading: no heading over an empty strip.
   EXPECT_FALSE(dialog->GetDropListButton(4)->IsVisible());
-  EXPECT_TRUE(dialog->GetText(9)->IsVisible());
+  EXPECT_FALSE(dialog->GetText(9)->IsVisible());
   EXPECT_EQ(dialog->GetText(9)->GetWidth(), dialog->GetText(10)->GetWidth());
   ASSERT_TRUE(Registration()->ClearStatisticsPage(dialog.get()));
   EXPECT_STREQ(dialog->GetText(4)->GetText(), "0");

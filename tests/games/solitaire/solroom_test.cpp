@@ -160,6 +160,20 @@ TEST_F(SolRoomTest, TheRoomTakesTheTypeAndTheArcadeCardBack) {
   EXPECT_TRUE(roomSol->HasOwnBackground());
 }
 
+// The shell's own dialogs (getting started, settings, leaving) name the further game being played;
+// the timed games keep the name of Solitaire Arcade, and so do the rooms of other games.
+TEST_F(SolRoomTest, TheShellsDialogsNameTheFurtherGameBeingPlayed) {
+  ASSERT_NE(OpenRoom(), nullptr);
+  EXPECT_EQ(NameOfPlayedGame(SOL_GAME_INDEX), GetSolitaireGameName(SOL_KLONDIKE));
+  solShell->SwitchRoom(-1);
+  SelectType(SOL_ZIP);
+  ASSERT_NE(OpenRoom(), nullptr);
+  char product[260] = {};
+  solShell->GetGameName(SOL_GAME_INDEX, product, sizeof product);
+  EXPECT_EQ(NameOfPlayedGame(SOL_GAME_INDEX), product);
+  EXPECT_NE(NameOfPlayedGame(SOL_GAME_INDEX), GetSolitaireGameName(SOL_ZIP));
+}
+
 // A type no class plays yet opens an empty felt table that waits, titled with the type's name.
 TEST_F(SolRoomTest, ATypeWithoutAClassOpensAnEmptyTable) {
   SelectType(SOL_TRITOWERS);

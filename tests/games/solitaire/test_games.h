@@ -180,11 +180,13 @@ class TestArcade : public Solitaire_Game {
     SendRoomScript(IsWon() ? SOL_STATE_WON : SOL_STATE_GAME_OVER, 0);
   }
   int32_t GetArcadeRoundScore() override { return roundScore; }
+  bool IsArcadeDealCleared() const override { return cleared; }
   bool IsWon() override { return won; }
   int32_t GetSaveSize() override { return SOL_COMMON_BLOCK_BYTES; }
 
   int32_t roundsEnded = 0;
   int32_t roundScore = 0;
+  bool cleared = false;
   bool won = false;
 };
 
