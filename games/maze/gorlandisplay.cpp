@@ -27,6 +27,7 @@ constexpr int32_t kDarkPicture = 3602050;
 constexpr int32_t kWavePicture = 3602257;
 constexpr int32_t kSolutionPicture = 3602106;
 constexpr int32_t kFont = 72;
+constexpr int32_t kSafeFlickerTicks = 8;
 // New Game stands on the cover under the game's name; the solution button in the banner beside the
 // second seat's name and marker, clear of its face; Vessik's round number on the middle plate.
 constexpr int32_t kButtonX = 335, kButtonY = 400;
@@ -455,6 +456,11 @@ void GorlanDisplay::ShowPiece(int32_t seat) {
       state_.IsPlayerFlying(seat) ? kCoverPriority - 1 : kWallPriority + 2 * below - 1;
   Place(piece, state_.GetPieceView(seat), FlightCel(seat, state_.GetPieceCel(seat)), at.x, at.y,
         priority);
+  // Up again after a knock-out, or covered by a protection: the piece flickers while no monster
+  // can hurt it, so the player sees how long she is safe.
+  const int32_t safe = state_.GetPlayerSafeTicks(seat);
+  if (state_.GetPlayerKOTicks(seat) == 0 && safe > 0 && (safe / kSafeFlickerTicks) % 2 == 1)
+    piece.Hide();
 }
 
 void GorlanDisplay::StepPieces() {

@@ -186,7 +186,7 @@ void GorlanAI::ProtectPlayer(int32_t player, const char* attacker, GorlanPoint a
 
 void GorlanMonsterEvents::ApplyPlayerKnockOut(GorlanState& state, int32_t player, int32_t which) {
   const int32_t type = state.GetMonsterType(which);
-  state.SetPlayerKOTicks(player, GorlanState::GetPlayerKOTimeForMonster(type), true);
+  state.KnockOutPlayerFor(player, GorlanState::GetPlayerKOTimeForMonster(type));
   state.SetPlayerScore(player,
                        state.GetPlayerScore(player) + state.GetEventPoints(player, type, true, 0));
 }

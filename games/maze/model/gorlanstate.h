@@ -520,6 +520,10 @@ class GorlanState {
   void SetPlayerKOShown(int32_t p, bool on);
   int32_t GetPlayerSafeTicks(int32_t p) const;
   void SetPlayerSafeTicks(int32_t p, int32_t ticks);
+  // A knock-out: the player lies stunned for the ticks and, once up again, no monster or player
+  // can hurt her for kRecoveredSafeTicks more, so that she can walk away from whoever felled her.
+  void KnockOutPlayerFor(int32_t p, int32_t ticks);
+  static constexpr int32_t kRecoveredSafeTicks = 180;
   bool GetPlayerWalkOnWater(int32_t p) const;
   void SetPlayerWalkOnWater(int32_t p, bool on);
   bool GetPlayerFellThroughTrapDoor(int32_t p) const;

@@ -40,7 +40,7 @@ void GorlanPieces::KnockOutPiece(int32_t seat, int32_t ticks) {
   state_.SetPlayerMoving(seat, false);
   GorlanPoint cell = state_.GetPlayerCellCoords(seat);
   state_.SetPlayerPosition(seat, state_.CellToScreen(cell.x, cell.y));
-  state_.SetPlayerKOTicks(seat, ticks, true);
+  state_.KnockOutPlayerFor(seat, ticks);
   events_.StartKODisplay(seat);
   events_.ShowPiece(seat);
 }

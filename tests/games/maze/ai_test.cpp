@@ -89,7 +89,7 @@ TEST(GorlanAI, ProtectionsAbsorbHitsAndTheFleeceLasts) {
     EXPECT_EQ(m.maze.state.GetPlayerShields(0), c.left);
     EXPECT_EQ(m.events.knockedOut.size(), c.knockedOut ? 1u : 0u);
     EXPECT_EQ(m.maze.state.GetPlayerScore(0), c.knockedOut ? 50 : 100);
-    EXPECT_EQ(m.maze.state.GetPlayerSafeTicks(0), c.knockedOut ? 0 : 180);
+    EXPECT_EQ(m.maze.state.GetPlayerSafeTicks(0), c.knockedOut ? 360 + 180 : 180);
     EXPECT_TRUE(m.events.Traced(c.trace)) << m.events.All();
   }
 }
@@ -524,6 +524,33 @@ TEST(GorlanAI, AProtectedPlayerIsNotFlungByTheHydra) {
     EXPECT_EQ(m.maze.state.GetPlayerCellCoords(0), (GorlanPoint{6, 4}));
     EXPECT_TRUE(m.events.Traced("protected from Hydra by")) << m.events.All();
     EXPECT_EQ(m.Monster().mode, MAZE_MM_HYDRA_RECOVER);
+  }
+}
+
+// A knocked-out player who comes to beside the monster that felled her gets a safe while to walk
+// off: the monster cannot fell her again until it is over, then it can.
+TEST(GorlanAI, ARecoveredPlayerIsSafeForAWhile) {
+  for (int32_t type : {MAZE_I_MINOTAUR, MAZE_I_CYCLOPS}) {
+    MonsterMaze m(kRow, 3);
+    GorlanState& s = m.maze.state;
+    m.PutMonster(0, type, 1, 0, MAZE_DIR_RIGHT);
+    m.PutPlayer(0, 1, 0);
+    const int32_t knockedOut = GorlanState::GetPlayerKOTimeForMonster(type);
+    int32_t safeAt = -1;
+    int32_t secondAt = -1;
+    for (int32_t t = 0; t < 3000 && secondAt < 0; ++t) {
+      // The player stands where she fell, the monster keeps coming back to her.
+      m.PutPlayer(0, 1, 0);
+      s.UpdatePlayerTimers();
+      if (safeAt < 0 && !m.events.knockedOut.empty() && s.GetPlayerKOTicks(0) == 0) safeAt = t;
+      m.ai.MoveMonsters();
+      if (m.events.knockedOut.size() == 2) secondAt = t;
+    }
+    ASSERT_GE(safeAt, 0) << type;
+    ASSERT_GE(secondAt, 0) << type << "\n" << m.events.All();
+    // Felled at the first touch, up again after the knock-out, safe for three seconds after.
+    EXPECT_GE(safeAt, knockedOut) << type;
+    EXPECT_GE(secondAt - safeAt, GorlanState::kRecoveredSafeTicks - 1) << type;
   }
 }
 
