@@ -269,8 +269,9 @@ int32_t GreekInsideFloorCel(const GorlanCorner& c) {
       return o + ByFree(free, 75, 91, 99, 83);
     case -1:
       if (cOpened || eOpened) return (f ? 3 : 0) + ByFree(free, 79, 95, 103, 87);
-      VASSERT(false);
-      return 72;
+      // No wall meets the corner, the walls around it all opened: the bare floor of a post
+      // standing alone on the grid's edge.
+      return ByFree(free, 75, 91, 99, 83);
     default:
       VASSERT(false);
       return -1;
