@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "games/maze/gorlandisplay.h"
 #include "games/maze/gorlanroom.h"
 #include "games/maze/gorlanroominterface.h"
 #include "gexlib/gexevent.h"
@@ -40,6 +41,13 @@ class CountingDisplay : public GorlanDisplayEvents {
   std::vector<int32_t> bandsAt;
 };
 CountingDisplay* gCounting = nullptr;
+
+// The program's own screen, for the tests that read its texts.
+std::unique_ptr<GorlanDisplayEvents> MakeScreen() {
+  auto display = std::make_unique<GorlanDisplay>(*gorlanState);
+  display->CreateViews();
+  return display;
+}
 
 std::unique_ptr<GorlanDisplayEvents> MakeCountingDisplay() {
   auto display = std::make_unique<CountingDisplay>();
@@ -270,6 +278,26 @@ TEST_F(VessikRoomTest, AOnePlayerGameOfThreeRounds) {
   // The raid's score enters Vessik's table of the shared "gorln" file.
   EXPECT_GE(shellUnderTest.highScoreRanks[0], 0);
   EXPECT_TRUE(std::filesystem::exists(testsupport::ProgramFolder() + "data/gorln.hs"));
+}
+
+TEST_F(VessikRoomTest, TheScoreCarriedIntoTheNextRoundShowsFromItsCountdown) {
+  SetGorlanDisplayMaker(&MakeScreen);
+  SeatPlayers(1);
+  GorlanRoom* entered = EnterAndStart(11);
+  ASSERT_NE(entered, nullptr);
+  for (int32_t round = 2; round <= MAZE_NUM_ROUNDS; ++round) {
+    SCOPED_TRACE(round);
+    PlayRound(1);
+    const int32_t carried = gorlanState->GetPlayerScore(0);
+    ASSERT_GT(carried, 0);
+    entered->OnButton(MAZE_BUTTON_NEXT);
+    RunUntilStage(MAZE_GS_COUNTDOWN, 10);
+    const auto* screen = static_cast<GorlanDisplay*>(gorlanDisplay);
+    EXPECT_EQ(std::string(screen->ScoreText(0).GetText()), std::to_string(carried));
+    EXPECT_TRUE(screen->ScoreText(0).IsVisible());
+    RunUntilStage(MAZE_GS_PLAY_START, 400);
+    EXPECT_EQ(std::string(screen->ScoreText(0).GetText()), std::to_string(carried));
+  }
 }
 
 TEST_F(VessikRoomTest, TwoPlayersSteeredByTheirKeysReachTheGameResult) {
