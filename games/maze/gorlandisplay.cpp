@@ -33,7 +33,7 @@ constexpr int32_t kSafeFlickerTicks = 8;
 constexpr int32_t kButtonX = 335, kButtonY = 400;
 constexpr int32_t kSolutionX = 160, kSolutionY = 44;
 constexpr int32_t kRoundX = 335, kRoundY = 50;
-constexpr int32_t kLoneRoundX = 152, kLoneRoundY = 27;
+constexpr int32_t kLoneRoundX = 152, kLoneRoundY = 12;
 constexpr int32_t kButtonPriority = kCoverPriority + 1000;
 constexpr int32_t kNewGamePicture = 3602040;
 constexpr int32_t kSolutionButtonPicture = 3602041;
@@ -396,6 +396,7 @@ void GorlanDisplay::HideClocks() {
 // --- Exits and solution ---
 
 void GorlanDisplay::ShowExitOpen() {
+  UpdateRoundAsk();
   for (auto& marker : exitMarkers_) marker->Hide();
   if (!state_.IsExitOpen() || state_.GetStage() < MAZE_GS_PLAY_START) return;
   const bool vessik = state_.GetGameType() == MAZE_GT_REGULAR;

@@ -132,6 +132,8 @@ class GorlanDisplay : public GorlanDisplayEvents {
   const GorlanFloatingScore& FloatingScore(int32_t i) const { return *floating_[i]; }
   const gexText& WhoseWinningText() const { return *whoseWinning_; }
   const gexText& RoundGoalText() const { return *roundGoal_; }
+  const gexText& ScoreText(int32_t seat) const { return *scores_[seat]; }
+  const gexText& RoundAskText() const { return *roundAsk_; }
   const gexText& BonusText(int32_t seat) const { return *bonusTexts_[seat]; }
   const gexText& GoalTimeText() const { return *goalTime_; }
   const gexView& ExitMarker(int32_t seat) const { return *exitMarkers_[seat]; }
@@ -160,6 +162,9 @@ class GorlanDisplay : public GorlanDisplayEvents {
   void CreatePlayerDisplays();
   void ShowPlayerDisplays();
   void UpdateCurrentBonusText();
+  void UpdateRoundAsk();
+  // A maze of the game type for that many players is being played (stages 2 and 3).
+  bool IsPlaying(int32_t gameType, int32_t players) const;
   void UpdateVampireBite(int32_t victim);
   void StartKO(int32_t who, bool monster);
   void StopKO(int32_t who, bool monster);
@@ -225,6 +230,8 @@ class GorlanDisplay : public GorlanDisplayEvents {
   std::array<std::unique_ptr<GorlanFloatingScore>, GORLAN_FLOATING_SCORES> floating_;
   std::array<std::unique_ptr<gexText>, MAZE_MAX_PLAYERS> bonusTexts_;
   std::unique_ptr<gexText> whoseWinning_, currentBonusLabel_, roundGoalLabel_, roundGoal_;
+  // What the round asks of a lone player: the stars still to find, then where the exit is.
+  std::unique_ptr<gexText> roundAsk_;
   std::array<int32_t, MAZE_MAX_PLAYERS> markerFrames_{};
   // Planes the shell owns: disposed, never deleted here.
   GorlanScoreDialog* scoreDialog_ = nullptr;

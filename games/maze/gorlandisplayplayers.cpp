@@ -18,6 +18,8 @@ constexpr int32_t kLeftMiddle = TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE;
 constexpr int32_t kRightMiddle = TEXT_ALIGN_RIGHT | TEXT_ALIGN_MIDDLE;
 constexpr int32_t kCentred = TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE;
 constexpr int32_t kMarkerCels = 5;
+// The line under the round's number on the second seat's plate.
+constexpr int32_t kAskX = 146, kAskY = 52, kAskWidth = 137;
 
 // Box, place and alignment of a head-up text, then its text, shown.
 void Put(gexText& text, const std::string& line, int32_t x, int32_t y, int32_t width,
@@ -66,6 +68,7 @@ void GorlanDisplay::CreatePlayerViews() {
   bonus_ = MakeHeadUpText(150, 20, 325, 25, kCentred);
   roundGoalLabel_ = MakeHeadUpText(150, 20, 335, 45, kLeftMiddle);
   roundGoal_ = MakeHeadUpText(150, 20, 325, 65, kCentred);
+  roundAsk_ = MakeHeadUpText(kAskWidth, 20, kAskX, kAskY, kCentred);
 }
 
 // One display per seated player; the second seat of a one-player game has none.
@@ -119,6 +122,7 @@ void GorlanDisplay::UpdateScores() {
   }
   roundGoalLabel_->Hide();
   roundGoal_->Hide();
+  UpdateRoundAsk();
   GorlanHost& host = state_.Host();
   const int32_t players = std::min(state_.GetNumPlayersInGame(), MAZE_MAX_PLAYERS);
   if (state_.GetGameType() != MAZE_GT_REGULAR) {
@@ -143,6 +147,27 @@ void GorlanDisplay::UpdateScores() {
   Put(*roundGoal_, std::to_string(GetRoundGoalShown(state_)), 325, 65, 150, 20, kCentred);
 }
 
+bool GorlanDisplay::IsPlaying(int32_t gameType, int32_t players) const {
+  const int32_t stage = state_.GetStage();
+  return state_.GetGameType() == gameType && state_.GetNumPlayersInGame() == players &&
+         (stage == MAZE_GS_PLAY_START || stage == MAZE_GS_PLAY);
+}
+
+// Alone in Vessik the second seat's plate, under the round's number, says what the round asks: the
+// stars left to gather, and once the last is taken, where the exit opened.
+void GorlanDisplay::UpdateRoundAsk() {
+  if (!IsPlaying(MAZE_GT_REGULAR, 1)) {
+    roundAsk_->Hide();
+    return;
+  }
+  GorlanHost& host = state_.Host();
+  const int32_t left = state_.CountItemsLeft();
+  Put(*roundAsk_,
+      left > 0 ? Format(host.GetShellString("SID_MAZE_STARSLEFT_FORMAT"), left)
+               : host.GetShellString("SID_MAZE_EXITOPEN"),
+      kAskX, kAskY, kAskWidth, 20, kCentred, true);
+}
+
 void GorlanDisplay::UpdateCurrentBonusText() {
   if (state_.GetGameType() != MAZE_GT_REGULAR) return;
   Put(*bonus_, std::to_string(state_.GetRoundBonus()), 325, 25, 150, 20, kCentred);
@@ -150,9 +175,7 @@ void GorlanDisplay::UpdateCurrentBonusText() {
 
 // Shown while two players race in Gorlan; the round's end takes it down.
 void GorlanDisplay::UpdateWhoseWinning() {
-  const int32_t stage = state_.GetStage();
-  if (state_.GetGameType() != MAZE_GT_SIMPLE || state_.GetNumPlayersInGame() != 2 ||
-      (stage != MAZE_GS_PLAY_START && stage != MAZE_GS_PLAY)) {
+  if (!IsPlaying(MAZE_GT_SIMPLE, 2)) {
     whoseWinning_->Hide();
     return;
   }

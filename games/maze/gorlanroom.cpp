@@ -609,7 +609,7 @@ void GorlanRoom::FillGettingStarted(GettingStartedDialog* dialog) {
                                        {"SID_MAZE_GETTINGSTARTED3", 4},
                                        {"SID_MAZE_GETTINGSTARTED4", 4}};
   static constexpr Bullet kVessik[] = {{"SID_MAZE_GETTINGSTARTED5", 4},
-                                       {"SID_MAZE_GETTINGSTARTED6", 6},
+                                       {"SID_MAZE_GETTINGSTARTED6", 7},
                                        {"SID_MAZE_GETTINGSTARTED4", 4}};
   const bool vessik = gameRoom_ == MAZE_ROOM_VESSIK;
   const Bullet* bullets = vessik ? kVessik : kGorlan;

@@ -844,6 +844,8 @@ class GorlanState {
   const GorlanCell* GetPlayerExitGate(int32_t p) const;
   bool IsExitOpen() const;
   bool AreItemsLeft() const;
+  // The Items (the stars a Vessik round asks for) still to be taken while the round runs.
+  int32_t CountItemsLeft() const;
   bool IsExitOpenForSide(int32_t side) const;
   GorlanPoint CellToScreenCorner(int32_t x, int32_t y) const;
   GorlanPoint CellToScreen(int32_t x, int32_t y) const;  // a piece's anchor point in the cell

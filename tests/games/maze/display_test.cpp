@@ -136,4 +136,33 @@ TEST_F(GorlanDisplayTest, PauseShowsOnlyInPlay) {
   EXPECT_FALSE(display.IsPauseShown());
 }
 
+TEST_F(GorlanDisplayTest, ALonePlayerIsToldWhatTheRoundAsksAndWhereTheExitOpened) {
+  WalledMaze maze(MAZE_ROOM_VESSIK, 1);
+  GorlanState& state = maze.state;
+  maze.MakeGate(0, 4);
+  maze.MakeGate(14, 2);
+  state.SetStage(MAZE_GS_PLAY_START);
+  for (int32_t x : {3, 7}) {
+    state.SetMazeGridCellItem(x, 1, MAZE_I_ITEM);
+    state.SetObjectState(x, 1, MAZE_OS_ACTIVE);
+  }
+  GorlanDisplay& display = Build(maze);
+  display.Refresh();
+  ASSERT_EQ(state.CountItemsLeft(), 2);
+  EXPECT_TRUE(display.RoundAskText().IsVisible());
+  EXPECT_STREQ(display.RoundAskText().GetText(), "SID_MAZE_STARSLEFT_FORMAT");
+  EXPECT_FALSE(display.ExitMarker(0).IsVisible());
+  // The last star taken: the exit is open, the plate says where, and the marker stands by it.
+  for (int32_t x : {3, 7}) state.SetObjectState(x, 1, MAZE_OS_SPENT);
+  display.ShowExitOpen();
+  EXPECT_STREQ(display.RoundAskText().GetText(), "SID_MAZE_EXITOPEN");
+  EXPECT_TRUE(display.ExitMarker(0).IsVisible());
+  // In a game for two the plate is the second seat's: no line there.
+  WalledMaze two(MAZE_ROOM_VESSIK, 2);
+  two.state.SetStage(MAZE_GS_PLAY_START);
+  GorlanDisplay& race = Build(two);
+  race.Refresh();
+  EXPECT_FALSE(race.RoundAskText().IsVisible());
+}
+
 }  // namespace
