@@ -6,6 +6,7 @@
 
 #include "games/maze/gorlanroom.h"
 #include "games/maze/gorlanroominterface.h"
+#include "games/maze/model/gorlantables.h"
 #include "gexlib/platform/debug.h"
 #include "shell/gameregistry.h"
 
@@ -28,6 +29,7 @@ constexpr int32_t kWavePicture = 3602257;
 constexpr int32_t kSolutionPicture = 3602106;
 constexpr int32_t kFont = 72;
 constexpr int32_t kSafeFlickerTicks = 8;
+constexpr int32_t kPieceStep = 10;
 // New Game stands on the cover under the game's name; the solution button in the banner beside the
 // second seat's name and marker, clear of its face; Vessik's round number on the middle plate.
 constexpr int32_t kButtonX = 335, kButtonY = 400;
@@ -446,7 +448,10 @@ void GorlanDisplay::ShowPiece(int32_t seat) {
     piece.Hide();
     return;
   }
-  const GorlanPoint at = state_.GetPlayerDrawPosition(seat);
+  GorlanPoint at = state_.GetPlayerDrawPosition(seat);
+  const GorlanPoint glide = GlideOffset(seat);
+  at.x += glide.x;
+  at.y += glide.y;
   const GorlanPoint cell = state_.GetPlayerCellCoords(seat);
   // Over the walls of its own row, under those of the row below.
   const int32_t below =
@@ -464,7 +469,31 @@ void GorlanDisplay::ShowPiece(int32_t seat) {
     piece.Hide();
 }
 
+// The rules move a piece a whole step once per move interval; between two steps of a walk that
+// goes on, a Gorlan piece is drawn the part of the step its ticks have covered.
+GorlanPoint GorlanDisplay::GlideOffset(int32_t seat) const {
+  if (state_.GetGameType() != MAZE_GT_SIMPLE || !state_.IsPlayerMoving(seat) ||
+      state_.GetPlayerKOTicks(seat) > 0)
+    return {0, 0};
+  const int32_t direction = state_.GetPlayerMotion(seat);
+  const int32_t interval = state_.GetPlayerEffectiveSpeed(seat);
+  if (direction <= MAZE_DIR_UNMOVING || direction > MAZE_DIR_LASTDIR || interval <= 1)
+    return {0, 0};
+  const int32_t covered = kPieceStep * std::min(glides_[seat].ticks, interval - 1) / interval;
+  return {covered * kGorlanStepX[direction], covered * kGorlanStepY[direction]};
+}
+
 void GorlanDisplay::StepPieces() {
+  for (int32_t seat = 0; seat < MAZE_MAX_PLAYERS; ++seat) {
+    if (seat >= state_.GetNumPlayersInGame()) continue;
+    Glide& glide = glides_[seat];
+    const GorlanPoint at = state_.GetPlayerPosition(seat);
+    if (at == glide.at) {
+      ++glide.ticks;
+    } else {
+      glide = {at, 0};
+    }
+  }
   for (int32_t seat = 0; seat < MAZE_MAX_PLAYERS; ++seat) ShowPiece(seat);
   for (int32_t seat = 0; seat < MAZE_MAX_PLAYERS; ++seat) UpdateVampireBite(seat);
   FollowPieces();

@@ -137,6 +137,7 @@ class GorlanDisplay : public GorlanDisplayEvents {
   const gexText& BonusText(int32_t seat) const { return *bonusTexts_[seat]; }
   const gexText& GoalTimeText() const { return *goalTime_; }
   const gexView& ExitMarker(int32_t seat) const { return *exitMarkers_[seat]; }
+  const gexView& PieceView(int32_t seat) const { return *pieces_[seat]; }
 
   // The items drawn in the maze.
   int32_t ShownObjects() const;
@@ -224,6 +225,14 @@ class GorlanDisplay : public GorlanDisplayEvents {
     int32_t lastCel = 0;
   };
   std::array<Flight, MAZE_MAX_PLAYERS> flights_;
+  // A Gorlan piece between two steps: where the state last put it and the ticks since, so that
+  // it glides on every frame instead of jumping its whole step.
+  struct Glide {
+    GorlanPoint at;
+    int32_t ticks = 0;
+  };
+  std::array<Glide, MAZE_MAX_PLAYERS> glides_;
+  GorlanPoint GlideOffset(int32_t seat) const;
   // The seats' views and the head-up texts beside them.
   std::array<std::unique_ptr<GorlanPlayerDisplay>, MAZE_MAX_PLAYERS> playerDisplays_;
   std::unique_ptr<GorlanMonsterPlaque> monsterPlaque_;

@@ -389,6 +389,7 @@ void GorlanDisplay::UpdateAfterMove() {
 // dark again; while its Oracle runs it finds its way anew from there.
 void GorlanDisplay::FollowPieces() {
   bool moved = false;
+  bool entered = false;
   for (int32_t p = 0; p < state_.GetNumPlayersInGame() && p < MAZE_MAX_PLAYERS; ++p) {
     const GorlanPoint cell = state_.GetPlayerCellCoords(p);
     if (cell == pieceCells_[p]) continue;
@@ -396,8 +397,11 @@ void GorlanDisplay::FollowPieces() {
     RelightAround(cell);
     pieceCells_[p] = cell;
     moved = moved || HasHintTime(p);
+    entered = true;
   }
   if (moved) UpdateAfterMove();
+  // A race's leader changes as the pieces walk: asked again whenever one enters a cell.
+  if (entered) UpdateWhoseWinning();
 }
 
 void GorlanDisplay::RelightAround(GorlanPoint cell) {

@@ -2,6 +2,8 @@
 // maze reaches, the darkness left alone by the border bands, and pause shown only in play.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/games/maze/screen_fixture.h"
 
 namespace {
@@ -163,6 +165,53 @@ TEST_F(GorlanDisplayTest, ALonePlayerIsToldWhatTheRoundAsksAndWhereTheExitOpened
   GorlanDisplay& race = Build(two);
   race.Refresh();
   EXPECT_FALSE(race.RoundAskText().IsVisible());
+}
+
+TEST_F(GorlanDisplayTest, ARaceLeaderIsTheOneFewerCellsFromTheirExitAsThePiecesWalk) {
+  WalledMaze maze(MAZE_ROOM_GORLAN, 2, 3);
+  GorlanState& state = maze.state;
+  const int32_t right = state.GetMazeGridWidth() - 1;
+  maze.MakeGate(0, 5);
+  maze.MakeGate(right, 5);
+  maze.Corridor(0, 5, right, 5);
+  state.SetStage(MAZE_GS_PLAY_START);
+  // Each on its start, as far from its own exit as the other: nobody leads.
+  maze.PutPlayer(0, right, 5);
+  maze.PutPlayer(1, 0, 5);
+  GorlanDisplay& display = Build(maze);
+  display.Refresh();
+  EXPECT_STREQ(display.WhoseWinningText().GetText(), "SID_MAZE_NOONELEADS");
+  // Player one walks to a cell beside the exit; the other has not moved.
+  maze.PutPlayer(0, 1, 5);
+  display.StepPieces();
+  EXPECT_STRNE(display.WhoseWinningText().GetText(), "SID_MAZE_NOONELEADS");
+  EXPECT_TRUE(display.WhoseWinningText().IsVisible());
+}
+
+TEST_F(GorlanDisplayTest, AWalkingGorlanPieceGlidesEveryFrame) {
+  WalledMaze maze(MAZE_ROOM_GORLAN, 1);
+  GorlanState& state = maze.state;
+  maze.Corridor(0, 5, 5, 5);
+  state.SetStage(MAZE_GS_PLAY_START);
+  maze.PutPlayer(0, 1, 5);
+  GorlanDisplay& display = Build(maze);
+  display.Refresh();
+  // The rules took a step to the right and left the piece between two spots.
+  const GorlanPoint from = state.GetPlayerPosition(0);
+  state.SetPlayerPosition(0, {from.x + 10, from.y});
+  state.SetPlayerMotion(0, MAZE_DIR_RIGHT, true);
+  state.SetPlayerMoving(0, true);
+  std::vector<int32_t> xs;
+  for (int32_t tick = 0; tick < 4; ++tick) {
+    display.StepPieces();
+    xs.push_back(display.PieceView(0).GetX());
+  }
+  // A step of ten pixels every four ticks, drawn a quarter at a time.
+  EXPECT_EQ(xs, (std::vector<int32_t>{xs[0], xs[0] + 2, xs[0] + 5, xs[0] + 7}));
+  // Standing at a spot it stays put.
+  state.SetPlayerMoving(0, false);
+  display.StepPieces();
+  EXPECT_EQ(display.PieceView(0).GetX(), xs[0]);
 }
 
 }  // namespace
