@@ -408,8 +408,8 @@ TEST_F(GorlanRoomTest, TheRegistrationsValues) {
     const char* text;
   };
   // Gorlan's times in seconds and hundredths, as the race result reads them.
-  const Format formats[] = {{&gorlan, 754, ":12.56"},   {&gorlan, 0, ":00.00"},
-                            {&gorlan, -61, "-:01.01"},  {&gorlan, 549, ":09.15"},
+  const Format formats[] = {{&gorlan, 754, "0:12.56"},  {&gorlan, 0, "0:00.00"},
+                            {&gorlan, -61, "-0:01.01"}, {&gorlan, 549, "0:09.15"},
                             {&gorlan, 3750, "1:02.50"}, {&vessik, 999, "999"},
                             {&vessik, 1000, "1,000"},   {&vessik, 123456, "123,456"}};
   for (const Format& f : formats) {
@@ -548,13 +548,13 @@ TEST_F(GorlanRoomTest, TheStatisticsPageShowsTimesUnderTheGoal) {
   const StatisticsCase cases[] = {
       {"a racer who never won",
        {{MAZE_STAT_GORLAN_SOLO_PLAYED, 4}, {MAZE_STAT_GORLAN_DUO_PLAYED, 3}},
-       {"4", "0", ":00.00", ":00.00", "3", "0"}},
+       {"4", "0", "0:00.00", "0:00.00", "3", "0"}},
       {"a racer with two wins",
        {{MAZE_STAT_GORLAN_SOLO_PLAYED, 5},
         {MAZE_STAT_GORLAN_SOLO_WON, 2},
         {MAZE_STAT_GORLAN_BEST_UNDER_GOAL, 900},
         {MAZE_STAT_GORLAN_TOTAL_UNDER_GOAL, 1508}},
-       {"5", "2", ":15.00", ":12.56", "0", "0"}},
+       {"5", "2", "0:15.00", "0:12.56", "0", "0"}},
   };
   for (const StatisticsCase& c : cases) {
     CheckStatisticsPage(shellUnderTest.registration, Seat(0), kIndex, c);
