@@ -330,6 +330,9 @@ void GorlanDisplay::Refresh() {
 }
 
 void GorlanDisplay::Reset() {
+  for (auto& motion : pieceMotions_) motion = Flight2D();
+  for (auto& motion : monsterMotions_) motion = Flight2D();
+  HideSparkles();
   CloseScoreDialogs();
   ResetFloatingScores();
   StopKODisplays();
@@ -359,6 +362,7 @@ void GorlanDisplay::StartMaze() {
 
 void GorlanDisplay::EndMaze() {
   HideWaves();
+  HideSparkles();
   ResetFloatingScores();
   for (auto& view : dark_) view->Hide();
   Refresh();
@@ -452,6 +456,8 @@ void GorlanDisplay::ShowPiece(int32_t seat) {
   const GorlanPoint glide = GlideOffset(seat);
   at.x += glide.x;
   at.y += glide.y;
+  const bool thrown = pieceMotions_[seat].active && pieceMotions_[seat].interval == 1;
+  if (pieceMotions_[seat].active) at = FlightPosition(false, seat);
   const GorlanPoint cell = state_.GetPlayerCellCoords(seat);
   // Over the walls of its own row, under those of the row below.
   const int32_t below =
@@ -459,7 +465,7 @@ void GorlanDisplay::ShowPiece(int32_t seat) {
       std::clamp(cell.y + 1, 0, state_.GetMazeGridHeight()) * (state_.GetMazeGridWidth() + 1);
   // A flying piece passes over every wall.
   const int32_t priority =
-      state_.IsPlayerFlying(seat) ? kCoverPriority - 1 : kWallPriority + 2 * below - 1;
+      state_.IsPlayerFlying(seat) || thrown ? kCoverPriority - 1 : kWallPriority + 2 * below - 1;
   Place(piece, state_.GetPieceView(seat), FlightCel(seat, state_.GetPieceCel(seat)), at.x, at.y,
         priority);
   // Up again after a knock-out, or covered by a protection: the piece flickers while no monster
@@ -484,6 +490,7 @@ GorlanPoint GorlanDisplay::GlideOffset(int32_t seat) const {
 }
 
 void GorlanDisplay::StepPieces() {
+  AdvanceMotions();
   for (int32_t seat = 0; seat < MAZE_MAX_PLAYERS; ++seat) {
     if (seat >= state_.GetNumPlayersInGame()) continue;
     Glide& glide = glides_[seat];

@@ -74,6 +74,15 @@ class GorlanDisplay : public GorlanDisplayEvents {
   void ShowFall(int32_t player) override;
   void ShuntPiece(int32_t player, GorlanPoint to) override;
   void ShowFlung(bool monster, int32_t who, GorlanPoint landing) override;
+  bool IsFlying() override;
+  void ShowSparkles(GorlanPoint cell, int32_t direction) override;
+  void HideSparkles();
+  // Where a flung or pushed-back piece (monster false) or monster is drawn now, and whether it is
+  // still on its way; the sparkles shown.
+  bool IsInFlight(bool monster, int32_t who) const;
+  GorlanPoint FlightPosition(bool monster, int32_t who) const;
+  int32_t ShownSparkles() const;
+  const gexView& Sparkle(int32_t i) const { return *sparkles_[i]; }
   void UpdateMonster(int32_t which) override;
   void HideMonster(int32_t which) override;
   void AnimatePieces() override;
@@ -232,6 +241,22 @@ class GorlanDisplay : public GorlanDisplayEvents {
     int32_t ticks = 0;
   };
   std::array<Glide, MAZE_MAX_PLAYERS> glides_;
+  // A piece or monster moved by a motion of its own: thrown by the Hydra (a whole step every
+  // tick) or pushed back out of a trap (ten pixels every five ticks), toward the draw position
+  // of the cell the state has already put it on.
+  struct Flight2D {
+    bool active = false;
+    float x = 0, y = 0, stepX = 0, stepY = 0;
+    int32_t stepsLeft = 0, interval = 1, ticks = 0;
+    GorlanPoint target;
+  };
+  std::array<Flight2D, MAZE_MAX_PLAYERS> pieceMotions_;
+  std::array<Flight2D, MAZE_MAX_MONSTERS_IN_ROUND> monsterMotions_;
+  void StartMotion(Flight2D& motion, const gexView& view, GorlanPoint target, int32_t pixels,
+                   int32_t interval);
+  void AdvanceMotions();
+  std::array<std::unique_ptr<gexView>, 3> sparkles_;
+  int32_t sparkleTicks_ = -1;
   GorlanPoint GlideOffset(int32_t seat) const;
   // The seats' views and the head-up texts beside them.
   std::array<std::unique_ptr<GorlanPlayerDisplay>, MAZE_MAX_PLAYERS> playerDisplays_;

@@ -137,6 +137,8 @@ class GorlanGame : public GorlanRules, public GorlanMonsterEvents, public Gorlan
   // The Hydra's strike flings pieces and monsters; the monster behaviour knocks them out.
   void Fling(int32_t hydra, const int32_t* players, const GorlanPoint* playerCells,
              const int32_t* monsters, const GorlanPoint* monsterCells) override;
+  bool IsFlingRunning() override;
+  void ShowSparkles(GorlanPoint cell, int32_t direction) override;
   void Trace(const std::string& line) override;
   void ApplyPlayerKnockOut(GorlanState& state, int32_t player, int32_t which) override;
   void ApplyMonsterKnockOut(GorlanState& state, int32_t which, int32_t player) override;

@@ -554,4 +554,31 @@ TEST(GorlanAI, ARecoveredPlayerIsSafeForAWhile) {
   }
 }
 
+// A strike that flings waits for everyone flung to land before it knocks them out; its sparkles
+// show on the strike cell whether it hits or not.
+TEST(GorlanAI, TheHydraKnocksTheFlungOutOnceTheyHaveLanded) {
+  MonsterMaze m({}, 2);
+  GorlanState& s = m.maze.state;
+  m.PutMonster(0, MAZE_I_HYDRA, 5, 4, MAZE_DIR_RIGHT);
+  m.PutPlayer(0, 6, 4);
+  m.Monster().mode = MAZE_MM_HYDRA_HIT;
+  m.events.flying = true;
+  m.ai.HydraStrike(0);
+  ASSERT_EQ(m.events.sparkles.size(), 1u);
+  EXPECT_EQ(m.events.sparkles[0].first, (GorlanPoint{6, 4}));
+  EXPECT_EQ(m.events.sparkles[0].second, MAZE_DIR_RIGHT);
+  EXPECT_NE(s.GetPlayerCellCoords(0), (GorlanPoint{6, 4}));
+  for (int32_t tick = 0; tick < 30; ++tick) m.ai.MoveMonsters();
+  EXPECT_TRUE(m.events.knockedOut.empty()) << m.events.All();
+  EXPECT_TRUE(m.ai.IsFlingPending());
+  m.events.flying = false;
+  m.ai.MoveMonsters();
+  EXPECT_EQ(m.events.knockedOut, std::vector<int32_t>{0});
+  EXPECT_FALSE(m.ai.IsFlingPending());
+  EXPECT_EQ(s.GetPlayerKOTicks(0), GorlanState::GetPlayerKOTimeForMonster(MAZE_I_HYDRA));
+  // Its strike ends on the same cell, now empty, and the miss glitters too.
+  EXPECT_EQ(m.Monster().mode, MAZE_MM_HYDRA_RECOVER);
+  EXPECT_EQ(m.events.sparkles.size(), 2u);
+}
+
 }  // namespace

@@ -214,4 +214,56 @@ TEST_F(GorlanDisplayTest, AWalkingGorlanPieceGlidesEveryFrame) {
   EXPECT_EQ(display.PieceView(0).GetX(), xs[0]);
 }
 
+// The motions of a Vessik piece: thrown by the Hydra it flies a whole step (25 pixels) every tick
+// above the walls to its landing cell; pushed back out of a trap it slides ten pixels every five
+// ticks. The strike's sparkles stand on its cell and, above the lowest skill, the two across it.
+TEST_F(GorlanDisplayTest, ThrownAndPushedPiecesMoveToWhereTheyLandAndStrikesSparkle) {
+  struct Case {
+    const char* name;
+    bool thrown;
+    int32_t cells;  // how far the piece lands, in cells to the right
+    int32_t ticksPerStep, pixelsPerStep;
+  };
+  const Case cases[] = {{"thrown", true, 4, 1, 25}, {"pushed back", false, 1, 5, 10}};
+  for (const Case& c : cases) {
+    WalledMaze maze(MAZE_ROOM_VESSIK, 1);
+    GorlanState& state = maze.state;
+    state.SetStage(MAZE_GS_PLAY_START);
+    maze.PutPlayer(0, 2, 4);
+    GorlanDisplay& display = Build(maze);
+    display.Refresh();
+    display.ShowPiece(0);
+    const int32_t startX = display.PieceView(0).GetX();
+    maze.PutPlayer(0, 2 + c.cells, 4);
+    if (c.thrown)
+      display.ShowFlung(false, 0, {2 + c.cells, 4});
+    else
+      display.ShuntPiece(0, {2 + c.cells, 4});
+    const int32_t targetX = state.GetPlayerDrawPosition(0).x;
+    ASSERT_EQ(targetX - startX, 50 * c.cells) << c.name;
+    EXPECT_TRUE(display.IsFlying()) << c.name;
+    EXPECT_EQ(display.PieceView(0).GetX(), startX) << c.name;
+    int32_t ticks = 0;
+    while (display.IsFlying() && ticks < 200) {
+      display.StepPieces();
+      ++ticks;
+      if (ticks == c.ticksPerStep)
+        EXPECT_EQ(display.PieceView(0).GetX(), startX + c.pixelsPerStep) << c.name;
+    }
+    EXPECT_EQ(ticks, 50 * c.cells / c.pixelsPerStep * c.ticksPerStep) << c.name;
+    EXPECT_EQ(display.PieceView(0).GetX(), targetX) << c.name;
+  }
+  for (int32_t skill : {1, 2}) {
+    WalledMaze maze(MAZE_ROOM_VESSIK, 1, skill);
+    maze.state.SetStage(MAZE_GS_PLAY_START);
+    GorlanDisplay& display = Build(maze);
+    display.ShowSparkles({6, 4}, MAZE_DIR_RIGHT);
+    EXPECT_EQ(display.ShownSparkles(), skill == 1 ? 1 : 3) << skill;
+    EXPECT_EQ(display.Sparkle(0).GetX(), maze.state.GetGridLeft() + 6 * 50);
+    if (skill == 2) EXPECT_EQ(display.Sparkle(1).GetY(), maze.state.GetGridTop() + 3 * 50);
+    for (int32_t tick = 0; tick < 60; ++tick) display.StepPieces();
+    EXPECT_EQ(display.ShownSparkles(), 0) << skill;
+  }
+}
+
 }  // namespace
