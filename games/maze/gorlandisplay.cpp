@@ -30,6 +30,7 @@ constexpr int32_t kSolutionPicture = 3602106;
 constexpr int32_t kFont = 72;
 constexpr int32_t kSafeFlickerTicks = 8;
 constexpr int32_t kPieceStep = 10;
+constexpr int32_t kWallMarkHalf = 12;  // half the marker picture
 // New Game stands on the cover under the game's name; the solution button in the banner beside the
 // second seat's name and marker, clear of its face; Vessik's round number on the middle plate.
 constexpr int32_t kButtonX = 335, kButtonY = 400;
@@ -130,6 +131,7 @@ void GorlanDisplay::CreateViews() {
   cover_ = MakeView(state_.GetBoardUnderlayView(), kCoverPriority);
   exitDoor_ = MakeView(0, kFloorPriority);
   for (auto& view : exitMarkers_) view = MakeView(0, kMarkerPriority);
+  for (auto& view : wallMarks_) view = MakeView(0, kMarkerPriority);
   for (auto& view : pieces_) view = MakeView(0, kWallPriority);
   for (auto& view : monsters_) view = MakeView(0, kWallPriority);
   goalTime_ = MakeText(200, 20, 0, 13, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
@@ -265,6 +267,7 @@ void GorlanDisplay::DrawMaze() {
   else if (!darknessShown_)
     ShowDarkness();
   UpdateObjects();
+  UpdateWallMarks();
 }
 
 void GorlanDisplay::DrawMazeBand(int32_t band, bool byRows) {
@@ -272,6 +275,30 @@ void GorlanDisplay::DrawMazeBand(int32_t band, bool byRows) {
   if (band < 0 || band > last) return;
   for (int32_t i = 0; i <= (byRows ? state_.GetMazeGridWidth() : state_.GetMazeGridHeight()); ++i)
     DrawGridPoint(byRows ? i : band, byRows ? band : i);
+  UpdateWallMarks();
+}
+
+// A racer's mark stands on the middle of the wall line it was laid on, over the floor.
+void GorlanDisplay::UpdateWallMarks() {
+  for (auto& mark : wallMarks_)
+    if (mark) mark->Hide();
+  const int32_t stage = state_.GetStage();
+  if (state_.GetNumPlayersInGame() != 2 || stage < MAZE_GS_PLAY_START || stage > 5) return;
+  const int32_t size = state_.GetCellSize();
+  for (int32_t y = 0; y < state_.GetMazeGridHeight(); ++y)
+    for (int32_t x = 0; x < state_.GetMazeGridWidth(); ++x) {
+      const GorlanCell* cell = state_.GetCell(x, y);
+      const int32_t cx = state_.GetGridLeft() + x * size, cy = state_.GetGridTop() + y * size;
+      for (int32_t seat = 0; seat < MAZE_MAX_PLAYERS; ++seat) {
+        const uint8_t mark = uint8_t(MAZE_WT_SPECIAL_FIRST + 1 + seat);
+        if (cell->topWall == mark)
+          Place(*wallMarks_[seat], state_.GetExitMarkerView(seat), 0,
+                cx + size / 2 + 6 - kWallMarkHalf, cy + 13 - kWallMarkHalf, kMarkerPriority + 2);
+        else if (cell->leftWall == mark)
+          Place(*wallMarks_[seat], state_.GetExitMarkerView(seat), 0, cx + 11 - kWallMarkHalf,
+                cy + size / 2 + 7 - kWallMarkHalf, kMarkerPriority + 2);
+      }
+    }
 }
 
 void GorlanDisplay::RedrawColumns(int32_t first, int32_t last) {

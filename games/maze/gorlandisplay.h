@@ -147,6 +147,7 @@ class GorlanDisplay : public GorlanDisplayEvents {
   const gexText& GoalTimeText() const { return *goalTime_; }
   const gexView& ExitMarker(int32_t seat) const { return *exitMarkers_[seat]; }
   const gexView& PieceView(int32_t seat) const { return *pieces_[seat]; }
+  const gexView& WallMark(int32_t seat) const { return *wallMarks_[seat]; }
 
   // The items drawn in the maze.
   int32_t ShownObjects() const;
@@ -256,6 +257,9 @@ class GorlanDisplay : public GorlanDisplayEvents {
                    int32_t interval);
   void AdvanceMotions();
   std::array<std::unique_ptr<gexView>, 3> sparkles_;
+  // Each racer's own mark on a side of a cell, in the seat's marker picture.
+  std::array<std::unique_ptr<gexView>, MAZE_MAX_PLAYERS> wallMarks_;
+  void UpdateWallMarks();
   int32_t sparkleTicks_ = -1;
   GorlanPoint GlideOffset(int32_t seat) const;
   // The seats' views and the head-up texts beside them.

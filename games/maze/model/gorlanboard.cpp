@@ -103,9 +103,10 @@ GorlanCorner GorlanState::GetCorner(int32_t x, int32_t y) const {
   corner.leftExitOpen = IsExitOpenForSide(0);
   corner.rightExitOpen = IsExitOpenForSide(1);
   // A wall opened after the carving, or broken by a monster or a strong player, is drawn as the
-  // open floor it now is: rubble on the floor read as a gate or as footprints.
+  // open floor it now is: rubble on the floor read as a gate or as footprints. A player's mark
+  // lies on an open side too; the display draws it over the floor.
   const auto seen = [](uint8_t wall) -> uint8_t {
-    return wall == MAZE_WT_OPENED ? MAZE_WT_OPEN : wall;
+    return wall >= MAZE_WT_OPENED ? MAZE_WT_OPEN : wall;
   };
   if (const GorlanCell* cell = GetCell(x, y)) {
     corner.top = seen(cell->topWall);

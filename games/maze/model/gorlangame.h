@@ -89,6 +89,9 @@ class GorlanGame : public GorlanRules, public GorlanMonsterEvents, public Gorlan
   void FinishMazeTurn();
   // Pause or resume a running round; false when the stage has no pause.
   bool TogglePause();
+  // A seat's action key (Enter for the first seat, '2' for the second): in a race, the player's
+  // own mark on the side of the cell the piece faces. True when the key was the seat's to use.
+  bool OnActionKey(int32_t seat);
   // The display holds play (the maze reorients): no clock, no pieces, no monsters.
   void SetHoldingPlay(bool on) { holdingPlay_ = on; }
   bool IsHoldingPlay() const { return holdingPlay_; }

@@ -247,8 +247,9 @@ TEST_F(GorlanDisplayTest, ThrownAndPushedPiecesMoveToWhereTheyLandAndStrikesSpar
     while (display.IsFlying() && ticks < 200) {
       display.StepPieces();
       ++ticks;
-      if (ticks == c.ticksPerStep)
+      if (ticks == c.ticksPerStep) {
         EXPECT_EQ(display.PieceView(0).GetX(), startX + c.pixelsPerStep) << c.name;
+      }
     }
     EXPECT_EQ(ticks, 50 * c.cells / c.pixelsPerStep * c.ticksPerStep) << c.name;
     EXPECT_EQ(display.PieceView(0).GetX(), targetX) << c.name;
@@ -260,7 +261,9 @@ TEST_F(GorlanDisplayTest, ThrownAndPushedPiecesMoveToWhereTheyLandAndStrikesSpar
     display.ShowSparkles({6, 4}, MAZE_DIR_RIGHT);
     EXPECT_EQ(display.ShownSparkles(), skill == 1 ? 1 : 3) << skill;
     EXPECT_EQ(display.Sparkle(0).GetX(), maze.state.GetGridLeft() + 6 * 50);
-    if (skill == 2) EXPECT_EQ(display.Sparkle(1).GetY(), maze.state.GetGridTop() + 3 * 50);
+    if (skill == 2) {
+      EXPECT_EQ(display.Sparkle(1).GetY(), maze.state.GetGridTop() + 3 * 50);
+    }
     for (int32_t tick = 0; tick < 60; ++tick) display.StepPieces();
     EXPECT_EQ(display.ShownSparkles(), 0) << skill;
   }
