@@ -324,6 +324,30 @@ TEST_F(VessikRoomTest, TwoPlayersSteeredByTheirKeysReachTheGameResult) {
     EXPECT_FALSE(gorlanState->GetPlayerPosition(seat) == before[seat]) << seat;
     EXPECT_TRUE(gorlanState->GetPlayerPosition(1 - seat) == before[1 - seat]) << seat;
   }
+  // Each seat's action key lays that seat's own mark, and only in play.
+  for (int32_t seat = 0; seat < 2; ++seat) {
+    // Facing an open side of its cell.
+    const GorlanPoint cell = gorlanState->GetPlayerCellCoords(seat);
+    for (int32_t side = MAZE_DIR_RIGHT; side >= MAZE_DIR_UP; --side) {
+      const GorlanCell* at = gorlanState->GetCell(cell.x, cell.y);
+      if (gorlanState->GetCell(cell.x, cell.y, side) &&
+          !gorlanState->IsThereWallInDirection(at, side, false, false)) {
+        gorlanState->SetPlayerDirection(seat, side);
+      }
+    }
+    PostKeyEvent(Canvas(), seat == 0 ? 13 : '2', false, false);
+    RunTicks(2);
+  }
+  int32_t marks[2] = {0, 0};
+  for (int32_t y = 0; y < gorlanState->GetMazeGridHeight(); ++y) {
+    for (int32_t x = 0; x < gorlanState->GetMazeGridWidth(); ++x) {
+      for (uint8_t wall :
+           {gorlanState->GetCell(x, y)->topWall, gorlanState->GetCell(x, y)->leftWall})
+        if (wall == 6 || wall == 7) ++marks[wall - 6];
+    }
+  }
+  EXPECT_EQ(marks[0], 1);
+  EXPECT_EQ(marks[1], 1);
   for (int32_t round = 1; round <= MAZE_NUM_ROUNDS; ++round) {
     SCOPED_TRACE(round);
     PlayRound(2);
