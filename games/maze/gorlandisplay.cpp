@@ -409,6 +409,8 @@ void GorlanDisplay::UpdateTimeTexts() {
   char line[64];
   const int32_t goal = state_.GetGoalTimeSeconds();
   std::snprintf(line, sizeof line, "Goal Time: %d:%02d", goal / 60, goal % 60);
+  goalTime_->SetFont(HeadUpFont());
+  elapsedTime_->SetFont(HeadUpFont());
   goalTime_->SetText(line);
   const int32_t ticks = state_.GetRoundTime();
   std::snprintf(line, sizeof line, "Elapsed Time: %d:%02d", ticks / 3600, ticks / 60 % 60);

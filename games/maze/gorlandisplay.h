@@ -145,6 +145,7 @@ class GorlanDisplay : public GorlanDisplayEvents {
   const gexText& RoundAskText() const { return *roundAsk_; }
   const gexText& BonusText(int32_t seat) const { return *bonusTexts_[seat]; }
   const gexText& GoalTimeText() const { return *goalTime_; }
+  const gexText& NameText(int32_t seat) const { return *names_[seat]; }
   const gexView& ExitMarker(int32_t seat) const { return *exitMarkers_[seat]; }
   const gexView& PieceView(int32_t seat) const { return *pieces_[seat]; }
   const gexView& WallMark(int32_t seat) const { return *wallMarks_[seat]; }
@@ -174,6 +175,8 @@ class GorlanDisplay : public GorlanDisplayEvents {
   void ShowPlayerDisplays();
   void UpdateCurrentBonusText();
   void UpdateRoundAsk();
+  // The font of the head-up texts of the game and theme.
+  int32_t HeadUpFont() const;
   // A maze of the game type for that many players is being played (stages 2 and 3).
   bool IsPlaying(int32_t gameType, int32_t players) const;
   void UpdateVampireBite(int32_t victim);

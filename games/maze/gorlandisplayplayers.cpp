@@ -12,8 +12,11 @@ namespace {
 
 constexpr int32_t kFramePriority = 2000;
 constexpr int32_t kFloatingPriority = 5000;
-// Every head-up text stands on a light plate or banner, so all take the ink label font.
+// Every head-up text stands on a light plate or banner: Greek Vessik's in the ink label font,
+// Gorlan's and Haunted Vessik's in the maze's own rounded faces, dark enough for the light.
 constexpr int32_t kFont = 72;
+constexpr int32_t kGorlanFont = 156;
+constexpr int32_t kHauntedFont = 157;
 constexpr int32_t kLeftMiddle = TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE;
 constexpr int32_t kRightMiddle = TEXT_ALIGN_RIGHT | TEXT_ALIGN_MIDDLE;
 constexpr int32_t kCentred = TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE;
@@ -112,6 +115,11 @@ void GorlanDisplay::UpdatePlaques() {
 
 // --- Head-up texts ---
 
+int32_t GorlanDisplay::HeadUpFont() const {
+  if (state_.GetGameType() == MAZE_GT_SIMPLE) return kGorlanFont;
+  return state_.GetMazeTheme() == MAZE_MT_HAUNTED ? kHauntedFont : kFont;
+}
+
 void GorlanDisplay::UpdateScores() {
   bonus_->Hide();
   currentBonusLabel_->Hide();
@@ -125,6 +133,11 @@ void GorlanDisplay::UpdateScores() {
   UpdateRoundAsk();
   GorlanHost& host = state_.Host();
   const int32_t players = std::min(state_.GetNumPlayersInGame(), MAZE_MAX_PLAYERS);
+  const int32_t font = HeadUpFont();
+  for (auto* text : {names_[0].get(), names_[1].get(), scores_[0].get(), scores_[1].get(),
+                     bonusTexts_[0].get(), bonusTexts_[1].get(), currentBonusLabel_.get(),
+                     bonus_.get(), roundGoalLabel_.get(), roundGoal_.get(), whoseWinning_.get()})
+    text->SetFont(font);
   if (state_.GetGameType() != MAZE_GT_REGULAR) {
     for (int32_t p = 0; p < players; ++p)
       Put(*names_[p], host.GetPlayerName(p), 528 - 414 * p, 13, 160, 24,
@@ -180,6 +193,7 @@ void GorlanDisplay::UpdateWhoseWinning() {
     return;
   }
   GorlanHost& host = state_.Host();
+  whoseWinning_->SetFont(HeadUpFont());
   const std::string leader = state_.GetLeaderName();
   const std::string nobody = host.GetShellString("SID_MAZE_NOONELEADS");
   char line[160];
