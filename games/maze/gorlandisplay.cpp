@@ -6,6 +6,7 @@
 
 #include "games/maze/gorlanroom.h"
 #include "games/maze/gorlanroominterface.h"
+#include "games/maze/model/gorlantables.h"
 #include "gexlib/platform/debug.h"
 #include "shell/gameregistry.h"
 
@@ -27,12 +28,15 @@ constexpr int32_t kDarkPicture = 3602050;
 constexpr int32_t kWavePicture = 3602257;
 constexpr int32_t kSolutionPicture = 3602106;
 constexpr int32_t kFont = 72;
+constexpr int32_t kSafeFlickerTicks = 8;
+constexpr int32_t kPieceStep = 10;
+constexpr int32_t kWallMarkHalf = 12;  // half the marker picture
 // New Game stands on the cover under the game's name; the solution button in the banner beside the
 // second seat's name and marker, clear of its face; Vessik's round number on the middle plate.
 constexpr int32_t kButtonX = 335, kButtonY = 400;
 constexpr int32_t kSolutionX = 160, kSolutionY = 44;
 constexpr int32_t kRoundX = 335, kRoundY = 50;
-constexpr int32_t kLoneRoundX = 152, kLoneRoundY = 27;
+constexpr int32_t kLoneRoundX = 152, kLoneRoundY = 12;
 constexpr int32_t kButtonPriority = kCoverPriority + 1000;
 constexpr int32_t kNewGamePicture = 3602040;
 constexpr int32_t kSolutionButtonPicture = 3602041;
@@ -127,6 +131,7 @@ void GorlanDisplay::CreateViews() {
   cover_ = MakeView(state_.GetBoardUnderlayView(), kCoverPriority);
   exitDoor_ = MakeView(0, kFloorPriority);
   for (auto& view : exitMarkers_) view = MakeView(0, kMarkerPriority);
+  for (auto& view : wallMarks_) view = MakeView(0, kMarkerPriority);
   for (auto& view : pieces_) view = MakeView(0, kWallPriority);
   for (auto& view : monsters_) view = MakeView(0, kWallPriority);
   goalTime_ = MakeText(200, 20, 0, 13, TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE);
@@ -262,6 +267,7 @@ void GorlanDisplay::DrawMaze() {
   else if (!darknessShown_)
     ShowDarkness();
   UpdateObjects();
+  UpdateWallMarks();
 }
 
 void GorlanDisplay::DrawMazeBand(int32_t band, bool byRows) {
@@ -269,6 +275,30 @@ void GorlanDisplay::DrawMazeBand(int32_t band, bool byRows) {
   if (band < 0 || band > last) return;
   for (int32_t i = 0; i <= (byRows ? state_.GetMazeGridWidth() : state_.GetMazeGridHeight()); ++i)
     DrawGridPoint(byRows ? i : band, byRows ? band : i);
+  UpdateWallMarks();
+}
+
+// A racer's mark stands on the middle of the wall line it was laid on, over the floor.
+void GorlanDisplay::UpdateWallMarks() {
+  for (auto& mark : wallMarks_)
+    if (mark) mark->Hide();
+  const int32_t stage = state_.GetStage();
+  if (state_.GetNumPlayersInGame() != 2 || stage < MAZE_GS_PLAY_START || stage > 5) return;
+  const int32_t size = state_.GetCellSize();
+  for (int32_t y = 0; y < state_.GetMazeGridHeight(); ++y)
+    for (int32_t x = 0; x < state_.GetMazeGridWidth(); ++x) {
+      const GorlanCell* cell = state_.GetCell(x, y);
+      const int32_t cx = state_.GetGridLeft() + x * size, cy = state_.GetGridTop() + y * size;
+      for (int32_t seat = 0; seat < MAZE_MAX_PLAYERS; ++seat) {
+        const uint8_t mark = uint8_t(MAZE_WT_SPECIAL_FIRST + 1 + seat);
+        if (cell->topWall == mark)
+          Place(*wallMarks_[seat], state_.GetExitMarkerView(seat), 0,
+                cx + size / 2 + 6 - kWallMarkHalf, cy + 13 - kWallMarkHalf, kMarkerPriority + 2);
+        else if (cell->leftWall == mark)
+          Place(*wallMarks_[seat], state_.GetExitMarkerView(seat), 0, cx + 11 - kWallMarkHalf,
+                cy + size / 2 + 7 - kWallMarkHalf, kMarkerPriority + 2);
+      }
+    }
 }
 
 void GorlanDisplay::RedrawColumns(int32_t first, int32_t last) {
@@ -327,6 +357,9 @@ void GorlanDisplay::Refresh() {
 }
 
 void GorlanDisplay::Reset() {
+  for (auto& motion : pieceMotions_) motion = Flight2D();
+  for (auto& motion : monsterMotions_) motion = Flight2D();
+  HideSparkles();
   CloseScoreDialogs();
   ResetFloatingScores();
   StopKODisplays();
@@ -356,6 +389,7 @@ void GorlanDisplay::StartMaze() {
 
 void GorlanDisplay::EndMaze() {
   HideWaves();
+  HideSparkles();
   ResetFloatingScores();
   for (auto& view : dark_) view->Hide();
   Refresh();
@@ -375,6 +409,8 @@ void GorlanDisplay::UpdateTimeTexts() {
   char line[64];
   const int32_t goal = state_.GetGoalTimeSeconds();
   std::snprintf(line, sizeof line, "Goal Time: %d:%02d", goal / 60, goal % 60);
+  goalTime_->SetFont(HeadUpFont());
+  elapsedTime_->SetFont(HeadUpFont());
   goalTime_->SetText(line);
   const int32_t ticks = state_.GetRoundTime();
   std::snprintf(line, sizeof line, "Elapsed Time: %d:%02d", ticks / 3600, ticks / 60 % 60);
@@ -395,6 +431,7 @@ void GorlanDisplay::HideClocks() {
 // --- Exits and solution ---
 
 void GorlanDisplay::ShowExitOpen() {
+  UpdateRoundAsk();
   for (auto& marker : exitMarkers_) marker->Hide();
   if (!state_.IsExitOpen() || state_.GetStage() < MAZE_GS_PLAY_START) return;
   const bool vessik = state_.GetGameType() == MAZE_GT_REGULAR;
@@ -444,7 +481,12 @@ void GorlanDisplay::ShowPiece(int32_t seat) {
     piece.Hide();
     return;
   }
-  const GorlanPoint at = state_.GetPlayerDrawPosition(seat);
+  GorlanPoint at = state_.GetPlayerDrawPosition(seat);
+  const GorlanPoint glide = GlideOffset(seat);
+  at.x += glide.x;
+  at.y += glide.y;
+  const bool thrown = pieceMotions_[seat].active && pieceMotions_[seat].interval == 1;
+  if (pieceMotions_[seat].active) at = FlightPosition(false, seat);
   const GorlanPoint cell = state_.GetPlayerCellCoords(seat);
   // Over the walls of its own row, under those of the row below.
   const int32_t below =
@@ -452,12 +494,42 @@ void GorlanDisplay::ShowPiece(int32_t seat) {
       std::clamp(cell.y + 1, 0, state_.GetMazeGridHeight()) * (state_.GetMazeGridWidth() + 1);
   // A flying piece passes over every wall.
   const int32_t priority =
-      state_.IsPlayerFlying(seat) ? kCoverPriority - 1 : kWallPriority + 2 * below - 1;
+      state_.IsPlayerFlying(seat) || thrown ? kCoverPriority - 1 : kWallPriority + 2 * below - 1;
   Place(piece, state_.GetPieceView(seat), FlightCel(seat, state_.GetPieceCel(seat)), at.x, at.y,
         priority);
+  // Up again after a knock-out, or covered by a protection: the piece flickers while no monster
+  // can hurt it, so the player sees how long she is safe.
+  const int32_t safe = state_.GetPlayerSafeTicks(seat);
+  if (state_.GetPlayerKOTicks(seat) == 0 && safe > 0 && (safe / kSafeFlickerTicks) % 2 == 1)
+    piece.Hide();
+}
+
+// The rules move a piece a whole step once per move interval; between two steps of a walk that
+// goes on, a Gorlan piece is drawn the part of the step its ticks have covered.
+GorlanPoint GorlanDisplay::GlideOffset(int32_t seat) const {
+  if (state_.GetGameType() != MAZE_GT_SIMPLE || !state_.IsPlayerMoving(seat) ||
+      state_.GetPlayerKOTicks(seat) > 0)
+    return {0, 0};
+  const int32_t direction = state_.GetPlayerMotion(seat);
+  const int32_t interval = state_.GetPlayerEffectiveSpeed(seat);
+  if (direction <= MAZE_DIR_UNMOVING || direction > MAZE_DIR_LASTDIR || interval <= 1)
+    return {0, 0};
+  const int32_t covered = kPieceStep * std::min(glides_[seat].ticks, interval - 1) / interval;
+  return {covered * kGorlanStepX[direction], covered * kGorlanStepY[direction]};
 }
 
 void GorlanDisplay::StepPieces() {
+  AdvanceMotions();
+  for (int32_t seat = 0; seat < MAZE_MAX_PLAYERS; ++seat) {
+    if (seat >= state_.GetNumPlayersInGame()) continue;
+    Glide& glide = glides_[seat];
+    const GorlanPoint at = state_.GetPlayerPosition(seat);
+    if (at == glide.at) {
+      ++glide.ticks;
+    } else {
+      glide = {at, 0};
+    }
+  }
   for (int32_t seat = 0; seat < MAZE_MAX_PLAYERS; ++seat) ShowPiece(seat);
   for (int32_t seat = 0; seat < MAZE_MAX_PLAYERS; ++seat) UpdateVampireBite(seat);
   FollowPieces();

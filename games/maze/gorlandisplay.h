@@ -74,6 +74,15 @@ class GorlanDisplay : public GorlanDisplayEvents {
   void ShowFall(int32_t player) override;
   void ShuntPiece(int32_t player, GorlanPoint to) override;
   void ShowFlung(bool monster, int32_t who, GorlanPoint landing) override;
+  bool IsFlying() override;
+  void ShowSparkles(GorlanPoint cell, int32_t direction) override;
+  void HideSparkles();
+  // Where a flung or pushed-back piece (monster false) or monster is drawn now, and whether it is
+  // still on its way; the sparkles shown.
+  bool IsInFlight(bool monster, int32_t who) const;
+  GorlanPoint FlightPosition(bool monster, int32_t who) const;
+  int32_t ShownSparkles() const;
+  const gexView& Sparkle(int32_t i) const { return *sparkles_[i]; }
   void UpdateMonster(int32_t which) override;
   void HideMonster(int32_t which) override;
   void AnimatePieces() override;
@@ -132,9 +141,14 @@ class GorlanDisplay : public GorlanDisplayEvents {
   const GorlanFloatingScore& FloatingScore(int32_t i) const { return *floating_[i]; }
   const gexText& WhoseWinningText() const { return *whoseWinning_; }
   const gexText& RoundGoalText() const { return *roundGoal_; }
+  const gexText& ScoreText(int32_t seat) const { return *scores_[seat]; }
+  const gexText& RoundAskText() const { return *roundAsk_; }
   const gexText& BonusText(int32_t seat) const { return *bonusTexts_[seat]; }
   const gexText& GoalTimeText() const { return *goalTime_; }
+  const gexText& NameText(int32_t seat) const { return *names_[seat]; }
   const gexView& ExitMarker(int32_t seat) const { return *exitMarkers_[seat]; }
+  const gexView& PieceView(int32_t seat) const { return *pieces_[seat]; }
+  const gexView& WallMark(int32_t seat) const { return *wallMarks_[seat]; }
 
   // The items drawn in the maze.
   int32_t ShownObjects() const;
@@ -160,6 +174,11 @@ class GorlanDisplay : public GorlanDisplayEvents {
   void CreatePlayerDisplays();
   void ShowPlayerDisplays();
   void UpdateCurrentBonusText();
+  void UpdateRoundAsk();
+  // The font of the head-up texts of the game and theme.
+  int32_t HeadUpFont() const;
+  // A maze of the game type for that many players is being played (stages 2 and 3).
+  bool IsPlaying(int32_t gameType, int32_t players) const;
   void UpdateVampireBite(int32_t victim);
   void StartKO(int32_t who, bool monster);
   void StopKO(int32_t who, bool monster);
@@ -219,12 +238,41 @@ class GorlanDisplay : public GorlanDisplayEvents {
     int32_t lastCel = 0;
   };
   std::array<Flight, MAZE_MAX_PLAYERS> flights_;
+  // A Gorlan piece between two steps: where the state last put it and the ticks since, so that
+  // it glides on every frame instead of jumping its whole step.
+  struct Glide {
+    GorlanPoint at;
+    int32_t ticks = 0;
+  };
+  std::array<Glide, MAZE_MAX_PLAYERS> glides_;
+  // A piece or monster moved by a motion of its own: thrown by the Hydra (a whole step every
+  // tick) or pushed back out of a trap (ten pixels every five ticks), toward the draw position
+  // of the cell the state has already put it on.
+  struct Flight2D {
+    bool active = false;
+    float x = 0, y = 0, stepX = 0, stepY = 0;
+    int32_t stepsLeft = 0, interval = 1, ticks = 0;
+    GorlanPoint target;
+  };
+  std::array<Flight2D, MAZE_MAX_PLAYERS> pieceMotions_;
+  std::array<Flight2D, MAZE_MAX_MONSTERS_IN_ROUND> monsterMotions_;
+  void StartMotion(Flight2D& motion, const gexView& view, GorlanPoint target, int32_t pixels,
+                   int32_t interval);
+  void AdvanceMotions();
+  std::array<std::unique_ptr<gexView>, 3> sparkles_;
+  // Each racer's own mark on a side of a cell, in the seat's marker picture.
+  std::array<std::unique_ptr<gexView>, MAZE_MAX_PLAYERS> wallMarks_;
+  void UpdateWallMarks();
+  int32_t sparkleTicks_ = -1;
+  GorlanPoint GlideOffset(int32_t seat) const;
   // The seats' views and the head-up texts beside them.
   std::array<std::unique_ptr<GorlanPlayerDisplay>, MAZE_MAX_PLAYERS> playerDisplays_;
   std::unique_ptr<GorlanMonsterPlaque> monsterPlaque_;
   std::array<std::unique_ptr<GorlanFloatingScore>, GORLAN_FLOATING_SCORES> floating_;
   std::array<std::unique_ptr<gexText>, MAZE_MAX_PLAYERS> bonusTexts_;
   std::unique_ptr<gexText> whoseWinning_, currentBonusLabel_, roundGoalLabel_, roundGoal_;
+  // What the round asks of a lone player: the stars still to find, then where the exit is.
+  std::unique_ptr<gexText> roundAsk_;
   std::array<int32_t, MAZE_MAX_PLAYERS> markerFrames_{};
   // Planes the shell owns: disposed, never deleted here.
   GorlanScoreDialog* scoreDialog_ = nullptr;

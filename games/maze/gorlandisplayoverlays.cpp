@@ -33,6 +33,14 @@ constexpr int32_t kNoRoomBelow = 1600;
 constexpr int32_t kUnderTile = 45;
 constexpr int32_t kOverWallOfCell = 75;
 constexpr int32_t kFlightTicksPerCel = 15;
+// A thrown piece or monster flies an actor's whole step every tick; a pushed-back one slides ten
+// pixels every five ticks; a sparkle plays its cels once, ten ticks each.
+constexpr int32_t kFlightStep = 25;
+constexpr int32_t kShuntStep = 10;
+constexpr int32_t kShuntInterval = 5;
+constexpr int32_t kSparklePicture = 3602271;
+constexpr int32_t kSparkleCels = 6;
+constexpr int32_t kSparkleCelTicks = 10;
 constexpr int32_t kLongestWayToSolution = 50;
 
 int32_t Chebyshev(GorlanPoint a, GorlanPoint b) {
@@ -57,6 +65,7 @@ void GorlanDisplay::CreateOverlayViews() {
   for (auto& view : darkOverlays_) view = MakeMazeView(kOverlayPicture, GORLAN_FLOOR_PRIORITY);
   for (auto& view : ambient_) view = MakeMazeView(kGreekAmbientBase, GORLAN_FLOOR_PRIORITY);
   for (auto& view : potions_) view = MakeMazeView(kPotionPicture, GORLAN_FLOOR_PRIORITY);
+  for (auto& view : sparkles_) view = MakeMazeView(kSparklePicture, GORLAN_FLOOR_PRIORITY);
   for (auto& row : hints_)
     for (auto& view : row) view = MakeMazeView(kHintArrowPicture, GORLAN_FLOOR_PRIORITY);
   for (int32_t i = 0; i < GORLAN_OBJECT_VIEWS; ++i) {
@@ -241,9 +250,12 @@ void GorlanDisplay::UpdateMonster(int32_t which) {
     HideMonster(which);
     return;
   }
-  const GorlanPoint at = state_.GetMonsterDrawPosition(which);
-  const int32_t priority =
-      type == MAZE_I_HYDRA ? TileUnder(cell) : GetMonsterPriority(which, false);
+  const bool flying = monsterMotions_[which].active;
+  const GorlanPoint at =
+      flying ? FlightPosition(true, which) : state_.GetMonsterDrawPosition(which);
+  const int32_t priority = flying                 ? GORLAN_COVER_PRIORITY - 1
+                           : type == MAZE_I_HYDRA ? TileUnder(cell)
+                                                  : GetMonsterPriority(which, false);
   PlaceMazeView(view, picture, state_.GetMonsterCel(which), at.x, at.y, priority);
   gexView& potion = *potions_[which];
   const GorlanPoint shot = state_.GetMonsterBehaviourPoint(which, 1);
@@ -296,16 +308,125 @@ void GorlanDisplay::ShowFall(int32_t player) {
   ShowPiece(player);
 }
 
+// Pushed back out of a fire corridor or a crushing wall: the piece slides from where it stands
+// to the cell the rules put it back on, ten pixels every five ticks.
 void GorlanDisplay::ShuntPiece(int32_t player, GorlanPoint /*to*/) {
-  if (player >= 0 && player < MAZE_MAX_PLAYERS) ShowPiece(player);
+  if (player < 0 || player >= MAZE_MAX_PLAYERS || !pieces_[player]) return;
+  StartMotion(pieceMotions_[player], *pieces_[player], state_.GetPlayerDrawPosition(player),
+              kShuntStep, kShuntInterval);
+  ShowPiece(player);
 }
 
+// Thrown by the Hydra: the piece or monster flies over the maze a whole step every tick to the
+// cell it lands on; the rules knock it out once no one is in the air any more.
 void GorlanDisplay::ShowFlung(bool monster, int32_t who, GorlanPoint /*landing*/) {
   if (monster) {
-    if (who >= 0 && who < MAZE_MAX_MONSTERS_IN_ROUND) UpdateMonster(who);
-  } else if (who >= 0 && who < MAZE_MAX_PLAYERS) {
+    if (who < 0 || who >= MAZE_MAX_MONSTERS_IN_ROUND || !monsters_[who]) return;
+    StartMotion(monsterMotions_[who], *monsters_[who], state_.GetMonsterDrawPosition(who),
+                kFlightStep, 1);
+    UpdateMonster(who);
+  } else if (who >= 0 && who < MAZE_MAX_PLAYERS && pieces_[who]) {
+    StartMotion(pieceMotions_[who], *pieces_[who], state_.GetPlayerDrawPosition(who), kFlightStep,
+                1);
     ShowPiece(who);
   }
+}
+
+void GorlanDisplay::StartMotion(Flight2D& motion, const gexView& view, GorlanPoint target,
+                                int32_t pixels, int32_t interval) {
+  motion = Flight2D();
+  // A view not yet placed starts where it lands.
+  const GorlanPoint from = view.IsVisible() ? GorlanPoint{view.GetX(), view.GetY()} : target;
+  const int32_t dx = target.x - from.x, dy = target.y - from.y;
+  const int32_t distance = std::max(std::abs(dx), std::abs(dy));
+  if (distance == 0) return;
+  motion.active = true;
+  motion.x = float(from.x);
+  motion.y = float(from.y);
+  motion.stepsLeft = (distance + pixels - 1) / pixels;
+  motion.stepX = float(dx) / float(motion.stepsLeft);
+  motion.stepY = float(dy) / float(motion.stepsLeft);
+  motion.interval = std::max(interval, 1);
+  motion.target = target;
+}
+
+// Every tick of play: each motion takes its step when its interval is up, and at its end the
+// piece or monster is drawn from the state again.
+void GorlanDisplay::AdvanceMotions() {
+  const auto advance = [](Flight2D& motion) {
+    if (!motion.active || ++motion.ticks < motion.interval) return false;
+    motion.ticks = 0;
+    motion.x += motion.stepX;
+    motion.y += motion.stepY;
+    if (--motion.stepsLeft <= 0) motion.active = false;
+    return true;
+  };
+  for (int32_t seat = 0; seat < MAZE_MAX_PLAYERS; ++seat)
+    if (advance(pieceMotions_[seat])) ShowPiece(seat);
+  for (int32_t which = 0; which < MAZE_MAX_MONSTERS_IN_ROUND; ++which)
+    if (advance(monsterMotions_[which])) UpdateMonster(which);
+  if (sparkleTicks_ >= 0 && ++sparkleTicks_ % kSparkleCelTicks == 0) {
+    const int32_t cel = sparkleTicks_ / kSparkleCelTicks;
+    for (auto& sparkle : sparkles_) {
+      if (!sparkle->IsVisible()) continue;
+      if (cel >= kSparkleCels)
+        sparkle->Hide();
+      else
+        sparkle->SetCel(cel);
+    }
+    if (cel >= kSparkleCels) sparkleTicks_ = -1;
+  }
+}
+
+bool GorlanDisplay::IsFlying() {
+  for (const auto& motion : pieceMotions_)
+    if (motion.active) return true;
+  for (const auto& motion : monsterMotions_)
+    if (motion.active) return true;
+  return false;
+}
+
+bool GorlanDisplay::IsInFlight(bool monster, int32_t who) const {
+  if (who < 0) return false;
+  if (monster) return who < MAZE_MAX_MONSTERS_IN_ROUND && monsterMotions_[who].active;
+  return who < MAZE_MAX_PLAYERS && pieceMotions_[who].active;
+}
+
+GorlanPoint GorlanDisplay::FlightPosition(bool monster, int32_t who) const {
+  const Flight2D& motion = monster ? monsterMotions_[who] : pieceMotions_[who];
+  return {int32_t(motion.x), int32_t(motion.y)};
+}
+
+// The strike's cell and, above the lowest skill, the two cells beside it across the strike: one
+// sparkle each, played once through its cels.
+void GorlanDisplay::ShowSparkles(GorlanPoint cell, int32_t direction) {
+  HideSparkles();
+  const bool across = direction == MAZE_DIR_UP || direction == MAZE_DIR_DOWN;
+  const GorlanPoint cells[3] = {cell,
+                                {cell.x - (across ? 1 : 0), cell.y - (across ? 0 : 1)},
+                                {cell.x + (across ? 1 : 0), cell.y + (across ? 0 : 1)}};
+  const int32_t count = state_.GetSkillLevel() <= SKILL_POOR ? 1 : 3;
+  const int32_t size = state_.GetCellSize();
+  for (int32_t i = 0; i < count; ++i) {
+    if (!IsInGrid(cells[i])) continue;
+    const int32_t floor = GORLAN_FLOOR_PRIORITY + 2 * GridIndex(cells[i].x, cells[i].y);
+    PlaceMazeView(*sparkles_[i], kSparklePicture, 0, state_.GetGridLeft() + cells[i].x * size,
+                  state_.GetGridTop() + cells[i].y * size, floor + 1);
+  }
+  sparkleTicks_ = 0;
+}
+
+void GorlanDisplay::HideSparkles() {
+  for (auto& sparkle : sparkles_)
+    if (sparkle) sparkle->Hide();
+  sparkleTicks_ = -1;
+}
+
+int32_t GorlanDisplay::ShownSparkles() const {
+  int32_t shown = 0;
+  for (const auto& sparkle : sparkles_)
+    if (sparkle && sparkle->IsVisible()) ++shown;
+  return shown;
 }
 
 // --- Items ---
@@ -389,6 +510,7 @@ void GorlanDisplay::UpdateAfterMove() {
 // dark again; while its Oracle runs it finds its way anew from there.
 void GorlanDisplay::FollowPieces() {
   bool moved = false;
+  bool entered = false;
   for (int32_t p = 0; p < state_.GetNumPlayersInGame() && p < MAZE_MAX_PLAYERS; ++p) {
     const GorlanPoint cell = state_.GetPlayerCellCoords(p);
     if (cell == pieceCells_[p]) continue;
@@ -396,8 +518,11 @@ void GorlanDisplay::FollowPieces() {
     RelightAround(cell);
     pieceCells_[p] = cell;
     moved = moved || HasHintTime(p);
+    entered = true;
   }
   if (moved) UpdateAfterMove();
+  // A race's leader changes as the pieces walk: asked again whenever one enters a cell.
+  if (entered) UpdateWhoseWinning();
 }
 
 void GorlanDisplay::RelightAround(GorlanPoint cell) {

@@ -12,12 +12,17 @@ namespace {
 
 constexpr int32_t kFramePriority = 2000;
 constexpr int32_t kFloatingPriority = 5000;
-// Every head-up text stands on a light plate or banner, so all take the ink label font.
+// Every head-up text stands on a light plate or banner: Greek Vessik's in the ink label font,
+// Gorlan's and Haunted Vessik's in the maze's own rounded faces, dark enough for the light.
 constexpr int32_t kFont = 72;
+constexpr int32_t kGorlanFont = 156;
+constexpr int32_t kHauntedFont = 157;
 constexpr int32_t kLeftMiddle = TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE;
 constexpr int32_t kRightMiddle = TEXT_ALIGN_RIGHT | TEXT_ALIGN_MIDDLE;
 constexpr int32_t kCentred = TEXT_ALIGN_CENTER | TEXT_ALIGN_MIDDLE;
 constexpr int32_t kMarkerCels = 5;
+// The line under the round's number on the second seat's plate.
+constexpr int32_t kAskX = 146, kAskY = 52, kAskWidth = 137;
 
 // Box, place and alignment of a head-up text, then its text, shown.
 void Put(gexText& text, const std::string& line, int32_t x, int32_t y, int32_t width,
@@ -66,6 +71,7 @@ void GorlanDisplay::CreatePlayerViews() {
   bonus_ = MakeHeadUpText(150, 20, 325, 25, kCentred);
   roundGoalLabel_ = MakeHeadUpText(150, 20, 335, 45, kLeftMiddle);
   roundGoal_ = MakeHeadUpText(150, 20, 325, 65, kCentred);
+  roundAsk_ = MakeHeadUpText(kAskWidth, 20, kAskX, kAskY, kCentred);
 }
 
 // One display per seated player; the second seat of a one-player game has none.
@@ -109,6 +115,11 @@ void GorlanDisplay::UpdatePlaques() {
 
 // --- Head-up texts ---
 
+int32_t GorlanDisplay::HeadUpFont() const {
+  if (state_.GetGameType() == MAZE_GT_SIMPLE) return kGorlanFont;
+  return state_.GetMazeTheme() == MAZE_MT_HAUNTED ? kHauntedFont : kFont;
+}
+
 void GorlanDisplay::UpdateScores() {
   bonus_->Hide();
   currentBonusLabel_->Hide();
@@ -119,8 +130,14 @@ void GorlanDisplay::UpdateScores() {
   }
   roundGoalLabel_->Hide();
   roundGoal_->Hide();
+  UpdateRoundAsk();
   GorlanHost& host = state_.Host();
   const int32_t players = std::min(state_.GetNumPlayersInGame(), MAZE_MAX_PLAYERS);
+  const int32_t font = HeadUpFont();
+  for (auto* text : {names_[0].get(), names_[1].get(), scores_[0].get(), scores_[1].get(),
+                     bonusTexts_[0].get(), bonusTexts_[1].get(), currentBonusLabel_.get(),
+                     bonus_.get(), roundGoalLabel_.get(), roundGoal_.get(), whoseWinning_.get()})
+    text->SetFont(font);
   if (state_.GetGameType() != MAZE_GT_REGULAR) {
     for (int32_t p = 0; p < players; ++p)
       Put(*names_[p], host.GetPlayerName(p), 528 - 414 * p, 13, 160, 24,
@@ -143,6 +160,27 @@ void GorlanDisplay::UpdateScores() {
   Put(*roundGoal_, std::to_string(GetRoundGoalShown(state_)), 325, 65, 150, 20, kCentred);
 }
 
+bool GorlanDisplay::IsPlaying(int32_t gameType, int32_t players) const {
+  const int32_t stage = state_.GetStage();
+  return state_.GetGameType() == gameType && state_.GetNumPlayersInGame() == players &&
+         (stage == MAZE_GS_PLAY_START || stage == MAZE_GS_PLAY);
+}
+
+// Alone in Vessik the second seat's plate, under the round's number, says what the round asks: the
+// stars left to gather, and once the last is taken, where the exit opened.
+void GorlanDisplay::UpdateRoundAsk() {
+  if (!IsPlaying(MAZE_GT_REGULAR, 1)) {
+    roundAsk_->Hide();
+    return;
+  }
+  GorlanHost& host = state_.Host();
+  const int32_t left = state_.CountItemsLeft();
+  Put(*roundAsk_,
+      left > 0 ? Format(host.GetShellString("SID_MAZE_STARSLEFT_FORMAT"), left)
+               : host.GetShellString("SID_MAZE_EXITOPEN"),
+      kAskX, kAskY, kAskWidth, 20, kCentred, true);
+}
+
 void GorlanDisplay::UpdateCurrentBonusText() {
   if (state_.GetGameType() != MAZE_GT_REGULAR) return;
   Put(*bonus_, std::to_string(state_.GetRoundBonus()), 325, 25, 150, 20, kCentred);
@@ -150,13 +188,12 @@ void GorlanDisplay::UpdateCurrentBonusText() {
 
 // Shown while two players race in Gorlan; the round's end takes it down.
 void GorlanDisplay::UpdateWhoseWinning() {
-  const int32_t stage = state_.GetStage();
-  if (state_.GetGameType() != MAZE_GT_SIMPLE || state_.GetNumPlayersInGame() != 2 ||
-      (stage != MAZE_GS_PLAY_START && stage != MAZE_GS_PLAY)) {
+  if (!IsPlaying(MAZE_GT_SIMPLE, 2)) {
     whoseWinning_->Hide();
     return;
   }
   GorlanHost& host = state_.Host();
+  whoseWinning_->SetFont(HeadUpFont());
   const std::string leader = state_.GetLeaderName();
   const std::string nobody = host.GetShellString("SID_MAZE_NOONELEADS");
   char line[160];

@@ -33,6 +33,7 @@ GorlanDisplayEvents* gorlanDisplay = nullptr;
 namespace {
 
 constexpr int32_t kEscape = 27;
+constexpr int32_t kActionKeys[MAZE_MAX_PLAYERS] = {13, '2'};
 
 // The pieces ask for their keys by virtual-key number: the arrows come as the engine's key codes,
 // the letters as the characters typed.
@@ -298,6 +299,13 @@ void GorlanRoom::HandleEvent(gexEvent* event) {
     } else {
       OnMenuCommand(MAZE_COMMAND_PAUSE, MAZE_MENU);
     }
+    event->claimed = 1;
+    return;
+  }
+  // The seats' action keys lay their wall marks in a race.
+  if (event->type == GEX_EVENT_KEY && gorlanGame &&
+      (event->key == kActionKeys[0] || event->key == kActionKeys[1]) &&
+      gorlanGame->OnActionKey(event->key == kActionKeys[0] ? 0 : 1)) {
     event->claimed = 1;
     return;
   }
@@ -609,7 +617,7 @@ void GorlanRoom::FillGettingStarted(GettingStartedDialog* dialog) {
                                        {"SID_MAZE_GETTINGSTARTED3", 4},
                                        {"SID_MAZE_GETTINGSTARTED4", 4}};
   static constexpr Bullet kVessik[] = {{"SID_MAZE_GETTINGSTARTED5", 4},
-                                       {"SID_MAZE_GETTINGSTARTED6", 6},
+                                       {"SID_MAZE_GETTINGSTARTED6", 7},
                                        {"SID_MAZE_GETTINGSTARTED4", 4}};
   const bool vessik = gameRoom_ == MAZE_ROOM_VESSIK;
   const Bullet* bullets = vessik ? kVessik : kGorlan;

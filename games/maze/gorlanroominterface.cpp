@@ -330,16 +330,12 @@ int32_t GorlanRoomInterface::GetSeatScore(int32_t seat) {
 bool GorlanRoomInterface::FormatScore(int32_t score, char* buffer, std::size_t capacity) {
   if (!VASSERT(buffer && capacity > 0)) return false;
   if (gameRoom_ == MAZE_ROOM_GORLAN) {
-    // Ticks read as hundredths of a second, as the race result shows them; a time over the goal
-    // reads as a negative time, a minute or more with its minutes.
+    // Ticks read as minutes, seconds and hundredths, as the race result shows them (no time yet
+    // reads 0:00.00); a time over the goal reads as a negative time.
     const int32_t ticks = score < 0 ? -score : score;
     const char* sign = score < 0 ? "-" : "";
     const int32_t seconds = ticks / 60 % 60, hundredths = ticks % 60 * 10 / 6;
-    if (ticks >= 3600) {
-      std::snprintf(buffer, capacity, "%s%d:%02d.%02d", sign, ticks / 3600, seconds, hundredths);
-    } else {
-      std::snprintf(buffer, capacity, "%s:%02d.%02d", sign, seconds, hundredths);
-    }
+    std::snprintf(buffer, capacity, "%s%d:%02d.%02d", sign, ticks / 3600, seconds, hundredths);
   } else if (score < 1000) {
     std::snprintf(buffer, capacity, "%d", score);
   } else {

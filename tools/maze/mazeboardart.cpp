@@ -458,14 +458,12 @@ int32_t HauntedStripCel(const GorlanCorner&) {
 }
 
 // The layers: their cel counts, the exit door cels, and the numbers the cel choice leaves out
-// (Gorlan's door keeps cel 19 past three unpicked numbers; the Greek blocks of a post alone and of
-// an open corner are numbered wider than the corners that reach them).
+// (Gorlan's door keeps cel 19 past three unpicked numbers; the Greek blocks of a post and of an
+// open corner are numbered wider than the corners that reach them, their first cels being the bare
+// floor of a corner no wall meets).
 const CelLayer kGorlanFloorLayer{"Gorlan floor", 20, {19}, {14, 15, 16}};
 const CelLayer kGreekFloorLayer{
-    "Vessik Greek floor",
-    118,
-    {116, 117},
-    {75, 80, 81, 82, 83, 88, 89, 90, 91, 96, 97, 98, 99, 104, 105, 106}};
+    "Vessik Greek floor", 118, {116, 117}, {80, 81, 82, 88, 89, 90, 96, 97, 98, 104, 105, 106}};
 const CelLayer kHauntedFloorLayer{"Vessik Haunted floor", 9, {}, {}};
 const CelLayer kWallLayer{"walls", 4, {}, {}};
 // The border never draws both walls at one point, so the darkest border has no cel 6.

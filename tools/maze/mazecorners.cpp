@@ -21,10 +21,6 @@ namespace {
 // The walls a cell can have between itself and an inside neighbour.
 const std::vector<int32_t> kInnerWalls = {MAZE_WT_OPEN, MAZE_WT_INNER, MAZE_WT_OPENED, 5, 6, 7};
 
-bool IsCarvedOpen(int32_t wall) {
-  return wall == MAZE_WT_OPEN;
-}
-
 GorlanCorner BaseCorner(MazeLook look, bool twoPlayers, bool leftOpen, bool rightOpen) {
   GorlanCorner c;
   c.gameType = look == MazeLook::kGorlan ? MAZE_GT_SIMPLE : MAZE_GT_REGULAR;
@@ -63,9 +59,6 @@ void InsideCorners(GorlanCorner base, const std::function<void(const GorlanCorne
               for (int32_t right : sides)
                 for (int32_t leftTop : leftTops)
                   for (int32_t aboveLeft : aboveLefts) {
-                    if (IsCarvedOpen(top) && IsCarvedOpen(left) && IsCarvedOpen(leftTop) &&
-                        IsCarvedOpen(aboveLeft))
-                      continue;
                     GorlanCorner c = base;
                     c.top = top;
                     c.left = left;

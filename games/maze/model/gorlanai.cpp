@@ -97,6 +97,7 @@ bool GorlanAI::IsTouchingPlayer(int32_t player, int32_t which) {
 // --- The tick ---
 
 void GorlanAI::MoveMonsters() {
+  if (IsFlingPending() && !events_.IsFlingRunning()) FinishFling();
   for (int32_t which = 0; which < MAZE_MAX_MONSTERS_IN_ROUND; ++which) {
     GorlanMonster& m = state_.Record().monsters[which];
     if (m.type == 0) break;
@@ -186,7 +187,7 @@ void GorlanAI::ProtectPlayer(int32_t player, const char* attacker, GorlanPoint a
 
 void GorlanMonsterEvents::ApplyPlayerKnockOut(GorlanState& state, int32_t player, int32_t which) {
   const int32_t type = state.GetMonsterType(which);
-  state.SetPlayerKOTicks(player, GorlanState::GetPlayerKOTimeForMonster(type), true);
+  state.KnockOutPlayerFor(player, GorlanState::GetPlayerKOTimeForMonster(type));
   state.SetPlayerScore(player,
                        state.GetPlayerScore(player) + state.GetEventPoints(player, type, true, 0));
 }
@@ -1144,6 +1145,7 @@ void GorlanAI::HydraStrike(int32_t which) {
       monsters[struckMonsters++] = other;
     }
   }
+  events_.ShowSparkles(strike, m.direction);
   if (struckPlayers == 0 && struckMonsters == 0) {
     int32_t near[MAZE_MAX_PLAYERS] = {-1, -1};
     if (!state_.Host().IsWavPlaying(kHydraMissSound) && state_.GetPlayersNearMonster(which, near)) {
@@ -1169,18 +1171,30 @@ void GorlanAI::HydraStrike(int32_t which) {
         other, state_.GetMonsterScreenPoint(state_.GetMonsterType(other), monsterCells[i].x,
                                             monsterCells[i].y));
   }
+  fling_ = PendingFling();
+  fling_.hydra = which;
+  std::copy(players, players + struckPlayers, fling_.players);
+  std::copy(monsters, monsters + struckMonsters, fling_.monsters);
   events_.Fling(which, players, playerCells, monsters, monsterCells);
-  // The flight has landed: the flung are knocked out where they fell.
-  for (int32_t i = 0; i < struckPlayers; ++i) {
-    state_.SetPlayerKOTicks(players[i], 0, false);
-    KnockOutPlayer(players[i], which);
+  if (!events_.IsFlingRunning()) FinishFling();
+}
+
+void GorlanAI::FinishFling() {
+  const int32_t which = fling_.hydra;
+  const PendingFling fling = fling_;
+  fling_ = PendingFling();
+  if (which < 0) return;
+  // Everyone flung has landed: each is knocked out where it fell.
+  for (int32_t i = 0; i < MAZE_MAX_PLAYERS && fling.players[i] >= 0; ++i) {
+    state_.SetPlayerKOTicks(fling.players[i], 0, false);
+    KnockOutPlayer(fling.players[i], which);
   }
-  for (int32_t i = 0; i < struckMonsters; ++i) {
-    state_.SetMonsterWaitTicks(monsters[i], 0);
-    KnockOutMonster(monsters[i], -1);
-    state_.SetMonsterTreasureCell(monsters[i], GorlanPoint());
+  for (int32_t i = 0; i < MAZE_MAX_MONSTERS_IN_ROUND && fling.monsters[i] >= 0; ++i) {
+    state_.SetMonsterWaitTicks(fling.monsters[i], 0);
+    KnockOutMonster(fling.monsters[i], -1);
+    state_.SetMonsterTreasureCell(fling.monsters[i], GorlanPoint());
   }
-  m.moveTicks = 0;
+  state_.Record().monsters[which].moveTicks = 0;
 }
 
 // --- The Killer Plant ---

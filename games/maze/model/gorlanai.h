@@ -69,6 +69,11 @@ class GorlanMonsterEvents {
   virtual void Fling(int32_t /*hydra*/, const int32_t* /*players*/,
                      const GorlanPoint* /*playerCells*/, const int32_t* /*monsters*/,
                      const GorlanPoint* /*monsterCells*/) {}
+  // Whether the flung are still in the air: they are knocked out once they have landed.
+  virtual bool IsFlingRunning() { return false; }
+  // The Hydra's strike glitters on the cell it hits and (above the lowest skill) the two beside it
+  // across the strike.
+  virtual void ShowSparkles(GorlanPoint /*cell*/, int32_t /*direction*/) {}
   virtual void KillerPlantTouch(int32_t /*plant*/, int32_t /*player*/) {}
   virtual void Trace(const std::string& /*line*/) {}
 };
@@ -83,6 +88,8 @@ class GorlanAI {
   // A protection absorbs a hit at the cell (-1, -1 for a shot).
   void ProtectPlayer(int32_t player, const char* attacker, GorlanPoint at);
   void HydraStrike(int32_t which);
+  // A strike's flight is under way: its knock-outs wait until everyone flung has landed.
+  bool IsFlingPending() const { return fling_.hydra >= 0; }
   // A monster knocked out by a player (-1: the Hydra): the rules' effects, the chase forgotten.
   void KnockOutMonster(int32_t which, int32_t player);
   void MoveHydra(int32_t which);
@@ -137,7 +144,16 @@ class GorlanAI {
   void Trace(const char* format, ...);
   std::string Name(int32_t which) const;
 
+  // The players and monsters a strike flung (lists end at -1), knocked out once they landed.
+  void FinishFling();
+
   GorlanState& state_;
   GorlanMonsterEvents& events_;
   GorlanPoint path_[75];
+  struct PendingFling {
+    int32_t hydra = -1;
+    int32_t players[MAZE_MAX_PLAYERS + 1] = {-1, -1, -1};
+    int32_t monsters[MAZE_MAX_MONSTERS_IN_ROUND + 1] = {-1, -1, -1};
+  };
+  PendingFling fling_;
 };

@@ -102,23 +102,29 @@ GorlanCorner GorlanState::GetCorner(int32_t x, int32_t y) const {
   corner.firstRow = y == 0;
   corner.leftExitOpen = IsExitOpenForSide(0);
   corner.rightExitOpen = IsExitOpenForSide(1);
+  // A wall opened after the carving, or broken by a monster or a strong player, is drawn as the
+  // open floor it now is: rubble on the floor read as a gate or as footprints. A player's mark
+  // lies on an open side too; the display draws it over the floor.
+  const auto seen = [](uint8_t wall) -> uint8_t {
+    return wall >= MAZE_WT_OPENED ? MAZE_WT_OPEN : wall;
+  };
   if (const GorlanCell* cell = GetCell(x, y)) {
-    corner.top = cell->topWall;
-    corner.left = cell->leftWall;
+    corner.top = seen(cell->topWall);
+    corner.left = seen(cell->leftWall);
     const GorlanCell* below = GetCell(x, y, MAZE_DIR_DOWN);
     const GorlanCell* right = GetCell(x, y, MAZE_DIR_RIGHT);
-    corner.bottom = below ? below->topWall : MAZE_WT_BORDER;
-    corner.right = right ? right->leftWall : MAZE_WT_BORDER;
+    corner.bottom = below ? seen(below->topWall) : MAZE_WT_BORDER;
+    corner.right = right ? seen(right->leftWall) : MAZE_WT_BORDER;
     corner.isGate = cell->isGate != 0;
   }
-  if (const GorlanCell* left = GetCell(x - 1, y)) corner.leftCellTop = left->topWall;
-  if (const GorlanCell* above = GetCell(x, y - 1)) corner.aboveCellLeft = above->leftWall;
+  if (const GorlanCell* left = GetCell(x - 1, y)) corner.leftCellTop = seen(left->topWall);
+  if (const GorlanCell* above = GetCell(x, y - 1)) corner.aboveCellLeft = seen(above->leftWall);
   if (corner.rightBorder || corner.bottomBorder) {
     const GorlanCell* inside =
         GetCell(corner.rightBorder ? width - 1 : x, corner.bottomBorder ? height - 1 : y);
     if (inside) {
       corner.borderCellGate = inside->isGate != 0;
-      corner.borderCellTop = inside->topWall;
+      corner.borderCellTop = seen(inside->topWall);
       corner.borderFloorStyle = inside->floorStyle;
     }
   }
@@ -264,8 +270,9 @@ int32_t GreekInsideFloorCel(const GorlanCorner& c) {
       return o + ByFree(free, 75, 91, 99, 83);
     case -1:
       if (cOpened || eOpened) return (f ? 3 : 0) + ByFree(free, 79, 95, 103, 87);
-      VASSERT(false);
-      return 72;
+      // No wall meets the corner, the walls around it all opened: the bare floor of a post
+      // standing alone on the grid's edge.
+      return ByFree(free, 75, 91, 99, 83);
     default:
       VASSERT(false);
       return -1;
@@ -324,8 +331,9 @@ int32_t GorlanState::GetExitDoorCel(int32_t x, int32_t y) const {
   if (GetGameType() == MAZE_GT_SIMPLE) return 19;
   if (GetMazeTheme() == MAZE_MT_HAUNTED) return 0;
   VASSERT(x == 0);
-  const GorlanCell* cell = GetCell(x, y);
-  return (cell && cell->topWall == MAZE_WT_OPENED) ? 117 : 116;
+  // An opened wall above the door is drawn as open floor, as everywhere else.
+  (void)y;
+  return 116;
 }
 
 // --- Pieces ---

@@ -79,8 +79,12 @@ class GorlanDisplayEvents {
   virtual void HideProjectile(int32_t /*player*/) {}
 
   // --- Monsters ---
-  // The Hydra's strike flung a piece (monster false: a seat) or a monster onto the landing cell.
+  // The Hydra's strike flung a piece (monster false: a seat) or a monster onto the landing cell,
+  // where the state has already put it; whether any flung one is still in the air; the strike's
+  // sparkles on its cell and across it.
   virtual void ShowFlung(bool /*monster*/, int32_t /*who*/, GorlanPoint /*landing*/) {}
+  virtual bool IsFlying() { return false; }
+  virtual void ShowSparkles(GorlanPoint /*cell*/, int32_t /*direction*/) {}
   virtual void UpdateMonster(int32_t /*which*/) {}
   virtual void HideMonster(int32_t /*which*/) {}
   virtual void ShowMonsterKO(int32_t /*which*/) {}

@@ -167,6 +167,16 @@ bool GorlanGame::TogglePause() {
   return true;
 }
 
+bool GorlanGame::OnActionKey(int32_t seat) {
+  if (state_.GetNumPlayersInGame() != 2 || seat < 0 || seat >= MAZE_MAX_PLAYERS ||
+      state_.IsPaused() || holdingPlay_ || state_.GetStage() != MAZE_GS_PLAY_START ||
+      state_.GetPlayerKOTicks(seat) > 0 || state_.HasPlayerFinished(seat)) {
+    return false;
+  }
+  pieces_.MarkPlayerExit(seat);
+  return true;
+}
+
 void GorlanGame::Tick() {
   const int32_t players = std::min(state_.GetNumPlayersInGame(), MAZE_MAX_PLAYERS);
   if (state_.GetStage() == MAZE_GS_PLAY_START && !state_.IsPaused()) {

@@ -89,6 +89,9 @@ class GorlanGame : public GorlanRules, public GorlanMonsterEvents, public Gorlan
   void FinishMazeTurn();
   // Pause or resume a running round; false when the stage has no pause.
   bool TogglePause();
+  // A seat's action key (Enter for the first seat, '2' for the second): in a race, the player's
+  // own mark on the side of the cell the piece faces. True when the key was the seat's to use.
+  bool OnActionKey(int32_t seat);
   // The display holds play (the maze reorients): no clock, no pieces, no monsters.
   void SetHoldingPlay(bool on) { holdingPlay_ = on; }
   bool IsHoldingPlay() const { return holdingPlay_; }
@@ -137,6 +140,8 @@ class GorlanGame : public GorlanRules, public GorlanMonsterEvents, public Gorlan
   // The Hydra's strike flings pieces and monsters; the monster behaviour knocks them out.
   void Fling(int32_t hydra, const int32_t* players, const GorlanPoint* playerCells,
              const int32_t* monsters, const GorlanPoint* monsterCells) override;
+  bool IsFlingRunning() override;
+  void ShowSparkles(GorlanPoint cell, int32_t direction) override;
   void Trace(const std::string& line) override;
   void ApplyPlayerKnockOut(GorlanState& state, int32_t player, int32_t which) override;
   void ApplyMonsterKnockOut(GorlanState& state, int32_t which, int32_t player) override;

@@ -222,13 +222,18 @@ bool GorlanState::IsExitOpen() const {
 }
 
 bool GorlanState::AreItemsLeft() const {
-  if (GetGameType() != MAZE_GT_REGULAR || !IsRoundRunning()) return false;
+  return CountItemsLeft() > 0;
+}
+
+int32_t GorlanState::CountItemsLeft() const {
+  if (GetGameType() != MAZE_GT_REGULAR || !IsRoundRunning()) return 0;
+  int32_t count = 0;
   for (int32_t y = 0; y < GetMazeGridHeight(); ++y)
     for (int32_t x = 0; x < GetMazeGridWidth(); ++x) {
       const GorlanObject& object = record_.cells[y][x].object;
-      if (object.item == MAZE_I_ITEM && object.state == MAZE_OS_ACTIVE) return true;
+      if (object.item == MAZE_I_ITEM && object.state == MAZE_OS_ACTIVE) ++count;
     }
-  return false;
+  return count;
 }
 
 bool GorlanState::IsExitOpenForSide(int32_t side) const {

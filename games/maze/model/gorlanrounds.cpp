@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int32_t kRespiteEndSound = 3602034;
-constexpr int32_t kLeaderSearchCells = 150;
 
 // What every new game and round clears of a player: the effects, powers, weapons and the move.
 void ResetPlayerForRound(GorlanState& state, int32_t p) {
@@ -162,9 +161,10 @@ std::string GorlanState::GetLeaderName() {
       tie = false;
       break;
     }
-    GorlanPoint path[kLeaderSearchCells];
+    // The whole length of the way: the largest maze's paths are longer than any fixed cut.
+    GorlanPoint path[MAZE_MAX_CELLS];
     int32_t exit = p == 0 ? MAZE_FP_LEFT_GATE : MAZE_FP_RIGHT_GATE;
-    int32_t distance = FindPathInMaze(path, kLeaderSearchCells, MAZE_FP_PLAYER1 + p, exit, nullptr);
+    int32_t distance = FindPathInMaze(path, MAZE_MAX_CELLS, MAZE_FP_PLAYER1 + p, exit, nullptr);
     if (best < 0 || distance < best) {
       leader = p;
       best = distance;

@@ -2,6 +2,7 @@
 // vampire's drain and the object update of the maze games' rules.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "games/maze/model/gorlangame.h"
 #include "games/maze/model/gorlantables.h"
@@ -192,8 +193,13 @@ bool GorlanGame::ApplyItem(int32_t player, int32_t x, int32_t y, int32_t item, i
       if (state_.GetPlayerKOTicks(player) > 0 || state_.IsPlayerGhost(player)) return false;
       GorlanPoint back = state_.GetPlayerLastCell(player);
       if (!state_.GetCell(back.x, back.y)) back = {x, y};
-      state_.SetPlayerPosition(player, state_.CellToScreen(back.x, back.y));
+      const GorlanPoint from = state_.GetPlayerPosition(player);
+      const GorlanPoint to = state_.CellToScreen(back.x, back.y);
+      state_.SetPlayerPosition(player, to);
       state_.SetPlayerMoving(player, false);
+      // The push back takes ten pixels every five ticks; the player stands still meanwhile.
+      const int32_t distance = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+      if (distance > 0) state_.SetPlayerKOTicks(player, (distance + 9) / 10 * 5, false);
       movedByItem_ = true;
       display_.ShuntPiece(player, back);
       return true;
@@ -581,6 +587,14 @@ void GorlanGame::Fling(int32_t /*hydra*/, const int32_t* players, const GorlanPo
   for (int32_t i = 0; i < MAZE_MAX_MONSTERS_IN_ROUND && monsters[i] >= 0; ++i) {
     display_.ShowFlung(true, monsters[i], monsterCells[i]);
   }
+}
+
+bool GorlanGame::IsFlingRunning() {
+  return display_.IsFlying();
+}
+
+void GorlanGame::ShowSparkles(GorlanPoint cell, int32_t direction) {
+  display_.ShowSparkles(cell, direction);
 }
 
 // --- Walls, Oracles, the vampire ---

@@ -293,6 +293,12 @@ void GorlanState::SetPlayerSafeTicks(int32_t p, int32_t ticks) {
   PlayerRecord(p).safeTicks = ticks;
 }
 
+void GorlanState::KnockOutPlayerFor(int32_t p, int32_t ticks) {
+  SetPlayerKOTicks(p, ticks, true);
+  // Both run down together; a protection's longer safe time is kept.
+  PlayerRecord(p).safeTicks = std::max(PlayerRecord(p).safeTicks, ticks + kRecoveredSafeTicks);
+}
+
 bool GorlanState::GetPlayerWalkOnWater(int32_t p) const {
   return PlayerRecord(p).walkOnWater != 0;
 }

@@ -520,6 +520,10 @@ class GorlanState {
   void SetPlayerKOShown(int32_t p, bool on);
   int32_t GetPlayerSafeTicks(int32_t p) const;
   void SetPlayerSafeTicks(int32_t p, int32_t ticks);
+  // A knock-out: the player lies stunned for the ticks and, once up again, no monster or player
+  // can hurt her for kRecoveredSafeTicks more, so that she can walk away from whoever felled her.
+  void KnockOutPlayerFor(int32_t p, int32_t ticks);
+  static constexpr int32_t kRecoveredSafeTicks = 180;
   bool GetPlayerWalkOnWater(int32_t p) const;
   void SetPlayerWalkOnWater(int32_t p, bool on);
   bool GetPlayerFellThroughTrapDoor(int32_t p) const;
@@ -840,6 +844,8 @@ class GorlanState {
   const GorlanCell* GetPlayerExitGate(int32_t p) const;
   bool IsExitOpen() const;
   bool AreItemsLeft() const;
+  // The Items (the stars a Vessik round asks for) still to be taken while the round runs.
+  int32_t CountItemsLeft() const;
   bool IsExitOpenForSide(int32_t side) const;
   GorlanPoint CellToScreenCorner(int32_t x, int32_t y) const;
   GorlanPoint CellToScreen(int32_t x, int32_t y) const;  // a piece's anchor point in the cell

@@ -40,7 +40,7 @@ void GorlanPieces::KnockOutPiece(int32_t seat, int32_t ticks) {
   state_.SetPlayerMoving(seat, false);
   GorlanPoint cell = state_.GetPlayerCellCoords(seat);
   state_.SetPlayerPosition(seat, state_.CellToScreen(cell.x, cell.y));
-  state_.SetPlayerKOTicks(seat, ticks, true);
+  state_.KnockOutPlayerFor(seat, ticks);
   events_.StartKODisplay(seat);
   events_.ShowPiece(seat);
 }
@@ -155,6 +155,36 @@ bool GorlanPieces::FliesOffMaze(int32_t seat, int32_t x, int32_t y) {
   if (!off) return false;
   state_.PlacePlayerOnCell(seat, x, y, true);
   state_.Host().EndPower(seat);
+  return true;
+}
+
+bool GorlanPieces::MarkPlayerExit(int32_t seat) {
+  int32_t side = state_.GetPlayerMotion(seat);
+  if (side == MAZE_DIR_UNMOVING) side = state_.GetPlayerDirection(seat);
+  if (side < MAZE_DIR_UP || side > MAZE_DIR_LASTDIR) side = MAZE_DIR_DOWN;
+  const GorlanPoint at = state_.GetPlayerCellCoords(seat);
+  // Up and Left are the cell's own top and left walls, Down and Right its neighbour's.
+  GorlanCell* cell = (side == MAZE_DIR_UP || side == MAZE_DIR_LEFT)
+                         ? state_.GetCell(at.x, at.y)
+                         : state_.GetCell(at.x, at.y, side);
+  if (!cell || !state_.GetCell(at.x, at.y)) return false;
+  uint8_t& wall = (side == MAZE_DIR_UP || side == MAZE_DIR_DOWN) ? cell->topWall : cell->leftWall;
+  if (wall != MAZE_WT_OPEN && wall != MAZE_WT_OPENED) return false;
+  const uint8_t mark = uint8_t(MAZE_WT_SPECIAL_FIRST + 1 + seat);
+  bool cleared = false;
+  for (int32_t y = 0; y < state_.GetMazeGridHeight() && !cleared; ++y) {
+    for (int32_t x = 0; x < state_.GetMazeGridWidth() && !cleared; ++x) {
+      GorlanCell* other = state_.GetCell(x, y);
+      for (uint8_t* old : {&other->topWall, &other->leftWall}) {
+        if (*old != mark) continue;
+        *old = MAZE_WT_OPEN;
+        cleared = true;
+        break;
+      }
+    }
+  }
+  wall = mark;
+  events_.DrawMaze();
   return true;
 }
 

@@ -49,6 +49,10 @@ class GorlanPieces {
   bool HitsWall(int32_t seat, const Rect& r);
   bool HasReachedExit(int32_t seat, const Rect& r) const;
   bool FliesOffMaze(int32_t seat, int32_t x, int32_t y);
+  // The seat's action key in a race: its own mark on the open side of its cell it faces (the
+  // mark passes like an open wall), the seat's earlier mark taken away. False when that side is
+  // closed (a wall, an exit door or a mark) and nothing changed.
+  bool MarkPlayerExit(int32_t seat);
 
  private:
   // The rectangle of the wall on `side` (top or left) of grid point (x, y), with its type.

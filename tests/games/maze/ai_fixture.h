@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/maze/model/gorlanai.h"
@@ -28,8 +29,16 @@ class RecordingEvents : public GorlanMonsterEvents {
     return all;
   }
 
+  bool IsFlingRunning() override { return flying; }
+  void ShowSparkles(GorlanPoint cell, int32_t direction) override {
+    sparkles.push_back({cell, direction});
+  }
+
   std::vector<std::string> lines;
   std::vector<int32_t> knockedOut;
+  // The flung stay in the air while this is set.
+  bool flying = false;
+  std::vector<std::pair<GorlanPoint, int32_t>> sparkles;
 };
 
 // The map draws the top-left corner of the grid, the rest stays walled: a cell at every odd

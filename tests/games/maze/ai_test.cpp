@@ -89,7 +89,7 @@ TEST(GorlanAI, ProtectionsAbsorbHitsAndTheFleeceLasts) {
     EXPECT_EQ(m.maze.state.GetPlayerShields(0), c.left);
     EXPECT_EQ(m.events.knockedOut.size(), c.knockedOut ? 1u : 0u);
     EXPECT_EQ(m.maze.state.GetPlayerScore(0), c.knockedOut ? 50 : 100);
-    EXPECT_EQ(m.maze.state.GetPlayerSafeTicks(0), c.knockedOut ? 0 : 180);
+    EXPECT_EQ(m.maze.state.GetPlayerSafeTicks(0), c.knockedOut ? 360 + 180 : 180);
     EXPECT_TRUE(m.events.Traced(c.trace)) << m.events.All();
   }
 }
@@ -525,6 +525,60 @@ TEST(GorlanAI, AProtectedPlayerIsNotFlungByTheHydra) {
     EXPECT_TRUE(m.events.Traced("protected from Hydra by")) << m.events.All();
     EXPECT_EQ(m.Monster().mode, MAZE_MM_HYDRA_RECOVER);
   }
+}
+
+// A knocked-out player who comes to beside the monster that felled her gets a safe while to walk
+// off: the monster cannot fell her again until it is over, then it can.
+TEST(GorlanAI, ARecoveredPlayerIsSafeForAWhile) {
+  for (int32_t type : {MAZE_I_MINOTAUR, MAZE_I_CYCLOPS}) {
+    MonsterMaze m(kRow, 3);
+    GorlanState& s = m.maze.state;
+    m.PutMonster(0, type, 1, 0, MAZE_DIR_RIGHT);
+    m.PutPlayer(0, 1, 0);
+    const int32_t knockedOut = GorlanState::GetPlayerKOTimeForMonster(type);
+    int32_t safeAt = -1;
+    int32_t secondAt = -1;
+    for (int32_t t = 0; t < 3000 && secondAt < 0; ++t) {
+      // The player stands where she fell, the monster keeps coming back to her.
+      m.PutPlayer(0, 1, 0);
+      s.UpdatePlayerTimers();
+      if (safeAt < 0 && !m.events.knockedOut.empty() && s.GetPlayerKOTicks(0) == 0) safeAt = t;
+      m.ai.MoveMonsters();
+      if (m.events.knockedOut.size() == 2) secondAt = t;
+    }
+    ASSERT_GE(safeAt, 0) << type;
+    ASSERT_GE(secondAt, 0) << type << "\n" << m.events.All();
+    // Felled at the first touch, up again after the knock-out, safe for three seconds after.
+    EXPECT_GE(safeAt, knockedOut) << type;
+    EXPECT_GE(secondAt - safeAt, GorlanState::kRecoveredSafeTicks - 1) << type;
+  }
+}
+
+// A strike that flings waits for everyone flung to land before it knocks them out; its sparkles
+// show on the strike cell whether it hits or not.
+TEST(GorlanAI, TheHydraKnocksTheFlungOutOnceTheyHaveLanded) {
+  MonsterMaze m({}, 2);
+  GorlanState& s = m.maze.state;
+  m.PutMonster(0, MAZE_I_HYDRA, 5, 4, MAZE_DIR_RIGHT);
+  m.PutPlayer(0, 6, 4);
+  m.Monster().mode = MAZE_MM_HYDRA_HIT;
+  m.events.flying = true;
+  m.ai.HydraStrike(0);
+  ASSERT_EQ(m.events.sparkles.size(), 1u);
+  EXPECT_EQ(m.events.sparkles[0].first, (GorlanPoint{6, 4}));
+  EXPECT_EQ(m.events.sparkles[0].second, MAZE_DIR_RIGHT);
+  EXPECT_NE(s.GetPlayerCellCoords(0), (GorlanPoint{6, 4}));
+  for (int32_t tick = 0; tick < 30; ++tick) m.ai.MoveMonsters();
+  EXPECT_TRUE(m.events.knockedOut.empty()) << m.events.All();
+  EXPECT_TRUE(m.ai.IsFlingPending());
+  m.events.flying = false;
+  m.ai.MoveMonsters();
+  EXPECT_EQ(m.events.knockedOut, std::vector<int32_t>{0});
+  EXPECT_FALSE(m.ai.IsFlingPending());
+  EXPECT_EQ(s.GetPlayerKOTicks(0), GorlanState::GetPlayerKOTimeForMonster(MAZE_I_HYDRA));
+  // Its strike ends on the same cell, now empty, and the miss glitters too.
+  EXPECT_EQ(m.Monster().mode, MAZE_MM_HYDRA_RECOVER);
+  EXPECT_EQ(m.events.sparkles.size(), 2u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "games/maze/model/gorlanstate.h"
 #include "tests/games/maze/maze_fixture.h"
 
@@ -228,6 +230,42 @@ TEST(GorlanBoard, CornersReadTheGrid) {
   EXPECT_EQ(state.GetFloorView(2, 4), 3602421);
   state.SetCellWater(2, 4, true);
   EXPECT_EQ(state.GetFloorView(2, 4), 3602355);
+}
+
+TEST(GorlanBoard, OpenedWallsLookLikeTheOpenFloor) {
+  // A wall taken away after the carving, or broken by a monster, is drawn as the gap it is: the
+  // same walls and floors as a maze carved with that wall open, in every game.
+  struct Case {
+    int32_t room;
+    int32_t theme;
+  };
+  const Case cases[] = {{MAZE_ROOM_VESSIK, MAZE_MT_GREEK},
+                        {MAZE_ROOM_VESSIK, MAZE_MT_HAUNTED},
+                        {MAZE_ROOM_GORLAN, MAZE_MT_GREEK}};
+  for (const Case& c : cases) {
+    WalledMaze opened(c.room), open(c.room);
+    for (WalledMaze* maze : {&opened, &open}) {
+      maze->host.SetSettingWord(MAZE_SETTING_THEME, c.theme);
+      maze->MakeGate(0, 2);
+      maze->Corridor(0, 2, 4, 2);
+    }
+    for (const auto& [x, y, dir] :
+         {std::tuple{1, 1, MAZE_DIR_DOWN}, std::tuple{2, 2, MAZE_DIR_UP},
+          std::tuple{3, 3, MAZE_DIR_RIGHT}, std::tuple{0, 2, MAZE_DIR_UP}}) {
+      opened.state.SetWallOpen(opened.state.GetCell(x, y), dir, true);
+      open.state.SetWallOpen(open.state.GetCell(x, y), dir, false);
+    }
+    for (int32_t y = 0; y <= 5; ++y) {
+      for (int32_t x = 0; x <= 5; ++x) {
+        SCOPED_TRACE(testing::Message()
+                     << "room " << c.room << " theme " << c.theme << " at " << x << ", " << y);
+        EXPECT_EQ(opened.state.GetWallCel(x, y), open.state.GetWallCel(x, y));
+        EXPECT_EQ(opened.state.GetFloorCel(x, y), open.state.GetFloorCel(x, y));
+      }
+    }
+    if (c.room == MAZE_ROOM_VESSIK && c.theme == MAZE_MT_GREEK)
+      EXPECT_EQ(opened.state.GetExitDoorCel(0, 2), open.state.GetExitDoorCel(0, 2));
+  }
 }
 
 TEST(GorlanBoard, PiecePictures) {

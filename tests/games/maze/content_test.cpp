@@ -30,4 +30,25 @@ TEST_F(MazeContentTest, EveryPictureTheToolDrawsIsInTheArchive) {
   EXPECT_GT(count, 200);
 }
 
+// The head-up texts stand on light plates: Gorlan's and Haunted Vessik's take the maze's own
+// rounded faces (Greek Vessik the ink label font), and the program's fonts draw them.
+TEST_F(MazeContentTest, HeadUpTextsTakeTheMazesOwnFaces) {
+  struct Case {
+    int32_t room, theme, font;
+  };
+  const Case cases[] = {{MAZE_ROOM_GORLAN, MAZE_MT_GREEK, 156},
+                        {MAZE_ROOM_VESSIK, MAZE_MT_GREEK, 72},
+                        {MAZE_ROOM_VESSIK, MAZE_MT_HAUNTED, 157}};
+  for (const Case& c : cases) {
+    WalledMaze maze(c.room, 1);
+    maze.host.SetSettingWord(MAZE_SETTING_THEME, c.theme);
+    maze.state.SetStage(MAZE_GS_PLAY_START);
+    GorlanDisplay& display = Build(maze);
+    display.Refresh();
+    const gexText& name = display.NameText(0);
+    EXPECT_EQ(name.GetFont(), c.font) << c.room << " " << c.theme;
+    EXPECT_GT(name.GetTextWidthOf("Vessa 1234"), 0) << c.room << " " << c.theme;
+  }
+}
+
 }  // namespace

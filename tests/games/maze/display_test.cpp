@@ -2,6 +2,8 @@
 // maze reaches, the darkness left alone by the border bands, and pause shown only in play.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/games/maze/screen_fixture.h"
 
 namespace {
@@ -134,6 +136,137 @@ TEST_F(GorlanDisplayTest, PauseShowsOnlyInPlay) {
   maze.state.SetPaused(false);
   display.ShowPaused(false);
   EXPECT_FALSE(display.IsPauseShown());
+}
+
+TEST_F(GorlanDisplayTest, ALonePlayerIsToldWhatTheRoundAsksAndWhereTheExitOpened) {
+  WalledMaze maze(MAZE_ROOM_VESSIK, 1);
+  GorlanState& state = maze.state;
+  maze.MakeGate(0, 4);
+  maze.MakeGate(14, 2);
+  state.SetStage(MAZE_GS_PLAY_START);
+  for (int32_t x : {3, 7}) {
+    state.SetMazeGridCellItem(x, 1, MAZE_I_ITEM);
+    state.SetObjectState(x, 1, MAZE_OS_ACTIVE);
+  }
+  GorlanDisplay& display = Build(maze);
+  display.Refresh();
+  ASSERT_EQ(state.CountItemsLeft(), 2);
+  EXPECT_TRUE(display.RoundAskText().IsVisible());
+  EXPECT_STREQ(display.RoundAskText().GetText(), "SID_MAZE_STARSLEFT_FORMAT");
+  EXPECT_FALSE(display.ExitMarker(0).IsVisible());
+  // The last star taken: the exit is open, the plate says where, and the marker stands by it.
+  for (int32_t x : {3, 7}) state.SetObjectState(x, 1, MAZE_OS_SPENT);
+  display.ShowExitOpen();
+  EXPECT_STREQ(display.RoundAskText().GetText(), "SID_MAZE_EXITOPEN");
+  EXPECT_TRUE(display.ExitMarker(0).IsVisible());
+  // In a game for two the plate is the second seat's: no line there.
+  WalledMaze two(MAZE_ROOM_VESSIK, 2);
+  two.state.SetStage(MAZE_GS_PLAY_START);
+  GorlanDisplay& race = Build(two);
+  race.Refresh();
+  EXPECT_FALSE(race.RoundAskText().IsVisible());
+}
+
+TEST_F(GorlanDisplayTest, ARaceLeaderIsTheOneFewerCellsFromTheirExitAsThePiecesWalk) {
+  WalledMaze maze(MAZE_ROOM_GORLAN, 2, 3);
+  GorlanState& state = maze.state;
+  const int32_t right = state.GetMazeGridWidth() - 1;
+  maze.MakeGate(0, 5);
+  maze.MakeGate(right, 5);
+  maze.Corridor(0, 5, right, 5);
+  state.SetStage(MAZE_GS_PLAY_START);
+  // Each on its start, as far from its own exit as the other: nobody leads.
+  maze.PutPlayer(0, right, 5);
+  maze.PutPlayer(1, 0, 5);
+  GorlanDisplay& display = Build(maze);
+  display.Refresh();
+  EXPECT_STREQ(display.WhoseWinningText().GetText(), "SID_MAZE_NOONELEADS");
+  // Player one walks to a cell beside the exit; the other has not moved.
+  maze.PutPlayer(0, 1, 5);
+  display.StepPieces();
+  EXPECT_STRNE(display.WhoseWinningText().GetText(), "SID_MAZE_NOONELEADS");
+  EXPECT_TRUE(display.WhoseWinningText().IsVisible());
+}
+
+TEST_F(GorlanDisplayTest, AWalkingGorlanPieceGlidesEveryFrame) {
+  WalledMaze maze(MAZE_ROOM_GORLAN, 1);
+  GorlanState& state = maze.state;
+  maze.Corridor(0, 5, 5, 5);
+  state.SetStage(MAZE_GS_PLAY_START);
+  maze.PutPlayer(0, 1, 5);
+  GorlanDisplay& display = Build(maze);
+  display.Refresh();
+  // The rules took a step to the right and left the piece between two spots.
+  const GorlanPoint from = state.GetPlayerPosition(0);
+  state.SetPlayerPosition(0, {from.x + 10, from.y});
+  state.SetPlayerMotion(0, MAZE_DIR_RIGHT, true);
+  state.SetPlayerMoving(0, true);
+  std::vector<int32_t> xs;
+  for (int32_t tick = 0; tick < 4; ++tick) {
+    display.StepPieces();
+    xs.push_back(display.PieceView(0).GetX());
+  }
+  // A step of ten pixels every four ticks, drawn a quarter at a time.
+  EXPECT_EQ(xs, (std::vector<int32_t>{xs[0], xs[0] + 2, xs[0] + 5, xs[0] + 7}));
+  // Standing at a spot it stays put.
+  state.SetPlayerMoving(0, false);
+  display.StepPieces();
+  EXPECT_EQ(display.PieceView(0).GetX(), xs[0]);
+}
+
+// The motions of a Vessik piece: thrown by the Hydra it flies a whole step (25 pixels) every tick
+// above the walls to its landing cell; pushed back out of a trap it slides ten pixels every five
+// ticks. The strike's sparkles stand on its cell and, above the lowest skill, the two across it.
+TEST_F(GorlanDisplayTest, ThrownAndPushedPiecesMoveToWhereTheyLandAndStrikesSparkle) {
+  struct Case {
+    const char* name;
+    bool thrown;
+    int32_t cells;  // how far the piece lands, in cells to the right
+    int32_t ticksPerStep, pixelsPerStep;
+  };
+  const Case cases[] = {{"thrown", true, 4, 1, 25}, {"pushed back", false, 1, 5, 10}};
+  for (const Case& c : cases) {
+    WalledMaze maze(MAZE_ROOM_VESSIK, 1);
+    GorlanState& state = maze.state;
+    state.SetStage(MAZE_GS_PLAY_START);
+    maze.PutPlayer(0, 2, 4);
+    GorlanDisplay& display = Build(maze);
+    display.Refresh();
+    display.ShowPiece(0);
+    const int32_t startX = display.PieceView(0).GetX();
+    maze.PutPlayer(0, 2 + c.cells, 4);
+    if (c.thrown)
+      display.ShowFlung(false, 0, {2 + c.cells, 4});
+    else
+      display.ShuntPiece(0, {2 + c.cells, 4});
+    const int32_t targetX = state.GetPlayerDrawPosition(0).x;
+    ASSERT_EQ(targetX - startX, 50 * c.cells) << c.name;
+    EXPECT_TRUE(display.IsFlying()) << c.name;
+    EXPECT_EQ(display.PieceView(0).GetX(), startX) << c.name;
+    int32_t ticks = 0;
+    while (display.IsFlying() && ticks < 200) {
+      display.StepPieces();
+      ++ticks;
+      if (ticks == c.ticksPerStep) {
+        EXPECT_EQ(display.PieceView(0).GetX(), startX + c.pixelsPerStep) << c.name;
+      }
+    }
+    EXPECT_EQ(ticks, 50 * c.cells / c.pixelsPerStep * c.ticksPerStep) << c.name;
+    EXPECT_EQ(display.PieceView(0).GetX(), targetX) << c.name;
+  }
+  for (int32_t skill : {1, 2}) {
+    WalledMaze maze(MAZE_ROOM_VESSIK, 1, skill);
+    maze.state.SetStage(MAZE_GS_PLAY_START);
+    GorlanDisplay& display = Build(maze);
+    display.ShowSparkles({6, 4}, MAZE_DIR_RIGHT);
+    EXPECT_EQ(display.ShownSparkles(), skill == 1 ? 1 : 3) << skill;
+    EXPECT_EQ(display.Sparkle(0).GetX(), maze.state.GetGridLeft() + 6 * 50);
+    if (skill == 2) {
+      EXPECT_EQ(display.Sparkle(1).GetY(), maze.state.GetGridTop() + 3 * 50);
+    }
+    for (int32_t tick = 0; tick < 60; ++tick) display.StepPieces();
+    EXPECT_EQ(display.ShownSparkles(), 0) << skill;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "games/maze/gorlandisplay.h"
 #include "games/maze/gorlanroom.h"
 #include "games/maze/gorlanroominterface.h"
 #include "gexlib/gexevent.h"
@@ -40,6 +41,13 @@ class CountingDisplay : public GorlanDisplayEvents {
   std::vector<int32_t> bandsAt;
 };
 CountingDisplay* gCounting = nullptr;
+
+// The program's own screen, for the tests that read its texts.
+std::unique_ptr<GorlanDisplayEvents> MakeScreen() {
+  auto display = std::make_unique<GorlanDisplay>(*gorlanState);
+  display->CreateViews();
+  return display;
+}
 
 std::unique_ptr<GorlanDisplayEvents> MakeCountingDisplay() {
   auto display = std::make_unique<CountingDisplay>();
@@ -272,6 +280,26 @@ TEST_F(VessikRoomTest, AOnePlayerGameOfThreeRounds) {
   EXPECT_TRUE(std::filesystem::exists(testsupport::ProgramFolder() + "data/gorln.hs"));
 }
 
+TEST_F(VessikRoomTest, TheScoreCarriedIntoTheNextRoundShowsFromItsCountdown) {
+  SetGorlanDisplayMaker(&MakeScreen);
+  SeatPlayers(1);
+  GorlanRoom* entered = EnterAndStart(11);
+  ASSERT_NE(entered, nullptr);
+  for (int32_t round = 2; round <= MAZE_NUM_ROUNDS; ++round) {
+    SCOPED_TRACE(round);
+    PlayRound(1);
+    const int32_t carried = gorlanState->GetPlayerScore(0);
+    ASSERT_GT(carried, 0);
+    entered->OnButton(MAZE_BUTTON_NEXT);
+    RunUntilStage(MAZE_GS_COUNTDOWN, 10);
+    const auto* screen = static_cast<GorlanDisplay*>(gorlanDisplay);
+    EXPECT_EQ(std::string(screen->ScoreText(0).GetText()), std::to_string(carried));
+    EXPECT_TRUE(screen->ScoreText(0).IsVisible());
+    RunUntilStage(MAZE_GS_PLAY_START, 400);
+    EXPECT_EQ(std::string(screen->ScoreText(0).GetText()), std::to_string(carried));
+  }
+}
+
 TEST_F(VessikRoomTest, TwoPlayersSteeredByTheirKeysReachTheGameResult) {
   SeatPlayers(2);
   GorlanRoom* entered = EnterAndStart(12);
@@ -296,6 +324,30 @@ TEST_F(VessikRoomTest, TwoPlayersSteeredByTheirKeysReachTheGameResult) {
     EXPECT_FALSE(gorlanState->GetPlayerPosition(seat) == before[seat]) << seat;
     EXPECT_TRUE(gorlanState->GetPlayerPosition(1 - seat) == before[1 - seat]) << seat;
   }
+  // Each seat's action key lays that seat's own mark, and only in play.
+  for (int32_t seat = 0; seat < 2; ++seat) {
+    // Facing an open side of its cell.
+    const GorlanPoint cell = gorlanState->GetPlayerCellCoords(seat);
+    for (int32_t side = MAZE_DIR_RIGHT; side >= MAZE_DIR_UP; --side) {
+      const GorlanCell* at = gorlanState->GetCell(cell.x, cell.y);
+      if (gorlanState->GetCell(cell.x, cell.y, side) &&
+          !gorlanState->IsThereWallInDirection(at, side, false, false)) {
+        gorlanState->SetPlayerDirection(seat, side);
+      }
+    }
+    PostKeyEvent(Canvas(), seat == 0 ? 13 : '2', false, false);
+    RunTicks(2);
+  }
+  int32_t marks[2] = {0, 0};
+  for (int32_t y = 0; y < gorlanState->GetMazeGridHeight(); ++y) {
+    for (int32_t x = 0; x < gorlanState->GetMazeGridWidth(); ++x) {
+      for (uint8_t wall :
+           {gorlanState->GetCell(x, y)->topWall, gorlanState->GetCell(x, y)->leftWall})
+        if (wall == 6 || wall == 7) ++marks[wall - 6];
+    }
+  }
+  EXPECT_EQ(marks[0], 1);
+  EXPECT_EQ(marks[1], 1);
   for (int32_t round = 1; round <= MAZE_NUM_ROUNDS; ++round) {
     SCOPED_TRACE(round);
     PlayRound(2);
@@ -380,8 +432,8 @@ TEST_F(GorlanRoomTest, TheRegistrationsValues) {
     const char* text;
   };
   // Gorlan's times in seconds and hundredths, as the race result reads them.
-  const Format formats[] = {{&gorlan, 754, ":12.56"},   {&gorlan, 0, ":00.00"},
-                            {&gorlan, -61, "-:01.01"},  {&gorlan, 549, ":09.15"},
+  const Format formats[] = {{&gorlan, 754, "0:12.56"},  {&gorlan, 0, "0:00.00"},
+                            {&gorlan, -61, "-0:01.01"}, {&gorlan, 549, "0:09.15"},
                             {&gorlan, 3750, "1:02.50"}, {&vessik, 999, "999"},
                             {&vessik, 1000, "1,000"},   {&vessik, 123456, "123,456"}};
   for (const Format& f : formats) {
@@ -520,13 +572,13 @@ TEST_F(GorlanRoomTest, TheStatisticsPageShowsTimesUnderTheGoal) {
   const StatisticsCase cases[] = {
       {"a racer who never won",
        {{MAZE_STAT_GORLAN_SOLO_PLAYED, 4}, {MAZE_STAT_GORLAN_DUO_PLAYED, 3}},
-       {"4", "0", ":00.00", ":00.00", "3", "0"}},
+       {"4", "0", "0:00.00", "0:00.00", "3", "0"}},
       {"a racer with two wins",
        {{MAZE_STAT_GORLAN_SOLO_PLAYED, 5},
         {MAZE_STAT_GORLAN_SOLO_WON, 2},
         {MAZE_STAT_GORLAN_BEST_UNDER_GOAL, 900},
         {MAZE_STAT_GORLAN_TOTAL_UNDER_GOAL, 1508}},
-       {"5", "2", ":15.00", ":12.56", "0", "0"}},
+       {"5", "2", "0:15.00", "0:12.56", "0", "0"}},
   };
   for (const StatisticsCase& c : cases) {
     CheckStatisticsPage(shellUnderTest.registration, Seat(0), kIndex, c);

@@ -129,4 +129,57 @@ TEST(GorlanPieces, EachPlayerLeavesOnlyThroughHisOwnDoor) {
   }
 }
 
+// A racer's action key lays her own mark on the open side her piece faces, moving her earlier
+// mark there; a closed side (a wall, the exit door, a mark) takes none. The mark does not block.
+TEST(GorlanPieces, TheActionKeyLaysTheSeatsOwnMarkOnAnOpenSide) {
+  struct Case {
+    const char* name;
+    int32_t facing;
+    bool earlierMark;
+    int32_t wallAfter;  // the faced side's wall once the key was used (6 + seat: the mark)
+    bool earlierKept;
+  };
+  // The piece stands in (0, 4): the exit door on its left, a corridor to the right, a wall above.
+  const Case cases[] = {
+      {"an open side", MAZE_DIR_RIGHT, false, 6, false},
+      {"an open side, the earlier mark moves", MAZE_DIR_RIGHT, true, 6, false},
+      {"a wall", MAZE_DIR_UP, true, MAZE_WT_INNER, true},
+      {"the exit door", MAZE_DIR_LEFT, false, MAZE_WT_EXIT_DOOR, false},
+  };
+  for (int32_t room : {MAZE_ROOM_GORLAN, MAZE_ROOM_VESSIK}) {
+    for (int32_t seat = 0; seat < MAZE_MAX_PLAYERS; ++seat) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "room " << room << " seat " << seat << ": " << c.name);
+        PieceMaze m(room, 2);
+        GorlanState& s = m.maze.state;
+        m.maze.MakeGate(0, 4);
+        m.maze.Corridor(0, 4, 3, 4);
+        m.maze.Corridor(2, 1, 2, 3);
+        const uint8_t mark = uint8_t(6 + seat);
+        if (c.earlierMark) s.GetCell(2, 2)->topWall = mark;
+        // The other seat's mark is never touched.
+        s.GetCell(2, 3)->topWall = uint8_t(7 - seat);
+        m.maze.PutPlayer(seat, 0, 4);
+        s.SetPlayerDirection(seat, c.facing);
+        m.pieces.MarkPlayerExit(seat);
+        const GorlanCell* cell = s.GetCell(0, 4);
+        const uint8_t faced = c.facing == MAZE_DIR_RIGHT ? s.GetCell(1, 4)->leftWall
+                              : c.facing == MAZE_DIR_UP  ? cell->topWall
+                                                         : cell->leftWall;
+        EXPECT_EQ(faced, c.wallAfter == 6 ? mark : c.wallAfter);
+        EXPECT_EQ(s.GetCell(2, 2)->topWall, c.earlierKept ? mark : MAZE_WT_OPEN);
+        EXPECT_EQ(s.GetCell(2, 3)->topWall, 7 - seat);
+      }
+      // With nothing faced yet the mark goes below.
+      PieceMaze m(room, 2);
+      m.maze.Corridor(5, 5, 5, 6);
+      m.maze.PutPlayer(seat, 5, 5);
+      m.pieces.MarkPlayerExit(seat);
+      EXPECT_EQ(m.maze.state.GetCell(5, 6)->topWall, 6 + seat);
+      // A mark passes like an open wall.
+      EXPECT_TRUE(m.maze.state.CanPlayerCrossWall(seat, m.maze.state.GetCell(5, 5), MAZE_DIR_DOWN));
+    }
+  }
+}
+
 }  // namespace
