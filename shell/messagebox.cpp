@@ -107,6 +107,7 @@ int32_t gexMessageBox::Show(const char* title, const char* text, uint32_t style,
       OnButton(0);
     }
     if (GEXshell && GEXshell->IsQuitting()) break;
+    if (!answered && GEXshell) GEXshell->WaitForNextFrame();
   }
   gexDialogBox::Hide();
   return answer;
