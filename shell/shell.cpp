@@ -317,6 +317,7 @@ void Shell::HandleEvent(gexEvent* event) {
   if (event && event->type == GEX_EVENT_KEY_UP && event->key == SHELL_DEVELOPER_KEY &&
       (event->flags & (GEX_FLAG_CTRL | GEX_FLAG_ENGINE_KEY)) != 0) {
     developerToggle = !developerToggle;
+    if (room) room->RebuildHelpMenu();
   }
   gexShell::HandleEvent(event);
 }
