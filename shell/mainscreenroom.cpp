@@ -156,6 +156,11 @@ void MainScreenRoom::Doit() {
   if (Screens()->HasMainScreen()) RunTitleFade();
 }
 
+void MainScreenRoom::ModalDoit() {
+  ScreenRoom::ModalDoit();
+  if (Screens()->HasMainScreen()) RunTitleFade();
+}
+
 void MainScreenRoom::RunTitleFade() {
   if (!title || !titleNext) return;
   uint32_t now = NowMs();

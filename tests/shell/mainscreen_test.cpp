@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gexlib/gexplane.h"
 #include "shell/mainscreenroom.h"
 #include "tests/shell/screens_fixture.h"
 
@@ -162,6 +163,30 @@ TEST_F(MainScreenTest, TheTitleCrossFadesAndRepaintsOnlyItsOwnRectangle) {
   gDirtyPixelsRepainted = 0;
   shell->DoFrame();
   EXPECT_EQ(gDirtyPixelsRepainted, 0);
+}
+
+// A dialog or a menu over the main screen leaves the title fading under it.
+TEST_F(MainScreenTest, TheTitleGoesOnFadingUnderADialog) {
+  SetMilliseconds(10000);
+  MainScreenRoom* room = Enter();
+  ASSERT_NE(room, nullptr);
+  const uint32_t start = timer.milliseconds;
+  auto* dialog = new gexPlane(true, shell->pMainPlane, 100, 80);
+  dialog->Show();
+  ASSERT_EQ(shell->GetModalPlane(), dialog);
+  struct Sample {
+    uint32_t ms;
+    uint8_t title, next;
+  };
+  const Sample samples[] = {{1530, 127, 127}, {2500, 0, 255}, {3570, 127, 127}};
+  for (const Sample& s : samples) {
+    SetMilliseconds(start + s.ms);
+    shell->DoFrame();
+    EXPECT_EQ(room->GetTitle()->GetAlpha(), s.title) << s.ms;
+    EXPECT_EQ(room->GetTitleNext()->GetAlpha(), s.next) << s.ms;
+  }
+  dialog->Hide();
+  dialog->Dispose();
 }
 
 }  // namespace
