@@ -71,18 +71,9 @@ struct NewPlayerSteps {
 class ReadOnlyProgramTest : public testing::Test {
  protected:
   void SetUp() override {
-    const std::string built = VARARU_GAME_DIR;
     program = testsupport::ProgramFolder() + "installed/";
     dataHome = testsupport::ProgramFolder() + "data-home";
-    // The music and the movies are not needed past the skipped intro; the rest is the program.
-    fs::create_directories(program);
-    for (const auto& entry : fs::directory_iterator(built)) {
-      const std::string name = entry.path().filename().string();
-      if (name == "streams" || entry.path().extension() == ".avi" || name.ends_with(".log") ||
-          name == "DEBUGLOG.TXT")
-        continue;
-      fs::copy(entry.path(), program + name, fs::copy_options::recursive);
-    }
+    programtest::CopyBuiltProgram(program);
     testsupport::WriteProgramFile("installed/Vararu.ini",
                                   "[Settings]\r\nFullScreen=0\r\nSkipMovie=1\r\n");
     fs::remove_all(program + "Faces");
