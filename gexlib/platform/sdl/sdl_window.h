@@ -74,7 +74,10 @@ class Window : public VWindow {
   void Render();
   void StoreSetting(const char* key, bool value);
   void HandleKeyDown(const SDL_Event& event);
+  void HandleButton(const SDL_Event& event);
   void HandleWindowEvent(const SDL_Event& event);
+  // Focus changes: the game pauses, dimmed, while another window has the focus.
+  void Activate(bool active, uint32_t timestamp);
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<SurfacePresenter> presenter_;
@@ -87,6 +90,11 @@ class Window : public VWindow {
   bool leftDown_ = false;
   bool rightDown_ = false;
   bool handlingMove_ = false;
+  // The click that brings the window forward only brings it forward: SDL reports the focus just
+  // before that click's press, which is swallowed, and its release with it.
+  bool swallowNextClick_ = false;
+  uint32_t focusGainedAt_ = 0;
+  bool swallowingRelease_[2] = {false, false};  // left, right
 
   static Window* main_;
 };
