@@ -259,6 +259,9 @@ void Shell::Init() {
   VASSERT(GetNumberOfGames() < MAX_POSSIBLE_GAMES);
   VASSERT(GetNumAICharacters() < MAX_POSSIBLE_CHARACTERS);
   gexShell::Init();
+  if (VWindow* canvas = pMainPlane ? pMainPlane->GetCanvas() : nullptr;
+      canvas && GetWindowIconPicture())
+    canvas->SetIconPicture(GetWindowIconPicture());
   if (pMainPlane && pMainPlane->GetCanvas() && !windowRequests) {
     windowRequests = new WindowRequests(GetWindowEvents());
     pMainPlane->GetCanvas()->SetEvents(windowRequests);

@@ -166,6 +166,7 @@ bool Window::CreateHostWindow(bool fullScreen) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, GetWidth(), GetHeight());
+  ApplyIcon();
   presenter_ = std::make_unique<SurfacePresenter>(window_);
   fullScreen_ = fullScreen;
   if (fullScreen && !HasWindowManager(window_)) {
@@ -281,6 +282,26 @@ void Window::SetTitle(const char* text) {
   if (!text || title_ == text) return;
   title_ = text;
   if (window_) SDL_SetWindowTitle(window_, Windows1252ToUtf8(title_).c_str());
+}
+
+void Window::SetIcon(const uint8_t* rgba, int32_t width, int32_t height) {
+  if (!rgba || width <= 0 || height <= 0) return;
+  icon_.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
+  iconWidth_ = width;
+  iconHeight_ = height;
+  ApplyIcon();
+}
+
+void Window::ApplyIcon() {
+  if (!window_ || icon_.empty()) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      icon_.data(), iconWidth_, iconHeight_, 32, iconWidth_ * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    DebugPrint("The window icon was not made: %s\n", SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
 }
 
 int32_t Window::GetModifierKeys() {

@@ -126,4 +126,21 @@ TEST_F(ReadOnlyProgramTest, ANewPlayerAndTheirFaceLandInTheUsersFolder) {
   EXPECT_NE(settings.find("SkipMovie=1"), std::string::npos) << settings;
 }
 
+// The window carries the product's icon from the data build, with its rounded corners clear.
+TEST_F(ReadOnlyProgramTest, TheWindowWearsTheProductsIcon) {
+  int32_t width = 0, height = 0;
+  std::vector<uint8_t> icon;
+  EXPECT_TRUE(programtest::RunProgram(program, [&] {
+    width = Window::Main()->GetIconWidth();
+    height = Window::Main()->GetIconHeight();
+    icon = Window::Main()->GetIcon();
+  }));
+  EXPECT_EQ(width, 64);
+  EXPECT_EQ(height, 64);
+  ASSERT_EQ(icon.size(), size_t(width) * size_t(height) * 4);
+  auto alpha = [&](int x, int y) { return icon[(size_t(y) * size_t(width) + size_t(x)) * 4 + 3]; };
+  EXPECT_EQ(alpha(0, 0), 0) << "a corner";
+  EXPECT_EQ(alpha(width / 2, height - 8), 255) << "the tile";
+}
+
 }  // namespace

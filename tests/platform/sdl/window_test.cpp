@@ -562,9 +562,11 @@ TEST(SdlOnAnXServerTest, FullScreenWithoutAWindowManagerCoversTheDisplayAndComes
   }
 }
 
-// The title that window managers show is the window's UTF-8 name on the server; the program's
-// Windows-1252 title must reach it whole, en dash and accents included.
-TEST(SdlOnAnXServerTest, TheServerHasTheTitleInUtf8) {
+// What the desktop shows of the window. The title that window managers show is the window's UTF-8
+// name on the server; the program's Windows-1252 title must reach it whole, en dash and accents
+// included. The icon is its _NET_WM_ICON, whether it was given before the window was made or to
+// the window already there.
+TEST(SdlOnAnXServerTest, TheServerHasTheTitleInUtf8AndTheIcon) {
   x11test::PrivateXServer server(640, 480);
   if (!server.Started()) GTEST_SKIP() << "no Xvfb to run an X server";
   EXPECT_EQ(InChild([&]() -> std::string {
@@ -572,14 +574,23 @@ TEST(SdlOnAnXServerTest, TheServerHasTheTitleInUtf8) {
               ::setenv("DISPLAY", server.Display().c_str(), 1);
               Application application;
               Window window;
+              std::vector<uint8_t> icon(size_t(32) * 32 * 4, 0xC0);
+              window.SetIcon(icon.data(), 24, 16);
               if (!window.Create(320, 240)) return "the window was not made";
               window.SetTitle(
                   "Vararu \x96 Ren\xE9"
                   "e's Anagrams");
-              application.ProcessMessages();
-              return x11test::ServerTitle(window.GetSdlWindow());
+              std::string seen;
+              for (int step = 0; step < 2; ++step) {
+                application.ProcessMessages();
+                int width = 0, height = 0;
+                x11test::ServerIconSize(window.GetSdlWindow(), &width, &height);
+                seen += std::to_string(width) + "x" + std::to_string(height) + " ";
+                window.SetIcon(icon.data(), 32, 32);
+              }
+              return seen + x11test::ServerTitle(window.GetSdlWindow());
             }),
-            "Vararu \xE2\x80\x93 Ren\xC3\xA9"
+            "24x16 32x32 Vararu \xE2\x80\x93 Ren\xC3\xA9"
             "e's Anagrams");
 }
 
