@@ -161,6 +161,10 @@ void MainScreenRoom::ModalDoit() {
   if (Screens()->HasMainScreen()) RunTitleFade();
 }
 
+void MainScreenRoom::MessageBoxDoit() {
+  if (Screens()->HasMainScreen()) RunTitleFade();
+}
+
 void MainScreenRoom::RunTitleFade() {
   if (!title || !titleNext) return;
   uint32_t now = NowMs();
