@@ -1,8 +1,6 @@
 // The window's icon, which the desktop shows in its task bar and window switcher: the product's
 // initial in paper on the loading picture's deep teal, with its saffron rule, on a rounded tile.
 
-#include <cmath>
-
 #include "tools/pictures/canvas.h"
 
 namespace {
@@ -11,15 +9,10 @@ constexpr int kSize = 64;
 constexpr double kInset = 2, kRadius = 14;
 
 void PaintTile(cairo_t* cr) {
-  constexpr style::Rgb kDeep{0x0C, 0x33, 0x3A}, kDeepest{0x06, 0x1C, 0x22};
+  constexpr style::Rgb kDeep{0x0C, 0x33, 0x3A};
   canvas::RoundedRect(cr, kInset, kInset, kSize - 2 * kInset, kSize - 2 * kInset, kRadius);
-  cairo_pattern_t* field = cairo_pattern_create_linear(0, kInset, 0, kSize - kInset);
-  canvas::AddStop(field, 0.0, style::kTeal);
-  canvas::AddStop(field, 0.6, kDeep);
-  canvas::AddStop(field, 1.0, kDeepest);
-  cairo_set_source(cr, field);
+  canvas::SetVerticalGradient(cr, kSize, style::kTeal, kDeep);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(field);
   // A light edge keeps the tile apart from a dark task bar.
   canvas::SetColor(cr, style::kTealLight, 0.9);
   cairo_set_line_width(cr, 1.5);
@@ -35,12 +28,8 @@ void PaintInitial(cairo_t* cr) {
   const double baseline = 44;
   cairo_move_to(cr, x, baseline);
   cairo_text_path(cr, kInitial);
-  cairo_pattern_t* ink = cairo_pattern_create_linear(0, baseline - 32, 0, baseline);
-  canvas::AddStop(ink, 0.0, style::kPaper);
-  canvas::AddStop(ink, 1.0, style::kPaperShade);
-  cairo_set_source(cr, ink);
+  canvas::SetColor(cr, style::kPaper);
   cairo_fill(cr);
-  cairo_pattern_destroy(ink);
   canvas::SetColor(cr, style::kSaffron);
   canvas::RoundedRect(cr, kSize / 2.0 - 12, 50, 24, 4, 2);
   cairo_fill(cr);
