@@ -18,6 +18,7 @@ namespace {
 constexpr int32_t kMarkGap = 10;  // between a submenu arrow or shortcut and the item's right
 constexpr int32_t kLabelMarginX = 10;
 constexpr int32_t kDropListMarginX = 8;
+constexpr uint8_t kEscapeKey = 27;
 
 // The width of a picture's first cel; 0 without the picture.
 int32_t PictureWidth(int32_t number) {
@@ -552,6 +553,22 @@ void gexMenu::Doit() {
 
 void gexMenu::HandleEvent(gexEvent* event) {
   if (event->claimed) return;
+  // Escape closes the menu as a click beside it would: a submenu goes back to its parent, a
+  // drop list to its dialog, a menu of the bar closes with every submenu it opened.
+  if (event->type == GEX_EVENT_KEY && event->key == kEscapeKey &&
+      !(event->flags & GEX_FLAG_ENGINE_KEY)) {
+    event->claimed = 1;
+    if (kind == GEX_MENU_KIND_MENU && !parentMenu && GEXroom) {
+      GEXroom->CloseAllMenus();
+      if (gexMenuButton* title = GEXroom->FindMenuBarButton(GetMenuId()))
+        title->SetState(GEX_BUTTON_NORMAL);
+    } else {
+      CloseSubmenus();
+      Close();
+      RestoreParentHighlight();
+    }
+    return;
+  }
   for (int32_t edge = 0; edge < 2; edge++) {
     gexView* view = GetView(edge);
     if (view && view->ContainsEvent(event)) {

@@ -4,14 +4,12 @@
 #include "gexlib/gexlistbox.h"
 #include "gexlib/gexshell.h"
 #include "gexlib/gextext.h"
-#include "gexlib/platform/util.h"
 
 namespace {
 
 constexpr int32_t kWidth = 360, kHeight = 240;
 constexpr int32_t kListX = 20, kListY = 64, kListWidth = 320, kRowHeight = 20, kRows = 5;
 constexpr int32_t kFont = GEX_DEFAULT_FONT, kSelectedFont = 69, kDisabledFont = 66;
-constexpr uint32_t kIdleSleepMs = 5;
 
 }  // namespace
 
@@ -78,7 +76,7 @@ bool RunPrintDialog(PrintChoice* choice, void* context) {
   dialog->Show();
   while (!dialog->IsFinished() && !GEXshell->IsQuitting()) {
     GEXshell->DoFrame();
-    SleepMs(kIdleSleepMs);
+    GEXshell->WaitForNextFrame();
   }
   const bool accepted = dialog->IsAccepted();
   delete dialog;

@@ -33,6 +33,9 @@ class gexRoom : public gexObject {
   virtual void Doit();
   // Run instead of Doit while a modal plane is up.
   virtual void ModalDoit() {}
+  // Run once a turn while a message box waits for its answer: its loop runs no game cycle, so
+  // only what a room keeps moving under such a box steps here.
+  virtual void MessageBoxDoit() {}
   virtual void OnButton(int32_t /*id*/) {}
   virtual void OnButtonRight(int32_t /*id*/) {}
   virtual void OnCheckBox(int32_t /*id*/) {}

@@ -234,8 +234,12 @@ int32_t gexShell::GetTimerTicks() {
 // An idle screen must cost next to nothing: rather than spinning on the clock, the loop sleeps
 // until the tick after the one this frame read. Input waits at most one tick for its frame.
 void gexShell::WaitForNextTick() {
-  if (debug.runFullSpeed || !pApp || !pApp->poTimer) return;
-  if (GetTimerTicks() != ticks) return;
+  if (debug.runFullSpeed || GetTimerTicks() != ticks) return;
+  WaitForNextFrame();
+}
+
+void gexShell::WaitForNextFrame() {
+  if (!pApp || !pApp->poTimer) return;
   uint32_t now = pApp->poTimer->GetMilliseconds();
   uint32_t tick = now * 3u / 50u;
   uint32_t nextTickMs = ((tick + 1u) * 50u + 2u) / 3u;

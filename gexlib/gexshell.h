@@ -69,6 +69,10 @@ class gexShell : public gexObject {
   void Run();
   // One frame: the due game cycles, then one message pump.
   virtual void DoFrame();
+  // Sleeps until the timer's next tick. A loop that waits for an answer (a message box, a dialog
+  // of its own) rests here between its turns, as the run loop does between frames, instead of
+  // spinning a core; input then waits at most one tick.
+  void WaitForNextFrame();
   // The entry of every input event.
   virtual void HandleEvent(gexEvent* event);
   virtual void OnFileDropped(const char* /*path*/) {}

@@ -444,8 +444,10 @@ bool LoginDialog::CreateNewPlayer(const std::string& name) {
   }
   if (file.empty() || !createdPlayer->Save()) {
     DebugPrint("sign-in: the new player's file %s could not be written\n", reservedFile);
-    // The player would otherwise wait for a player that never comes: say where it could not go.
-    std::string folder = ResolvePath(file.empty() ? PlayerFileName(0) : file);
+    // The player would otherwise wait for a player that never comes: say where it could not go,
+    // the user's folder, where every player is written (never the program folder it may be read
+    // from).
+    std::string folder = ResolveWritePath(file.empty() ? PlayerFileName(0) : file);
     folder.resize(folder.rfind('/') == std::string::npos ? 0 : folder.rfind('/') + 1);
     ShellMessageBox(FormatWithText(Text("SID_SHELL_PLAYERNOTSAVED_FORMAT"), folder).c_str(),
                     Text("SID_SHELL_NEWPLAYER").c_str(), kMbOk);

@@ -156,6 +156,15 @@ void MainScreenRoom::Doit() {
   if (Screens()->HasMainScreen()) RunTitleFade();
 }
 
+void MainScreenRoom::ModalDoit() {
+  ScreenRoom::ModalDoit();
+  if (Screens()->HasMainScreen()) RunTitleFade();
+}
+
+void MainScreenRoom::MessageBoxDoit() {
+  if (Screens()->HasMainScreen()) RunTitleFade();
+}
+
 void MainScreenRoom::RunTitleFade() {
   if (!title || !titleNext) return;
   uint32_t now = NowMs();

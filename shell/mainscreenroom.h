@@ -33,6 +33,10 @@ class MainScreenRoom : public ScreenRoom {
 
   void Init() override;
   void Doit() override;
+  // Under a menu, a dialog or a message box the title goes on fading, rather than standing
+  // half-way between two slogans until it closes.
+  void ModalDoit() override;
+  void MessageBoxDoit() override;
   void OnButton(int32_t id) override;
   bool WantsMenuBar() override { return Screens()->HasMainScreen(); }
 

@@ -1,6 +1,7 @@
 #include "shell/messagebox.h"
 
 #include "gexlib/gexbutton.h"
+#include "gexlib/gexroom.h"
 #include "gexlib/gexshell.h"
 #include "gexlib/gextext.h"
 #include "gexlib/gexview.h"
@@ -95,6 +96,7 @@ int32_t gexMessageBox::Show(const char* title, const char* text, uint32_t style,
   Prepare(title, text, style, background);
   while (!answered) {
     if (pApp) pApp->ProcessMessages();
+    if (GEXroom && !answered) GEXroom->MessageBoxDoit();
     if (GEXshell && GEXshell->pMainPlane) {
       if (VWindow* canvas = GEXshell->pMainPlane->GetCanvas()) canvas->FlushDirtyRects();
     }
@@ -107,6 +109,7 @@ int32_t gexMessageBox::Show(const char* title, const char* text, uint32_t style,
       OnButton(0);
     }
     if (GEXshell && GEXshell->IsQuitting()) break;
+    if (!answered && GEXshell) GEXshell->WaitForNextFrame();
   }
   gexDialogBox::Hide();
   return answer;

@@ -192,6 +192,8 @@ class Room : public gexRoom {
   // What FillMenu adds to a menu as it is built, and the commands the built menu then holds.
   std::vector<MenuFillItem> GetMenuFillItems(int32_t menuId);
   std::vector<int32_t> GetMenuCommands(int32_t menuId);
+  // Builds the Help menu anew, so that the developer toggle's items come and go at once.
+  void RebuildHelpMenu();
 
   virtual void PrepareTutorial() {}
   virtual gexMessageBox* CreateMessageBox();

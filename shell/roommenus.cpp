@@ -429,6 +429,18 @@ std::vector<MenuFillItem> Room::GetMenuFillItems(int32_t menuId) {
   return items;
 }
 
+void Room::RebuildHelpMenu() {
+  if (!FindMenu(MENU_HELP_GAME)) return;
+  CloseAllMenus();
+  // Submenus are menus of their own: the celebrations' would outlive an item that is gone.
+  MenuItemDefinition celebrations = {};
+  if (GetMenuItemDefinition(CMD_WIN_ANIMATIONS, &celebrations) && celebrations.submenu != -1)
+    DeleteMenu(celebrations.submenu);
+  DeleteMenu(MENU_HELP_GAME);
+  CreateMenu(MENU_HELP_GAME, GEX_MENU_KIND_MENU, true);
+  UpdateMenuItems();
+}
+
 std::vector<int32_t> Room::GetMenuCommands(int32_t menuId) {
   std::vector<int32_t> commands;
   MenuDefinition def = {};

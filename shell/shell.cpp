@@ -275,6 +275,9 @@ void Shell::Init() {
   VASSERT(GetNumberOfGames() < MAX_POSSIBLE_GAMES);
   VASSERT(GetNumAICharacters() < MAX_POSSIBLE_CHARACTERS);
   gexShell::Init();
+  if (VWindow* canvas = pMainPlane ? pMainPlane->GetCanvas() : nullptr;
+      canvas && GetWindowIconPicture())
+    canvas->SetIconPicture(GetWindowIconPicture());
   if (pMainPlane && pMainPlane->GetCanvas() && !windowRequests) {
     windowRequests = new WindowRequests(GetWindowEvents());
     pMainPlane->GetCanvas()->SetEvents(windowRequests);
@@ -333,6 +336,7 @@ void Shell::HandleEvent(gexEvent* event) {
   if (event && event->type == GEX_EVENT_KEY_UP && event->key == SHELL_DEVELOPER_KEY &&
       (event->flags & (GEX_FLAG_CTRL | GEX_FLAG_ENGINE_KEY)) != 0) {
     developerToggle = !developerToggle;
+    if (room) room->RebuildHelpMenu();
   }
   gexShell::HandleEvent(event);
 }

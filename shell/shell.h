@@ -257,6 +257,8 @@ class Shell : public gexShell, public PlayerShell {
   virtual bool HasMainScreen() { return true; }
   virtual bool HasIntroMovie() { return true; }
   virtual int32_t GetLoadingPicture() { return 0; }
+  // The picture the desktop shows for the window; 0 leaves the desktop's own.
+  virtual int32_t GetWindowIconPicture() { return 0; }
 
   // The game table.
   virtual RoomInterface* GetRoomInterface(int32_t /*game*/) { return nullptr; }

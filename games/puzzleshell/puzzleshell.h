@@ -61,6 +61,7 @@ class PuzzleShell : public Shell, public WordGameServices {
   std::string GetResourceDirectory() override;
   int32_t GetFlashInterval() override { return 500; }
   int32_t GetLoadingPicture() override { return 3600000; }
+  int32_t GetWindowIconPicture() override { return 3600099; }
 
   bool IsMusicChoiceForSomeGames() override { return true; }
   int32_t GetNumMusicTracks() override { return PUZZLE_NUM_MUSIC_TRACKS; }

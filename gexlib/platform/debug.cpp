@@ -15,6 +15,11 @@ struct DebugOutputState {
   bool settingRead = false;
   bool toFile = false;
   FILE* logFile = nullptr;
+  // The log is opened once: a user's folder that cannot take it is not asked again at every line.
+  bool logOpenFailed = false;
+  // Opening the log allocates, and the allocator reports a refill here: such a line is not
+  // written, or the open would start again inside itself.
+  bool openingLog = false;
   // Reading the setting may itself print (or assert); such a line must not ask again.
   bool readingSetting = false;
 };
@@ -67,7 +72,11 @@ bool LogToFile() {
 void AppendToLog(const char* text) {
   DebugOutputState& state = Output();
   if (!state.logFile) {
+    if (state.logOpenFailed || state.openingLog) return;
+    state.openingLog = true;
     state.logFile = std::fopen(ResolveWritePath("DEBUGLOG.TXT").c_str(), "w");
+    state.openingLog = false;
+    state.logOpenFailed = !state.logFile;
     if (!state.logFile) return;
   }
   std::fputs(text, state.logFile);

@@ -93,6 +93,10 @@ constexpr BuiltInText kBuiltInTexts[] = {
     {"SID_SHELL_ALREADYRUNNING_FORMAT", "%s is already running."},
     {"SID_SHELL_DAMAGEDFILE_FORMAT",
      "The game file %s is missing or damaged. Please install the game again."},
+    {"SID_SHELL_USERFOLDERNOTWRITABLE_FORMAT",
+     "Your folder %s cannot be made or written to. Nothing can be saved this time: new players, "
+     "faces, settings, scores and saved games are not kept. To keep them, make the folder "
+     "writable and start again."},
 };
 
 // The name start-up says: the product's, else the program file's own with a capital.
@@ -355,6 +359,25 @@ bool CheckSystem(StartupShell& shell, StartupSystem& system) {
                           kMbYesNo | kMbIconQuestion | kMbTaskModal) == kIdYes;
 }
 
+bool UserFolderTakesFiles() {
+  // A file made and removed again answers for every file the program keeps there: a folder that
+  // is a file, one whose parent is read-only and a read-only one all refuse it.
+  const std::string probe = ResolveWritePath(".vararu-write-check");
+  if (!ReplaceFileContents(probe, "", 0)) return false;
+  std::remove(probe.c_str());
+  return true;
+}
+
+bool CheckUserFolder(StartupShell& shell) {
+  if (UserFolderTakesFiles()) return true;
+  DebugPrint("The user's folder %s cannot be written to; nothing is saved this run\n",
+             GetUserFolder().c_str());
+  std::string text =
+      FormatWithText(StartupText(shell, "SID_SHELL_USERFOLDERNOTWRITABLE_FORMAT"), GetUserFolder());
+  SystemMessageBox(text.c_str(), ApplicationName().c_str(), kMbOk | kMbIconWarning);
+  return true;
+}
+
 bool ShutDown(StartupShell& shell, StartupSystem& system) {
   bool memoryDebug = false;
   if (shell.ShellExists()) {
@@ -400,6 +423,7 @@ int GameMain(StartupShell& shell, StartupSystem& system) {
   // program can be writing one now.
   RemoveLeftTemporaries(GetUserFolder(), lock.IsHeld());
   if (!CheckSystem(shell, system)) return 0;
+  CheckUserFolder(shell);
   shell.LoadMienwrightArchives();
   if (shell.Init()) shell.Run();
   lock.Release();

@@ -102,6 +102,9 @@ bool RegisterProductArchives(StartupShell& shell);
 // Names the first archive of the screens that is damaged (or missing) and answers false.
 bool CheckArchives(StartupShell& shell, bool missingCounts);
 bool CheckSystem(StartupShell& shell, StartupSystem& system);
+// The user's folder, where everything the program keeps goes: one that cannot be made or written
+// is named in a message, and the run goes on without saving. Always true.
+bool CheckUserFolder(StartupShell& shell);
 bool ShutDown(StartupShell& shell, StartupSystem& system);
 
 // Optical media in mount order from a mount table: drive 'c' is the first, 'd' the next, ...

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "gexlib/platform/application.h"
+#include "gexlib/platform/resman.h"
+#include "gexlib/platform/tsprite.h"
 
 bool gFullScreen = true;
 bool gAppActive = false;
@@ -131,4 +133,23 @@ void VWindow::FlushAndPresent(const Rect& rect) {
 
 void VWindow::FlushAndPresentAll() {
   FlushAndPresent(Rect{0, 0, GetClientWidth(), GetClientHeight()});
+}
+
+bool VWindow::SetIconPicture(int32_t pictureNumber) {
+  ResourceManager* resources = pApp ? pApp->poResourceManager : nullptr;
+  if (!resources || pictureNumber <= 0) return false;
+  Resource* resource = resources->Acquire(RESOURCE_TYPE_TEX, pictureNumber);
+  auto* sprite = dynamic_cast<TSprite*>(resource);
+  const int width = sprite && sprite->GetNumLoops() > 0 ? sprite->GetWidth(0, 0) : 0;
+  const int height = sprite && sprite->GetNumLoops() > 0 ? sprite->GetHeight(0, 0) : 0;
+  std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      uint8_t runType = 0;
+      sprite->GetPixel(0, 0, x, y, &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4], &runType);
+    }
+  if (resource) resources->Release(resource);
+  if (width <= 0 || height <= 0) return false;
+  SetIcon(rgba.data(), width, height);
+  return true;
 }

@@ -62,6 +62,12 @@ class VWindow : public Object {
   // Copies a frame-buffer rect to the screen.
   virtual void PresentRect(const Rect& rect) = 0;
   virtual void SetTitle(const char* text) { title_ = text ? text : ""; }
+  // The picture the desktop shows for the window (its task bar, its switcher): pixels as bytes
+  // red, green, blue, alpha, row after row. Kept for every host window made later.
+  virtual void SetIcon(const uint8_t* /*rgba*/, int32_t /*width*/, int32_t /*height*/) {}
+  // The first cel of a TEX picture of the program's resources as the window's icon; false when the
+  // picture is not there.
+  bool SetIconPicture(int32_t pictureNumber);
   virtual void EnterFullScreen() = 0;
   virtual void LeaveFullScreen(bool storeSetting) = 0;
   virtual void ToggleFullScreen() = 0;

@@ -33,6 +33,13 @@ class MenuTest : public MenuTestBase {
     ASSERT_TRUE(room->BuildMenuBar());
   }
   gexMenu* Menu(int32_t id) { return room->FindMenu(id); }
+  // Escape as the window sends it: the typed control character.
+  bool Escape() {
+    TestEvent event(GEX_EVENT_KEY, 0, 0, GEX_FLAG_CTRL, main);
+    event.key = 27;
+    room->HandleEvent(&event);
+    return event.claimed != 0;
+  }
   void ClickTitle(int32_t index) { Click(70 * index + 10, kBarY + 5); }
   void ClickItem(int32_t menuId, int32_t commandId) {
     int32_t x, y;
@@ -180,6 +187,23 @@ TEST_F(MenuTest, APressOutsideClosesAllAndReachesNothingBeneath) {
   Release(405, 105);
 }
 
+// Escape closes what is open, one level at a time: a submenu goes back to its menu, a menu of the
+// bar closes, and the key reaches nothing beneath.
+TEST_F(MenuTest, EscapeClosesTheOpenMenu) {
+  ClickTitle(0);
+  ClickItem(kFile, kRecentItem);
+  ASSERT_TRUE(room->IsMenuOpen(kRecent));
+  EXPECT_TRUE(Escape());
+  EXPECT_FALSE(room->IsMenuOpen(kRecent));
+  EXPECT_TRUE(room->IsMenuOpen(kFile)) << "back in the menu the submenu came from";
+  EXPECT_EQ(shell->GetModalPlane(), Menu(kFile));
+  EXPECT_TRUE(Escape());
+  EXPECT_FALSE(room->IsMenuOpen(kFile));
+  EXPECT_EQ(shell->GetModalPlane(), nullptr);
+  EXPECT_TRUE(room->chosen.empty());
+  EXPECT_FALSE(Escape()) << "with no menu open the key is the room's";
+}
+
 TEST_F(MenuTest, ItemsTheRoomDisablesShowItAndIgnoreClicks) {
   room->CheckCommand(kOpen);
   room->disabled[kOpen] = true;
@@ -262,6 +286,16 @@ TEST_F(DropListTest, ChoosingShowsAndReportsTheItemOnce) {
   EXPECT_FALSE(room->IsMenuOpen(kLevels));
   EXPECT_EQ(plane->Take(), (Notes{"button 44"})) << "the same choice only closes";
   EXPECT_TRUE(room->chosen.empty()) << "no menu command";
+}
+
+TEST_F(DropListTest, EscapeClosesTheListAndChoosesNothing) {
+  Click(210, 105);
+  ASSERT_TRUE(room->IsMenuOpen(kLevels));
+  plane->Take();
+  EXPECT_TRUE(Escape());
+  EXPECT_FALSE(room->IsMenuOpen(kLevels));
+  EXPECT_EQ(button->GetSelectedIndex(), -1);
+  EXPECT_TRUE(plane->Take().empty()) << "the dialog under the list hears nothing of it";
 }
 
 }  // namespace

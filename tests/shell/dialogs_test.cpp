@@ -8,6 +8,7 @@
 #include "gexlib/gexradiobutton.h"
 #include "gexlib/gextext.h"
 #include "gexlib/gexview.h"
+#include "gexlib/platform/timer.h"
 #include "shell/gameselect.h"
 #include "shell/gettingstarted.h"
 #include "shell/legenddialog.h"
@@ -89,6 +90,28 @@ TEST_F(RoomTest, ThreeButtonBoxGivesEscapeToNoAndCancel) {
   EXPECT_EQ(box->GetButton(1)->GetHotKey(), 27);
   EXPECT_EQ(box->GetButton(2)->GetHotKey(), 27);
   EXPECT_EQ(shellUnderTest.GetModalPlane(), box);
+  room->DestroyMessageBox(box);
+}
+
+// A box waiting for its answer rests between its turns as the run loop rests between frames: over
+// a second it turns about once a tick (60 times), not as often as the processor allows.
+TEST_F(RoomTest, AMessageBoxWaitsForTheNextFrameBetweenItsTurns) {
+  Timer timer;
+  app.poTimer = &timer;
+  shellUnderTest.SeatHuman(0, "Ann");
+  Enter(0);
+  gexMessageBox* box = room->CreateMessageBox();
+  const uint32_t start = timer.GetMilliseconds();
+  int32_t turns = 0;
+  SetMessageBoxLoopResponder([&](gexMessageBox* shown) {
+    ++turns;
+    if (timer.GetMilliseconds() - start >= 1000) shown->OnButton(0);
+  });
+  box->Show("Caption", "Are you sure?", 4, -1);
+  SetMessageBoxLoopResponder(nullptr);
+  app.poTimer = nullptr;
+  EXPECT_GE(turns, 30);
+  EXPECT_LE(turns, 75) << "turns of the box's loop in one second";
   room->DestroyMessageBox(box);
 }
 

@@ -448,9 +448,12 @@ TEST_F(LoginTest, ANewPlayerNeverOverwritesAPlayerFileThatCannotBeRead) {
 }
 
 // A folder that cannot be written to (the file layer's fault, which holds for root too) keeps the
-// new-player dialog open and says where the player could not go.
+// new-player dialog open and says where the player could not go: the user's folder, not the
+// program folder the players are also read from.
 TEST_F(LoginTest, ANewPlayerThatCannotBeWrittenSaysWhy) {
   app.strings.Add({{"SID_SHELL_PLAYERNOTSAVED_FORMAT", "Not saved in %s."}});
+  const std::string folder = testsupport::ProgramFolder() + "home-of-zed/";
+  SetUserFolder(folder);
   SetStoredFileFault([](const std::string&, StoredAccess access) {
     return access == StoredAccess::kWrite ? EROFS : 0;
   });
@@ -460,8 +463,8 @@ TEST_F(LoginTest, ANewPlayerThatCannotBeWrittenSaysWhy) {
   Type(entry, "Zed");
   Key(entry, 13);
   SetStoredFileFault(nullptr);
+  SetUserFolder(testsupport::ProgramFolder());
   EXPECT_TRUE(Asked("SID_SHELL_NEWPLAYER"));
-  const std::string folder = testsupport::ProgramFolder();
   EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
     return line.find("Not saved in " + folder + ".") != std::string::npos;
   }));

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "gexlib/gexplane.h"
 #include "shell/mainscreenroom.h"
+#include "shell/messagebox.h"
 #include "tests/shell/screens_fixture.h"
 
 namespace screenstest {
@@ -162,6 +166,51 @@ TEST_F(MainScreenTest, TheTitleCrossFadesAndRepaintsOnlyItsOwnRectangle) {
   gDirtyPixelsRepainted = 0;
   shell->DoFrame();
   EXPECT_EQ(gDirtyPixelsRepainted, 0);
+}
+
+// A dialog, a menu or a message box over the main screen leaves the title fading under it.
+TEST_F(MainScreenTest, TheTitleGoesOnFadingUnderADialogOrAMessageBox) {
+  struct Sample {
+    uint32_t ms;
+    uint8_t title, next;
+  };
+  const std::vector<Sample> samples = {{1530, 127, 127}, {2500, 0, 255}, {3570, 127, 127}};
+  SetMilliseconds(10000);
+  MainScreenRoom* room = Enter();
+  ASSERT_NE(room, nullptr);
+  uint32_t start = timer.milliseconds;
+  auto* dialog = new gexPlane(true, shell->pMainPlane, 100, 80);
+  dialog->Show();
+  ASSERT_EQ(shell->GetModalPlane(), dialog);
+  for (const Sample& s : samples) {
+    SetMilliseconds(start + s.ms);
+    shell->DoFrame();
+    EXPECT_EQ(room->GetTitle()->GetAlpha(), s.title) << "dialog " << s.ms;
+    EXPECT_EQ(room->GetTitleNext()->GetAlpha(), s.next) << "dialog " << s.ms;
+  }
+  dialog->Hide();
+  dialog->Dispose();
+
+  // The box's loop runs no game cycle; its turns step the title all the same.
+  SetMilliseconds(start + 4100);
+  shell->DoFrame();
+  start = timer.milliseconds;
+  gexMessageBox box(nullptr);
+  size_t turn = 0;
+  SetMessageBoxLoopResponder([&](gexMessageBox* shown) {
+    if (turn > 0) {
+      EXPECT_EQ(room->GetTitle()->GetAlpha(), samples[turn - 1].title) << "box " << turn;
+      EXPECT_EQ(room->GetTitleNext()->GetAlpha(), samples[turn - 1].next) << "box " << turn;
+    }
+    if (turn == samples.size()) {
+      shown->OnButton(0);
+      return;
+    }
+    SetMilliseconds(start + samples[turn++].ms);
+  });
+  box.Show("Caption", "Quit?", 4, -1);
+  SetMessageBoxLoopResponder(nullptr);
+  EXPECT_EQ(turn, samples.size());
 }
 
 }  // namespace

@@ -383,4 +383,26 @@ TEST_F(WinAnimationTest, TheDevelopersMenuPlaysEachCelebration) {
   }
 }
 
+// The toggle rebuilds the open room's Help menu at once, in both directions: the Celebrations item
+// and its submenu are there after switching on and gone, submenu too, after switching off.
+TEST_F(WinAnimationTest, TheToggleRebuildsTheHelpMenuOfTheRoomAlreadyOpen) {
+  ASSERT_NE(gameRoom->FindMenu(MENU_HELP_GAME), nullptr);
+  auto built = [&] {
+    gexMenu* help = gameRoom->FindMenu(MENU_HELP_GAME);
+    return help && help->GetItemById(CMD_WIN_ANIMATIONS) != nullptr;
+  };
+  gexEvent toggle;
+  toggle.type = GEX_EVENT_KEY_UP;
+  toggle.key = SHELL_DEVELOPER_KEY;
+  toggle.flags = GEX_FLAG_CTRL;
+  EXPECT_FALSE(built());
+  EXPECT_EQ(gameRoom->FindMenu(MENU_WIN_ANIMATIONS), nullptr);
+  shellUnderTest.HandleEvent(&toggle);
+  EXPECT_TRUE(built()) << "switched on";
+  EXPECT_NE(gameRoom->FindMenu(MENU_WIN_ANIMATIONS), nullptr);
+  shellUnderTest.HandleEvent(&toggle);
+  EXPECT_FALSE(built()) << "switched off";
+  EXPECT_EQ(gameRoom->FindMenu(MENU_WIN_ANIMATIONS), nullptr) << "the submenu goes with its item";
+}
+
 }  // namespace

@@ -89,6 +89,7 @@ void SurfacePresenter::Present(const FrameBuffer& frame, const Rect& viewRect) {
       shown = {screenRect_.left + source.left, screenRect_.top + source.top,
                screenRect_.left + source.right, screenRect_.top + source.bottom};
     }
+    if (dimmed_) Dim(surface, shown);
   }
   Update(shown);
 }
@@ -108,6 +109,7 @@ void SurfacePresenter::PresentAll(const FrameBuffer* frame) {
       else
         CopyIn(surface, frame->GetRow(0), frame->GetRowStep(), all, screenRect_.left,
                screenRect_.top);
+      if (dimmed_) Dim(surface, screenRect_);
     }
   }
   SDL_UpdateWindowSurface(window_);
@@ -164,6 +166,31 @@ void SurfacePresenter::ScaleIn(SDL_Surface* surface, const FrameBuffer& frame, c
   SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_ARGB8888, scratch_.data(),
                     int(pitch), surface->format->format,
                     SurfacePixel(surface, clipped.left, clipped.top), surface->pitch);
+}
+
+void SurfacePresenter::Dim(SDL_Surface* surface, const Rect& rect) {
+  Rect area;
+  if (!IntersectRects(rect, SurfaceBounds(surface), &area)) return;
+  const int bytes = surface->format->BytesPerPixel;
+  for (int32_t y = area.top; y < area.bottom; ++y) {
+    uint8_t* pixel = SurfacePixel(surface, area.left, y);
+    for (int32_t x = area.left; x < area.right; ++x, pixel += bytes) {
+      if (bytes == 4) {
+        // Every byte halved: whatever the order of the channels, each keeps half its value.
+        uint32_t value;
+        std::memcpy(&value, pixel, 4);
+        value = (value >> 1) & 0x7F7F7F7Fu;
+        std::memcpy(pixel, &value, 4);
+        continue;
+      }
+      Uint32 value = 0;
+      std::memcpy(&value, pixel, size_t(bytes));
+      Uint8 r = 0, g = 0, b = 0;
+      SDL_GetRGB(value, surface->format, &r, &g, &b);
+      value = SDL_MapRGB(surface->format, r / 2, g / 2, b / 2);
+      std::memcpy(pixel, &value, size_t(bytes));
+    }
+  }
 }
 
 void SurfacePresenter::Update(const Rect& rect) {

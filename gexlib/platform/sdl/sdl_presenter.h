@@ -30,6 +30,9 @@ class SurfacePresenter {
   // A picture in the frame buffer's byte order at its own size, at a place of the client area,
   // on black: the movies' pictures.
   void ShowPicture(const uint8_t* pixels, int32_t width, int32_t height, const Rect& place);
+  // While dimmed, everything presented shows at half its brightness: the look of a paused game.
+  void SetDimmed(bool dimmed) { dimmed_ = dimmed; }
+  bool IsDimmed() const { return dimmed_; }
 
  private:
   SDL_Surface* Surface();
@@ -39,10 +42,13 @@ class SurfacePresenter {
               int32_t x, int32_t y);
   void ScaleIn(SDL_Surface* surface, const FrameBuffer& frame, const Rect& dest);
   void Update(const Rect& rect);
+  // Halves the brightness of a rect of the surface (client-area coordinates).
+  void Dim(SDL_Surface* surface, const Rect& rect);
 
   SDL_Window* window_;
   int32_t viewWidth_ = 0, viewHeight_ = 0;
   Rect screenRect_;
   FrameScaler scaler_;
   std::vector<uint8_t> scratch_;  // scaled pixels on their way into a surface of another format
+  bool dimmed_ = false;
 };

@@ -25,6 +25,10 @@ bool ReadSetting(const char* key, bool defaultValue) {
   return ini ? ini->GetBool(key, defaultValue) : defaultValue;
 }
 
+// A press this soon after the focus came is the click that brought it (the window manager hands
+// the focus over and replays that press at once); a later one is a click of its own.
+constexpr uint32_t kActivatingClickMs = 250;
+
 bool DesktopSize(int* width, int* height) {
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return false;
@@ -162,6 +166,7 @@ bool Window::CreateHostWindow(bool fullScreen) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, GetWidth(), GetHeight());
+  ApplyIcon();
   presenter_ = std::make_unique<SurfacePresenter>(window_);
   fullScreen_ = fullScreen;
   if (fullScreen && !HasWindowManager(window_)) {
@@ -277,6 +282,26 @@ void Window::SetTitle(const char* text) {
   if (!text || title_ == text) return;
   title_ = text;
   if (window_) SDL_SetWindowTitle(window_, Windows1252ToUtf8(title_).c_str());
+}
+
+void Window::SetIcon(const uint8_t* rgba, int32_t width, int32_t height) {
+  if (!rgba || width <= 0 || height <= 0) return;
+  icon_.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
+  iconWidth_ = width;
+  iconHeight_ = height;
+  ApplyIcon();
+}
+
+void Window::ApplyIcon() {
+  if (!window_ || icon_.empty()) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      icon_.data(), iconWidth_, iconHeight_, 32, iconWidth_ * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    DebugPrint("The window icon was not made: %s\n", SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
 }
 
 int32_t Window::GetModifierKeys() {
@@ -395,25 +420,29 @@ void Window::StoreSetting(const char* key, bool value) {
 
 void Window::HandleEvent(const SDL_Event& event) {
   WindowEvents* events = events_;
+  // While another window has the focus the game stands still: what is typed or clicked meanwhile
+  // is dropped rather than kept for later, when it would act on a screen the player no longer
+  // sees as it was.
+  const bool inactive = !gAppActive && !passInactiveMouseMoves_;
   switch (event.type) {
     case SDL_WINDOWEVENT:
       HandleWindowEvent(event);
       break;
     case SDL_KEYDOWN:
-      HandleKeyDown(event);
+      if (!inactive) HandleKeyDown(event);
       break;
     case SDL_KEYUP:
-      if (int32_t key = SdlKeyToVirtualKey(event.key.keysym.sym); key && events)
+      if (int32_t key = SdlKeyToVirtualKey(event.key.keysym.sym); key && events && !inactive)
         events->PostKeyEvent(key, false, true);
       break;
     case SDL_TEXTINPUT:
-      if (events) {
+      if (events && !inactive) {
         for (char c : TypedTextToWindows1252(event.text.text))
           events->PostKeyEvent(static_cast<uint8_t>(c), false, false);
       }
       break;
     case SDL_MOUSEMOTION: {
-      if (handlingMove_ || (!gAppActive && !passInactiveMouseMoves_) || !events) break;
+      if (handlingMove_ || inactive || !events) break;
       int32_t x = event.motion.x, y = event.motion.y;
       ClientToView(&x, &y);
       handlingMove_ = true;
@@ -422,20 +451,11 @@ void Window::HandleEvent(const SDL_Event& event) {
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      bool right = event.button.button == SDL_BUTTON_RIGHT;
-      if (!right && event.button.button != SDL_BUTTON_LEFT) break;
-      bool down = event.type == SDL_MOUSEBUTTONDOWN;
-      (right ? rightDown_ : leftDown_) = down;
-      // The pointer stays ours while either button is held, as with a captured mouse.
-      SDL_CaptureMouse(leftDown_ || rightDown_ ? SDL_TRUE : SDL_FALSE);
-      int32_t x = event.button.x, y = event.button.y;
-      ClientToView(&x, &y);
-      if (events) events->PostMouseButtonEvent(x, y, right, down);
+    case SDL_MOUSEBUTTONUP:
+      HandleButton(event);
       break;
-    }
     case SDL_MOUSEWHEEL: {
-      if (handlingMove_ || (!gAppActive && !passInactiveMouseMoves_) || !events) break;
+      if (handlingMove_ || inactive || !events) break;
       int32_t x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
       ClientToView(&x, &y);
@@ -447,6 +467,40 @@ void Window::HandleEvent(const SDL_Event& event) {
     default:
       break;
   }
+}
+
+void Window::HandleButton(const SDL_Event& event) {
+  WindowEvents* events = events_;
+  bool right = event.button.button == SDL_BUTTON_RIGHT;
+  if (!right && event.button.button != SDL_BUTTON_LEFT) return;
+  bool down = event.type == SDL_MOUSEBUTTONDOWN;
+  bool& held = right ? rightDown_ : leftDown_;
+  bool& swallowingRelease = swallowingRelease_[right ? 1 : 0];
+  int32_t x = event.button.x, y = event.button.y;
+  ClientToView(&x, &y);
+  if (down) {
+    const bool activating =
+        swallowNextClick_ && event.button.timestamp - focusGainedAt_ <= kActivatingClickMs;
+    swallowNextClick_ = false;
+    if (activating) {
+      swallowingRelease = true;
+      if (events) events->PostMouseMoveEvent(x, y);
+      return;
+    }
+    // A press the game cannot see happen (it stands still) is no press of the game's.
+    if (!gAppActive && !passInactiveMouseMoves_) return;
+  } else {
+    if (swallowingRelease) {
+      swallowingRelease = false;
+      return;
+    }
+    // Only a press the game was given has a release for it.
+    if (!held) return;
+  }
+  held = down;
+  // The pointer stays ours while either button is held, as with a captured mouse.
+  SDL_CaptureMouse(leftDown_ || rightDown_ ? SDL_TRUE : SDL_FALSE);
+  if (events) events->PostMouseButtonEvent(x, y, right, down);
 }
 
 void Window::HandleKeyDown(const SDL_Event& event) {
@@ -491,22 +545,38 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
       UpdateLayout();
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      if (reenterFullScreen_) {
-        reenterFullScreen_ = false;
-        EnterFullScreen();
-      }
-      gAppActive = true;
-      if (events) events->SoundActivate(true);
-      InvalidateAll();
-      FlushDirtyRects();
+      Activate(true, event.window.timestamp);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      gAppActive = false;
-      if (events) events->SoundActivate(false);
+      Activate(false, event.window.timestamp);
       break;
     default:
       break;
   }
+}
+
+void Window::Activate(bool active, uint32_t timestamp) {
+  WindowEvents* events = events_;
+  if (active) {
+    // Whether a click brought the focus shows only by a press that follows at once.
+    swallowNextClick_ = !gAppActive && !passInactiveMouseMoves_;
+    focusGainedAt_ = timestamp;
+    if (reenterFullScreen_) {
+      reenterFullScreen_ = false;
+      EnterFullScreen();
+    }
+    gAppActive = true;
+    if (events) events->SoundActivate(true);
+    if (presenter_) presenter_->SetDimmed(false);
+    InvalidateAll();
+    FlushDirtyRects();
+    return;
+  }
+  gAppActive = false;
+  swallowNextClick_ = false;
+  if (events) events->SoundActivate(false);
+  if (presenter_) presenter_->SetDimmed(true);
+  Render();
 }
 
 bool IsKeyDown(int32_t virtualKey) {

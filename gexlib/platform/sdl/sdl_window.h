@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "gexlib/platform/window.h"
 
@@ -30,6 +31,7 @@ class Window : public VWindow {
   void EraseRect(const Rect& rect) override;
   void PresentRect(const Rect& rect) override;
   void SetTitle(const char* text) override;
+  void SetIcon(const uint8_t* rgba, int32_t width, int32_t height) override;
   void EnterFullScreen() override;
   void LeaveFullScreen(bool storeSetting) override;
   void ToggleFullScreen() override;
@@ -58,6 +60,10 @@ class Window : public VWindow {
   void ClientToView(int32_t* x, int32_t* y) const;
   uint32_t GetWindowId() const;
   SDL_Window* GetSdlWindow() const { return window_; }
+  // The icon given to every host window: red, green, blue, alpha bytes; empty without one.
+  const std::vector<uint8_t>& GetIcon() const { return icon_; }
+  int32_t GetIconWidth() const { return iconWidth_; }
+  int32_t GetIconHeight() const { return iconHeight_; }
   // What puts pictures into the window; null while there is no host window.
   SurfacePresenter* GetPresenter() const { return presenter_.get(); }
 
@@ -72,9 +78,13 @@ class Window : public VWindow {
   void CreateWindowed(bool storeSetting);
   void CreateFullScreen();
   void Render();
+  void ApplyIcon();
   void StoreSetting(const char* key, bool value);
   void HandleKeyDown(const SDL_Event& event);
+  void HandleButton(const SDL_Event& event);
   void HandleWindowEvent(const SDL_Event& event);
+  // Focus changes: the game pauses, dimmed, while another window has the focus.
+  void Activate(bool active, uint32_t timestamp);
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<SurfacePresenter> presenter_;
@@ -87,6 +97,13 @@ class Window : public VWindow {
   bool leftDown_ = false;
   bool rightDown_ = false;
   bool handlingMove_ = false;
+  std::vector<uint8_t> icon_;  // red, green, blue, alpha
+  int32_t iconWidth_ = 0, iconHeight_ = 0;
+  // The click that brings the window forward only brings it forward: SDL reports the focus just
+  // before that click's press, which is swallowed, and its release with it.
+  bool swallowNextClick_ = false;
+  uint32_t focusGainedAt_ = 0;
+  bool swallowingRelease_[2] = {false, false};  // left, right
 
   static Window* main_;
 };

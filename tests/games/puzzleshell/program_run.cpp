@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "games/puzzleshell/puzzleshell.h"
 #include "gexlib/platform/sdl/sdl_window.h"
 #include "gexlib/platform/startup.h"
@@ -23,6 +25,18 @@ void ScriptedStartup::Run() {
   ran_ = true;
   steps_();
   shell->quit = 1;
+}
+
+void CopyBuiltProgram(const std::string& folder) {
+  namespace fs = std::filesystem;
+  fs::create_directories(folder);
+  for (const auto& entry : fs::directory_iterator(VARARU_GAME_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "streams" || entry.path().extension() == ".avi" || name.ends_with(".log") ||
+        name == "DEBUGLOG.TXT")
+      continue;
+    fs::copy(entry.path(), folder + "/" + name, fs::copy_options::recursive);
+  }
 }
 
 bool RunProgram(const std::string& folder, const std::function<void()>& steps) {

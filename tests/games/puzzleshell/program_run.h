@@ -38,6 +38,10 @@ class ScriptedStartup : public ShellStartup {
   bool ran_ = false;
 };
 
+// Copies the built program folder to `folder` (made as needed), without the music and the movies,
+// which no run past the skipped intro needs, and without what an earlier run left there.
+void CopyBuiltProgram(const std::string& folder);
+
 // Runs the program from `folder` with the steps; its debug output stays off the test's log.
 // Answers whether the steps ran.
 bool RunProgram(const std::string& folder, const std::function<void()>& steps);

@@ -71,18 +71,9 @@ struct NewPlayerSteps {
 class ReadOnlyProgramTest : public testing::Test {
  protected:
   void SetUp() override {
-    const std::string built = VARARU_GAME_DIR;
     program = testsupport::ProgramFolder() + "installed/";
     dataHome = testsupport::ProgramFolder() + "data-home";
-    // The music and the movies are not needed past the skipped intro; the rest is the program.
-    fs::create_directories(program);
-    for (const auto& entry : fs::directory_iterator(built)) {
-      const std::string name = entry.path().filename().string();
-      if (name == "streams" || entry.path().extension() == ".avi" || name.ends_with(".log") ||
-          name == "DEBUGLOG.TXT")
-        continue;
-      fs::copy(entry.path(), program + name, fs::copy_options::recursive);
-    }
+    programtest::CopyBuiltProgram(program);
     testsupport::WriteProgramFile("installed/Vararu.ini",
                                   "[Settings]\r\nFullScreen=0\r\nSkipMovie=1\r\n");
     fs::remove_all(program + "Faces");
@@ -133,6 +124,23 @@ TEST_F(ReadOnlyProgramTest, ANewPlayerAndTheirFaceLandInTheUsersFolder) {
   const std::string settings = testsupport::ReadFile(user + "Vararu.ini");
   EXPECT_NE(settings.find("LastLogin=Ana"), std::string::npos) << settings;
   EXPECT_NE(settings.find("SkipMovie=1"), std::string::npos) << settings;
+}
+
+// The window carries the product's icon from the data build, with its rounded corners clear.
+TEST_F(ReadOnlyProgramTest, TheWindowWearsTheProductsIcon) {
+  int32_t width = 0, height = 0;
+  std::vector<uint8_t> icon;
+  EXPECT_TRUE(programtest::RunProgram(program, [&] {
+    width = Window::Main()->GetIconWidth();
+    height = Window::Main()->GetIconHeight();
+    icon = Window::Main()->GetIcon();
+  }));
+  EXPECT_EQ(width, 64);
+  EXPECT_EQ(height, 64);
+  ASSERT_EQ(icon.size(), size_t(width) * size_t(height) * 4);
+  auto alpha = [&](int x, int y) { return icon[(size_t(y) * size_t(width) + size_t(x)) * 4 + 3]; };
+  EXPECT_EQ(alpha(0, 0), 0) << "a corner";
+  EXPECT_EQ(alpha(width / 2, height - 8), 255) << "the tile";
 }
 
 }  // namespace

@@ -241,6 +241,98 @@ TEST_F(SdlWindowTest, WindowNotificationsReachShellAndSound) {
   EXPECT_EQ(events.calls, (Calls{"sound off", "request quit", "sound on", "quit now"}));
 }
 
+// While another window has the focus the game stands still and nothing that arrives meanwhile is
+// kept: no press, key or text reaches the game then or later. The click that brings the window
+// forward (its press follows the focus at once) only moves the pointer; the next one plays.
+TEST_F(SdlWindowTest, InputWithoutTheFocusIsDroppedAndTheActivatingClickSwallowed) {
+  auto at = [this](SDL_Event e, Uint32 timestamp) {
+    e.common.timestamp = timestamp;
+    window->HandleEvent(e);
+  };
+  auto button = [&](Uint32 type, Uint8 which, int x, Uint32 timestamp) {
+    SDL_Event e = {};
+    e.type = type;
+    e.button.button = which;
+    e.button.x = x, e.button.y = 7;
+    at(e, timestamp);
+  };
+  auto focus = [&](Uint8 what, Uint32 timestamp) {
+    SDL_Event e = {};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    at(e, timestamp);
+  };
+  auto key = [&](Uint32 type, SDL_Keycode sym, Uint32 timestamp) {
+    SDL_Event e = {};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    at(e, timestamp);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> send;
+    Calls calls;
+  } cases[] = {
+      {"clicks, keys and text without the focus are dropped, not replayed on its return",
+       [&] {
+         focus(SDL_WINDOWEVENT_FOCUS_LOST, 1000);
+         button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 2000);
+         button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 2010);
+         button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 11, 3000);
+         button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 11, 3010);
+         key(SDL_KEYDOWN, SDLK_RETURN, 4000);
+         key(SDL_KEYUP, SDLK_RETURN, 4010);
+         SDL_Event text = {};
+         text.type = SDL_TEXTINPUT;
+         SDL_strlcpy(text.text.text, "a", sizeof text.text.text);
+         at(text, 4020);
+         focus(SDL_WINDOWEVENT_FOCUS_GAINED, 9000);
+       },
+       {"sound off", "sound on"}},
+      {"the click that brings the focus only moves the pointer; the next one plays",
+       [&] {
+         focus(SDL_WINDOWEVENT_FOCUS_LOST, 1000);
+         focus(SDL_WINDOWEVENT_FOCUS_GAINED, 5000);
+         button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 20, 5001);
+         button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 20, 5090);
+         button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 21, 5300);
+         button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 21, 5380);
+       },
+       {"sound off", "sound on", "move 20,7", "left press 21,7", "left release 21,7"}},
+      {"a right click brings it as well",
+       [&] {
+         focus(SDL_WINDOWEVENT_FOCUS_LOST, 1000);
+         focus(SDL_WINDOWEVENT_FOCUS_GAINED, 5000);
+         button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 30, 5002);
+         button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 30, 5100);
+       },
+       {"sound off", "sound on", "move 30,7"}},
+      {"focus from the keyboard: a click a while later is a click",
+       [&] {
+         focus(SDL_WINDOWEVENT_FOCUS_LOST, 1000);
+         focus(SDL_WINDOWEVENT_FOCUS_GAINED, 5000);
+         button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 40, 6000);
+         button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 40, 6050);
+       },
+       {"sound off", "sound on", "left press 40,7", "left release 40,7"}},
+      {"a press the game was given keeps its release when the focus goes meanwhile",
+       [&] {
+         button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 1000);
+         focus(SDL_WINDOWEVENT_FOCUS_LOST, 1100);
+         button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 51, 1200);
+         focus(SDL_WINDOWEVENT_FOCUS_GAINED, 2000);
+       },
+       {"left press 50,7", "sound off", "left release 51,7", "sound on"}},
+  };
+  for (const Case& c : cases) {
+    gAppActive = true;
+    events.calls.clear();
+    c.send();
+    EXPECT_EQ(events.calls, c.calls) << c.what;
+    EXPECT_TRUE(gAppActive) << c.what;
+  }
+}
+
 // What the window shows: its own surface, into which the frame buffer is copied.
 uint32_t ShownPixel(Window* window, int x, int y) {
   SDL_Surface* surface = SDL_GetWindowSurface(window->GetSdlWindow());
@@ -267,6 +359,24 @@ TEST_F(SdlWindowTest, PresentingShowsTheFrameBufferScaledIntoTheClient) {
   EXPECT_NE(edge, 0x00FF00u);
   // The frame reaches the screen without a renderer, which would load a graphics driver.
   EXPECT_EQ(SDL_GetRenderer(window->GetSdlWindow()), nullptr);
+}
+
+// A window without the focus shows its game dimmed, paused; the focus back shows it as it is.
+TEST_F(SdlWindowTest, TheGameShowsDimmedWhileItHasNoFocus) {
+  window->GetFrameBuffer()->FillRect(0, 0, 799, 599, 0xFF8040C0u, kDrawOpaque);
+  window->InvalidateAll();
+  window->FlushDirtyRects();
+  ASSERT_EQ(ShownPixel(window, 100, 100), 0xC04080u);
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  Pump();
+  EXPECT_EQ(ShownPixel(window, 100, 100), 0x602040u) << "dimmed at once";
+  window->AddDirtyRect({90, 90, 110, 110});
+  window->FlushDirtyRects();
+  EXPECT_EQ(ShownPixel(window, 100, 100), 0x602040u) << "and what is drawn meanwhile too";
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  Pump();
+  EXPECT_EQ(ShownPixel(window, 100, 100), 0xC04080u);
+  EXPECT_EQ(ShownPixel(window, 700, 500), 0xC04080u);
 }
 
 TEST_F(SdlWindowTest, PresentingARectRefreshesOnlyThatPartOfTheWindow) {
@@ -452,9 +562,11 @@ TEST(SdlOnAnXServerTest, FullScreenWithoutAWindowManagerCoversTheDisplayAndComes
   }
 }
 
-// The title that window managers show is the window's UTF-8 name on the server; the program's
-// Windows-1252 title must reach it whole, en dash and accents included.
-TEST(SdlOnAnXServerTest, TheServerHasTheTitleInUtf8) {
+// What the desktop shows of the window. The title that window managers show is the window's UTF-8
+// name on the server; the program's Windows-1252 title must reach it whole, en dash and accents
+// included. The icon is its _NET_WM_ICON, whether it was given before the window was made or to
+// the window already there.
+TEST(SdlOnAnXServerTest, TheServerHasTheTitleInUtf8AndTheIcon) {
   x11test::PrivateXServer server(640, 480);
   if (!server.Started()) GTEST_SKIP() << "no Xvfb to run an X server";
   EXPECT_EQ(InChild([&]() -> std::string {
@@ -462,14 +574,23 @@ TEST(SdlOnAnXServerTest, TheServerHasTheTitleInUtf8) {
               ::setenv("DISPLAY", server.Display().c_str(), 1);
               Application application;
               Window window;
+              std::vector<uint8_t> icon(size_t(32) * 32 * 4, 0xC0);
+              window.SetIcon(icon.data(), 24, 16);
               if (!window.Create(320, 240)) return "the window was not made";
               window.SetTitle(
                   "Vararu \x96 Ren\xE9"
                   "e's Anagrams");
-              application.ProcessMessages();
-              return x11test::ServerTitle(window.GetSdlWindow());
+              std::string seen;
+              for (int step = 0; step < 2; ++step) {
+                application.ProcessMessages();
+                int width = 0, height = 0;
+                x11test::ServerIconSize(window.GetSdlWindow(), &width, &height);
+                seen += std::to_string(width) + "x" + std::to_string(height) + " ";
+                window.SetIcon(icon.data(), 32, 32);
+              }
+              return seen + x11test::ServerTitle(window.GetSdlWindow());
             }),
-            "Vararu \xE2\x80\x93 Ren\xC3\xA9"
+            "24x16 32x32 Vararu \xE2\x80\x93 Ren\xC3\xA9"
             "e's Anagrams");
 }
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <vector>
 
 extern char** environ;
@@ -72,34 +73,60 @@ bool ServerGeometry(SDL_Window* window, int* x, int* y, int* width, int* height)
   return found;
 }
 
-std::string ServerTitle(SDL_Window* window) {
+namespace {
+
+// Reads a property of the window on the server (of the given type, or any with null) and hands
+// its format, item count and data to `use`; nothing when it is not there or off X11.
+void ReadProperty(SDL_Window* window, const char* name, const char* type, long longs,
+                  const std::function<void(int, unsigned long, const unsigned char*)>& use) {
   SDL_SysWMinfo info{};
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return "";
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
   void* xlib = SDL_LoadObject("libX11.so.6");
-  if (!xlib) return "";
+  if (!xlib) return;
   auto sync = reinterpret_cast<decltype(&XSync)>(SDL_LoadFunction(xlib, "XSync"));
   auto internAtom = reinterpret_cast<decltype(&XInternAtom)>(SDL_LoadFunction(xlib, "XInternAtom"));
   auto getProperty =
       reinterpret_cast<decltype(&XGetWindowProperty)>(SDL_LoadFunction(xlib, "XGetWindowProperty"));
   auto freeData = reinterpret_cast<decltype(&XFree)>(SDL_LoadFunction(xlib, "XFree"));
-  std::string title;
   if (sync && internAtom && getProperty && freeData) {
     Display* display = info.info.x11.display;
     sync(display, False);
-    Atom type = None;
+    Atom found = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    if (getProperty(display, info.info.x11.window, internAtom(display, "_NET_WM_NAME", False), 0,
-                    1024, False, internAtom(display, "UTF8_STRING", False), &type, &format, &count,
-                    &after, &data) == Success &&
+    const Atom wanted = type ? internAtom(display, type, False) : AnyPropertyType;
+    if (getProperty(display, info.info.x11.window, internAtom(display, name, False), 0, longs,
+                    False, wanted, &found, &format, &count, &after, &data) == Success &&
         data)
-      title.assign(reinterpret_cast<char*>(data), count);
+      use(format, count, data);
     if (data) freeData(data);
   }
   SDL_UnloadObject(xlib);
+}
+
+}  // namespace
+
+std::string ServerTitle(SDL_Window* window) {
+  std::string title;
+  ReadProperty(window, "_NET_WM_NAME", "UTF8_STRING", 1024,
+               [&](int, unsigned long count, const unsigned char* data) {
+                 title.assign(reinterpret_cast<const char*>(data), count);
+               });
   return title;
+}
+
+void ServerIconSize(SDL_Window* window, int* width, int* height) {
+  *width = *height = 0;
+  // Format 32 comes as longs: the first picture's width and height, then its pixels.
+  ReadProperty(window, "_NET_WM_ICON", nullptr, 2,
+               [&](int format, unsigned long count, const unsigned char* data) {
+                 if (format != 32 || count != 2) return;
+                 const long* values = reinterpret_cast<const long*>(data);
+                 *width = int(values[0]);
+                 *height = int(values[1]);
+               });
 }
 
 }  // namespace x11test

@@ -33,4 +33,8 @@ bool ServerGeometry(SDL_Window* window, int* x, int* y, int* width, int* height)
 // The title window managers show: the window's _NET_WM_NAME, UTF-8. Empty off X11.
 std::string ServerTitle(SDL_Window* window);
 
+// The size of the first picture of the window's _NET_WM_ICON, the icon desktops show; 0 x 0 when
+// it has none or off X11.
+void ServerIconSize(SDL_Window* window, int* width, int* height);
+
 }  // namespace x11test
