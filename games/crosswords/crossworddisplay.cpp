@@ -612,10 +612,6 @@ void CrossWordDisplay::MarkCurrentWord() {
   if (state_->IsWhite(row, column)) GetTile(row, column)->SetState(2);
 }
 
-void CrossWordDisplay::ShowPlainTiles() {
-  SetupTiles(false);
-}
-
 void CrossWordDisplay::FillLists() {
   for (CrossWordListBox* list : lists_) list->RemoveAllItems();
   for (const CrossWordPuzzleClue& clue : state_->Puzzle().GetAllClues())

@@ -236,13 +236,12 @@ class CrossWordDisplay : public CrossWordView {
   bool IsClockMenuEnabled() const { return clockCommandEnabled_; }
   // A line shown in place of the clue while no puzzle is loaded.
   void SetNotice(const std::string& text) { notice_ = text; }
-  // Plain tiles, the highlight taken off (for the printed page).
-  void ShowPlainTiles();
   // Prints the puzzle on one page; false when the print job, its document or its page refused.
   bool PrintPuzzle();
-  // Lays the page out on a job whose page has begun, in its page units.
+  // Draws the page on a job whose page has begun, in the job's printer pixels (the screen-pixel
+  // size given is the shell's page callback's and not needed).
   void PrintPage(VPrintJob* job, int32_t pageWidth, int32_t pageHeight);
-  // Where the last page took the grid picture, in page units.
+  // Where the last page drew the grid, in printer pixels from the printable area's corner.
   const Rect& GetPrintedGrid() const { return printedGrid_; }
 
  private:

@@ -1,32 +1,30 @@
 // The printed crossword: one page with the title, the grid as far as it is filled in, the clues in
-// columns under the screen's ACROSS and DOWN headings, and a footer line.
+// columns under ACROSS and DOWN headings, and a footer line; drawn as text and lines at the
+// printer's resolution, so the PDF keeps the clues as text and every line prints sharp.
+#include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "games/crosswords/crossworddisplay.h"
-#include "gexlib/gexplane.h"
-#include "gexlib/gexprintplane.h"
-#include "gexlib/gextext.h"
 #include "gexlib/platform/VPrintJob.h"
 #include "shell/shellprint.h"
 #include "shell/util.h"
 
 namespace {
 
-constexpr int32_t kPlaceDestination = PRINT_PLACE_DESTINATION;
-constexpr int32_t kPlaceActualSize = PRINT_PLACE_ACTUAL_SIZE;
-constexpr int32_t kPlaceFitWidth = PRINT_PLACE_FIT_WIDTH;
-constexpr int32_t kGridPercent = 135;
-constexpr int32_t kHeadingHeight = 22;
-constexpr int32_t kAcrossStripTop = 2, kDownStripTop = 185;
-// The product's small text face: its bold dialog face would need more than one page for the
-// clues of a 15 x 15 puzzle.
-constexpr int32_t kClueFont = 77;
-constexpr int32_t kFooterFont = 2;
-constexpr int32_t kBottomMargin = 30;
-// A clue's second and further printed lines start under its text, past the number.
-constexpr const char* kContinuation = "       ";
+// Sizes in printer pixels (300 to the inch).
+constexpr double kTitleSize = 72.0;
+constexpr double kHeadingSize = 42.0;
+constexpr double kClueSize = 33.0;
+constexpr double kClueLine = 40.0;
+constexpr double kFooterSize = 30.0;
+constexpr double kGap = 60.0;
+// The grid's widest extent and its largest square.
+constexpr double kGridMaxWidth = 1500.0;
+constexpr double kMaxSquare = 110.0;
+constexpr double kGridLine = 3.0, kGridBorder = 7.0;
+// A clue's second and further lines start under its text, past the number.
+constexpr double kClueIndent = 75.0;
 
 // The page's clue columns: a fifth of the page each, the first half a column in.
 struct Columns {
@@ -34,7 +32,7 @@ struct Columns {
   int32_t Left(int32_t column) const {
     return static_cast<int32_t>(static_cast<double>(pageWidth / 5) * (column + 0.5));
   }
-  int32_t TextWidth() const { return pageWidth / 5 - 8; }
+  int32_t TextWidth() const { return pageWidth / 5 - 25; }
 };
 
 }  // namespace
@@ -53,116 +51,92 @@ bool CrossWordDisplay::PrintPuzzle() {
       [this](VPrintJob* job, int32_t width, int32_t height) { PrintPage(job, width, height); });
 }
 
-void CrossWordDisplay::PrintPage(VPrintJob* job, int32_t pageWidth, int32_t pageHeight) {
-  const int32_t bottomMargin = pageHeight - kBottomMargin;
+void CrossWordDisplay::PrintPage(VPrintJob* job, int32_t, int32_t) {
+  int32_t pageWidth = 0, pageHeight = 0;
+  if (!job->GetPageMetrics(&pageWidth, &pageHeight, nullptr, nullptr, nullptr, nullptr)) return;
   const Columns columns{pageWidth};
 
-  Rect title = {0, 0, pageWidth * 2 / 3, 0};
-  if (gexText* text = plane_->GetText(CROSSWORD_TITLE))
-    text->Print(job, &title, kPlaceFitWidth, PRINT_ALIGN_CENTER_H);
-  const int32_t columnTop = title.bottom + 20;
+  const std::string title = state_->GetTitle();
+  job->DrawText((pageWidth - job->MeasureText(title, kTitleSize, true)) / 2, kTitleSize, title,
+                kTitleSize, true);
+  const double columnTop = kTitleSize + kGap;
 
-  // The grid as the player filled it, without the cursor's highlight; a paused screen is
-  // uncovered for it and covered again.
-  const bool wasPaused = paused_;
-  if (wasPaused) {
-    paused_ = false;
-    Refresh(true);
-  }
-  ShowPlainTiles();
-  Rect grid = {0, columnTop, 0, 0};
-  if (gexView* picture = plane_->GetView(CROSSWORD_GRID_PICTURE))
-    picture->Print(job, &grid, kGridPercent, PRINT_ALIGN_RIGHT);
-  if (wasPaused) {
-    paused_ = true;
-    Refresh(false);
-  }
-  printedGrid_ = grid;
-  const int32_t gridLeft = grid.left;
-  const int32_t gridBottom = grid.bottom + 20;
+  // The grid at the top right: black squares filled, the numbers and the letters entered, nothing
+  // of the screen's cursor, highlight or help marks.
+  const int32_t rows = state_->GetRows(), cols = state_->GetColumns();
+  const double square =
+      std::min(kMaxSquare, kGridMaxWidth / std::max<int32_t>(1, std::max(rows, cols)));
+  const double gridLeft = pageWidth - cols * square, gridTop = columnTop;
+  for (int32_t row = 0; row < rows; ++row)
+    for (int32_t column = 0; column < cols; ++column) {
+      const double x = gridLeft + column * square, y = gridTop + row * square;
+      if (!state_->IsWhite(row, column)) {
+        job->DrawRect(x, y, square, square, 0);
+        continue;
+      }
+      job->DrawRect(x, y, square, square, kGridLine);
+      if (const int32_t number = state_->ClueNumberAt(row, column); number > 0)
+        job->DrawText(x + square * 0.08, y + square * 0.3, std::to_string(number), square * 0.28,
+                      false);
+      const uint8_t letter = state_->Square(row, column).letter;
+      if (letter < 26) {
+        const std::string text(1, static_cast<char>('A' + letter));
+        const double size = square * 0.6;
+        job->DrawText(x + (square - job->MeasureText(text, size, false)) / 2, y + square * 0.86,
+                      text, size, false);
+      }
+    }
+  job->DrawRect(gridLeft, gridTop, cols * square, rows * square, kGridBorder);
+  printedGrid_ = {static_cast<int32_t>(gridLeft), static_cast<int32_t>(gridTop),
+                  static_cast<int32_t>(gridLeft + cols * square),
+                  static_cast<int32_t>(gridTop + rows * square)};
+  const double gridBottom = gridTop + rows * square + kGap;
+  const double bottomMargin = pageHeight - kFooterSize - kGap;
 
-  gexView* frame = plane_->GetView(CROSSWORD_LIST_FRAME);
-  auto headingRect = [&](int32_t left, int32_t top) {
-    const int32_t stripWidth = frame ? frame->GetWidth() : 1;
-    const int32_t height =
-        kHeadingHeight * (columns.TextWidth() / (stripWidth > 0 ? stripWidth : 1));
-    return Rect{left, top, left + columns.TextWidth(),
-                top + (height > 0 ? height : kHeadingHeight)};
-  };
-  auto printHeading = [&](int32_t stripTop, Rect* where) {
-    if (!frame) return;
-    const Rect strip = {frame->GetRect().left, frame->GetRect().top + stripTop,
-                        frame->GetRect().right, frame->GetRect().top + stripTop + kHeadingHeight};
-    frame->Print(job, where, kPlaceDestination, 0, &strip);
-  };
-
+  // The clues flow down the columns; a column that would run into the grid starts under it.
   int32_t column = 0;
-  int32_t left = columns.Left(0);
-  Rect heading = headingRect(left, columnTop);
-  printHeading(kAcrossStripTop, &heading);
-  int32_t top = heading.bottom + 5;
-
-  auto page = std::make_unique<gexPrintPlane>(pageWidth, pageHeight);
-  gexText* text = page->AddText(nullptr, -1, "", kClueFont, columns.TextWidth(), 20, 0, 0, 2,
-                                TEXT_ALIGN_LEFT | TEXT_ALIGN_MIDDLE);
-  auto placeText = [&](const std::string& line) {
-    text->SetText(line.c_str());
-    text->SetHeight(text->GetWrappedHeight());
-    text->MoveTo(left, top);
-    Rect where = {left, top, 0, 0};
-    text->GetPrintRect(job, &where, kPlaceActualSize, 0);
-    return where;
-  };
-  auto newColumn = [&](const std::string& first) {
-    top = columnTop;
+  double top = columnTop;
+  auto left = [&] { return static_cast<double>(columns.Left(column)); };
+  auto fitsBesideGrid = [&] { return left() + columns.TextWidth() <= gridLeft; };
+  auto startColumn = [&] {
     ++column;
-    left = columns.Left(column);
-    if (placeText(first).right > gridLeft) top = gridBottom;
+    top = fitsBesideGrid() ? columnTop : gridBottom;
+  };
+  // Room for `height` more in this column, or the next one.
+  auto makeRoom = [&](double height) {
+    if (top < gridBottom && !fitsBesideGrid()) top = gridBottom;
+    if (top + height > bottomMargin) startColumn();
+  };
+  auto heading = [&](const char* key) {
+    makeRoom(kHeadingSize * 1.4 + kClueLine);
+    top += kHeadingSize;
+    job->DrawText(left(), top, GetShellString(key), kHeadingSize, true);
+    top += kHeadingSize * 0.4;
   };
 
+  heading("SID_CROSSWORDS_PRINTACROSS");
   bool firstDown = true;
   for (const CrossWordPuzzleClue& clue : state_->Puzzle().GetAllClues()) {
-    char buffer[600];
-    std::snprintf(buffer, sizeof buffer, "%3i. %s", clue.number, clue.text.c_str());
-    std::string rest = buffer;
-    Rect where = placeText(rest);
     if (clue.direction == 1 && firstDown) {
       firstDown = false;
-      const int32_t textHeight = where.bottom - where.top;
-      heading = headingRect(left, top + 7);
-      if (heading.bottom + textHeight > bottomMargin) {
-        newColumn(rest);
-        heading = headingRect(left, top + 7);
-      }
-      printHeading(kDownStripTop, &heading);
-      top = heading.bottom + 5;
-    } else if (where.bottom > bottomMargin) {
-      newColumn(rest);
+      top += kClueLine / 2;
+      heading("SID_CROSSWORDS_PRINTDOWN");
     }
-    // One printed line at a time, so a clue never splits its lines across a column.
-    while (!rest.empty()) {
-      text->SetText(rest.c_str());
-      const int32_t end = text->GetLine(0).next;
-      std::string line = rest.substr(0, static_cast<std::size_t>(end > 0 ? end : rest.size()));
-      rest.erase(0, line.size());
-      const Rect placed = placeText(line);
-      // A line past the page's edge is not printed; the lines after it go on below it.
-      Rect printed = {left, top, 0, 0};
-      top = text->Print(job, &printed, kPlaceActualSize, 0) ? printed.bottom : placed.bottom;
-      const std::size_t start = rest.find_first_not_of(' ');
-      rest = start == std::string::npos ? "" : kContinuation + rest.substr(start);
+    const std::vector<std::string> lines =
+        WrapPrintText(job, clue.text, kClueSize, false, columns.TextWidth() - kClueIndent);
+    // A clue never splits its lines across two columns.
+    makeRoom(kClueLine * static_cast<double>(std::max<std::size_t>(1, lines.size())));
+    char number[16];
+    std::snprintf(number, sizeof number, "%d.", clue.number);
+    top += kClueLine;
+    job->DrawText(left() + kClueIndent - 12 - job->MeasureText(number, kClueSize, true), top,
+                  number, kClueSize, true);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i > 0) top += kClueLine;
+      job->DrawText(left() + kClueIndent, top, lines[i], kClueSize, false);
     }
   }
 
-  gexText* footer =
-      page->AddText(nullptr, -1, GetShellString("SID_CROSSWORDS_PRINTFOOTER").c_str(), kFooterFont,
-                    columns.TextWidth(), 20, 0, 0, 2, TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
-  footer->FitToText();
-  footer->MoveTo(columns.Left(0), 0);
-  Rect footerPlace = {columns.Left(0), 0, 0, 0};
-  footer->Print(job, &footerPlace, kPlaceActualSize, PRINT_ALIGN_BOTTOM);
-  page->DeleteAllControls();
-  page.reset();
-  // The cursor's and the word's highlight come back.
-  Refresh(false);
+  job->DrawText(columns.Left(0), pageHeight - kFooterSize * 0.3,
+                GetShellString("SID_CROSSWORDS_PRINTFOOTER"), kFooterSize, false);
 }

@@ -18,7 +18,9 @@ constexpr int32_t kLetterPictures[HM_NUM_COLUMNS] = {5082, 5071, 5036, 5180, 515
 constexpr int32_t kCaptionFonts[HM_NUM_COLUMNS] = {132, 134, 117, 136, 128};
 constexpr int32_t kLineY[HM_NUM_COLUMNS] = {430, 420, 392, 25, 229};
 constexpr int32_t kLineStep[HM_NUM_COLUMNS] = {24, 24, 36, 25, 37};
-constexpr int32_t kCaptionLift[HM_NUM_COLUMNS] = {4, 0, 0, 0, 25};
+// Showdown's caption box (26 high) ends 4 pixels above the board's first row of slots, where a
+// four-line puzzle's top tiles stand.
+constexpr int32_t kCaptionLift[HM_NUM_COLUMNS] = {4, 0, 0, 0, 30};
 constexpr int32_t kCellSpacing[HM_NUM_COLUMNS] = {24, 24, 35, 24, 24};
 constexpr int32_t kCaptionDrop[HM_NUM_COLUMNS] = {24, 24, 36, 24, 0};
 constexpr int32_t kLetterDx[HM_NUM_COLUMNS] = {-8, -2, 0, 0, 0};

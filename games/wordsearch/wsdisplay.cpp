@@ -1,6 +1,7 @@
 #include "games/wordsearch/wsdisplay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "games/wordsearch/model/wsnewlist.h"
@@ -8,7 +9,6 @@
 #include "games/wordsearch/wsroominterface.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
-#include "gexlib/gexprintplane.h"
 #include "gexlib/gexroom.h"
 #include "gexlib/gextext.h"
 #include "gexlib/platform/VPrintJob.h"
@@ -43,11 +43,15 @@ constexpr int32_t kDigitX[6] = {47, 54, 67, 74, 87, 94};
 constexpr int32_t kDigitY = 163;
 
 // The printed page.
-constexpr int32_t kPrintHeadingHeight = 58;
-constexpr int32_t kPrintGap = 20;
-constexpr int32_t kPrintGridPercent = 120;
-constexpr int32_t kPrintTextFont = 35;
-constexpr int32_t kPrintFooterFont = 2;
+// Printer pixels, 300 to the inch.
+constexpr double kPrintHeadingSize = 80.0;
+constexpr double kPrintGap = 62.0;
+constexpr double kPrintMaxCell = 110.0;
+constexpr double kPrintGridBorder = 5.0;
+constexpr double kPrintWordSize = 24.0;
+constexpr double kPrintWordLine = 30.0;
+constexpr double kPrintFooterSize = 30.0;
+constexpr double kPrintFooterLeft = 62.0;
 
 bool IsTwoPlayerSeats() {
   return shell && shell->numSeats >= 2 && shell->IsPlayerHuman(0) && shell->IsPlayerHuman(1);
@@ -727,75 +731,94 @@ void WordSearchDisplay::Print() {
       [this](VPrintJob* job, int32_t width, int32_t height) { PrintPage(job, width, height); });
 }
 
-void WordSearchDisplay::PrintPage(VPrintJob* job, int32_t width, int32_t height) {
-  Rect page{0, 0, 0, 0};
-  if (gexView* heading = plane_->GetView(WS_UI_HEADING)) {
-    const Rect source{heading->GetX(), heading->GetY(), heading->GetX() + heading->GetWidth(),
-                      heading->GetY() + kPrintHeadingHeight};
-    heading->Print(job, &page, PRINT_PLACE_FIT_PAGE, PRINT_ALIGN_CENTER_H, &source);
-    page.top = page.bottom + kPrintGap;
+void WordSearchDisplay::PrintPage(VPrintJob* job, int32_t, int32_t) {
+  // Printer pixels throughout: the page is drawn as text and lines, not copied from the screen,
+  // so it carries no screen furniture, whatever the screen shows (a paused grid, first-letter
+  // marks), and prints sharp.
+  int32_t width = 0, height = 0;
+  if (!job->GetPageMetrics(&width, &height, nullptr, nullptr, nullptr, nullptr)) return;
+  double top = 0;
+  const std::string title = game_.GetListTitle();
+  if (!title.empty()) {
+    top = kPrintHeadingSize;
+    job->DrawText((width - job->MeasureText(title, kPrintHeadingSize, true)) / 2, top, title,
+                  kPrintHeadingSize, true);
+    top += kPrintGap;
   }
-  // The grid is printed whole and without the first-letter marks, whatever the screen shows.
-  const bool wasHidden = gridHidden_;
-  gridHidden_ = false;
-  Refresh(false, true);
-  UpdateMarks("");
-  background_->Print(job, &page, kPrintGridPercent, PRINT_ALIGN_CENTER_H);
-  gridHidden_ = wasHidden;
-  Refresh(false, !wasHidden);
-  page.top = page.bottom + kPrintGap;
-  const int32_t columnTop = page.top;
-  const int32_t available = height - page.top;
-  const WordSearchPlayerData options = game_.GetOptions();
 
-  auto* paper = new gexPrintPlane(width, height);
-  gexText* text =
-      paper->AddText(nullptr, -1, "Bogus Placeholder Text", kPrintTextFont, 10, 10, 0, 0, 2, 0x11);
-  text->SetFont(kPrintTextFont, -1, 0x010101);
-  text->FitToText();
-  const int32_t lineHeight = std::max<int32_t>(text->GetHeight(), 1);
+  const WordSearchPuzzle& puzzle = game_.GetPuzzle();
+  const int rows = puzzle.GetHeight(), columns = puzzle.GetWidth();
+  if (rows > 0 && columns > 0) {
+    const double cell = std::min({kPrintMaxCell, width * 0.8 / columns, height * 0.5 / rows});
+    const double left = (width - columns * cell) / 2;
+    auto centre = [&](int row, int column) {
+      return std::pair<double, double>{left + (column + 0.5) * cell, top + (row + 0.5) * cell};
+    };
+    // The found words' bands first, the letters over them.
+    for (const WordSearchPuzzleWord& word : puzzle.GetWords()) {
+      if (!word.IsFound()) continue;
+      int endRow = 0, endColumn = 0;
+      puzzle.GetEnd(word, &endRow, &endColumn);
+      auto [x0, y0] = centre(word.GetRow(), word.GetColumn());
+      auto [x1, y1] = centre(endRow, endColumn);
+      const double length = std::hypot(x1 - x0, y1 - y0);
+      const double dx = length > 0 ? (x1 - x0) / length : 1,
+                   dy = length > 0 ? (y1 - y0) / length : 0;
+      const double reach = cell * 0.4;
+      const uint8_t* colour = FINDER_COLOURS[word.GetFoundBy() == 1 ? 1 : 0];
+      // Half the finder's colour over white, so the letters stay legible on it.
+      uint32_t pale = 0;
+      for (int i = 0; i < 3; ++i) pale = (pale << 8) | static_cast<uint32_t>((colour[i] + 255) / 2);
+      job->DrawLine(x0 - dx * reach, y0 - dy * reach, x1 + dx * reach, y1 + dy * reach, cell * 0.7,
+                    pale);
+    }
+    const double letterSize = cell * 0.62;
+    for (int row = 0; row < rows; ++row)
+      for (int column = 0; column < columns; ++column) {
+        const int letter = puzzle.GetLetter(row, column);
+        if (letter <= ' ') continue;
+        const std::string text(1, static_cast<char>(letter));
+        auto [x, y] = centre(row, column);
+        job->DrawText(x - job->MeasureText(text, letterSize, false) / 2, y + letterSize * 0.36,
+                      text, letterSize, false);
+      }
+    job->DrawRect(left, top, columns * cell, rows * cell, kPrintGridBorder);
+    printedGrid_ = {static_cast<int32_t>(left), static_cast<int32_t>(top),
+                    static_cast<int32_t>(left + columns * cell),
+                    static_cast<int32_t>(top + rows * cell)};
+    top += rows * cell + kPrintGap;
+  }
+
+  const double footerTop = height - kPrintFooterSize * 1.5;
+  const WordSearchPlayerData options = game_.GetOptions();
   if (options.showWordList) {
-    gexRect* strike = paper->AddRect(nullptr, -1, 1, 1, 0, 0, 3, 0, 0, 0, 1, 1, 1);
-    const std::vector<std::string> rows = GetListRows();
-    const int words = static_cast<int>(rows.size());
-    const WordSearchPrintLayout layout = LayOutPrintedWords(words, available, lineHeight);
+    const std::vector<std::string> words = GetListRows();
+    const int count = static_cast<int>(words.size());
+    const WordSearchPrintLayout layout = LayOutPrintedWords(
+        count, static_cast<int>(footerTop - top), static_cast<int>(kPrintWordLine));
+    const double size = kPrintWordSize * layout.scalePercent / 100.0;
+    const double line = kPrintWordLine * layout.scalePercent / 100.0;
     std::size_t next = 0;
     for (int column = 0; column < layout.columns; ++column) {
-      Rect place{PrintedColumnLeft(width, layout.columns, column), columnTop, 0, 0};
-      for (int i = 0; i < PrintedColumnRows(words, layout.columns, column); ++i) {
-        if (next >= rows.size()) {
-          ReportAssertion("iTotalWords < poMainPlane->GetListBox(WS_UI_LB_WORDLIST)->GetNumItems()",
-                          __FILE__, __LINE__);
-          break;
-        }
-        const std::string& row = rows[next++];
-        text->SetText(row.c_str());
-        text->FitToText();
-        const WordSearchPuzzleWord* word = game_.GetPuzzle().FindWordByText(row);
+      const double columnLeft = PrintedColumnLeft(width, layout.columns, column);
+      double baseline = top + size;
+      for (int i = 0; i < PrintedColumnRows(count, layout.columns, column) && next < words.size();
+           ++i) {
+        const std::string& text = words[next++];
+        const double textWidth = job->MeasureText(text, size, false);
+        const double x = layout.columns == 1 ? (width - textWidth) / 2 : columnLeft;
+        job->DrawText(x, baseline, text, size, false);
+        const WordSearchPuzzleWord* word = puzzle.FindWordByText(text);
         if (word && word->IsFound()) {
-          const uint8_t* colour = FINDER_COLOURS[word->GetFoundBy() == 1 ? 1 : 0];
-          strike->SetSize(std::max<int32_t>(text->GetWrappedWidth(), 1), 1);
-          strike->MoveTo(text->GetX(), text->GetY() + text->GetHeight() / 2);
-          strike->SetFillColor(colour[0], colour[1], colour[2]);
-          strike->SetOutlineColor(colour[0], colour[1], colour[2]);
-          strike->Show();
-        } else {
-          strike->Hide();
+          const uint8_t* c = FINDER_COLOURS[word->GetFoundBy() == 1 ? 1 : 0];
+          const double y = baseline - size * 0.33;
+          job->DrawLine(x, y, x + textWidth, y, std::max(2.0, size * 0.08),
+                        (uint32_t(c[0]) << 16) | (uint32_t(c[1]) << 8) | c[2]);
         }
-        Rect placed = place;
-        text->Print(job, &placed, layout.scalePercent,
-                    layout.columns == 1 ? PRINT_ALIGN_CENTER_H : 0);
-        place.top = placed.bottom;
+        baseline += line;
       }
     }
-    paper->DeleteRect(strike, -1);
   }
-  text->SetFont(kPrintFooterFont, -1, 0x010101);
-  text->SetAlignment(5);
-  text->SetText(shell ? shell->GetApplicationName().c_str() : "");
-  text->FitToText();
-  Rect footer{kPrintGap, 0, 0, 0};
-  text->Print(job, &footer, PRINT_PLACE_ACTUAL_SIZE, PRINT_ALIGN_BOTTOM);
-  paper->DeleteText(text, -1);
-  delete paper;
+  job->DrawText(kPrintFooterLeft, height - kPrintFooterSize * 0.3,
+                shell ? shell->GetApplicationName() : std::string(), kPrintFooterSize, false);
 }

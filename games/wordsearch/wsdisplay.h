@@ -196,8 +196,11 @@ class WordSearchDisplay : public WordSearchView, public WordSearchClockListener 
   void OnMouse(gexEvent* event);
   void OnKey(gexEvent* event);
 
-  // Lays the page out and prints it through the job (the page begun, width x height pixels).
+  // Draws the page on a job whose page has begun, in its printer pixels (the screen-pixel size
+  // the shell's page callback hands over is not needed).
   void PrintPage(VPrintJob* job, int32_t width, int32_t height);
+  // Where the last page drew the grid, in printer pixels from the printable area's corner.
+  const Rect& GetPrintedGrid() const { return printedGrid_; }
 
   bool IsGridHidden() const { return gridHidden_; }
   WordSearchGame& GetGame() { return game_; }
@@ -234,4 +237,5 @@ class WordSearchDisplay : public WordSearchView, public WordSearchClockListener 
   WordSearchListBox* wordList_ = nullptr;
   WordSearchBackGround* background_ = nullptr;
   std::map<int32_t, bool> commands_;
+  Rect printedGrid_;
 };

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "gexlib/platform/cp1252.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/framebuffer.h"
 #include "gexlib/platform/path.h"
@@ -343,4 +344,58 @@ bool PrintJob::CopyPixels(VWindow* canvas, const Rect& source, const Rect& desti
     return false;
   }
   return true;
+}
+
+void PrintJob::SetColour(uint32_t colour) {
+  lib->cairo_set_source_rgb(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
+                            (colour & 0xFF) / 255.0);
+}
+
+void PrintJob::SetFont(double size, bool bold) {
+  lib->cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                              bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  lib->cairo_set_font_size(cr, size);
+}
+
+bool PrintJob::DrawText(double x, double baseline, const std::string& text, double size, bool bold,
+                        uint32_t colour) {
+  if (!cr || !pageOpen) return false;
+  // Glyphs, not pixels: the PDF keeps the text, so it prints sharp and can be searched.
+  SetFont(size, bold);
+  SetColour(colour);
+  lib->cairo_move_to(cr, x, baseline);
+  lib->cairo_show_text(cr, Windows1252ToUtf8(text).c_str());
+  return lib->cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+}
+
+double PrintJob::MeasureText(const std::string& text, double size, bool bold) {
+  if (!cr) return VPrintJob::MeasureText(text, size, bold);
+  SetFont(size, bold);
+  cairo_text_extents_t extents;
+  lib->cairo_text_extents(cr, Windows1252ToUtf8(text).c_str(), &extents);
+  return extents.x_advance;
+}
+
+bool PrintJob::DrawLine(double x0, double y0, double x1, double y1, double width, uint32_t colour) {
+  if (!cr || !pageOpen) return false;
+  SetColour(colour);
+  lib->cairo_set_line_width(cr, width);
+  lib->cairo_move_to(cr, x0, y0);
+  lib->cairo_line_to(cr, x1, y1);
+  lib->cairo_stroke(cr);
+  return lib->cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+}
+
+bool PrintJob::DrawRect(double x, double y, double width, double height, double lineWidth,
+                        uint32_t colour) {
+  if (!cr || !pageOpen) return false;
+  SetColour(colour);
+  lib->cairo_rectangle(cr, x, y, width, height);
+  if (lineWidth > 0) {
+    lib->cairo_set_line_width(cr, lineWidth);
+    lib->cairo_stroke(cr);
+  } else {
+    lib->cairo_fill(cr);
+  }
+  return lib->cairo_status(cr) == CAIRO_STATUS_SUCCESS;
 }

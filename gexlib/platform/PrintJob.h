@@ -74,6 +74,13 @@ class PrintJob : public VPrintJob {
   bool GetPageMetrics(int32_t* printableWidth, int32_t* printableHeight, int32_t* physicalWidth,
                       int32_t* physicalHeight, int32_t* offsetX, int32_t* offsetY) override;
 
+  bool DrawText(double x, double baseline, const std::string& text, double size, bool bold,
+                uint32_t colour) override;
+  double MeasureText(const std::string& text, double size, bool bold) override;
+  bool DrawLine(double x0, double y0, double x1, double y1, double width, uint32_t colour) override;
+  bool DrawRect(double x, double y, double width, double height, double lineWidth,
+                uint32_t colour) override;
+
   // After EndDoc: the PDF file kept (empty when the document went to a printer).
   const std::string& GetSavedPath() const { return savedPath; }
   const std::string& GetPrinter() const { return choice.printer; }
@@ -81,6 +88,8 @@ class PrintJob : public VPrintJob {
  private:
   bool CopyPixels(VWindow* canvas, const Rect& source, const Rect& destination);
   void Abort();
+  void SetColour(uint32_t colour);
+  void SetFont(double size, bool bold);
 
   const PrintFunctions* lib = nullptr;  // set by BeginDoc, with cairo and CUPS loaded
   PrintChoice choice;

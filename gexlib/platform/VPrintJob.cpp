@@ -136,3 +136,27 @@ bool VPrintJob::GetScreenPlacement(const Rect& source, Rect* destination, int32_
         PrintRound(d->bottom / sy)};
   return true;
 }
+
+std::vector<std::string> WrapPrintText(VPrintJob* job, const std::string& text, double size,
+                                       bool bold, double width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t start = text.find_first_not_of(' ', at);
+    if (start == std::string::npos) break;
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && job->MeasureText(longer, size, bold) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    at = end;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "gexlib/platform/object.h"
 #include "gexlib/platform/rect.h"
@@ -59,9 +61,38 @@ class VPrintJob : public Object {
                               int32_t* physicalWidth, int32_t* physicalHeight, int32_t* offsetX,
                               int32_t* offsetY) = 0;
 
+  // Drawing at the printer's resolution: positions and sizes in printer pixels from the printable
+  // area's top-left, colours as 0xRRGGBB. A job without a vector page (a test's) answers false and
+  // draws nothing.
+  // Windows-1252 text with its baseline's left end at (x, baseline), in the sans face, `size`
+  // pixels from one line's baseline to the next.
+  virtual bool DrawText(double /*x*/, double /*baseline*/, const std::string& /*text*/,
+                        double /*size*/, bool /*bold*/, uint32_t /*colour*/ = 0) {
+    return false;
+  }
+  // The advance of the text as DrawText would draw it; a job that cannot measure estimates it
+  // from the size.
+  virtual double MeasureText(const std::string& text, double size, bool /*bold*/) {
+    return static_cast<double>(text.size()) * size * 0.55;
+  }
+  virtual bool DrawLine(double /*x0*/, double /*y0*/, double /*x1*/, double /*y1*/,
+                        double /*width*/, uint32_t /*colour*/ = 0) {
+    return false;
+  }
+  // A rectangle filled (lineWidth 0) or outlined with lines of that width.
+  virtual bool DrawRect(double /*x*/, double /*y*/, double /*width*/, double /*height*/,
+                        double /*lineWidth*/, uint32_t /*colour*/ = 0) {
+    return false;
+  }
+
   // Where the source would land, in screen pixels, without printing.
   bool GetScreenPlacement(const Rect& source, Rect* destination, int32_t mode, int32_t flags);
 };
+
+// The text broken at spaces into lines no wider than `width` as the job measures them; a word wider
+// than the line stands alone on its own line.
+std::vector<std::string> WrapPrintText(VPrintJob* job, const std::string& text, double size,
+                                       bool bold, double width);
 
 // x + 0.5 truncated toward zero: the rounding every placement step uses.
 inline int32_t PrintRound(double x) {

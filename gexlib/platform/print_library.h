@@ -35,6 +35,16 @@
   X(cairo_get_source)               \
   X(cairo_pattern_set_filter)       \
   X(cairo_paint)                    \
+  X(cairo_set_source_rgb)           \
+  X(cairo_set_line_width)           \
+  X(cairo_move_to)                  \
+  X(cairo_line_to)                  \
+  X(cairo_stroke)                   \
+  X(cairo_fill)                     \
+  X(cairo_select_font_face)         \
+  X(cairo_set_font_size)            \
+  X(cairo_show_text)                \
+  X(cairo_text_extents)             \
   X(cupsGetDests2)                  \
   X(cupsGetDest)                    \
   X(cupsFreeDests)                  \

@@ -1,4 +1,4 @@
-#include "gexlib/platform/VPrintJob.h"
+#include "gexlib/platform/PrintJob.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "gexlib/platform/PrintJob.h"
+#include "gexlib/platform/VPrintJob.h"
 #include "gexlib/platform/framebuffer.h"
 #include "gexlib/platform/null_window.h"
 #include "tests/support/program_folder.h"
@@ -274,6 +274,33 @@ TEST_F(PdfPrinting, WritesEveryPageOnTheLocalesPaper) {
     EXPECT_EQ(PdfInfo(path, "Pages"), "2") << c.locale;
     EXPECT_EQ(PdfInfo(path, "Page size"), c.size) << c.locale;
   }
+}
+
+TEST_F(PdfPrinting, DrawsTextAndLinesIntoThePdf) {
+  LocaleScope locale("en_GB.UTF-8");
+  std::string path = testsupport::ProgramFolder() + "drawn.pdf";
+  SetPrintDialog(ChoosePdf, &path);
+  PrintJob job;
+  EXPECT_FALSE(job.DrawText(0, 0, "early", 40, false, 0)) << "no page yet";
+  ASSERT_TRUE(job.BeginDoc("Drawn", PRINT_PORTRAIT));
+  ASSERT_TRUE(job.BeginPage());
+  // Windows-1252 text comes out as the same letters.
+  EXPECT_TRUE(job.DrawText(300, 300, "Caf\xE9 clue", 50, true, 0));
+  const double narrow = job.MeasureText("ii", 50, false), wide = job.MeasureText("WWWW", 50, false);
+  EXPECT_GT(narrow, 0);
+  EXPECT_GT(wide, narrow * 2);
+  EXPECT_TRUE(job.DrawLine(300, 600, 1500, 600, 6, 0));
+  EXPECT_TRUE(job.DrawRect(300, 900, 600, 600, 4, 0));
+  EXPECT_TRUE(job.DrawRect(1200, 900, 600, 600, 0, 0x808080));
+  ASSERT_TRUE(job.EndPage());
+  ASSERT_TRUE(job.EndDoc());
+  FILE* pipe = popen(("pdftotext '" + path + "' - 2>/dev/null").c_str(), "r");
+  ASSERT_TRUE(pipe);
+  std::string text;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
+  pclose(pipe);
+  EXPECT_NE(text.find("Caf\xC3\xA9 clue"), std::string::npos) << text;
 }
 
 TEST_F(PdfPrinting, WithoutAFileNameSavesInThePrintFolder) {

@@ -19,6 +19,12 @@ class FreshProgramFolder : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+// The leak checker's standing exceptions. A printed page's text is set through fontconfig, whose
+// patterns cairo's font cache holds for the rest of the run, as the print libraries stay open.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   // Tests read the debug output from stderr.

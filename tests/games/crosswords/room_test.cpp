@@ -1,5 +1,6 @@
 // The Crosswords room on the data build's puzzles: the screen's grid and lists, the clue rows, the
 // keys and clicks, the clocks, the saved room block, the dialogs and the registration.
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -380,7 +381,7 @@ std::string Output(const std::string& command) {
   return out;
 }
 
-TEST_F(Room, APrintedPuzzleIsOnePageWithItsBlackSquares) {
+TEST_F(Room, APrintedPuzzleIsOnePageOfSharpSquaresAndSearchableClues) {
   setenv("LC_ALL", "en_GB.UTF-8", 1);
   std::string path = testsupport::ProgramFolder() + "page.pdf";
   app.printJobs = [] { return new PrintJob; };
@@ -391,9 +392,23 @@ TEST_F(Room, APrintedPuzzleIsOnePageWithItsBlackSquares) {
   SetPrintDialog(nullptr, nullptr);
   unsetenv("LC_ALL");
   EXPECT_NE(Output("pdfinfo '" + path + "'").find("Pages:           1\n"), std::string::npos);
-  // At 96 dots an inch the page's pixels are the screen's, less the page's printable border.
+  if (const char* keep = std::getenv("VARARU_SHOT_DIR"))
+    Output("cp '" + path + "' '" + keep + "/crossword-page.pdf'");
+  // The page keeps its words as text: the title, both headings and every clue.
+  const std::string text = Output("pdftotext -raw '" + path + "' -");
+  EXPECT_NE(text.find(State().GetTitle()), std::string::npos) << text;
+  EXPECT_NE(text.find("ACROSS"), std::string::npos);
+  EXPECT_NE(text.find("DOWN"), std::string::npos);
+  std::string squeezed;
+  for (char c : text) squeezed += (c == '\n' ? ' ' : c);
+  for (const CrossWordPuzzleClue& clue : State().Puzzle().GetAllClues()) {
+    const std::string firstWord = clue.text.substr(0, clue.text.find(' '));
+    EXPECT_NE(squeezed.find(firstWord), std::string::npos) << clue.text;
+  }
+  // At 300 dots an inch a page pixel is a printer pixel: every square black or white at its
+  // centre, and the grid's lines a few solid pixels wide.
   const std::string root = testsupport::ProgramFolder() + "page";
-  Output("pdftoppm -r 96 -gray -singlefile '" + path + "' '" + root + "'");
+  Output("pdftoppm -r 300 -gray -singlefile '" + path + "' '" + root + "'");
   std::ifstream file(root + ".pgm", std::ios::binary);
   const std::string image((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   std::size_t at = 0;
@@ -408,22 +423,31 @@ TEST_F(Room, APrintedPuzzleIsOnePageWithItsBlackSquares) {
   field();
   ++at;
   ASSERT_EQ(image.size() - at, std::size_t(width) * std::size_t(height));
+  const double margin = 5.0 / 25.4 * 300;
   auto pixel = [&](double x, double y) {
-    return static_cast<uint8_t>(image[at + std::size_t(y) * std::size_t(width) + std::size_t(x)]);
+    return static_cast<uint8_t>(
+        image[at + std::size_t(margin + y) * std::size_t(width) + std::size_t(margin + x)]);
   };
-  const double margin = 5.0 / 25.4 * 96;
   const Rect& grid = Display().GetPrintedGrid();
-  const double scale = grid.Width() / 364.0;
-  const CrossWordGridFrame frame = CrossWordGridFrameFor(15, 15);
+  const double square = grid.Width() / 15.0;
+  EXPECT_GT(square, 60) << "the grid is large on the page";
   for (int32_t row = 0; row < 15; ++row)
     for (int32_t column = 0; column < 15; ++column) {
-      const double x = margin + grid.left + (frame.x - 260 + column * 20 + 10.5) * scale;
-      const double y = margin + grid.top + (frame.y - 53 + row * 20 + 10.5) * scale;
+      const double x = grid.left + (column + 0.5) * square;
+      const double y = grid.top + (row + 0.5) * square;
       if (State().IsWhite(row, column))
-        EXPECT_GT(pixel(x, y), 160) << row << "," << column;
+        EXPECT_GT(pixel(x, y), 200) << row << "," << column;
       else
-        EXPECT_LT(pixel(x, y), 90) << row << "," << column;
+        EXPECT_LT(pixel(x, y), 50) << row << "," << column;
     }
+  // Across the grid's left border: white, then black, then white again within a few pixels.
+  int32_t whiteRow = 0;
+  while (whiteRow < 14 && !State().IsWhite(whiteRow, 0)) ++whiteRow;
+  const double y = grid.top + (whiteRow + 0.5) * square;
+  int dark = 0;
+  for (int dx = -8; dx <= 8; ++dx) dark += pixel(grid.left + dx, y) < 80;
+  EXPECT_GE(dark, 3);
+  EXPECT_LE(dark, 10);
 }
 
 }  // namespace

@@ -156,6 +156,22 @@ TEST_F(HangmanRoomTest, TheMedievalKnightLosesOnTheLastMiss) {
 
 namespace {
 
+TEST_F(HangmanRoomTest, ShowdownsCategoryStandsClearAboveTheTopRowOfTiles) {
+  Enter(HM_SHOW);
+  NewPuzzleButton* button = Screen().Controller().GetNewPuzzleButton();
+  Click(button->GetX() + 20, button->GetY() + 10);
+  Cycles(5);
+  ASSERT_EQ(Game().GetState().round, 1);
+  HangmanBoard& board = Screen().Board();
+  gexText* caption = board.GetCaption();
+  ASSERT_FALSE(caption->IsHidden());
+  // The board's first row of slots, where a four-line puzzle's top tiles stand.
+  constexpr int32_t kTopRow = 229;
+  EXPECT_LE(caption->GetY() + caption->GetHeight(), kTopRow - 3);
+  for (int i = 0; i < HM_NUM_CELLS; ++i)
+    if (board.Cell(i).IsInUse()) EXPECT_GE(board.Cell(i).cover->GetY(), kTopRow) << i;
+}
+
 TEST_F(HangmanRoomTest, ShowdownRoundsChangeTheStage) {
   Enter(HM_SHOW);
   EXPECT_EQ(gHangmanRoom->GetPicture(), 5228);

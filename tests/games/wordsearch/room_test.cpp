@@ -294,13 +294,28 @@ TEST_F(WordSearchRoomTest, TheSquareGridKeepsBothSlidersTogether) {
 
 namespace {
 
-// A page of 760 x 1080 screen pixels at scale 1 that records where each image was printed.
+// An A4 page of 2362 x 3390 printer pixels that records each text drawn, with its box, and every
+// line.
 class RecordingJob : public VPrintJob {
  public:
-  bool PrintImage(VWindow*, const Rect& source, Rect* destination, int32_t mode,
-                  int32_t flags) override {
-    if (!PlaceOnPage(source, destination, mode) || !AlignRect(destination, flags)) return false;
-    printed.push_back(*destination);
+  static constexpr int32_t kPageWidth = 2362, kPageHeight = 3390;
+  struct Drawn {
+    std::string text;
+    Rect box;
+  };
+  bool PrintImage(VWindow*, const Rect&, Rect*, int32_t, int32_t) override {
+    ++images;
+    return false;
+  }
+  bool DrawText(double x, double baseline, const std::string& text, double size, bool bold,
+                uint32_t) override {
+    const double width = MeasureText(text, size, bold);
+    drawn.push_back(
+        {text, {int32_t(x), int32_t(baseline - size), int32_t(x + width), int32_t(baseline)}});
+    return true;
+  }
+  bool DrawLine(double, double, double, double, double, uint32_t) override {
+    ++lines;
     return true;
   }
   bool GetScale(float* x, float* y) override {
@@ -310,18 +325,27 @@ class RecordingJob : public VPrintJob {
   bool GetPageMetrics(int32_t* pw, int32_t* ph, int32_t* w, int32_t* h, int32_t* ox,
                       int32_t* oy) override {
     for (int32_t* p : {pw, w})
-      if (p) *p = 760;
+      if (p) *p = kPageWidth;
     for (int32_t* p : {ph, h})
-      if (p) *p = 1080;
+      if (p) *p = kPageHeight;
     for (int32_t* p : {ox, oy})
       if (p) *p = 0;
     return true;
   }
-  std::vector<Rect> printed;
+  // The drawn texts of more than one letter: the heading, the words and the footer.
+  std::vector<Drawn> Words() const {
+    std::vector<Drawn> words;
+    for (const Drawn& d : drawn)
+      if (d.text.size() > 1) words.push_back(d);
+    return words;
+  }
+  std::vector<Drawn> drawn;
+  int images = 0;
+  int lines = 0;
 };
 
 // Words of two letters laid along the rows of a 21 x 21 grid, ten a row.
-void PlayManyWords(WordSearchRoomTest& test, int count, std::vector<std::string>* rows,
+void PlayManyWords(WordSearchRoomTest&, int count, std::vector<std::string>* rows,
                    std::vector<BlockWord>* words) {
   rows->assign(21, std::string(21, 'Z'));
   for (int i = 0; i < count; ++i) {
@@ -341,33 +365,40 @@ TEST_F(WordSearchRoomTest, ThePrintedWordsFillAsFewColumnsAsReadWell) {
     PlayManyWords(*this, count, &rows, &words);
     Play(rows, words);
     RecordingJob job;
-    Display().PrintPage(&job, job.GetPageWidth(), job.GetPageHeight());
-    // The heading, the grid, every word and the footer.
-    ASSERT_EQ(job.printed.size(), std::size_t(count + 3)) << count;
-    const Rect grid = job.printed[1];
-    const int32_t wordsTop = grid.bottom + 20;
+    Display().PrintPage(&job, 0, 0);
+    // Drawn, not copied from the screen: every letter of the grid, then the heading, every word
+    // and the footer as texts.
+    EXPECT_EQ(job.images, 0);
+    const std::vector<RecordingJob::Drawn> texts = job.Words();
+    const std::size_t heading = Game().GetListTitle().empty() ? 0 : 1;
+    ASSERT_EQ(texts.size(), count + 1 + heading) << count;
+    EXPECT_EQ(job.drawn.size(), count + 1 + heading + 21 * 21);
+    const Rect grid = Display().GetPrintedGrid();
+    EXPECT_GT(grid.Width(), 21 * 20);
     std::vector<int32_t> lefts;
     for (int i = 0; i < count; ++i) {
-      const Rect& word = job.printed[2 + i];
-      EXPECT_GE(word.top, wordsTop) << count << " word " << i;
-      EXPECT_LE(word.bottom, 1080) << count << " word " << i;
+      const Rect& word = texts[heading + i].box;
+      EXPECT_EQ(texts[heading + i].text, words[i].text);
+      EXPECT_GE(word.top, grid.bottom) << count << " word " << i;
+      EXPECT_LE(word.bottom, RecordingJob::kPageHeight - 30) << count << " word " << i;
       if (lefts.empty() || word.left != lefts.back()) lefts.push_back(word.left);
     }
     if (count == 24) {
       // One column, centred on the page.
       for (int i = 0; i < count; ++i) {
-        const Rect& word = job.printed[2 + i];
-        EXPECT_NEAR((word.left + word.right) / 2, 380, 1) << i;
+        const Rect& word = texts[heading + i].box;
+        EXPECT_NEAR((word.left + word.right) / 2, RecordingJob::kPageWidth / 2, 1) << i;
       }
     } else {
       const int columns = static_cast<int>(lefts.size());
       EXPECT_GT(columns, 1);
       EXPECT_LE(columns, WS_PRINT_MAX_COLUMNS);
-      for (int j = 0; j < columns; ++j) EXPECT_EQ(lefts[j], PrintedColumnLeft(760, columns, j));
+      for (int j = 0; j < columns; ++j)
+        EXPECT_EQ(lefts[j], PrintedColumnLeft(RecordingJob::kPageWidth, columns, j));
     }
-    // The footer stands at the foot of the page, 20 pixels in.
-    EXPECT_EQ(job.printed.back().left, 20);
-    EXPECT_EQ(job.printed.back().bottom, 1080);
+    // The footer stands at the foot of the page.
+    EXPECT_GE(texts.back().box.bottom, RecordingJob::kPageHeight - 20);
+    EXPECT_LE(texts.back().box.bottom, RecordingJob::kPageHeight);
     shellUnderTest.SwitchRoom(-1);
   }
 }
@@ -382,7 +413,10 @@ TEST_F(WordSearchRoomTest, APausedPuzzleIsPrintedWholeAndHiddenAgain) {
   Game().OnCommand(WS_CMD_PAUSE);
   ASSERT_TRUE(Display().IsGridHidden());
   RecordingJob job;
-  Display().PrintPage(&job, job.GetPageWidth(), job.GetPageHeight());
+  Display().PrintPage(&job, 0, 0);
+  // Every letter printed, none of them marked.
+  EXPECT_EQ(job.drawn.size() - job.Words().size(),
+            std::size_t(Game().GetPuzzle().GetWidth() * Game().GetPuzzle().GetHeight()));
   EXPECT_TRUE(Display().IsGridHidden());
   EXPECT_TRUE(Display().Tile(3, 3).GetLetter()->IsHidden());
   Game().OnCommand(WS_CMD_RESUME);
@@ -418,9 +452,13 @@ TEST_F(WordSearchRoomTest, PrintingToAPdfMakesOnePageWithTheGridAndTheList) {
   SetPrintDialog(nullptr, nullptr);
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_NE(RunCommand("pdfinfo '" + pdf + "'").find("Pages:           1"), std::string::npos);
-  // The page at 20 dots an inch, in grey: the grid's letters in the upper half, the words below.
+  // The words to find are text in the PDF.
+  const std::string text = RunCommand("pdftotext -raw '" + pdf + "' -");
+  for (const BlockWord& word : SpokeWords())
+    EXPECT_NE(text.find(word.text), std::string::npos) << word.text << " in\n" << text;
+  // The page at 75 dots an inch, in grey: the grid's letters in the upper half, the words below.
   const std::string pgm = ResolveWritePath("page");
-  RunCommand("pdftoppm -r 20 -gray -singlefile '" + pdf + "' '" + pgm + "'");
+  RunCommand("pdftoppm -r 75 -gray -singlefile '" + pdf + "' '" + pgm + "'");
   if (const char* keep = std::getenv("VARARU_SHOT_DIR"))
     std::filesystem::copy_file(pdf, std::string(keep) + "/wordsearch-page.pdf",
                                std::filesystem::copy_options::overwrite_existing);
