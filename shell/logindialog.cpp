@@ -374,7 +374,7 @@ std::string LoginDialog::FindFreePlayerFile() {
   for (int32_t n = 0; n < MAX_PLAYER_FILES; ++n) {
     std::string name = PlayerFileName(n);
     // A player file that is there but cannot be read is still somebody's: it is never overwritten.
-    if (!StoredNameTaken(ResolvePath(name))) return name;
+    if (!StoredNameTaken(ResolvePath(name)) && !IsPlayerFileHeld(name.c_str())) return name;
     if (!FileOpens(name)) DebugPrint("sign-in: %s cannot be read; left alone\n", name.c_str());
   }
   return "";
@@ -442,19 +442,30 @@ bool LoginDialog::CreateNewPlayer(const std::string& name) {
     Rewards rewards(createdPlayer);
     if (rewards.CreateFiles()) rewards.Load(createdPlayer);
   }
-  if (file.empty() || !createdPlayer->Save()) {
-    DebugPrint("sign-in: the new player's file %s could not be written\n", reservedFile);
-    // The player would otherwise wait for a player that never comes: say where it could not go,
-    // the user's folder, where every player is written (never the program folder it may be read
-    // from).
-    std::string folder = ResolveWritePath(file.empty() ? PlayerFileName(0) : file);
-    folder.resize(folder.rfind('/') == std::string::npos ? 0 : folder.rfind('/') + 1);
-    ShellMessageBox(FormatWithText(Text("SID_SHELL_PLAYERNOTSAVED_FORMAT"), folder).c_str(),
-                    Text("SID_SHELL_NEWPLAYER").c_str(), kMbOk);
+  if (file.empty()) {
+    Tell("SID_SHELL_100PLAYERS", "SID_SHELL_PLAYERLIMITREACHED");
     delete createdPlayer;
     createdPlayer = nullptr;
-    reservedFile[0] = '\0';
     return false;
+  }
+  if (!createdPlayer->Save()) {
+    DebugPrint("sign-in: the new player's file %s could not be written\n", reservedFile);
+    // Refusing the player would leave a fresh account with nobody to sign in: the player plays
+    // this run from memory, and the message names the user's folder, where every player is
+    // written (never the program folder it may be read from).
+    createdPlayer->HoldInMemory();
+    std::string folder = ResolveWritePath(file);
+    folder.resize(folder.rfind('/') == std::string::npos ? 0 : folder.rfind('/') + 1);
+    // The text names the folder, then the player: each half is filled on its own, so that a '%'
+    // in the folder's path or the name is shown as it is.
+    const std::string format = Text("SID_SHELL_PLAYERNOTSAVED_FORMAT");
+    const std::size_t first = format.find("%s");
+    const std::size_t second = first == std::string::npos ? first : format.find("%s", first + 2);
+    const std::string message = second == std::string::npos
+                                    ? FormatWithText(format, folder)
+                                    : FormatWithText(format.substr(0, second), folder) +
+                                          FormatWithText(format.substr(second), name);
+    ShellMessageBox(message.c_str(), Text("SID_SHELL_NEWPLAYER").c_str(), kMbOk);
   }
   return true;
 }
@@ -514,7 +525,8 @@ void LoginDialog::DeleteSelectedPlayer() {
 bool LoginDialog::DeletePlayerFiles(const std::string& name) {
   char file[PLAYER_FILE_NAME_SIZE] = "";
   ::FindPlayerFile(name.c_str(), file);
-  if (file[0] == '\0' || !FileOpens(file)) return false;
+  if (file[0] == '\0' || (!FileOpens(file) && !IsPlayerFileHeld(file))) return false;
+  ForgetHeldPlayerFile(file);
   const int32_t number = ::FindPlayerFileNumber(name.c_str());
   if (ReadLastLogin() == name) WriteLastLogin("");
   if (LoginListBoxItem* row = GetSelectedRow())

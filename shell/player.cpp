@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "gexlib/platform/asciicase.h"
@@ -34,7 +35,18 @@ PlayerFileLayout CurrentLayout() {
   return layout;
 }
 
+// The players held in memory for this run, by file name, as the bytes their files would hold.
+std::map<std::string, std::vector<uint8_t>>& HeldPlayerFiles() {
+  static std::map<std::string, std::vector<uint8_t>> held;
+  return held;
+}
+
 bool ReadWholeFile(const char* fileName, std::vector<uint8_t>& bytes) {
+  const auto held = HeldPlayerFiles().find(fileName);
+  if (held != HeldPlayerFiles().end()) {
+    bytes = held->second;
+    return true;
+  }
   std::string read;
   const StoredRead result = ReadStoredFile(ResolvePath(fileName), MAX_PLAYER_FILE_BYTES, &read);
   bytes.assign(read.begin(), read.end());
@@ -212,7 +224,31 @@ bool Player::Save() {
   // A player without its blocks (a copy of a computer seat) has nothing a file could hold.
   int32_t count = playerShell ? playerShell->GetNumGameRooms() : 0;
   if (!VASSERT(static_cast<int32_t>(m_gameBlocks.size()) == count)) return false;
-  return WriteFileReplacing(m_fileName, BuildPlayerFile(m_settings, m_productBlock, m_gameBlocks));
+  std::vector<uint8_t> bytes = BuildPlayerFile(m_settings, m_productBlock, m_gameBlocks);
+  const bool written = WriteFileReplacing(m_fileName, bytes);
+  const auto held = HeldPlayerFiles().find(m_fileName);
+  if (held != HeldPlayerFiles().end()) {
+    if (written)
+      HeldPlayerFiles().erase(held);
+    else
+      held->second = std::move(bytes);
+  }
+  return written;
+}
+
+void Player::HoldInMemory() {
+  if (!VASSERT(m_fileName[0])) return;
+  const int32_t count = playerShell ? playerShell->GetNumGameRooms() : 0;
+  if (!VASSERT(static_cast<int32_t>(m_gameBlocks.size()) == count)) return;
+  HeldPlayerFiles()[m_fileName] = BuildPlayerFile(m_settings, m_productBlock, m_gameBlocks);
+}
+
+bool IsPlayerFileHeld(const char* fileName) {
+  return fileName && HeldPlayerFiles().count(fileName) > 0;
+}
+
+void ForgetHeldPlayerFile(const char* fileName) {
+  if (fileName) HeldPlayerFiles().erase(fileName);
 }
 
 void Player::CopyFrom(const Player& other) {

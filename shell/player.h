@@ -92,6 +92,10 @@ std::string PlayerFileName(int32_t number);
 extern const char* const GUEST_PLAYER_FILE;
 extern const char* const HOST_PLAYER_FILE;
 
+// Whether a player is held in memory under this file name, and letting it go (a deleted player).
+bool IsPlayerFileHeld(const char* fileName);
+void ForgetHeldPlayerFile(const char* fileName);
+
 // The first of "user0.log" to "user99.log" that loads and whose player has exactly this name; its
 // file name goes to outFileName (PLAYER_FILE_NAME_SIZE bytes), empty when none is found.
 bool FindPlayerFile(const char* name, char* outFileName);
@@ -124,6 +128,10 @@ class Player : public gexObject {
   // Writes the player file (a temporary file renamed over the old one); false without a file name
   // or when it cannot be written.
   bool Save();
+  // For a player whose file cannot be written: the player is held in memory under its file name
+  // for the rest of the run, Load reads it from there and a failed Save updates it. A later Save
+  // that reaches the file lets it go.
+  void HoldInMemory();
   void CopyFrom(const Player& other);
 
   // Builds the seat's figure on the plane (the main plane when null): a character id other than

@@ -46,6 +46,7 @@ class LoginTest : public RoomTest {
     for (int32_t n = 0; n < MAX_PLAYER_FILES; ++n) {
       std::filesystem::remove(ResolvePath(PlayerFileName(n)), error);
       std::filesystem::remove_all(ResolvePath("user" + std::to_string(n)), error);
+      ForgetHeldPlayerFile(PlayerFileName(n).c_str());
     }
     WriteLastLogin("");
   }
@@ -447,11 +448,12 @@ TEST_F(LoginTest, ANewPlayerNeverOverwritesAPlayerFileThatCannotBeRead) {
   std::filesystem::remove(ResolvePath("user1.log"));
 }
 
-// A folder that cannot be written to (the file layer's fault, which holds for root too) keeps the
-// new-player dialog open and says where the player could not go: the user's folder, not the
-// program folder the players are also read from.
-TEST_F(LoginTest, ANewPlayerThatCannotBeWrittenSaysWhy) {
-  app.strings.Add({{"SID_SHELL_PLAYERNOTSAVED_FORMAT", "Not saved in %s."}});
+// A folder that cannot be written to (the file layer's fault, which holds for root too) still
+// lets a fresh account make a player, sign in and play: the player is held in memory for the run,
+// nothing is written, and the message says where the player could not go (the user's folder, not
+// the program folder the players are also read from) and that the player is not kept.
+TEST_F(LoginTest, ANewPlayerThatCannotBeWrittenPlaysFromMemory) {
+  app.strings.Add({{"SID_SHELL_PLAYERNOTSAVED_FORMAT", "Not saved in %s; %s is not kept."}});
   const std::string folder = testsupport::ProgramFolder() + "home-of-zed/";
   SetUserFolder(folder);
   SetStoredFileFault([](const std::string&, StoredAccess access) {
@@ -462,15 +464,38 @@ TEST_F(LoginTest, ANewPlayerThatCannotBeWrittenSaysWhy) {
   ASSERT_NE(entry, nullptr);
   Type(entry, "Zed");
   Key(entry, 13);
-  SetStoredFileFault(nullptr);
-  SetUserFolder(testsupport::ProgramFolder());
   EXPECT_TRUE(Asked("SID_SHELL_NEWPLAYER"));
   EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
-    return line.find("Not saved in " + folder + ".") != std::string::npos;
+    return line.find("Not saved in " + folder + "; Zed is not kept.") != std::string::npos;
   }));
-  EXPECT_EQ(dialog->GetNewPlayerDialog(), entry);
-  EXPECT_EQ(dialog->GetNumRows(), 0);
+  ASSERT_EQ(dialog->GetNewPlayerDialog(), nullptr);
+  ASSERT_EQ(dialog->GetNumRows(), 1);
+  EXPECT_STREQ(dialog->GetSelectedRow()->GetText(), "Zed");
+
+  Key(dialog, 13);
+  EXPECT_EQ(real.GetLogin(), nullptr);
+  EXPECT_STREQ(shellUnderTest.GetSignedInPlayer()->GetGameSettings()->name, "Zed");
+  EXPECT_TRUE(shellUnderTest.IsPlayerHuman(0));
+  // A later save fails without a word and keeps what changed for the rest of the run.
+  shellUnderTest.GetSignedInPlayer()->GetGameSettings()->stockFace = 5;
+  EXPECT_FALSE(shellUnderTest.GetSignedInPlayer()->Save());
+  EXPECT_NE(Enter<roomtest::FakeGameRoom>(0), nullptr);
+  EXPECT_STREQ(shellUnderTest.GetSignedInPlayer()->GetGameSettings()->name, "Zed");
+
+  // Signing in again lists the player for this run; the next new player takes another file.
+  dialog = Open(false, true);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->GetNumRows(), 1);
+  EXPECT_EQ(dialog->GetSelectedRow()->stockFace, 5);
+  EXPECT_EQ(LoginDialog::FindFreePlayerFile(), "user1.log");
+  real.CloseLogin();
+
+  SetStoredFileFault(nullptr);
+  SetUserFolder(testsupport::ProgramFolder());
   EXPECT_FALSE(Exists("user0.log"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "user0.log"));
+  ForgetHeldPlayerFile("user0.log");
+  shellUnderTest.GetSignedInPlayer()->Reset(0, SEAT_EMPTY);
 }
 
 // An open settings dialog's seats, recorded: the names they hold and the seat they are waiting for.
