@@ -14,6 +14,9 @@
 #include "games/mahjong/mahjongrowsroom.h"
 #include "games/mahjong/model/mahjongsidesgame.h"
 #include "games/mahjong/model/memorysettings.h"
+#include "games/maze/model/gorlanblock.h"
+#include "games/maze/model/gorlanhost.h"
+#include "games/maze/model/gorlanstate.h"
 #include "games/wordsearch/model/wsdata.h"
 #include "games/wordsearch/model/wspuzzle.h"
 #include "games/zanbolt/zanboltgame.h"
@@ -62,7 +65,8 @@ bool Zanbolt(const Block& in, Block& out) {
 }
 
 bool Memory(const Block& in, Block& out) {
-  const MJMemorySettings settings = ReadMemorySettings(in.data());
+  MJMemorySettings settings;
+  if (!ReadMemorySettings(in.data(), &settings)) return false;
   const MJMemoryStatistics& s = settings.statistics;
   if (s.soloGames < 0 || s.soloLongestRun < 0 || s.challengeGames < 0 || s.challengeWon < 0 ||
       s.challengeWon > s.challengeGames)
@@ -72,20 +76,42 @@ bool Memory(const Block& in, Block& out) {
 }
 
 bool Sides(const Block& in, Block& out) {
-  const MJSidesBlock block = ReadSidesPlayerBlock(in.data());
+  MJSidesBlock block;
+  if (!ReadSidesPlayerBlock(in.data(), &block)) return false;
   const MJSidesStatistics& s = block.statistics;
-  if (s.gamesPlayed < 0 || s.gamesWon < 0 || s.totalMatches < 0) std::abort();
+  if (block.options.matchRule < MJS_MR_OPPONLY || block.options.matchRule > MJS_MR_WHENFREE ||
+      s.gamesPlayed < 0 || s.gamesWon < 0 || s.totalMatches < 0)
+    std::abort();
   WriteSidesPlayerBlock(block, out.data());
   return true;
 }
 
 bool Rows(const Block& in, Block& out) {
-  const MJRowsBlock block = ReadRowsBlock(in.data());
+  MJRowsBlock block;
+  if (!ReadRowsBlock(in.data(), &block)) return false;
   const MJRowsStatistics& s = block.statistics;
   if (block.skill < SKILL_CHILD || block.skill > SKILL_EXPERT || s.gamesPlayed < 0 ||
       s.gamesWon < 0 || s.gamesWon > s.gamesPlayed || s.totalMatches < 0 || s.bestScore < 0)
     std::abort();
   WriteRowsBlock(block, out.data());
+  return true;
+}
+
+// Gorlan's and Vessik's block: settings within the choices of both games, counts not below zero.
+bool Maze(const Block& in, Block& out) {
+  int32_t words[MAZE_DATA_WORDS];
+  if (!ReadMazeBlock(in.data(), words)) return false;
+  if (words[MAZE_SETTING_SKILL] < SKILL_POOR || words[MAZE_SETTING_SKILL] > SKILL_EXPERT ||
+      words[MAZE_SETTING_THEME] < MAZE_MT_GREEK || words[MAZE_SETTING_THEME] > MAZE_MT_HAUNTED ||
+      words[MAZE_STAT_GORLAN_SOLO_PLAYED] < 0 || words[MAZE_STAT_VESSIK_DUO_WON] < 0)
+    std::abort();
+  for (int32_t player = 0; player < 2; ++player)
+    if (words[MAZE_SETTING_COLOR + player] < MAZE_RED ||
+        words[MAZE_SETTING_COLOR + player] > MAZE_YELLOW ||
+        words[MAZE_SETTING_GENDER + player] < MAZE_GIRL ||
+        words[MAZE_SETTING_GENDER + player] > MAZE_BOY)
+      std::abort();
+  WriteMazeBlock(words, out.data());
   return true;
 }
 
@@ -105,6 +131,7 @@ const Reader kReaders[] = {
     {"Zozeviv Orudi", MJSIDES_BLOCK_BYTES, Sides},
     {"Deruvaz Izad", MJR_BLOCK_BYTES, Rows},
     {"Flindle's saved options", FLINDLE_PLAYER_DATA_BYTES, FlindleSaved},
+    {"Gorlan and Vessik", MAZE_DATA_BYTES, Maze},
 };
 
 }  // namespace
