@@ -14,9 +14,6 @@
 #include "games/mahjong/mahjongrowsroom.h"
 #include "games/mahjong/model/mahjongsidesgame.h"
 #include "games/mahjong/model/memorysettings.h"
-#include "games/maze/model/gorlanblock.h"
-#include "games/maze/model/gorlanhost.h"
-#include "games/maze/model/gorlanstate.h"
 #include "games/wordsearch/model/wsdata.h"
 #include "games/wordsearch/model/wspuzzle.h"
 #include "games/zanbolt/zanboltgame.h"
@@ -97,24 +94,6 @@ bool Rows(const Block& in, Block& out) {
   return true;
 }
 
-// Gorlan's and Vessik's block: settings within the choices of both games, counts not below zero.
-bool Maze(const Block& in, Block& out) {
-  int32_t words[MAZE_DATA_WORDS];
-  if (!ReadMazeBlock(in.data(), words)) return false;
-  if (words[MAZE_SETTING_SKILL] < SKILL_POOR || words[MAZE_SETTING_SKILL] > SKILL_EXPERT ||
-      words[MAZE_SETTING_THEME] < MAZE_MT_GREEK || words[MAZE_SETTING_THEME] > MAZE_MT_HAUNTED ||
-      words[MAZE_STAT_GORLAN_SOLO_PLAYED] < 0 || words[MAZE_STAT_VESSIK_DUO_WON] < 0)
-    std::abort();
-  for (int32_t player = 0; player < 2; ++player)
-    if (words[MAZE_SETTING_COLOR + player] < MAZE_RED ||
-        words[MAZE_SETTING_COLOR + player] > MAZE_YELLOW ||
-        words[MAZE_SETTING_GENDER + player] < MAZE_GIRL ||
-        words[MAZE_SETTING_GENDER + player] > MAZE_BOY)
-      std::abort();
-  WriteMazeBlock(words, out.data());
-  return true;
-}
-
 // A saved game's options taken into a player's block of default figures.
 bool FlindleSaved(const Block& in, Block& out) {
   WriteFlindlePlayerData(FlindlePlayerData{}, out.data());
@@ -131,7 +110,6 @@ const Reader kReaders[] = {
     {"Zozeviv Orudi", MJSIDES_BLOCK_BYTES, Sides},
     {"Deruvaz Izad", MJR_BLOCK_BYTES, Rows},
     {"Flindle's saved options", FLINDLE_PLAYER_DATA_BYTES, FlindleSaved},
-    {"Gorlan and Vessik", MAZE_DATA_BYTES, Maze},
 };
 
 }  // namespace
