@@ -62,7 +62,8 @@ bool Zanbolt(const Block& in, Block& out) {
 }
 
 bool Memory(const Block& in, Block& out) {
-  const MJMemorySettings settings = ReadMemorySettings(in.data());
+  MJMemorySettings settings;
+  if (!ReadMemorySettings(in.data(), &settings)) return false;
   const MJMemoryStatistics& s = settings.statistics;
   if (s.soloGames < 0 || s.soloLongestRun < 0 || s.challengeGames < 0 || s.challengeWon < 0 ||
       s.challengeWon > s.challengeGames)
@@ -72,15 +73,19 @@ bool Memory(const Block& in, Block& out) {
 }
 
 bool Sides(const Block& in, Block& out) {
-  const MJSidesBlock block = ReadSidesPlayerBlock(in.data());
+  MJSidesBlock block;
+  if (!ReadSidesPlayerBlock(in.data(), &block)) return false;
   const MJSidesStatistics& s = block.statistics;
-  if (s.gamesPlayed < 0 || s.gamesWon < 0 || s.totalMatches < 0) std::abort();
+  if (block.options.matchRule < MJS_MR_OPPONLY || block.options.matchRule > MJS_MR_WHENFREE ||
+      s.gamesPlayed < 0 || s.gamesWon < 0 || s.totalMatches < 0)
+    std::abort();
   WriteSidesPlayerBlock(block, out.data());
   return true;
 }
 
 bool Rows(const Block& in, Block& out) {
-  const MJRowsBlock block = ReadRowsBlock(in.data());
+  MJRowsBlock block;
+  if (!ReadRowsBlock(in.data(), &block)) return false;
   const MJRowsStatistics& s = block.statistics;
   if (block.skill < SKILL_CHILD || block.skill > SKILL_EXPERT || s.gamesPlayed < 0 ||
       s.gamesWon < 0 || s.gamesWon > s.gamesPlayed || s.totalMatches < 0 || s.bestScore < 0)

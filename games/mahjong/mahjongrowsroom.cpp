@@ -1,6 +1,7 @@
 #include "games/mahjong/mahjongrowsroom.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "games/mahjong/mahjongroom.h"
@@ -91,19 +92,29 @@ GameSettings* SignedInSettings() {
 
 }  // namespace
 
+bool ReadRowsBlock(const uint8_t* block, MJRowsBlock* value) {
+  MJRowsBlock read;
+  read.slideIndicator = block[kSlideIndicator] != 0;
+  read.skill = LoadLEInt32(block + kSkill);
+  read.tileSet = LoadLEInt32(block + kTileSet);
+  MJRowsStatistics& stats = read.statistics;
+  stats.gamesPlayed = LoadLEInt32(block + kGamesPlayed);
+  stats.gamesWon = LoadLEInt32(block + kGamesWon);
+  stats.totalMatches = LoadLEInt32(block + kTotalMatches);
+  stats.streak = LoadLEInt32(block + kStreak);
+  stats.bestScore = LoadLEInt32(block + kBestScore);
+  if (block[kSlideIndicator] > 1 || read.skill < SKILL_CHILD || read.skill > SKILL_EXPERT ||
+      (read.tileSet != 0 && read.tileSet != 1) || stats.gamesPlayed < 0 || stats.gamesWon < 0 ||
+      stats.gamesWon > stats.gamesPlayed || stats.totalMatches < 0 || stats.bestScore < 0 ||
+      std::abs(int64_t(stats.streak)) > stats.gamesPlayed)
+    return false;
+  *value = read;
+  return true;
+}
+
 MJRowsBlock ReadRowsBlock(const uint8_t* block) {
   MJRowsBlock value;
-  value.slideIndicator = block[kSlideIndicator] != 0;
-  const int32_t skill = LoadLEInt32(block + kSkill);
-  value.skill = skill >= SKILL_CHILD && skill <= SKILL_EXPERT ? skill : SKILL_BEGINNER;
-  value.tileSet = LoadLEInt32(block + kTileSet) == 1 ? 1 : 0;
-  const auto count = [block](std::size_t at) { return std::max(0, LoadLEInt32(block + at)); };
-  MJRowsStatistics& stats = value.statistics;
-  stats.gamesPlayed = count(kGamesPlayed);
-  stats.gamesWon = std::min(count(kGamesWon), stats.gamesPlayed);
-  stats.totalMatches = count(kTotalMatches);
-  stats.streak = LoadLEInt32(block + kStreak);
-  stats.bestScore = count(kBestScore);
+  ReadRowsBlock(block, &value);
   return value;
 }
 

@@ -30,8 +30,11 @@ struct MJRowsBlock {
   int32_t tileSet = 0;
   MJRowsStatistics statistics;
 };
-// Reads the block; a skill outside 0-3 reads as beginner, a tile set other than 1 as 0, negative
-// counts as 0.
+// Reads the block. A damaged one (a switch byte other than 0 and 1, a skill outside 0-3, a tile set
+// other than 0 and 1, a count or best score below zero, more games won than played, a run longer
+// than the games played) is refused whole: false, the value untouched.
+bool ReadRowsBlock(const uint8_t* block, MJRowsBlock* value);
+// The block read, or the defaults of a new player for a refused block.
 MJRowsBlock ReadRowsBlock(const uint8_t* block);
 void WriteRowsBlock(const MJRowsBlock& value, uint8_t* block);
 

@@ -93,12 +93,12 @@ int32_t GorlanShellHost::NumPlayersInGame() {
 }
 
 int32_t GorlanShellHost::GetSettingWord(int32_t index) {
-  return ReadMazeWord(GetSignedInMazeBlock(gameRoom_), index);
+  return ReadMazeWord(GetSignedInMazeBlock(gameRoom_), index, gameRoom_);
 }
 
 void GorlanShellHost::SetSettingWord(int32_t index, int32_t value) {
   if (index < 0 || index >= MAZE_SETTING_WORDS) return;
-  WriteMazeWord(GetSignedInMazeBlock(gameRoom_), index, value);
+  WriteMazeWord(GetSignedInMazeBlock(gameRoom_), index, value, gameRoom_);
 }
 
 std::string GorlanShellHost::GetPlayerName(int32_t player) {
@@ -170,12 +170,14 @@ void GorlanRoomHooks::UpdateHighScores() {
 
 int32_t GorlanRoomHooks::GetSeatWord(int32_t seat, int32_t index) {
   Player* player = SeatPlayer(seat);
-  return player ? ReadMazeWord(player->GetGameData(GameIndex(room_.GameRoom())), index) : 0;
+  return player ? ReadMazeWord(player->GetGameData(GameIndex(room_.GameRoom())), index,
+                               room_.GameRoom())
+                : 0;
 }
 
 void GorlanRoomHooks::SetSeatWord(int32_t seat, int32_t index, int32_t value) {
   if (Player* player = SeatPlayer(seat))
-    WriteMazeWord(player->GetGameData(GameIndex(room_.GameRoom())), index, value);
+    WriteMazeWord(player->GetGameData(GameIndex(room_.GameRoom())), index, value, room_.GameRoom());
 }
 
 void GorlanRoomHooks::SavePlayer(int32_t seat) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "games/maze/gorlanroom.h"
+#include "games/maze/model/gorlanblock.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/littleendian.h"
 #include "shell/gameselect.h"
@@ -16,10 +17,6 @@ namespace {
 constexpr int32_t kStatisticsWidth = 180;
 constexpr int32_t kEscape = 27;
 constexpr int32_t kLegend = 3602999;
-
-// The defaults of the settings words: skill, theme, the two colours and the two genders.
-constexpr int32_t kDefaultsGorlan[MAZE_SETTING_WORDS] = {2, 0, 0, 3, 0, 1};
-constexpr int32_t kDefaultsVessik[MAZE_SETTING_WORDS] = {2, 0, 0, 1, 0, 1};
 
 constexpr int32_t kDefaultHighScores[2][10] = {
     {300, 265, 240, 222, 201, 175, 144, 123, 111, 94},
@@ -143,6 +140,30 @@ void WriteMazeWord(uint8_t* block, int32_t word, int32_t value) {
   StoreLE32(block + 4 * word, uint32_t(value));
 }
 
+namespace {
+
+// The block as the game takes it: a damaged one as a new player's of the room.
+void TakeMazeBlock(const uint8_t* block, int32_t gameRoom, int32_t words[MAZE_DATA_WORDS]) {
+  if (!ReadMazeBlock(block, words)) DefaultMazeBlock(gameRoom, words);
+}
+
+}  // namespace
+
+int32_t ReadMazeWord(const uint8_t* block, int32_t word, int32_t gameRoom) {
+  if (!block || word < 0 || word >= MAZE_DATA_WORDS) return 0;
+  int32_t words[MAZE_DATA_WORDS];
+  TakeMazeBlock(block, gameRoom, words);
+  return words[word];
+}
+
+void WriteMazeWord(uint8_t* block, int32_t word, int32_t value, int32_t gameRoom) {
+  if (!block || word < 0 || word >= MAZE_DATA_WORDS) return;
+  int32_t words[MAZE_DATA_WORDS];
+  TakeMazeBlock(block, gameRoom, words);
+  words[word] = value;
+  WriteMazeBlock(words, block);
+}
+
 uint8_t* GetSignedInMazeBlock(int32_t gameRoom) {
   Player* player = shell ? shell->GetSignedInPlayer() : nullptr;
   return player ? player->GetGameData(GameIndex(gameRoom)) : nullptr;
@@ -175,7 +196,8 @@ bool GorlanRoomInterface::GetPlayerLimits(PlayerCounts* counts, int32_t variatio
 
 bool GorlanRoomInterface::SetDefaultGameData(uint8_t* block) {
   if (!block) return false;
-  const int32_t* defaults = gameRoom_ == MAZE_ROOM_VESSIK ? kDefaultsVessik : kDefaultsGorlan;
+  int32_t defaults[MAZE_DATA_WORDS];
+  DefaultMazeBlock(gameRoom_, defaults);
   for (int32_t word = 0; word < MAZE_SETTING_WORDS; ++word)
     WriteMazeWord(block, word, defaults[word]);
   return true;
@@ -185,7 +207,7 @@ bool GorlanRoomInterface::RestoreGameData(const uint8_t* block) {
   uint8_t* mine = GetSignedInMazeBlock(gameRoom_);
   if (!block || !mine) return false;
   for (int32_t word = 0; word < MAZE_SETTING_WORDS; ++word)
-    WriteMazeWord(mine, word, ReadMazeWord(block, word));
+    WriteMazeWord(mine, word, ReadMazeWord(block, word, gameRoom_), gameRoom_);
   return true;
 }
 
@@ -214,9 +236,9 @@ bool GorlanRoomInterface::FillStatisticsPage(StatisticsDialog* dialog, Player* p
   const StatisticsRow* rows = vessik ? kStatisticsVessik : kStatisticsGorlan;
   const int32_t count = vessik ? 8 : 6;
   for (int32_t row = 0; row < count; ++row) {
-    int32_t value = ReadMazeWord(block, rows[row].word);
+    int32_t value = ReadMazeWord(block, rows[row].word, gameRoom_);
     if (rows[row].divisor >= 0) {
-      const int32_t games = ReadMazeWord(block, rows[row].divisor);
+      const int32_t games = ReadMazeWord(block, rows[row].divisor, gameRoom_);
       value = games > 0 ? value / games : 0;
     }
     const std::string label = GetShellString(rows[row].label);

@@ -26,9 +26,15 @@ constexpr int32_t MAZE_ITEM_VESSIK = 3602004;
 constexpr int32_t MAZE_SETTINGS_BYTE_GORLAN = 99;
 constexpr int32_t MAZE_SETTINGS_BYTE_VESSIK = 100;
 
-// The words of an 80-byte block, int32 little-endian; no block reads 0 and takes nothing.
+// The words of an 80-byte block, int32 little-endian, as stored; no block reads 0 and takes
+// nothing.
 int32_t ReadMazeWord(const uint8_t* block, int32_t word);
 void WriteMazeWord(uint8_t* block, int32_t word, int32_t value);
+// The words as the room's game takes them: a damaged block (see ReadMazeBlock) is refused whole
+// and reads as a new player's; a word written into one first sets the block whole to the
+// defaults, so that what the game counts starts from them.
+int32_t ReadMazeWord(const uint8_t* block, int32_t word, int32_t gameRoom);
+void WriteMazeWord(uint8_t* block, int32_t word, int32_t value, int32_t gameRoom);
 // The signed-in player's block of the room's game, null without one.
 uint8_t* GetSignedInMazeBlock(int32_t gameRoom);
 

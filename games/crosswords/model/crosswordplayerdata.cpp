@@ -46,41 +46,36 @@ void CrossWordPlayerData::ClearStatistics() {
   ClearCompletedMarks();
 }
 
-namespace {
-
-uint8_t Flag(uint8_t value, uint8_t fallback) {
-  return value <= 1 ? value : fallback;
-}
-
-}  // namespace
-
 bool ReadCrossWordPlayerData(const uint8_t* bytes, std::size_t size, CrossWordPlayerData* data) {
   if (!bytes || size < CROSSWORD_PLAYER_DATA_SIZE) return false;
-  const CrossWordPlayerData defaults;
   CrossWordPlayerData read;
   ByteReader reader(bytes, size);
   uint8_t flags[5] = {};
   reader.ReadBytes(flags, sizeof flags);
-  read.showCorrectLetters = Flag(flags[0], defaults.showCorrectLetters);
-  read.lockCorrectLetters = Flag(flags[1], defaults.lockCorrectLetters);
-  read.showHelpGiven = Flag(flags[2], defaults.showHelpGiven);
-  read.markFilledClues = Flag(flags[3], defaults.markFilledClues);
-  read.useTimer = Flag(flags[4], defaults.useTimer);
+  for (uint8_t flag : flags)
+    if (flag > 1) return false;
+  read.showCorrectLetters = flags[0];
+  read.lockCorrectLetters = flags[1];
+  read.showHelpGiven = flags[2];
+  read.markFilledClues = flags[3];
+  read.useTimer = flags[4];
   reader.Take(3);
   reader.ReadInt32(read.level);
   reader.ReadInt32(read.environment);
   reader.ReadInt32(read.timeLimitSeconds);
-  if (read.level < 0 || read.level > 5) read.level = defaults.level;
-  if (read.environment < 0 || read.environment > 2) read.environment = defaults.environment;
-  if (read.timeLimitSeconds != 30 && read.timeLimitSeconds != 45 && read.timeLimitSeconds != 60)
-    read.timeLimitSeconds = defaults.timeLimitSeconds;
+  if (read.level < 0 || read.level > 5 || read.environment < 0 || read.environment > 2 ||
+      (read.timeLimitSeconds != 30 && read.timeLimitSeconds != 45 && read.timeLimitSeconds != 60))
+    return false;
   for (int32_t* field :
        {&read.puzzlesPlayed, &read.puzzlesSolved, &read.timedSolves, &read.averageSeconds,
-        &read.bestSeconds, &read.gamesPlayed, &read.gamesWon, &read.gamesTied})
+        &read.bestSeconds, &read.gamesPlayed, &read.gamesWon, &read.gamesTied}) {
     reader.ReadInt32(*field);
+    if (*field < 0) return false;
+  }
+  // Each word of the completed marks holds eight of them.
   for (int32_t& word : read.completed) {
     reader.ReadInt32(word);
-    word &= 0xFF;
+    if (word < 0 || word > 0xFF) return false;
   }
   *data = read;
   return true;

@@ -37,8 +37,8 @@ struct CrossWordPlayerData {
   void ClearStatistics();
 };
 
-// The block's bytes; a short block reads as false and leaves the data unchanged. Option bytes
-// other than 0 and 1, an unknown level, environment or time limit read as their defaults, and
-// mark bits 8 to 31 are dropped.
+// The block's bytes. A short block or a damaged one (an option byte other than 0 and 1, an unknown
+// level, environment or time limit, a count below zero, a mark in bits 8 to 31 of a word) is
+// refused whole: false, the data unchanged.
 bool ReadCrossWordPlayerData(const uint8_t* bytes, std::size_t size, CrossWordPlayerData* data);
 void WriteCrossWordPlayerData(const CrossWordPlayerData& data, uint8_t* bytes);

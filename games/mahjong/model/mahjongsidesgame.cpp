@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/littleendian.h"
 
 namespace {
-
-int32_t NotBelowZero(int32_t value) {
-  return std::max(0, value);
-}
 
 // The 16-bit counters of the saved block stop at their largest value.
 void CountUp(int16_t& counter) {
@@ -23,20 +20,33 @@ int32_t TicksBetween(int32_t from, int32_t to) {
 
 }  // namespace
 
+bool ReadSidesPlayerBlock(const uint8_t* block, MJSidesBlock* value) {
+  MJSidesBlock read;
+  MJSidesOptions& options = read.options;
+  const int32_t tileSet = LoadLEInt32(block + 12);
+  options.matchRule = LoadLEInt32(block + 4);
+  if (block[0] > 1 || block[8] > 1 || options.matchRule < MJS_MR_OPPONLY ||
+      options.matchRule > MJS_MR_WHENFREE || (tileSet != 0 && tileSet != 1))
+    return false;
+  options.faceDown = block[0] != 0;
+  options.twoLevel = block[8] != 0;
+  options.tileSet = tileSet;
+  MJSidesStatistics& stats = read.statistics;
+  stats.gamesPlayed = LoadLEInt32(block + 16);
+  stats.gamesWon = LoadLEInt32(block + 20);
+  stats.totalMatches = LoadLEInt32(block + 24);
+  stats.streak = LoadLEInt32(block + 28);
+  // A run of wins or losses is never longer than the games played.
+  if (stats.gamesPlayed < 0 || stats.gamesWon < 0 || stats.totalMatches < 0 ||
+      std::abs(int64_t(stats.streak)) > stats.gamesPlayed)
+    return false;
+  *value = read;
+  return true;
+}
+
 MJSidesBlock ReadSidesPlayerBlock(const uint8_t* block) {
   MJSidesBlock value;
-  MJSidesOptions& options = value.options;
-  options.faceDown = block[0] != 0;
-  options.matchRule = LoadLEInt32(block + 4);
-  if (options.matchRule < MJS_MR_OPPONLY || options.matchRule > MJS_MR_WHENFREE)
-    options.matchRule = MJS_MR_OPPONLY;
-  options.twoLevel = block[8] != 0;
-  options.tileSet = LoadLEInt32(block + 12) == 1 ? 1 : 0;
-  MJSidesStatistics& stats = value.statistics;
-  stats.gamesPlayed = NotBelowZero(LoadLEInt32(block + 16));
-  stats.gamesWon = NotBelowZero(LoadLEInt32(block + 20));
-  stats.totalMatches = NotBelowZero(LoadLEInt32(block + 24));
-  stats.streak = LoadLEInt32(block + 28);
+  ReadSidesPlayerBlock(block, &value);
   return value;
 }
 

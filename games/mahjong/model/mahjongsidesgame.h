@@ -31,8 +31,11 @@ struct MJSidesBlock {
   MJSidesOptions options;
   MJSidesStatistics statistics;
 };
-// A block from outside may hold anything: a match rule other than 0-2 and a tile set other than 0
-// and 1 read as 0, counts below zero as 0.
+// A block from outside may hold anything; a damaged one (a switch byte other than 0 and 1, a match
+// rule other than 0-2, a tile set other than 0 and 1, a count below zero, a run longer than the
+// games played) is refused whole: false, the value untouched.
+bool ReadSidesPlayerBlock(const uint8_t* block, MJSidesBlock* value);
+// The block read, or the defaults of a new player for a refused block.
 MJSidesBlock ReadSidesPlayerBlock(const uint8_t* block);
 void WriteSidesPlayerBlock(const MJSidesBlock& value, uint8_t* block);
 

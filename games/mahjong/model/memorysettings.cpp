@@ -23,10 +23,6 @@ constexpr std::size_t kChallengeGames = 32;
 constexpr std::size_t kChallengeWon = 36;
 static_assert(kChallengeWon + 4 == MJ_MEMORY_SETTINGS_BYTES);
 
-int32_t Count(const uint8_t* block, std::size_t offset) {
-  return std::max(0, LoadLEInt32(block + offset));
-}
-
 bool IsPairsChoice(int32_t pairs) {
   return std::find(std::begin(MJ_MEMORY_PAIRS_CHOICES), std::end(MJ_MEMORY_PAIRS_CHOICES), pairs) !=
          std::end(MJ_MEMORY_PAIRS_CHOICES);
@@ -34,28 +30,40 @@ bool IsPairsChoice(int32_t pairs) {
 
 }  // namespace
 
-MJMemorySettings ReadMemorySettings(const uint8_t* block) {
-  MJMemorySettings value;
-  MJMemoryOptions& options = value.options;
-  options.tileSet = LoadLEInt32(block + kTileSet) == 1 ? 1 : 0;
+bool ReadMemorySettings(const uint8_t* block, MJMemorySettings* value) {
+  MJMemorySettings read;
+  MJMemoryOptions& options = read.options;
+  const int32_t tileSet = LoadLEInt32(block + kTileSet);
+  if ((tileSet != 0 && tileSet != 1) || block[kPeek] > 1) return false;
+  options.tileSet = tileSet;
   options.peek = block[kPeek] != 0;
-  const int32_t pairs = int16_t(LoadLE16(block + kPairsToWin));
-  options.pairsToWin = IsPairsChoice(pairs) ? pairs : MJ_MEMORY_PAIRS_CHOICES[0];
+  options.pairsToWin = int16_t(LoadLE16(block + kPairsToWin));
+  if (!IsPairsChoice(options.pairsToWin)) return false;
   const int32_t columns = int16_t(LoadLE16(block + kColumns));
   const int32_t rows = int16_t(LoadLE16(block + kRows));
-  for (int32_t kind = MJM_GRID_4X4; kind <= MJM_GRID_6X6; ++kind) {
-    if (columns == MJM_GRID_COLUMNS[kind] && rows == MJM_GRID_ROWS[kind]) {
-      options.columns = columns;
-      options.rows = rows;
-    }
-  }
-  MJMemoryStatistics& stats = value.statistics;
-  stats.soloGames = Count(block, kSoloGames);
+  bool knownGrid = false;
+  for (int32_t kind = MJM_GRID_4X4; kind <= MJM_GRID_6X6; ++kind)
+    knownGrid = knownGrid || (columns == MJM_GRID_COLUMNS[kind] && rows == MJM_GRID_ROWS[kind]);
+  if (!knownGrid) return false;
+  options.columns = columns;
+  options.rows = rows;
+  MJMemoryStatistics& stats = read.statistics;
+  stats.soloGames = LoadLEInt32(block + kSoloGames);
   stats.soloBestScore = LoadLEInt32(block + kSoloBestScore);
-  stats.soloLongestRun = Count(block, kSoloLongestRun);
+  stats.soloLongestRun = LoadLEInt32(block + kSoloLongestRun);
   stats.soloTotalScore = LoadLEInt32(block + kSoloTotalScore);
-  stats.challengeGames = Count(block, kChallengeGames);
-  stats.challengeWon = std::min(Count(block, kChallengeWon), stats.challengeGames);
+  stats.challengeGames = LoadLEInt32(block + kChallengeGames);
+  stats.challengeWon = LoadLEInt32(block + kChallengeWon);
+  if (stats.soloGames < 0 || stats.soloLongestRun < 0 || stats.challengeGames < 0 ||
+      stats.challengeWon < 0 || stats.challengeWon > stats.challengeGames)
+    return false;
+  *value = read;
+  return true;
+}
+
+MJMemorySettings ReadMemorySettings(const uint8_t* block) {
+  MJMemorySettings value;
+  ReadMemorySettings(block, &value);
   return value;
 }
 

@@ -1,5 +1,5 @@
 // Raziriz Edodiv's block in every player file: the options and the statistics, read and written
-// field by field, and brought within the ranges the game relies on when read.
+// field by field; a block outside the ranges the game relies on is refused.
 #pragma once
 
 #include <cstddef>
@@ -25,9 +25,12 @@ struct MJMemorySettings {
   MJMemoryStatistics statistics;
 };
 
-// Reads the 40 bytes. A block from outside may hold anything: a tile set other than 1 reads as 0,
-// pairs other than the three choices as 20, a grid other than 4 x 4, 6 x 4 and 6 x 6 as 4 x 4,
-// counts below zero as 0 (the best score may be negative).
+// Reads the 40 bytes. A block from outside may hold anything; a damaged one (a tile set other
+// than 0 and 1, a peek byte other than 0 and 1, pairs other than the three choices, a grid other
+// than 4 x 4, 6 x 4 and 6 x 6, a count below zero, more challenges won than played) is refused
+// whole: false, the value untouched. The best and total scores may be negative.
+bool ReadMemorySettings(const uint8_t* block, MJMemorySettings* value);
+// The block read, or the defaults of a new player for a refused block.
 MJMemorySettings ReadMemorySettings(const uint8_t* block);
 // Writes every field but the byte after the peek switch, which the block leaves alone; the game
 // type is always the memory game's.

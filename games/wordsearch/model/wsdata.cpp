@@ -12,8 +12,8 @@ bool IsFlag(uint8_t value) {
   return value <= 1;
 }
 
-int32_t InRange(int32_t value, int32_t low, int32_t high, int32_t fallback) {
-  return value >= low && value <= high ? value : fallback;
+bool InRange(int32_t value, int32_t low, int32_t high) {
+  return value >= low && value <= high;
 }
 
 // Nobody plays a puzzle for more than this long; a larger stored clock is a damaged block.
@@ -23,14 +23,13 @@ constexpr int32_t kMaxClockSeconds = 100 * 3600;
 
 bool ParseWordSearchPlayerData(const uint8_t* block, std::size_t size, WordSearchPlayerData* data) {
   if (!block || !data || size < WS_PLAYER_DATA_SIZE) return false;
-  const WordSearchPlayerData defaults;
   WordSearchPlayerData read;
   uint8_t* flags[] = {&read.showWordList,   &read.showFirstLetter, &read.allowBackwards,
                       &read.allowDiagonals, &read.useTimer,        &read.useSquareGrid};
-  const uint8_t* defaultFlags[] = {&defaults.showWordList,   &defaults.showFirstLetter,
-                                   &defaults.allowBackwards, &defaults.allowDiagonals,
-                                   &defaults.useTimer,       &defaults.useSquareGrid};
-  for (int i = 0; i < 6; ++i) *flags[i] = IsFlag(block[i]) ? block[i] : *defaultFlags[i];
+  for (int i = 0; i < 6; ++i) {
+    if (!IsFlag(block[i])) return false;
+    *flags[i] = block[i];
+  }
   ByteReader in(block + 8, WS_PLAYER_DATA_SIZE - 8);
   int32_t* numbers[] = {&read.gridWidth,     &read.gridHeight,  &read.wordAmount,
                         &read.timeLimit,     &read.environment, &read.puzzlesPlayed,
@@ -38,15 +37,20 @@ bool ParseWordSearchPlayerData(const uint8_t* block, std::size_t size, WordSearc
                         &read.bestTime,      &read.gamesPlayed, &read.gamesWon,
                         &read.gamesTied};
   for (int32_t* number : numbers) in.ReadInt32(*number);
-  read.gridWidth =
-      InRange(read.gridWidth, WS_MIN_GRID_SIZE, MAX_PLAYGRID_WIDTH, defaults.gridWidth);
-  read.gridHeight =
-      InRange(read.gridHeight, WS_MIN_GRID_SIZE, MAX_PLAYGRID_HEIGHT, defaults.gridHeight);
-  read.wordAmount = InRange(read.wordAmount, 1, WS_MAX_WORD_AMOUNT, defaults.wordAmount);
-  if (std::find(std::begin(WS_TIME_LIMITS), std::end(WS_TIME_LIMITS), read.timeLimit) ==
-      std::end(WS_TIME_LIMITS))
-    read.timeLimit = defaults.timeLimit;
-  read.environment = InRange(read.environment, 0, 1, defaults.environment);
+  const bool optionsSound = InRange(read.gridWidth, WS_MIN_GRID_SIZE, MAX_PLAYGRID_WIDTH) &&
+                            InRange(read.gridHeight, WS_MIN_GRID_SIZE, MAX_PLAYGRID_HEIGHT) &&
+                            InRange(read.wordAmount, 1, WS_MAX_WORD_AMOUNT) &&
+                            std::find(std::begin(WS_TIME_LIMITS), std::end(WS_TIME_LIMITS),
+                                      read.timeLimit) != std::end(WS_TIME_LIMITS) &&
+                            InRange(read.environment, 0, 1);
+  // No count runs below zero and the clocks stay within what a puzzle can take. Counts are not
+  // weighed against each other: a restored game may finish a puzzle another file started.
+  bool statisticsSound =
+      InRange(read.averageTime, 0, kMaxClockSeconds) && InRange(read.bestTime, 0, kMaxClockSeconds);
+  for (int32_t count : {read.puzzlesPlayed, read.puzzlesSolved, read.timedSolved, read.gamesPlayed,
+                        read.gamesWon, read.gamesTied})
+    statisticsSound = statisticsSound && count >= 0;
+  if (!optionsSound || !statisticsSound) return false;
   *data = read;
   return true;
 }

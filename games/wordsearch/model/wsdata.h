@@ -38,8 +38,9 @@ constexpr std::size_t WS_PLAYER_DATA_SIZE = 60;
 constexpr std::size_t WS_PLAYER_STATISTICS_OFFSET = 28;
 static_assert(WS_PLAYER_STATISTICS_OFFSET + 8 * sizeof(int32_t) == WS_PLAYER_DATA_SIZE);
 
-// Reads a block of WS_PLAYER_DATA_SIZE bytes; options outside their ranges (a damaged file) come
-// back as their defaults. False, the data untouched, for a short block.
+// Reads a block of WS_PLAYER_DATA_SIZE bytes. A damaged block (a flag other than 0 and 1, an
+// option outside its choices, a count below zero or a clock beyond 100 hours) is
+// refused whole, as is a short one: false, the data untouched.
 bool ParseWordSearchPlayerData(const uint8_t* block, std::size_t size, WordSearchPlayerData* data);
 void StoreWordSearchPlayerData(const WordSearchPlayerData& data,
                                uint8_t block[WS_PLAYER_DATA_SIZE]);

@@ -277,14 +277,45 @@ TEST_F(Game, CompletedMarksKeepToTheirBitsAndIgnoreIndexesPastTheLast) {
   EXPECT_EQ(LoadLEInt32(bytes + 8), 1);
   EXPECT_EQ(LoadLEInt32(bytes + 16), 30);
   bytes[60] = 0xFF;
-  bytes[61] = 0xFF;  // bits 8 to 15 of a word
-  bytes[4] = 7;
   CrossWordPlayerData read;
   ASSERT_TRUE(ReadCrossWordPlayerData(bytes, sizeof bytes, &read));
   EXPECT_EQ(read.completed[2], 0xFF);
-  EXPECT_EQ(read.useTimer, 0);
+  EXPECT_TRUE(read.IsCompleted(10));
   EXPECT_FALSE(read.IsCompleted(CROSSWORD_MAX_COMPLETED));
   EXPECT_FALSE(ReadCrossWordPlayerData(bytes, sizeof bytes - 1, &read));
+}
+
+TEST_F(Game, DamagedPlayerBlockIsRefusedWhole) {
+  // Each case damages one field of a sound block; the reader refuses the block and leaves what
+  // it was given (the defaults of a player without a block) untouched.
+  struct Case {
+    std::size_t offset;
+    int32_t value;
+    bool byte;
+  } const cases[] = {
+      {0, 2, true},     {4, 7, true},            // an option byte other than 0 and 1
+      {8, -1, false},   {8, 6, false},           // level
+      {12, 3, false},   {16, 40, false},         // environment, time limit
+      {20, -1, false},  {48, INT32_MIN, false},  // puzzles played, games tied
+      {61, 0xFF, true}, {676, -1, false},        // marks beyond a word's eight bits
+  };
+  CrossWordPlayerData sound;
+  sound.level = 3;
+  sound.puzzlesPlayed = 4;
+  sound.SetCompleted(10);
+  for (const Case& c : cases) {
+    uint8_t bytes[CROSSWORD_PLAYER_DATA_SIZE];
+    WriteCrossWordPlayerData(sound, bytes);
+    if (c.byte)
+      bytes[c.offset] = uint8_t(c.value);
+    else
+      StoreLEInt32(bytes + c.offset, c.value);
+    CrossWordPlayerData read;
+    EXPECT_FALSE(ReadCrossWordPlayerData(bytes, sizeof bytes, &read)) << c.offset;
+    EXPECT_EQ(read.level, 1) << c.offset;
+    EXPECT_EQ(read.puzzlesPlayed, 0) << c.offset;
+    EXPECT_FALSE(read.HasCompletedMarks()) << c.offset;
+  }
 }
 
 }  // namespace

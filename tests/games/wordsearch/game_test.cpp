@@ -272,16 +272,41 @@ TEST(WordSearchDataTest, PlayerBlockDefaultsAndRanges) {
   EXPECT_EQ(read.gridWidth, 21);
   EXPECT_EQ(read.bestTime, 77);
   EXPECT_EQ(read.timeLimit, 60);
-  // Damaged options come back as their defaults; the statistics stay.
-  block[0] = 7;
-  StoreLE32(block + 8, 99);
-  StoreLE32(block + 20, 31);
-  ASSERT_TRUE(ParseWordSearchPlayerData(block, sizeof block, &read));
-  EXPECT_EQ(read.showWordList, 1);
-  EXPECT_EQ(read.gridWidth, 15);
-  EXPECT_EQ(read.timeLimit, 30);
-  EXPECT_EQ(read.bestTime, 77);
   EXPECT_FALSE(ParseWordSearchPlayerData(block, sizeof block - 1, &read));
+}
+
+TEST(WordSearchDataTest, DamagedPlayerBlockIsRefusedWhole) {
+  // Each case damages one field of a sound block; the reader refuses the block and leaves what
+  // it was given (the defaults of a player without a block) untouched.
+  struct Case {
+    std::size_t offset;
+    int32_t value;
+    bool byte;
+  } const cases[] = {
+      {0, 2, true},     {5, 255, true},       // a flag other than 0 and 1
+      {8, 4, false},    {8, 99, false},       // grid width
+      {12, 0, false},   {16, 0, false},       // grid height, word amount
+      {16, 999, false}, {20, 31, false},      // word amount, turn length
+      {24, 2, false},   {28, -1, false},      // environment, puzzles played
+      {40, -5, false},  {44, 360001, false},  // average time, best time
+      {56, -1, false},                        // games tied
+  };
+  WordSearchPlayerData sound;
+  sound.gridWidth = 21;
+  sound.puzzlesPlayed = 3;
+  sound.bestTime = 77;
+  for (const Case& c : cases) {
+    uint8_t block[WS_PLAYER_DATA_SIZE];
+    StoreWordSearchPlayerData(sound, block);
+    if (c.byte)
+      block[c.offset] = uint8_t(c.value);
+    else
+      StoreLE32(block + c.offset, uint32_t(c.value));
+    WordSearchPlayerData read;
+    EXPECT_FALSE(ParseWordSearchPlayerData(block, sizeof block, &read)) << c.offset;
+    EXPECT_EQ(read.gridWidth, 15) << c.offset;
+    EXPECT_EQ(read.puzzlesPlayed, 0) << c.offset;
+  }
 }
 
 TEST(WordSearchDataTest, WhichOptionsRestartAndHowTimesRead) {
