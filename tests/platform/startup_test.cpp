@@ -150,6 +150,8 @@ class StartupTest : public testing::Test {
     unlink((testsupport::ProgramFolder() + "vararu.id").c_str());
     SetProgramFolder(testsupport::ProgramFolder());
     chdir(testsupport::ProgramFolder().c_str());
+    // A start-up that found a data disc leaves its drive set; a later test must not look there.
+    gDataDiscDrive = 0;
   }
 
   std::vector<std::string> log;
