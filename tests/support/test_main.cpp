@@ -21,7 +21,8 @@ class FreshProgramFolder : public testing::EmptyTestEventListener {
 
 // The leak checker's standing exceptions. A printed page's text is set through fontconfig, whose
 // patterns cairo's font cache holds for the rest of the run, as the print libraries stay open. And
-// glibc's setlocale keeps the name it builds when a test puts back a mixed locale ("LC_CTYPE=...;").
+// glibc's setlocale keeps the name it builds when a test puts back a mixed locale
+// ("LC_CTYPE=...;").
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\nleak:__argz_add_sep\n";
 }
