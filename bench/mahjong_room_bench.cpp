@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "games/mahjong/mahjongdisplay.h"
-#include "games/mahjong/mahjongroom.h"
+#include "games/mahjong/mjclassicdisplay.h"
+#include "games/mahjong/mjclassicroom.h"
 #include "games/mahjong/model/mahjong.h"
-#include "games/mahjong/model/mahjonglayoutlist.h"
+#include "games/mahjong/model/mjclassiclayoutlist.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexshell.h"
 #include "gexlib/platform/application.h"

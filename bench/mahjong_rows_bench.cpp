@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "games/mahjong/model/mahjongrowsstate.h"
+#include "games/mahjong/model/mjrowsstate.h"
 #include "gexlib/platform/random.h"
 
 namespace {

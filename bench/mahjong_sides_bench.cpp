@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "games/mahjong/model/mahjongsidesstate.h"
+#include "games/mahjong/model/mjsidesstate.h"
 #include "gexlib/platform/random.h"
 
 namespace {

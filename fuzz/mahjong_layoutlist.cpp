@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fuzz/scratch_folder.h"
-#include "games/mahjong/model/mahjonglayoutlist.h"
+#include "games/mahjong/model/mjclassiclayoutlist.h"
 #include "gexlib/platform/path.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "games/mahjong/model/mahjongsettings.h"
+#include "games/mahjong/model/mjclassicsettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < MJ_BLOCK_BYTES) return 0;

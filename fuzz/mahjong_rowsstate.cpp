@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "games/mahjong/model/mahjongrowsgame.h"
+#include "games/mahjong/model/mjrowsgame.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "games/mahjong/model/mahjongsidesgame.h"
+#include "games/mahjong/model/mjsidesgame.h"
 
 namespace {
 

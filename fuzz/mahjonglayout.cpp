@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "games/mahjong/model/mahjong.h"
-#include "games/mahjong/model/mahjonglayoutfile.h"
+#include "games/mahjong/model/mjclassiclayoutfile.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "games/mahjong/model/mahjongdriver.h"
+#include "games/mahjong/model/mjclassicdriver.h"
 
 namespace {
 

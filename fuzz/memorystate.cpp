@@ -2,12 +2,12 @@
 // refused with nothing changed, or restore a game that plays on to its end without a fault and
 // saves a block that restores again. The input is taken as it stands and also as changes to a
 // game in play, so that the fuzzer reaches the checks behind the first ones.
-#include "games/mahjong/model/memorystate.h"
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+
+#include "games/mahjong/model/mjmemorystate.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "games/crosswords/model/crosswordplayerdata.h"
 #include "games/flindle/model/flindleplayerdata.h"
-#include "games/mahjong/mahjongrowsroom.h"
-#include "games/mahjong/model/mahjongsidesgame.h"
-#include "games/mahjong/model/memorysettings.h"
+#include "games/mahjong/mjrowsroom.h"
+#include "games/mahjong/model/mjmemorysettings.h"
+#include "games/mahjong/model/mjsidesgame.h"
 #include "games/wordsearch/model/wsdata.h"
 #include "games/wordsearch/model/wspuzzle.h"
 #include "games/zanbolt/zanboltgame.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "games/mahjong/mahjongroom.h"
+#include "games/mahjong/mjclassicroom.h"
 #include "games/mahjong/mjgravitydisplay.h"
 #include "games/mahjong/mjgravityscripts.h"
 #include "gexlib/gexevent.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "games/mahjong/mjgravityroom.h"
-#include "games/mahjong/model/mahjongsettings.h"
+#include "games/mahjong/model/mjclassicsettings.h"
 #include "gexlib/platform/debug.h"
 #include "shell/player.h"
 #include "shell/statisticsdialog.h"

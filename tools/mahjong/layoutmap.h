@@ -1,14 +1,14 @@
 // The readable layer maps of the built-in mahjong layouts, and the data build's checks of a layout
-// in words: the checks the layout maker makes before it saves (mahjonglayoutcheck.h).
+// in words: the checks the layout maker makes before it saves (mjclassiclayoutcheck.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "games/mahjong/model/mahjonglayoutcheck.h"
-#include "games/mahjong/model/mahjonglayoutfile.h"
 #include "games/mahjong/model/mahjongtiles.h"
+#include "games/mahjong/model/mjclassiclayoutcheck.h"
+#include "games/mahjong/model/mjclassiclayoutfile.h"
 
 // Reads a map: a "name <text>" line, then for each layer from the ground up a "layer <n>" line
 // (1 the ground, 7 the top) and up to 19 rows of up to 32 half-tile cells, where a tile is drawn

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "games/mahjong/model/mahjong.h"
-#include "games/mahjong/model/mahjongdriver.h"
+#include "games/mahjong/model/mjclassicdriver.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/random.h"
 #include "gexlib/platform/util.h"

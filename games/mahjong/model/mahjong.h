@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "games/mahjong/model/mahjonglayoutfile.h"
-#include "games/mahjong/model/mahjongstate.h"
 #include "games/mahjong/model/mahjongtiles.h"
+#include "games/mahjong/model/mjclassiclayoutfile.h"
+#include "games/mahjong/model/mjclassicstate.h"
 
 // A uniform draw in 0 .. n - 1: the shell's RandomInt in the game, a seeded generator in tools.
 using MahjongRandom = std::function<int32_t(int32_t n)>;

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "games/mahjong/mahjongdisplay.h"
-#include "games/mahjong/memorydisplay.h"
-#include "games/mahjong/memorygame.h"
-#include "games/mahjong/memoryroom.h"
-#include "games/mahjong/memoryroominterface.h"
+#include "games/mahjong/mjclassicdisplay.h"
+#include "games/mahjong/mjmemorydisplay.h"
+#include "games/mahjong/mjmemorygame.h"
+#include "games/mahjong/mjmemoryroom.h"
+#include "games/mahjong/mjmemoryroominterface.h"
 #include "gexlib/gextext.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/timer.h"

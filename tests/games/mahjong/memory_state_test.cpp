@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "games/mahjong/model/memorysettings.h"
-#include "games/mahjong/model/memorystate.h"
+#include "games/mahjong/model/mjmemorysettings.h"
+#include "games/mahjong/model/mjmemorystate.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "games/mahjong/mahjongrowsroom.h"
-#include "games/mahjong/model/mahjongsidesgame.h"
-#include "games/mahjong/model/memorysettings.h"
+#include "games/mahjong/mjrowsroom.h"
+#include "games/mahjong/model/mjmemorysettings.h"
+#include "games/mahjong/model/mjsidesgame.h"
 #include "gexlib/platform/littleendian.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "games/mahjong/mahjongrowsdisplay.h"
+#include "games/mahjong/mjrowsdisplay.h"
 
 namespace {
 

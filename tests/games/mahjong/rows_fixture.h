@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "games/mahjong/model/mahjongrowsstate.h"
+#include "games/mahjong/model/mjrowsstate.h"
 
 namespace rowstest {
 

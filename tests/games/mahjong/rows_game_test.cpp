@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "games/mahjong/model/mahjonggame.h"
-#include "games/mahjong/model/mahjongrowsgame.h"
+#include "games/mahjong/model/mjclassicgame.h"
+#include "games/mahjong/model/mjrowsgame.h"
 #include "tests/games/mahjong/rows_fixture.h"
 
 namespace {

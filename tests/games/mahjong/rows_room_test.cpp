@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "games/mahjong/mahjongrowsdisplay.h"
-#include "games/mahjong/mahjongrowsroom.h"
+#include "games/mahjong/mjrowsdisplay.h"
+#include "games/mahjong/mjrowsroom.h"
 #include "gexlib/gexlist.h"
 #include "gexlib/gextext.h"
 #include "shell/player.h"

@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "games/mahjong/model/mahjongrowsgame.h"
-#include "games/mahjong/model/mahjongrowsstate.h"
+#include "games/mahjong/model/mjrowsgame.h"
+#include "games/mahjong/model/mjrowsstate.h"
 #include "gexlib/platform/littleendian.h"
 #include "tests/games/mahjong/rows_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "games/mahjong/model/mahjongsidesstate.h"
+#include "games/mahjong/model/mjsidesstate.h"
 #include "gexlib/platform/random.h"
 
 namespace sidestest {

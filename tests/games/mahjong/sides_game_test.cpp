@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "games/mahjong/model/mahjongsidesgame.h"
+#include "games/mahjong/model/mjsidesgame.h"
 #include "tests/games/mahjong/sides_fixture.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "games/mahjong/mahjongsidesdisplay.h"
-#include "games/mahjong/mahjongsidesroom.h"
-#include "games/mahjong/mahjongsidesroominterface.h"
+#include "games/mahjong/mjsidesdisplay.h"
+#include "games/mahjong/mjsidesroom.h"
+#include "games/mahjong/mjsidesroominterface.h"
 #include "gexlib/gexradiobutton.h"
 #include "gexlib/platform/littleendian.h"
 #include "shell/gettingstarted.h"

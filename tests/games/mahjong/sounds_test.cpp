@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "games/mahjong/model/mahjonggame.h"
+#include "games/mahjong/model/mjclassicgame.h"
 #include "tests/games/mahjong/effect_check.h"
 
 namespace {
