@@ -87,3 +87,23 @@ class MahjongReplayDialog : public gexDialogBox {
  private:
   Look look_;
 };
+
+// Play again for a game whose choices are the dialog's rows in order. The game, read through the
+// room's pointer to it (null once it has gone), says which choices it can offer now, takes the one
+// made, or leaves.
+template <typename Choice, auto& game, auto isEnabled, auto choose, auto leave>
+class MahjongGameReplayDialog : public MahjongReplayDialog {
+ public:
+  using MahjongReplayDialog::MahjongReplayDialog;
+
+ protected:
+  bool IsChoiceEnabled(int32_t choice) const override {
+    return !game || (game->*isEnabled)(Choice(choice));
+  }
+  void Choose(int32_t choice) override {
+    if (game) (game->*choose)(Choice(choice));
+  }
+  void Leave() override {
+    if (game) (game->*leave)();
+  }
+};

@@ -93,7 +93,7 @@ void MJMahjongScoreDialog::OnButton(int32_t id) {
 // The replay: the same shuffle is the choice offered first.
 
 MJMahjongReplayDialog::MJMahjongReplayDialog()
-    : MahjongReplayDialog(
+    : MahjongGameReplayDialog(
           {"SID_MAHJONG_PLAYAGAIN",
            {"SID_MAHJONG_NEWLAYOUT", "SID_MAHJONG_SAMESHUFFLE", "SID_MAHJONG_SAMENOSHUFFLE",
             "SID_MAHJONG_SHUFFLEREMAINING", "SID_MAHJONG_UNDOLASTMOVE"},
@@ -102,18 +102,6 @@ MJMahjongReplayDialog::MJMahjongReplayDialog()
            80,
            170,
            "SID_MAHJONG_LEAVE"}) {}
-
-bool MJMahjongReplayDialog::IsChoiceEnabled(int32_t choice) const {
-  return !mjMahjongGame || mjMahjongGame->IsReplayChoiceEnabled(MJReplayChoice(choice));
-}
-
-void MJMahjongReplayDialog::Choose(int32_t choice) {
-  if (mjMahjongGame) mjMahjongGame->ChooseReplay(MJReplayChoice(choice));
-}
-
-void MJMahjongReplayDialog::Leave() {
-  if (mjMahjongGame) mjMahjongGame->LeaveAfterGame();
-}
 
 // The layout chooser.
 

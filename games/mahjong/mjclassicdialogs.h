@@ -10,6 +10,7 @@
 
 #include "games/mahjong/mahjongenddialogs.h"
 #include "games/mahjong/mjclassicdisplay.h"
+#include "games/mahjong/mjclassicroom.h"
 #include "games/mahjong/model/mjclassiclayoutlist.h"
 #include "gexlib/gexdialogbox.h"
 #include "gexlib/gexlistbox.h"
@@ -42,14 +43,12 @@ class MJMahjongScoreDialog : public MahjongScoreDialog {
   bool advance_;
 };
 
-class MJMahjongReplayDialog : public MahjongReplayDialog {
+class MJMahjongReplayDialog
+    : public MahjongGameReplayDialog<MJReplayChoice, mjMahjongGame,
+                                     &MJMahjongGame::IsReplayChoiceEnabled,
+                                     &MJMahjongGame::ChooseReplay, &MJMahjongGame::LeaveAfterGame> {
  public:
   MJMahjongReplayDialog();
-
- private:
-  bool IsChoiceEnabled(int32_t choice) const override;
-  void Choose(int32_t choice) override;
-  void Leave() override;
 };
 
 class LoadLayoutDialog : public gexDialogBox {

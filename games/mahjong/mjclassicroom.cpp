@@ -28,9 +28,17 @@ MJMahjongDisplay* mjMahjongDisplay = nullptr;
 
 namespace {
 
+// The options of the settings dialog's game page.
+enum MJOption : int32_t {
+  MJOPTION_TIMER = 0,
+  MJOPTION_SECONDS = 1,
+  MJOPTION_GENERAL = 2,
+  MJOPTION_TILE_SET = 3,
+  MJOPTION_HELP = 4,
+};
+
 constexpr int32_t kRoomPicture = 3005200;  // plus the tile set
 constexpr int32_t kMakerRoomPicture = 3005202;
-constexpr int32_t kGreetingTicks = 10;
 constexpr char kCtrlZ = 26;
 constexpr char kEnter = 13;
 
@@ -74,49 +82,33 @@ void WriteSignedInMahjongBlock(const MJMahjongBlock& value) {
   if (shell && shell->GetSignedInPlayer()) shell->SavePlayer(shell->GetSignedInPlayer());
 }
 
-int32_t PlayMahjongSound(int32_t sound) {
-  if (!shell || sound <= 0) return 0;
-  return shell->PlayWav(sound, nullptr, false, 5, 1, 1.0f, 0.5f, nullptr);
-}
-
-void MahjongRoomScript::ChangeState() {
-  switch (state) {
-    case 0:
-      SetNextStateAndWait(1, kGreetingTicks);
-      break;
-    case 1: {
-      if (mjLayoutMaker) {
-        mjLayoutMaker->MakerStep();
-        break;
-      }
-      if (!mjMahjongGame || !mjMahjongState) break;
-      const bool pairRemoved = mjMahjongState->GetGamePhase() == MJPHASE_PAIR_REMOVED;
-      mjMahjongGame->GameStep();
-      // The pair's animation has ended: the two tiles leave the board.
-      if (pairRemoved && mjMahjongDisplay) mjMahjongDisplay->Refresh();
-      break;
-    }
-    default:
-      VASSERT(false);
-      break;
+void MahjongRoom::OnGameStep() {
+  if (mjLayoutMaker) {
+    mjLayoutMaker->MakerStep();
+    return;
   }
+  if (!mjMahjongGame || !mjMahjongState) return;
+  const bool pairRemoved = mjMahjongState->GetGamePhase() == MJPHASE_PAIR_REMOVED;
+  mjMahjongGame->GameStep();
+  // The pair's animation has ended: the two tiles leave the board.
+  if (pairRemoved && mjMahjongDisplay) mjMahjongDisplay->Refresh();
 }
 
-MahjongRoom::MahjongRoom() {
+MahjongRoom::MahjongRoom() : MahjongRoomBase("SID_MAHJONG_MAHJONGTILES") {
   mahjongRoom = this;
-  autoPlay_ = pApp && pApp->poIniFile && pApp->poIniFile->GetInt("TileAutoPlay", 0) != 0;
+  autoPlay_ = AutoPlayAsked();
 }
 
 MahjongRoom::~MahjongRoom() {
   // The sequences end before the objects they show go.
-  if (script) script->SetScript(nullptr);
+  StopScript();
   DestroyGameObjects();
   if (mahjongRoom == this) mahjongRoom = nullptr;
 }
 
 void MahjongRoom::Init() {
   PuzzleRoom::Init();
-  SetScript(new MahjongRoomScript());
+  StartStepScript();
   CreateGameObjects();
   // As every game room does: the dialog greets the player as the room opens, unless switched off.
   if (!IsMaker()) ShowGettingStarted(false, true);
@@ -341,25 +333,8 @@ MJMahjongOptions MahjongRoom::GetOptions() {
   return ReadSignedInMahjongBlock().options;
 }
 
-int32_t MahjongRoom::RandomInt(int32_t n) {
-  return ::RandomInt(n);
-}
-
 void MahjongRoom::CueGameStep(int32_t ticks) {
-  if (script) script->SetNextStateAndWait(1, ticks);
-}
-
-void MahjongRoom::EnableCommand(int32_t command, bool enabled) {
-  Room::EnableCommand(command, enabled);
-}
-
-void MahjongRoom::PlayWav(int32_t sound) {
-  PlayMahjongSound(sound);
-}
-
-void MahjongRoom::ShowMessage(const char* textId) {
-  ShellMessageBox(GetShellString(textId).c_str(),
-                  GetShellString("SID_MAHJONG_MAHJONGTILES").c_str(), kMbOk);
+  CueStep(ticks);
 }
 
 void MahjongRoom::Refresh() {
@@ -373,12 +348,6 @@ void MahjongRoom::StopAnimations() {
 void MahjongRoom::AnimateRemoval(int32_t first, int32_t second) {
   if (script) script->SetNextState(1);
   if (mjMahjongDisplay) mjMahjongDisplay->AnimateRemoval(first, second, script);
-}
-
-void MahjongRoom::PlayWinAnimation() {
-  if (!script) return;
-  script->SetNextState(1);
-  Room::PlayWinAnimation(script, 0, -1);
 }
 
 void MahjongRoom::OpenLayoutChooser() {
@@ -403,10 +372,6 @@ void MahjongRoom::ShowReplay() {
   replayDialog_->CreateControls();
   replayDialog_->Center(0, 0);
   replayDialog_->Show();
-}
-
-void MahjongRoom::LeaveGame() {
-  if (GEXshell) GEXshell->NewRoom(MJ_MAIN_SCREEN_ROOM);
 }
 
 MJMahjongStatistics* MahjongRoom::GetStatistics(int32_t seat) {

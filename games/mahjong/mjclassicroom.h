@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "games/mahjong/mahjongroombase.h"
 #include "games/mahjong/model/mjclassicgame.h"
 #include "games/mahjong/model/mjclassicsettings.h"
-#include "gexlib/gexscript.h"
-#include "shell/room.h"
 
 class LoadLayoutDialog;
 class MJMahjongDisplay;
@@ -38,26 +37,8 @@ extern MJMahjongDisplay* mjMahjongDisplay;
 uint8_t* GetSignedInMahjongBlock();
 MJMahjongBlock ReadSignedInMahjongBlock();
 void WriteSignedInMahjongBlock(const MJMahjongBlock& block);
-// Plays a sound as the game plays its sounds: priority 5, once, full volume, centred.
-int32_t PlayMahjongSound(int32_t sound);
 
-// State 0 waits while the room opens; state 1 runs the game's step, which the game cues again
-// whenever it should go on.
-class MahjongRoomScript : public gexScript {
- public:
-  void ChangeState() override;
-};
-
-// The options of the settings dialog's game page.
-enum MJOption : int32_t {
-  MJOPTION_TIMER = 0,
-  MJOPTION_SECONDS = 1,
-  MJOPTION_GENERAL = 2,
-  MJOPTION_TILE_SET = 3,
-  MJOPTION_HELP = 4,
-};
-
-class MahjongRoom : public PuzzleRoom, public MJMahjongHost {
+class MahjongRoom : public MahjongRoomBase, public MJMahjongHost {
  public:
   MahjongRoom();
   ~MahjongRoom() override;
@@ -93,6 +74,8 @@ class MahjongRoom : public PuzzleRoom, public MJMahjongHost {
   Character* GetActiveCharacter() override { return nullptr; }
   int32_t GetCharacterX(int32_t seat) override;
   int32_t GetCharacterY(int32_t seat) override;
+  // The layout maker's step or the game's.
+  void OnGameStep() override;
 
   // Redived Izivi (MJGAME_TILES) or its layout maker, as the signed-in player's block says.
   int32_t GetGameType();
@@ -110,20 +93,14 @@ class MahjongRoom : public PuzzleRoom, public MJMahjongHost {
   int32_t GetNumPlayersInGame() override;
   MJMahjongOptions GetOptions() override;
   bool IsAutoPlay() override { return autoPlay_; }
-  int32_t RandomInt(int32_t n) override;
   int32_t GetTicks() override { return ticks_; }
   void CueGameStep(int32_t ticks) override;
-  void EnableCommand(int32_t command, bool enabled) override;
-  void PlayWav(int32_t sound) override;
-  void ShowMessage(const char* textId) override;
   void Refresh() override;
   void StopAnimations() override;
   void AnimateRemoval(int32_t first, int32_t second) override;
-  void PlayWinAnimation() override;
   void OpenLayoutChooser() override;
   void ShowScore(bool advance) override;
   void ShowReplay() override;
-  void LeaveGame() override;
   MJMahjongStatistics* GetStatistics(int32_t seat) override;
   void SaveStatistics(int32_t seat) override;
 

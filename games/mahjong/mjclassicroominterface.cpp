@@ -1,28 +1,18 @@
 #include "games/mahjong/mjclassicroominterface.h"
 
-#include <cstdlib>
-
 #include "games/mahjong/mjclassicmaker.h"
 #include "games/mahjong/mjclassicroom.h"
-#include "games/mahjong/mjgravityroominterface.h"
-#include "games/mahjong/mjmemoryroominterface.h"
-#include "games/mahjong/mjrowsroom.h"
-#include "games/mahjong/mjsidesroominterface.h"
 #include "games/mahjong/model/mjclassicsettings.h"
 #include "gexlib/platform/debug.h"
-#include "shell/gameregistry.h"
 #include "shell/player.h"
 #include "shell/statisticsdialog.h"
 #include "shell/util.h"
 
 namespace {
 
-// The menu bar's title of a game's own menu.
-constexpr int32_t kGameMenuTitleView = 3300003;
 // The title of the layout maker's menu, which stands where the File menu does.
 constexpr int32_t kMakerMenuTitleView = 3300000;
 constexpr int32_t kSeparator = -2;
-constexpr int32_t kStatisticsRowWidth = 170;
 
 const MenuItemDefinition kGamesMenuEntry[] = {
     {MJ_GAME_NUMBER, "SID_MAHJONG_MAHJONGTILES", MJMENU_SUBMENU, 0},
@@ -56,58 +46,41 @@ void StartMahjong(int32_t variation) {
   if (shell) shell->StartGame(MJ_GAME_INDEX, variation == 2 || variation == 3 ? variation : 1);
 }
 
+const MahjongGameEntry kEntry = {MJ_GAME_INDEX,  3005000,
+                                 "mahj",         int32_t(MJ_BLOCK_BYTES),
+                                 MJ_GAME_NUMBER, "SID_MAHJONG_MAHJONGTILES",
+                                 MJMENU_GAME,    kGamesMenuEntry,
+                                 kMenuItems,     kMenus};
+
 }  // namespace
 
-std::string FormatMahjongStreak(int32_t streak) {
-  const char* word = streak == 1    ? "SID_MAHJONG_WIN_STREAK"
-                     : streak >= 0  ? "SID_MAHJONG_WINS_STREAK"
-                     : streak == -1 ? "SID_MAHJONG_LOSS_STREAK"
-                                    : "SID_MAHJONG_LOSSES_STREAK";
-  return std::to_string(std::abs(streak)) + " " + GetShellString(word);
+MJMahjongRoomInterface::MJMahjongRoomInterface() : MahjongPlayersRoomInterface(kEntry) {}
+
+void MJMahjongRoomInterface::CreateSelectChoices(GameSelectDialog* dialog) {
+  dialog->CreateThreeChoices("Redived Izivi", "1 Player", "2 Players", "Layout Maker");
 }
 
-void MahjongGameSelectDialog::CreateControls() {
-  CreateThreeChoices("Redived Izivi", "1 Player", "2 Players", "Layout Maker");
-}
-
-void MahjongGameSelectDialog::OnButton(int32_t id) {
-  if (id < BUTTON_OK) return;
-  const int32_t choice = GetChoice();
-  MJMahjongRoomInterface* owner = owner_;
-  Dispose();
-  if (owner) owner->ForgetSelectDialog();
-  if (id == BUTTON_OK) StartMahjong(choice);
+void MJMahjongRoomInterface::StartChoice(int32_t choice) {
+  StartMahjong(choice);
 }
 
 Room* MJMahjongRoomInterface::CreateRoom() {
   return new MahjongRoom();
 }
 
-std::string MJMahjongRoomInterface::GetGameName() {
-  return GetShellString("SID_MAHJONG_MAHJONGTILES");
-}
-
 bool MJMahjongRoomInterface::GetPlayerLimits(PlayerCounts* counts, int32_t variation) {
-  if (!counts) return false;
-  int32_t players = 1;
-  if (variation == -1) {
-    Player* player = shell ? shell->GetSignedInPlayer() : nullptr;
-    VASSERT(player && !player->IsEmpty());
-    players = player && player->GetGameSettings()->playersPerGame[MJ_GAME_INDEX] == 2 &&
-                      ReadSignedInMahjongBlock().gameType != MJGAME_LAYOUT_MAKER
-                  ? 2
-                  : 1;
-  } else if (variation == 2) {
-    players = 2;
-  } else if (!VASSERT(variation == 1 || variation == 3)) {
-    return false;
-  }
-  *counts = {players, players, players, players, players, 0, 0};
+  if (!MahjongPlayersRoomInterface::GetPlayerLimits(counts, variation)) return false;
+  counts->wanted = counts->minPlayers;
   return true;
 }
 
-int32_t MJMahjongRoomInterface::GetGameDataSize() {
-  return int32_t(MJ_BLOCK_BYTES);
+int32_t MJMahjongRoomInterface::PlayersOf(int32_t variation) {
+  if (variation == 2) return 2;
+  return VASSERT(variation == 1 || variation == 3) ? 1 : 0;
+}
+
+bool MJMahjongRoomInterface::StoredCountSeatsTwo() {
+  return ReadSignedInMahjongBlock().gameType != MJGAME_LAYOUT_MAKER;
 }
 
 bool MJMahjongRoomInterface::SetDefaultGameData(uint8_t* block) {
@@ -126,15 +99,6 @@ bool MJMahjongRoomInterface::RestoreGameData(const uint8_t* block) {
 bool MJMahjongRoomInterface::ClearStatistics(uint8_t* block) {
   if (!block) return false;
   ClearMahjongStatistics(block);
-  return true;
-}
-
-bool MJMahjongRoomInterface::SelectVariation() {
-  if (!selectDialog_) {
-    selectDialog_ = new MahjongGameSelectDialog(this);
-    selectDialog_->CreateControls();
-  }
-  selectDialog_->Show();
   return true;
 }
 
@@ -167,31 +131,10 @@ bool MJMahjongRoomInterface::ClearStatisticsPage(StatisticsDialog* dialog) {
   return true;
 }
 
-bool MJMahjongRoomInterface::OnStatisticsGameSelect(int32_t itemId) {
-  if (itemId != MJ_GAME_NUMBER || !gStatisticsDialog) return false;
-  gStatisticsDialog->ShowGameStatistics(MJ_GAME_INDEX);
-  return true;
-}
-
-const MenuItemDefinition* MJMahjongRoomInterface::GetGamesMenuEntry() {
-  return kGamesMenuEntry;
-}
-
 const MenuBarEntry* MJMahjongRoomInterface::GetMenuBarEntry(int32_t menu) {
-  MenuBarEntry& entry = menu == MJMENU_GAME ? menuBarEntry_ : makerBarEntry_;
-  if (menu != MJMENU_GAME && menu != MJMENU_MAKER) return nullptr;
-  if (entry.menuId == -1 && shell)
-    entry = {menu, menu == MJMENU_GAME ? kGameMenuTitleView : kMakerMenuTitleView,
-             shell->GetMenuTitleWidth(kGameMenuTitleView)};
-  return entry.menuId == -1 ? nullptr : &entry;
-}
-
-const MenuDefinition* MJMahjongRoomInterface::GetMenuDefinitions() {
-  return kMenus;
-}
-
-const MenuItemDefinition* MJMahjongRoomInterface::GetMenuItemDefinitions() {
-  return kMenuItems;
+  if (menu == MJMENU_GAME) return MenuBarEntryFor(menuBarEntry_, menu, kGameMenuTitleView);
+  if (menu == MJMENU_MAKER) return MenuBarEntryFor(makerBarEntry_, menu, kMakerMenuTitleView);
+  return nullptr;
 }
 
 bool MJMahjongRoomInterface::OnMenuCommand(int32_t command, int32_t menu) {
@@ -217,12 +160,4 @@ bool MJMahjongRoomInterface::StartGame(int32_t /*game*/, int32_t variation) {
   }
   if (shell) shell->SavePlayer(player);
   return true;
-}
-
-VARARU_GAME_FAMILY(mahjong) {
-  registry.Add<MJMahjongRoomInterface>("MJMahjongRoomInterface");
-  registry.Add<MJSidesRoomInterface>("MJSidesRoomInterface");
-  registry.Add<MJMemoryRoomInterface>("MJMemoryRoomInterface");
-  registry.Add<MJGravityRoomInterface>("MJGravityRoomInterface");
-  registry.Add<MJRowsRoomInterface>("MJRowsRoomInterface");
 }

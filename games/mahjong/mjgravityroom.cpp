@@ -28,7 +28,6 @@ MJGravityDisplay* mjGravityDisplay = nullptr;
 
 namespace {
 
-constexpr int32_t kGreetingTicks = 10;
 constexpr char kCtrlZ = 26;
 constexpr int32_t kRadioButton = 3300202;
 constexpr int32_t kRadioPriority = 3;
@@ -82,34 +81,24 @@ void WriteSignedInGravityBlock(const MJGravityBlock& value) {
   if (shell && shell->GetSignedInPlayer()) shell->SavePlayer(shell->GetSignedInPlayer());
 }
 
-void MJGravityRoomScript::ChangeState() {
-  switch (state) {
-    case 0:
-      SetNextStateAndWait(1, kGreetingTicks);
-      break;
-    case 1:
-      if (mjGravityGame) mjGravityGame->Advance();
-      break;
-    default:
-      VASSERT(false);
-      break;
-  }
+void MJGravityRoom::OnGameStep() {
+  if (mjGravityGame) mjGravityGame->Advance();
 }
 
-MJGravityRoom::MJGravityRoom() {
+MJGravityRoom::MJGravityRoom() : MahjongRoomBase("SID_MAHJONG_GRAVITYTILES") {
   mjGravityRoom = this;
 }
 
 MJGravityRoom::~MJGravityRoom() {
   // The sequences end before the objects they show go.
-  if (script) script->SetScript(nullptr);
+  StopScript();
   DestroyGameObjects();
   if (mjGravityRoom == this) mjGravityRoom = nullptr;
 }
 
 void MJGravityRoom::Init() {
   PuzzleRoom::Init();
-  SetScript(new MJGravityRoomScript());
+  StartStepScript();
   CreateGameObjects();
   // The seat stands named on its plate under the greeting, which holds the room's script until
   // Play.
@@ -246,7 +235,7 @@ void MJGravityRoom::OnPlayersChanged(bool /*flag*/, int32_t /*characterId*/) {
 // The host.
 
 void MJGravityRoom::CueGameStep() {
-  if (script) script->SetNextStateAndWait(1, 0);
+  CueStep(0);
 }
 
 void MJGravityRoom::RunStepScript(gexScript* stepScript) {
@@ -268,26 +257,12 @@ void MJGravityRoom::RunDropDraggedTileScript() {
   RunStepScript(new MJGravityDropDraggedTileScript());
 }
 
-void MJGravityRoom::EnableCommand(int32_t command, bool enabled) {
-  Room::EnableCommand(command, enabled);
-}
-
-void MJGravityRoom::PlayWav(int32_t sound) {
-  PlayMahjongSound(sound);
-}
-
 void MJGravityRoom::Refresh() {
   if (mjGravityDisplay) mjGravityDisplay->Refresh();
 }
 
 void MJGravityRoom::StopAnimations() {
   if (mjGravityDisplay) mjGravityDisplay->StopAnimations();
-}
-
-void MJGravityRoom::PlayWinAnimation() {
-  if (!script) return;
-  script->SetNextState(1);
-  Room::PlayWinAnimation(script, 0, -1);
 }
 
 void MJGravityRoom::ShowFinalScore() {

@@ -5,10 +5,9 @@
 
 #include <cstdint>
 
+#include "games/mahjong/mahjongroombase.h"
 #include "games/mahjong/model/mjgravityblock.h"
 #include "games/mahjong/model/mjgravitygame.h"
-#include "gexlib/gexscript.h"
-#include "shell/room.h"
 
 class MJGravityDisplay;
 class MJGravityRoom;
@@ -31,13 +30,6 @@ extern MJGravityDisplay* mjGravityDisplay;
 MJGravityBlock ReadSignedInGravityBlock();
 void WriteSignedInGravityBlock(const MJGravityBlock& block);
 
-// State 0 waits while the room opens; state 1 runs the game's step, which the game cues again
-// whenever it should go on. The removal and drop sequences run as its sub-script.
-class MJGravityRoomScript : public gexScript {
- public:
-  void ChangeState() override;
-};
-
 // The options of the settings dialog's game page.
 enum MJGravityOption : int32_t {
   MJGOPTION_TYPE = 0,
@@ -48,7 +40,7 @@ enum MJGravityOption : int32_t {
   MJGOPTION_HELP = 5,
 };
 
-class MJGravityRoom : public PuzzleRoom, public MJGravityHost {
+class MJGravityRoom : public MahjongRoomBase, public MJGravityHost {
  public:
   MJGravityRoom();
   ~MJGravityRoom() override;
@@ -75,6 +67,7 @@ class MJGravityRoom : public PuzzleRoom, public MJGravityHost {
   void UpdateSettingsRollover(gexEvent* event, gexText* helpText) override;
   void CloseSettingsDialog(int32_t result) override;
   void FillGettingStarted(GettingStartedDialog* dialog) override;
+  void OnGameStep() override;
   void OnPlayersChanged(bool flag, int32_t characterId) override;
   int32_t GetPlaqueView(bool /*lit*/) override { return 0; }
   int32_t GetCharacterX(int32_t seat) override;
@@ -90,11 +83,13 @@ class MJGravityRoom : public PuzzleRoom, public MJGravityHost {
   void CueGameStep() override;
   void RunRemoveTilesScript() override;
   void RunDropDraggedTileScript() override;
-  void EnableCommand(int32_t command, bool enabled) override;
-  void PlayWav(int32_t sound) override;
+  void EnableCommand(int32_t command, bool enabled) override {
+    MahjongRoomBase::EnableCommand(command, enabled);
+  }
+  void PlayWav(int32_t sound) override { MahjongRoomBase::PlayWav(sound); }
   void Refresh() override;
   void StopAnimations() override;
-  void PlayWinAnimation() override;
+  void PlayWinAnimation() override { MahjongRoomBase::PlayWinAnimation(); }
   void ShowFinalScore() override;
   void ShowReplayDialog() override;
   bool HasHighScores() override;

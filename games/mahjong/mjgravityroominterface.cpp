@@ -12,8 +12,6 @@
 
 namespace {
 
-// The menu bar's title of a game's own menu.
-constexpr int32_t kGameMenuTitleView = 3300003;
 constexpr int32_t kStatisticsRowWidth = 170;
 constexpr int32_t kRowsPerType = 6;
 
@@ -62,24 +60,18 @@ void AddStatisticsRows(StatisticsDialog* dialog, int32_t type, const MJGravitySt
                        kStatisticsRowWidth);
 }
 
+const MahjongGameEntry kEntry = {MJG_GAME_INDEX,     3019000,
+                                 "mjgrav",           int32_t(MJG_BLOCK_BYTES),
+                                 MJG_CMD_GAMES_MENU, "SID_MAHJONG_GRAVITYTILES",
+                                 MJG_MENU_GAME,      kGamesMenuEntry,
+                                 kMenuItems,         kMenus};
+
 }  // namespace
+
+MJGravityRoomInterface::MJGravityRoomInterface() : MahjongRoomInterface(kEntry) {}
 
 Room* MJGravityRoomInterface::CreateRoom() {
   return new MJGravityRoom();
-}
-
-std::string MJGravityRoomInterface::GetGameName() {
-  return GetShellString("SID_MAHJONG_GRAVITYTILES");
-}
-
-bool MJGravityRoomInterface::GetPlayerLimits(PlayerCounts* counts, int32_t /*variation*/) {
-  if (!counts) return false;
-  *counts = {1, 1, 1, 1, 1, 0, 0};
-  return true;
-}
-
-int32_t MJGravityRoomInterface::GetGameDataSize() {
-  return int32_t(MJG_BLOCK_BYTES);
 }
 
 bool MJGravityRoomInterface::SetDefaultGameData(uint8_t* block) {
@@ -115,31 +107,6 @@ bool MJGravityRoomInterface::ClearStatisticsPage(StatisticsDialog* dialog) {
   for (int32_t id = 2; id <= 24; id += 2)
     dialog->SetTextById(id, id == 10 || id == 22 ? "0.00" : "0");
   return true;
-}
-
-bool MJGravityRoomInterface::OnStatisticsGameSelect(int32_t itemId) {
-  if (itemId != MJG_CMD_GAMES_MENU || !gStatisticsDialog) return false;
-  gStatisticsDialog->ShowGameStatistics(MJG_GAME_INDEX);
-  return true;
-}
-
-const MenuItemDefinition* MJGravityRoomInterface::GetGamesMenuEntry() {
-  return kGamesMenuEntry;
-}
-
-const MenuBarEntry* MJGravityRoomInterface::GetMenuBarEntry(int32_t menu) {
-  if (menu != MJG_MENU_GAME) return nullptr;
-  if (menuBarEntry_.menuId == -1 && shell)
-    menuBarEntry_ = {menu, kGameMenuTitleView, shell->GetMenuTitleWidth(kGameMenuTitleView)};
-  return menuBarEntry_.menuId == -1 ? nullptr : &menuBarEntry_;
-}
-
-const MenuDefinition* MJGravityRoomInterface::GetMenuDefinitions() {
-  return kMenus;
-}
-
-const MenuItemDefinition* MJGravityRoomInterface::GetMenuItemDefinitions() {
-  return kMenuItems;
 }
 
 bool MJGravityRoomInterface::OnMenuCommand(int32_t command, int32_t menu) {

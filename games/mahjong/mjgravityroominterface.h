@@ -6,28 +6,17 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/shell.h"
+#include "games/mahjong/mahjongroominterface.h"
 
-class MJGravityRoomInterface : public RoomInterface {
+class MJGravityRoomInterface : public MahjongRoomInterface {
  public:
+  MJGravityRoomInterface();
   Room* CreateRoom() override;
-  std::string GetGameName() override;
-  int32_t GetStringTable() override { return 3019000; }
-  const char* GetShortName() override { return "mjgrav"; }
-  int32_t GetMinPlayers() override { return 1; }
-  int32_t GetMaxPlayers() override { return 1; }
-  bool GetPlayerLimits(PlayerCounts* counts, int32_t variation) override;
-  int32_t GetGameDataSize() override;
   bool SetDefaultGameData(uint8_t* block) override;
   bool RestoreGameData(const uint8_t* block) override;
   bool ClearStatistics(uint8_t* block) override;
   bool FillStatisticsPage(StatisticsDialog* dialog, Player* player) override;
   bool ClearStatisticsPage(StatisticsDialog* dialog) override;
-  bool OnStatisticsGameSelect(int32_t itemId) override;
-  const MenuItemDefinition* GetGamesMenuEntry() override;
-  const MenuBarEntry* GetMenuBarEntry(int32_t menu) override;
-  const MenuDefinition* GetMenuDefinitions() override;
-  const MenuItemDefinition* GetMenuItemDefinitions() override;
   bool OnMenuCommand(int32_t command, int32_t menu) override;
   bool StartGame(int32_t game, int32_t variation) override;
 
@@ -42,6 +31,5 @@ class MJGravityRoomInterface : public RoomInterface {
   int32_t GetScoreTagFont() override { return 140; }
 
  private:
-  MenuBarEntry menuBarEntry_ = {-1, 0, 0};
   std::string tableName_;
 };

@@ -263,7 +263,7 @@ void MJMemoryGame::Advance() {
       break;
     case MJM_STEP_PERFECT_GAME:
       state.SetGameStep(MJM_STEP_GAME_OVER);
-      mjMemoryRoom->PlayWinAnimationThenStep();
+      mjMemoryRoom->PlayWinAnimation();
       break;
     case MJM_STEP_GAME_OVER:
       RecordStatistics();

@@ -27,7 +27,6 @@ MJMemoryDisplay* mjMemoryDisplay = nullptr;
 namespace {
 
 constexpr int32_t kRoomPicture = 3005200;  // plus the tile set
-constexpr int32_t kGreetingTicks = 10;
 
 // The help of the game page's controls, in the order they are tested; the peek box's text
 // depends on the number of players and is chosen apart.
@@ -60,34 +59,24 @@ int32_t ChosenGrid(SettingsDialog* dialog) {
 
 }  // namespace
 
-void MJMemoryRoomScript::ChangeState() {
-  switch (state) {
-    case 0:
-      SetNextStateAndWait(1, kGreetingTicks);
-      break;
-    case 1:
-      if (mjMemoryGame) mjMemoryGame->Advance();
-      break;
-    default:
-      VASSERT(false);
-      break;
-  }
+void MJMemoryRoom::OnGameStep() {
+  if (mjMemoryGame) mjMemoryGame->Advance();
 }
 
-MJMemoryRoom::MJMemoryRoom() {
+MJMemoryRoom::MJMemoryRoom() : MahjongRoomBase("SID_MAHJONG_MEMORYTILES") {
   mjMemoryRoom = this;
 }
 
 MJMemoryRoom::~MJMemoryRoom() {
   // The step scripts end before the objects they show go.
-  if (script) script->SetScript(nullptr);
+  StopScript();
   DestroyGameObjects();
   if (mjMemoryRoom == this) mjMemoryRoom = nullptr;
 }
 
 void MJMemoryRoom::Init() {
   PuzzleRoom::Init();
-  SetScript(new MJMemoryRoomScript());
+  StartStepScript();
   CreateGameObjects();
   ShowGettingStarted(false, true);
 }
@@ -125,7 +114,7 @@ void MJMemoryRoom::UpdateRoomPicture() {
 }
 
 void MJMemoryRoom::CueGameStep(int32_t ticks) {
-  if (script) script->SetNextStateAndWait(1, ticks);
+  CueStep(ticks);
 }
 
 void MJMemoryRoom::RunStepScript(gexScript* sub) {
@@ -142,12 +131,6 @@ void MJMemoryRoom::StopStepScript() {
   if (!script) return;
   script->SetScript(nullptr);
   script->CancelWait();
-}
-
-void MJMemoryRoom::PlayWinAnimationThenStep() {
-  if (!script) return;
-  script->SetNextState(1);
-  Room::PlayWinAnimation(script, 0, -1);
 }
 
 MJMemorySettings MJMemoryRoom::ReadSettings() {
@@ -258,14 +241,6 @@ bool MJMemoryRoom::IsSeatOccupied(int32_t seat) {
 
 MJMemoryOptions MJMemoryRoom::GetOptions() {
   return ReadSettings().options;
-}
-
-int32_t MJMemoryRoom::RandomInt(int32_t n) {
-  return ::RandomInt(n);
-}
-
-void MJMemoryRoom::PlayWav(int32_t sound) {
-  PlayMahjongSound(sound);
 }
 
 // The settings dialog's game page.

@@ -5,10 +5,9 @@
 
 #include <cstdint>
 
+#include "games/mahjong/mahjongroombase.h"
 #include "games/mahjong/model/mjmemorysettings.h"
 #include "games/mahjong/model/mjmemorystate.h"
-#include "gexlib/gexscript.h"
-#include "shell/room.h"
 
 class MJMemoryDisplay;
 class MJMemoryGame;
@@ -34,13 +33,6 @@ extern MJMemoryState* mjMemoryState;
 extern MJMemoryGame* mjMemoryGame;
 extern MJMemoryDisplay* mjMemoryDisplay;
 
-// State 0 greets the player as the room opens; state 1 runs the game's step, which the game and its
-// step scripts cue again whenever it should go on.
-class MJMemoryRoomScript : public gexScript {
- public:
-  void ChangeState() override;
-};
-
 // The options of the settings dialog's game page.
 enum MJMemoryOption : int32_t {
   MJMOPTION_PEEK = 0,
@@ -50,7 +42,7 @@ enum MJMemoryOption : int32_t {
   MJMOPTION_HELP = 4,
 };
 
-class MJMemoryRoom : public PuzzleRoom, public MJMemoryHost {
+class MJMemoryRoom : public MahjongRoomBase, public MJMemoryHost {
  public:
   MJMemoryRoom();
   ~MJMemoryRoom() override;
@@ -72,6 +64,7 @@ class MJMemoryRoom : public PuzzleRoom, public MJMemoryHost {
   void CloseSettingsDialog(int32_t result) override;
   void OnPlayersChanged(bool flag, int32_t characterId) override;
   void FillGettingStarted(GettingStartedDialog* dialog) override;
+  void OnGameStep() override;
   int32_t GetPlaqueView(bool /*lit*/) override { return 0; }
   bool AcceptsSavedSeat(int32_t /*seat*/) override { return true; }
   Character* GetActiveCharacter() override;
@@ -86,8 +79,6 @@ class MJMemoryRoom : public PuzzleRoom, public MJMemoryHost {
   void RunStepScript(gexScript* sub);
   // Ends a running step script and the room script's wait.
   void StopStepScript();
-  // The win celebration; the step follows when it ends.
-  void PlayWinAnimationThenStep();
   // The signed-in player's block, read whole, and written back with the player file saved.
   MJMemorySettings ReadSettings();
   void WriteSettings(const MJMemorySettings& settings);
@@ -96,8 +87,8 @@ class MJMemoryRoom : public PuzzleRoom, public MJMemoryHost {
   int32_t GetNumPlayersInGame() override;
   bool IsSeatOccupied(int32_t seat) override;
   MJMemoryOptions GetOptions() override;
-  int32_t RandomInt(int32_t n) override;
-  void PlayWav(int32_t sound) override;
+  int32_t RandomInt(int32_t n) override { return MahjongRoomBase::RandomInt(n); }
+  void PlayWav(int32_t sound) override { MahjongRoomBase::PlayWav(sound); }
 
  private:
   void CreateGameObjects();

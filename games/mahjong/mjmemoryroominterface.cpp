@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int32_t kStatisticsRowWidth = 170;
-
 const MenuItemDefinition kGamesMenuEntry[] = {
     {MJMCMD_MENU, "SID_MAHJONG_MEMORYTILES", MJMMENU_SUBMENU, 0},
     {-1, "SID_GENERIC_EMPTY", -1, 0},
@@ -32,50 +30,36 @@ void StartMemory(int32_t variation) {
   if (shell) shell->StartGame(MJM_GAME_INDEX, variation);
 }
 
+const MahjongGameEntry kEntry = {MJM_GAME_INDEX,
+                                 3020000,
+                                 "mjmem",
+                                 int32_t(MJ_MEMORY_SETTINGS_BYTES),
+                                 MJMCMD_MENU,
+                                 "SID_MAHJONG_MEMORYTILES",
+                                 -1,
+                                 kGamesMenuEntry,
+                                 kMenuItems,
+                                 kMenus};
+
 }  // namespace
 
-void MahjongMemoryGameSelectDialog::CreateControls() {
-  CreateTwoChoices("Raziriz Edodiv", "1 Player", "2 Players");
+MJMemoryRoomInterface::MJMemoryRoomInterface() : MahjongPlayersRoomInterface(kEntry) {}
+
+void MJMemoryRoomInterface::CreateSelectChoices(GameSelectDialog* dialog) {
+  dialog->CreateTwoChoices("Raziriz Edodiv", "1 Player", "2 Players");
 }
 
-void MahjongMemoryGameSelectDialog::OnButton(int32_t id) {
-  if (id < BUTTON_OK) return;
-  const int32_t choice = GetChoice();
-  MJMemoryRoomInterface* owner = owner_;
-  Dispose();
-  if (owner) owner->ForgetSelectDialog();
-  if (id == BUTTON_OK)
-    StartMemory(choice == 2 ? MJM_VARIATION_TWO_PLAYERS : MJM_VARIATION_ONE_PLAYER);
+void MJMemoryRoomInterface::StartChoice(int32_t choice) {
+  StartMemory(choice == 2 ? MJM_VARIATION_TWO_PLAYERS : MJM_VARIATION_ONE_PLAYER);
 }
 
 Room* MJMemoryRoomInterface::CreateRoom() {
   return new MJMemoryRoom();
 }
 
-std::string MJMemoryRoomInterface::GetGameName() {
-  return GetShellString("SID_MAHJONG_MEMORYTILES");
-}
-
-bool MJMemoryRoomInterface::GetPlayerLimits(PlayerCounts* counts, int32_t variation) {
-  if (!counts) return false;
-  int32_t players = 1;
-  if (variation == -1) {
-    Player* player = shell ? shell->GetSignedInPlayer() : nullptr;
-    VASSERT(player && !player->IsEmpty());
-    players = player && player->GetGameSettings()->playersPerGame[MJM_GAME_INDEX] == 2 ? 2 : 1;
-  } else if (variation == MJM_VARIATION_TWO_PLAYERS) {
-    players = 2;
-  } else if (!VASSERT(variation == MJM_VARIATION_ONE_PLAYER)) {
-    return false;
-  }
-  counts->minPlayers = counts->maxPlayers = counts->minHumans = counts->maxHumans = players;
-  counts->further = 0;
-  counts->fillWithComputers = 0;
-  return true;
-}
-
-int32_t MJMemoryRoomInterface::GetGameDataSize() {
-  return int32_t(MJ_MEMORY_SETTINGS_BYTES);
+int32_t MJMemoryRoomInterface::PlayersOf(int32_t variation) {
+  if (variation == MJM_VARIATION_TWO_PLAYERS) return 2;
+  return VASSERT(variation == MJM_VARIATION_ONE_PLAYER) ? 1 : 0;
 }
 
 bool MJMemoryRoomInterface::SetDefaultGameData(uint8_t* block) {
@@ -85,8 +69,7 @@ bool MJMemoryRoomInterface::SetDefaultGameData(uint8_t* block) {
 }
 
 bool MJMemoryRoomInterface::RestoreGameData(const uint8_t* block) {
-  Player* player = shell ? shell->GetSignedInPlayer() : nullptr;
-  uint8_t* mine = player ? player->GetGameData(MJM_GAME_INDEX) : nullptr;
+  uint8_t* mine = SignedInBlock();
   if (!block || !mine) return false;
   CopyMemoryOptions(block, mine);
   return true;
@@ -95,15 +78,6 @@ bool MJMemoryRoomInterface::RestoreGameData(const uint8_t* block) {
 bool MJMemoryRoomInterface::ClearStatistics(uint8_t* block) {
   if (!block) return false;
   ClearMemoryStatistics(block);
-  return true;
-}
-
-bool MJMemoryRoomInterface::SelectVariation() {
-  if (!selectDialog_) {
-    selectDialog_ = new MahjongMemoryGameSelectDialog(this);
-    selectDialog_->CreateControls();
-  }
-  selectDialog_->Show();
   return true;
 }
 
@@ -131,24 +105,6 @@ bool MJMemoryRoomInterface::ClearStatisticsPage(StatisticsDialog* dialog) {
   if (!dialog) return false;
   for (int32_t id : {2, 4, 6, 8, 10, 12}) dialog->SetTextById(id, "0");
   return true;
-}
-
-bool MJMemoryRoomInterface::OnStatisticsGameSelect(int32_t itemId) {
-  if (itemId != MJMCMD_MENU || !gStatisticsDialog) return false;
-  gStatisticsDialog->ShowGameStatistics(MJM_GAME_INDEX);
-  return true;
-}
-
-const MenuItemDefinition* MJMemoryRoomInterface::GetGamesMenuEntry() {
-  return kGamesMenuEntry;
-}
-
-const MenuDefinition* MJMemoryRoomInterface::GetMenuDefinitions() {
-  return kMenus;
-}
-
-const MenuItemDefinition* MJMemoryRoomInterface::GetMenuItemDefinitions() {
-  return kMenuItems;
 }
 
 bool MJMemoryRoomInterface::OnMenuCommand(int32_t command, int32_t menu) {

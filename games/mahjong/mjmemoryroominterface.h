@@ -1,56 +1,27 @@
 // Raziriz Edodiv's registration with the shell: game 8 of the game table, its one or two players,
-// its block of the player file, its statistics page, its Games-menu entry and the dialog that asks
-// for one or two players.
+// its block of the player file, its statistics page, its Games-menu entry and the choices of its
+// select dialog.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "shell/gameselect.h"
-#include "shell/shell.h"
+#include "games/mahjong/mahjongroominterface.h"
 
-class MJMemoryRoomInterface;
-
-// Asks whether one player plays alone or two against each other.
-class MahjongMemoryGameSelectDialog : public GameSelectDialog {
+class MJMemoryRoomInterface : public MahjongPlayersRoomInterface {
  public:
-  explicit MahjongMemoryGameSelectDialog(MJMemoryRoomInterface* owner) : owner_(owner) {}
-  void CreateControls() override;
-  void OnButton(int32_t id) override;
-
- private:
-  MJMemoryRoomInterface* owner_;
-};
-
-class MJMemoryRoomInterface : public RoomInterface {
- public:
+  MJMemoryRoomInterface();
   Room* CreateRoom() override;
-  std::string GetGameName() override;
-  int32_t GetStringTable() override { return 3020000; }
-  const char* GetShortName() override { return "mjmem"; }
-  int32_t GetMinPlayers() override { return 1; }
-  int32_t GetMaxPlayers() override { return 2; }
-  // Exactly the variation's number of players (the stored choice for -1), all of them human.
-  bool GetPlayerLimits(PlayerCounts* counts, int32_t variation) override;
-  int32_t GetGameDataSize() override;
   bool SetDefaultGameData(uint8_t* block) override;
   bool RestoreGameData(const uint8_t* block) override;
   bool ClearStatistics(uint8_t* block) override;
-  bool SelectVariation() override;
   bool FillStatisticsPage(StatisticsDialog* dialog, Player* player) override;
   bool ClearStatisticsPage(StatisticsDialog* dialog) override;
-  bool OnStatisticsGameSelect(int32_t itemId) override;
-  bool OnStatisticsCheckBox(int32_t /*id*/) override { return false; }
-  bool OnStatisticsSpinBox(int32_t /*id*/) override { return false; }
-  const MenuItemDefinition* GetGamesMenuEntry() override;
-  const MenuDefinition* GetMenuDefinitions() override;
-  const MenuItemDefinition* GetMenuItemDefinitions() override;
   bool OnMenuCommand(int32_t command, int32_t menu) override;
   bool StartGame(int32_t game, int32_t variation) override;
+  // One player or two.
+  void CreateSelectChoices(GameSelectDialog* dialog) override;
+  void StartChoice(int32_t choice) override;
 
-  // The dialog has closed.
-  void ForgetSelectDialog() { selectDialog_ = nullptr; }
-
- private:
-  MahjongMemoryGameSelectDialog* selectDialog_ = nullptr;
+ protected:
+  int32_t PlayersOf(int32_t variation) override;
 };

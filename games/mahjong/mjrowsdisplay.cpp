@@ -646,26 +646,14 @@ void MJRowsScoreDialog::OnButton(int32_t id) {
 }
 
 MJRowsReplayDialog::MJRowsReplayDialog()
-    : MahjongReplayDialog({"SID_MJROWS_PLAYAGAIN",
-                           {"SID_MJROWS_SHUFFLE", "SID_MJROWS_NOSHUFFLE",
-                            "SID_MJROWS_SHUFFLEREMAINING", "SID_MJROWS_UNDOLASTMOVE"},
-                           80,
-                           0,
-                           80,
-                           170,
-                           "SID_MJROWS_LEAVE"}) {}
-
-bool MJRowsReplayDialog::IsChoiceEnabled(int32_t choice) const {
-  return !mjRowsGame || mjRowsGame->IsPlayAgainEnabled(MJRowsPlayAgain(choice));
-}
-
-void MJRowsReplayDialog::Choose(int32_t choice) {
-  if (mjRowsGame) mjRowsGame->ChoosePlayAgain(MJRowsPlayAgain(choice));
-}
-
-void MJRowsReplayDialog::Leave() {
-  if (mjRowsGame) mjRowsGame->LeaveAfterGame();
-}
+    : MahjongGameReplayDialog({"SID_MJROWS_PLAYAGAIN",
+                               {"SID_MJROWS_SHUFFLE", "SID_MJROWS_NOSHUFFLE",
+                                "SID_MJROWS_SHUFFLEREMAINING", "SID_MJROWS_UNDOLASTMOVE"},
+                               80,
+                               0,
+                               80,
+                               170,
+                               "SID_MJROWS_LEAVE"}) {}
 
 // The display.
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "games/mahjong/mahjongenddialogs.h"
+#include "games/mahjong/mjrowsroom.h"
 #include "games/mahjong/model/mjrowsgame.h"
 #include "gexlib/gexdialogbox.h"
 #include "gexlib/gexmotion.h"
@@ -165,14 +166,11 @@ class MJRowsScoreDialog : public MahjongScoreDialog {
   bool continueToPlayAgain_;
 };
 
-class MJRowsReplayDialog : public MahjongReplayDialog {
+class MJRowsReplayDialog
+    : public MahjongGameReplayDialog<MJRowsPlayAgain, mjRowsGame, &MJRowsGame::IsPlayAgainEnabled,
+                                     &MJRowsGame::ChoosePlayAgain, &MJRowsGame::LeaveAfterGame> {
  public:
   MJRowsReplayDialog();
-
- private:
-  bool IsChoiceEnabled(int32_t choice) const override;
-  void Choose(int32_t choice) override;
-  void Leave() override;
 };
 
 class MJRowsDisplay {

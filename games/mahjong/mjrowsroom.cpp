@@ -32,11 +32,15 @@ MJRowsDisplay* mjRowsDisplay = nullptr;
 
 namespace {
 
+// The options of the settings dialog's game page.
+enum MJRowsOption : int32_t {
+  MJROPTION_SKILL = 0,
+  MJROPTION_GENERAL = 1,
+  MJROPTION_TILE_SET = 2,
+  MJROPTION_HELP = 3,
+};
+
 constexpr int32_t kRoomPicture = 3005200;  // plus the tile set
-constexpr int32_t kGreetingTicks = 10;
-constexpr int32_t kMainScreenRoom = 1000;
-constexpr int32_t kGameMenuTitleView = 3300003;
-constexpr int32_t kStatisticsRowWidth = 170;
 constexpr char kCtrlZ = 26;
 // Hints and removals kept while tiles move, at the most.
 constexpr size_t kMaxKeptCommands = 4;
@@ -89,6 +93,12 @@ uint8_t* SignedInBlock() {
 GameSettings* SignedInSettings() {
   return shell ? shell->GetSignedInSettings() : nullptr;
 }
+
+const MahjongGameEntry kEntry = {MJR_GAME_INDEX,  MJR_GAME_NUMBER,
+                                 "mjr",           int32_t(MJR_BLOCK_BYTES),
+                                 MJR_GAME_NUMBER, "SID_MJROWS_MAHJONGROWS",
+                                 MJRMENU_GAME,    kGamesMenuEntry,
+                                 kMenuItems,      kMenus};
 
 }  // namespace
 
@@ -157,35 +167,28 @@ bool RowsAnimationsOn() {
   return settings && AreAnimationsOn(*settings, false);
 }
 
-void MJRowsRoomScript::ChangeState() {
-  switch (state) {
-    case 0:
-      if (mjRowsDisplay) mjRowsDisplay->Refresh();
-      SetNextStateAndWait(1, kGreetingTicks);
-      break;
-    case 1:
-      if (mjRowsGame) mjRowsGame->Step();
-      break;
-    default:
-      VASSERT(false);
-      break;
-  }
+void MJRowsRoom::OnGreeting() {
+  if (mjRowsDisplay) mjRowsDisplay->Refresh();
 }
 
-MJRowsRoom::MJRowsRoom() {
+void MJRowsRoom::OnGameStep() {
+  if (mjRowsGame) mjRowsGame->Step();
+}
+
+MJRowsRoom::MJRowsRoom() : MahjongRoomBase("SID_MJROWS_MAHJONGROWS") {
   mjRowsRoom = this;
-  autoPlay_ = pApp && pApp->poIniFile && pApp->poIniFile->GetInt("TileAutoPlay", 0) != 0;
+  autoPlay_ = AutoPlayAsked();
 }
 
 MJRowsRoom::~MJRowsRoom() {
-  if (script) script->SetScript(nullptr);
+  StopScript();
   DestroyGameObjects();
   if (mjRowsRoom == this) mjRowsRoom = nullptr;
 }
 
 void MJRowsRoom::Init() {
   PuzzleRoom::Init();
-  SetScript(new MJRowsRoomScript());
+  StartStepScript();
   CreateGameObjects();
   ShowGettingStarted(false, true);
 }
@@ -344,10 +347,6 @@ void MJRowsRoom::RestoreState(const uint8_t* buffer) {
 
 // The game's host.
 
-int32_t MJRowsRoom::RandomInt(int32_t n) {
-  return ::RandomInt(n);
-}
-
 int32_t MJRowsRoom::GetTicks() {
   return GEXshell ? GEXshell->GetGameTick() : 0;
 }
@@ -357,20 +356,7 @@ int32_t MJRowsRoom::GetTileSet() {
 }
 
 void MJRowsRoom::ScheduleStep() {
-  if (script) script->SetNextStateAndWait(1, 0);
-}
-
-void MJRowsRoom::EnableCommand(int32_t command, bool enabled) {
-  Room::EnableCommand(command, enabled);
-}
-
-void MJRowsRoom::PlayWav(int32_t sound) {
-  PlayMahjongSound(sound);
-}
-
-void MJRowsRoom::ShowMessage(const char* textId) {
-  ShellMessageBox(GetShellString(textId).c_str(), GetShellString("SID_MJROWS_MAHJONGROWS").c_str(),
-                  kMbOk);
+  CueStep(0);
 }
 
 void MJRowsRoom::Refresh() {
@@ -410,12 +396,6 @@ void MJRowsRoom::HideSlideArrow() {
   if (mjRowsDisplay) mjRowsDisplay->HideSlideArrow();
 }
 
-void MJRowsRoom::PlayWinAnimation() {
-  if (!script) return;
-  script->SetNextState(1);
-  Room::PlayWinAnimation(script, 0, -1);
-}
-
 void MJRowsRoom::ShowScore(bool continueToPlayAgain) {
   if (scoreDialog_) scoreDialog_->Dispose();
   scoreDialog_ = new MJRowsScoreDialog(continueToPlayAgain);
@@ -430,10 +410,6 @@ void MJRowsRoom::ShowPlayAgain() {
   replayDialog_->CreateControls();
   replayDialog_->Center(0, 0);
   replayDialog_->Show();
-}
-
-void MJRowsRoom::LeaveGame() {
-  if (GEXshell) GEXshell->NewRoom(kMainScreenRoom);
 }
 
 MJRowsStatistics* MJRowsRoom::GetStatistics() {
@@ -539,18 +515,10 @@ void MJRowsRoom::FillGettingStarted(GettingStartedDialog* dialog) {
 
 // The registration.
 
+MJRowsRoomInterface::MJRowsRoomInterface() : MahjongRoomInterface(kEntry) {}
+
 Room* MJRowsRoomInterface::CreateRoom() {
   return new MJRowsRoom();
-}
-
-std::string MJRowsRoomInterface::GetGameName() {
-  return GetShellString("SID_MJROWS_MAHJONGROWS");
-}
-
-bool MJRowsRoomInterface::GetPlayerLimits(PlayerCounts* counts, int32_t /*variation*/) {
-  if (!counts) return false;
-  *counts = {1, 1, 1, 1, 1, 0, 0};
-  return true;
 }
 
 bool MJRowsRoomInterface::SetDefaultGameData(uint8_t* block) {
@@ -599,36 +567,5 @@ bool MJRowsRoomInterface::ClearStatisticsPage(StatisticsDialog* dialog) {
   if (!dialog) return false;
   for (int32_t id : {2, 4, 6, 10}) dialog->SetTextById(id, "0");
   dialog->SetTextById(8, FormatMahjongStreak(0).c_str());
-  return true;
-}
-
-bool MJRowsRoomInterface::OnStatisticsGameSelect(int32_t itemId) {
-  if (itemId != MJR_GAME_NUMBER || !gStatisticsDialog) return false;
-  gStatisticsDialog->ShowGameStatistics(MJR_GAME_INDEX);
-  return true;
-}
-
-const MenuItemDefinition* MJRowsRoomInterface::GetGamesMenuEntry() {
-  return kGamesMenuEntry;
-}
-
-const MenuBarEntry* MJRowsRoomInterface::GetMenuBarEntry(int32_t menu) {
-  if (menu != MJRMENU_GAME) return nullptr;
-  if (menuBarEntry_.menuId == -1 && shell)
-    menuBarEntry_ = {menu, kGameMenuTitleView, shell->GetMenuTitleWidth(kGameMenuTitleView)};
-  return menuBarEntry_.menuId == -1 ? nullptr : &menuBarEntry_;
-}
-
-const MenuDefinition* MJRowsRoomInterface::GetMenuDefinitions() {
-  return kMenus;
-}
-
-const MenuItemDefinition* MJRowsRoomInterface::GetMenuItemDefinitions() {
-  return kMenuItems;
-}
-
-bool MJRowsRoomInterface::StartGame(int32_t /*game*/, int32_t /*variation*/) {
-  Player* player = shell ? shell->GetSignedInPlayer() : nullptr;
-  if (player) player->GetGameSettings()->playersPerGame[MJR_GAME_INDEX] = 1;
   return true;
 }

@@ -8,9 +8,9 @@
 #include <deque>
 #include <string>
 
+#include "games/mahjong/mahjongroombase.h"
+#include "games/mahjong/mahjongroominterface.h"
 #include "games/mahjong/model/mjrowsgame.h"
-#include "gexlib/gexscript.h"
-#include "shell/room.h"
 #include "shell/shell.h"
 
 class MJRowsDisplay;
@@ -50,20 +50,7 @@ MJRowsBlock ReadSignedInRowsBlock();
 int32_t RowsSpeed();
 bool RowsAnimationsOn();
 
-// State 0 greets the player, state 1 runs the game's step.
-class MJRowsRoomScript : public gexScript {
- public:
-  void ChangeState() override;
-};
-
-enum MJRowsOption : int32_t {
-  MJROPTION_SKILL = 0,
-  MJROPTION_GENERAL = 1,
-  MJROPTION_TILE_SET = 2,
-  MJROPTION_HELP = 3,
-};
-
-class MJRowsRoom : public PuzzleRoom, public MJRowsHost {
+class MJRowsRoom : public MahjongRoomBase, public MJRowsHost {
  public:
   MJRowsRoom();
   ~MJRowsRoom() override;
@@ -89,6 +76,8 @@ class MJRowsRoom : public PuzzleRoom, public MJRowsHost {
   void CloseSettingsDialog(int32_t result) override;
   void OnPlayersChanged(bool flag, int32_t characterId) override;
   void FillGettingStarted(GettingStartedDialog* dialog) override;
+  void OnGreeting() override;
+  void OnGameStep() override;
   int32_t GetPlaqueView(bool /*lit*/) override { return 0; }
   Character* GetActiveCharacter() override { return nullptr; }
 
@@ -100,14 +89,10 @@ class MJRowsRoom : public PuzzleRoom, public MJRowsHost {
   MJRowsReplayDialog* GetReplayDialog() const { return replayDialog_; }
 
   // MJRowsHost
-  int32_t RandomInt(int32_t n) override;
   int32_t GetTicks() override;
   bool IsAutoPlay() override { return autoPlay_; }
   int32_t GetTileSet() override;
   void ScheduleStep() override;
-  void EnableCommand(int32_t command, bool enabled) override;
-  void PlayWav(int32_t sound) override;
-  void ShowMessage(const char* textId) override;
   void Refresh() override;
   void StopAnimations() override;
   bool IsBusy() override;
@@ -117,10 +102,8 @@ class MJRowsRoom : public PuzzleRoom, public MJRowsHost {
   void StartComputerDrag() override;
   void ShowSlideArrow(int32_t tile, int32_t dir) override;
   void HideSlideArrow() override;
-  void PlayWinAnimation() override;
   void ShowScore(bool continueToPlayAgain) override;
   void ShowPlayAgain() override;
-  void LeaveGame() override;
   MJRowsStatistics* GetStatistics() override;
   void SaveStatistics() override;
 
@@ -143,31 +126,13 @@ class MJRowsRoom : public PuzzleRoom, public MJRowsHost {
   gexText* settingsHelp_ = nullptr;
 };
 
-class MJRowsRoomInterface : public RoomInterface {
+class MJRowsRoomInterface : public MahjongRoomInterface {
  public:
+  MJRowsRoomInterface();
   Room* CreateRoom() override;
-  std::string GetGameName() override;
-  int32_t GetStringTable() override { return MJR_GAME_NUMBER; }
-  const char* GetShortName() override { return "mjr"; }
-  int32_t GetMinPlayers() override { return 1; }
-  int32_t GetMaxPlayers() override { return 1; }
-  bool GetPlayerLimits(PlayerCounts* counts, int32_t variation) override;
-  int32_t GetGameDataSize() override { return int32_t(MJR_BLOCK_BYTES); }
   bool SetDefaultGameData(uint8_t* block) override;
   bool RestoreGameData(const uint8_t* block) override;
   bool ClearStatistics(uint8_t* block) override;
-  bool SelectVariation() override { return false; }
   bool FillStatisticsPage(StatisticsDialog* dialog, Player* player) override;
   bool ClearStatisticsPage(StatisticsDialog* dialog) override;
-  bool OnStatisticsGameSelect(int32_t itemId) override;
-  bool OnStatisticsCheckBox(int32_t /*id*/) override { return false; }
-  bool OnStatisticsSpinBox(int32_t /*id*/) override { return false; }
-  const MenuItemDefinition* GetGamesMenuEntry() override;
-  const MenuBarEntry* GetMenuBarEntry(int32_t menu) override;
-  const MenuDefinition* GetMenuDefinitions() override;
-  const MenuItemDefinition* GetMenuItemDefinitions() override;
-  bool StartGame(int32_t game, int32_t variation) override;
-
- private:
-  MenuBarEntry menuBarEntry_ = {-1, 0, 0};
 };

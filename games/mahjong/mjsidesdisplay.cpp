@@ -171,26 +171,14 @@ void MJSidesScoreDialog::OnButton(int32_t id) {
 // Play again. The two buttons stand side by side with a gap between them, centred under the rule.
 
 MJSidesReplayDialog::MJSidesReplayDialog()
-    : MahjongReplayDialog({"SID_MJSIDES_PLAYAGAIN",
-                           {"SID_MJSIDES_SHUFFLE", "SID_MJSIDES_NOSHUFFLE",
-                            "SID_MJSIDES_SHUFFLEREMAINING", "SID_MJSIDES_UNDOLASTMOVE"},
-                           80,
-                           0,
-                           72,
-                           172,
-                           "SID_MJSIDES_LEAVE"}) {}
-
-bool MJSidesReplayDialog::IsChoiceEnabled(int32_t choice) const {
-  return !mjSidesGame || mjSidesGame->IsReplayChoiceEnabled(MJSidesReplayChoice(choice));
-}
-
-void MJSidesReplayDialog::Choose(int32_t choice) {
-  if (mjSidesGame) mjSidesGame->ChooseReplay(MJSidesReplayChoice(choice));
-}
-
-void MJSidesReplayDialog::Leave() {
-  if (mjSidesGame) mjSidesGame->LeaveAfterGame();
-}
+    : MahjongGameReplayDialog({"SID_MJSIDES_PLAYAGAIN",
+                               {"SID_MJSIDES_SHUFFLE", "SID_MJSIDES_NOSHUFFLE",
+                                "SID_MJSIDES_SHUFFLEREMAINING", "SID_MJSIDES_UNDOLASTMOVE"},
+                               80,
+                               0,
+                               72,
+                               172,
+                               "SID_MJSIDES_LEAVE"}) {}
 
 // The display.
 

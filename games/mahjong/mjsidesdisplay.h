@@ -10,6 +10,7 @@
 
 #include "games/mahjong/mahjongenddialogs.h"
 #include "games/mahjong/mjclassicdisplay.h"
+#include "games/mahjong/mjsidesroom.h"
 #include "games/mahjong/model/mjsidesgame.h"
 #include "gexlib/gexdialogbox.h"
 #include "gexlib/gextext.h"
@@ -65,14 +66,12 @@ class MJSidesScoreDialog : public MahjongScoreDialog {
   void OnButton(int32_t id) override;
 };
 
-class MJSidesReplayDialog : public MahjongReplayDialog {
+class MJSidesReplayDialog
+    : public MahjongGameReplayDialog<MJSidesReplayChoice, mjSidesGame,
+                                     &MJSidesGame::IsReplayChoiceEnabled,
+                                     &MJSidesGame::ChooseReplay, &MJSidesGame::LeaveAfterGame> {
  public:
   MJSidesReplayDialog();
-
- private:
-  bool IsChoiceEnabled(int32_t choice) const override;
-  void Choose(int32_t choice) override;
-  void Leave() override;
 };
 
 class MJSidesDisplay {

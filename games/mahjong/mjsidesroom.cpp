@@ -28,7 +28,6 @@ MJSidesDisplay* mjSidesDisplay = nullptr;
 namespace {
 
 constexpr int32_t kRoomPicture = 3005200;  // plus the tile set
-constexpr int32_t kGreetingTicks = 10;
 constexpr char kCtrlZ = 26;
 constexpr char kEnter = 13;
 
@@ -67,36 +66,29 @@ void WriteSignedInSidesBlock(const MJSidesBlock& value) {
   if (shell && shell->GetSignedInPlayer()) shell->SavePlayer(shell->GetSignedInPlayer());
 }
 
-void MJSidesRoomScript::ChangeState() {
-  switch (state) {
-    case 0:
-      if (mjSidesDisplay) mjSidesDisplay->Refresh();
-      SetNextStateAndWait(1, kGreetingTicks);
-      break;
-    case 1:
-      if (mjSidesGame) mjSidesGame->Step();
-      break;
-    default:
-      VASSERT(false);
-      break;
-  }
+void MJSidesRoom::OnGreeting() {
+  if (mjSidesDisplay) mjSidesDisplay->Refresh();
 }
 
-MJSidesRoom::MJSidesRoom() {
+void MJSidesRoom::OnGameStep() {
+  if (mjSidesGame) mjSidesGame->Step();
+}
+
+MJSidesRoom::MJSidesRoom() : MahjongRoomBase("SID_MJSIDES_MAHJONGSIDES") {
   mjSidesRoom = this;
-  autoPlay_ = pApp && pApp->poIniFile && pApp->poIniFile->GetInt("TileAutoPlay", 0) != 0;
+  autoPlay_ = AutoPlayAsked();
 }
 
 MJSidesRoom::~MJSidesRoom() {
   // The step ends before the objects it drives go.
-  if (script) script->SetScript(nullptr);
+  StopScript();
   DestroyGameObjects();
   if (mjSidesRoom == this) mjSidesRoom = nullptr;
 }
 
 void MJSidesRoom::Init() {
   PuzzleRoom::Init();
-  SetScript(new MJSidesRoomScript());
+  StartStepScript();
   if (shell) shell->SetWindowTitle(GetShellString("SID_MJSIDES_MAHJONGSIDES").c_str());
   UpdateMenuItems();
   CreateGameObjects();
@@ -226,25 +218,8 @@ MJSidesOptions MJSidesRoom::GetSidesOptions() {
   return ReadSignedInSidesBlock().options;
 }
 
-int32_t MJSidesRoom::RandomInt(int32_t n) {
-  return ::RandomInt(n);
-}
-
 void MJSidesRoom::ScheduleStep() {
-  if (script) script->SetNextStateAndWait(1, 0);
-}
-
-void MJSidesRoom::EnableCommand(int32_t command, bool enabled) {
-  Room::EnableCommand(command, enabled);
-}
-
-void MJSidesRoom::PlayWav(int32_t sound) {
-  PlayMahjongSound(sound);
-}
-
-void MJSidesRoom::ShowMessage(const char* textId) {
-  ShellMessageBox(GetShellString(textId).c_str(),
-                  GetShellString("SID_MJSIDES_MAHJONGSIDES").c_str(), kMbOk);
+  CueStep(0);
 }
 
 void MJSidesRoom::Refresh() {
@@ -260,22 +235,12 @@ void MJSidesRoom::AnimateRemoval(int32_t first, int32_t second) {
   if (mjSidesDisplay) mjSidesDisplay->AnimateRemoval(first, second, script);
 }
 
-void MJSidesRoom::PlayWinAnimation() {
-  if (!script) return;
-  script->SetNextState(1);
-  Room::PlayWinAnimation(script, 0, -1);
-}
-
 void MJSidesRoom::ShowScoreDialog() {
   if (mjSidesDisplay) mjSidesDisplay->ShowScoreDialog();
 }
 
 void MJSidesRoom::ShowPlayAgainDialog() {
   if (mjSidesDisplay) mjSidesDisplay->ShowPlayAgainDialog();
-}
-
-void MJSidesRoom::LeaveGame() {
-  if (GEXshell) GEXshell->NewRoom(MJ_MAIN_SCREEN_ROOM);
 }
 
 MJSidesStatistics* MJSidesRoom::GetStatistics() {

@@ -5,9 +5,8 @@
 
 #include <cstdint>
 
+#include "games/mahjong/mahjongroombase.h"
 #include "games/mahjong/model/mjsidesgame.h"
-#include "gexlib/gexscript.h"
-#include "shell/room.h"
 
 class MJSidesDisplay;
 class MJSidesRoom;
@@ -28,12 +27,6 @@ uint8_t* GetSignedInSidesBlock();
 MJSidesBlock ReadSignedInSidesBlock();
 void WriteSignedInSidesBlock(const MJSidesBlock& block);
 
-// State 0 greets the player as the room opens; state 1 runs the game's step.
-class MJSidesRoomScript : public gexScript {
- public:
-  void ChangeState() override;
-};
-
 // The options of the settings dialog's game page.
 enum MJSidesOption : int32_t {
   MJSOPTION_MATCH_RULE = 0,
@@ -43,7 +36,7 @@ enum MJSidesOption : int32_t {
   MJSOPTION_HELP = 4,
 };
 
-class MJSidesRoom : public PuzzleRoom, public MJSidesHost {
+class MJSidesRoom : public MahjongRoomBase, public MJSidesHost {
  public:
   MJSidesRoom();
   ~MJSidesRoom() override;
@@ -70,6 +63,8 @@ class MJSidesRoom : public PuzzleRoom, public MJSidesHost {
   void UpdateSettingsRollover(gexEvent* event, gexText* helpText) override;
   void CloseSettingsDialog(int32_t result) override;
   void FillGettingStarted(GettingStartedDialog* dialog) override;
+  void OnGreeting() override;
+  void OnGameStep() override;
   int32_t GetPlaqueView(bool /*lit*/) override { return 0; }
   int32_t GetCharacterX(int32_t /*seat*/) override;
   int32_t GetCharacterY(int32_t /*seat*/) override;
@@ -80,19 +75,13 @@ class MJSidesRoom : public PuzzleRoom, public MJSidesHost {
   // MJSidesHost
   MJSidesOptions GetSidesOptions() override;
   bool IsAutoPlay() override { return autoPlay_; }
-  int32_t RandomInt(int32_t n) override;
   int32_t GetTicks() override { return ticks_; }
   void ScheduleStep() override;
-  void EnableCommand(int32_t command, bool enabled) override;
-  void PlayWav(int32_t sound) override;
-  void ShowMessage(const char* textId) override;
   void Refresh() override;
   void StopAnimations() override;
   void AnimateRemoval(int32_t first, int32_t second) override;
-  void PlayWinAnimation() override;
   void ShowScoreDialog() override;
   void ShowPlayAgainDialog() override;
-  void LeaveGame() override;
   MJSidesStatistics* GetStatistics() override;
   void SaveStatistics() override;
 

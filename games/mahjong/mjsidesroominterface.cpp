@@ -8,10 +8,6 @@
 
 namespace {
 
-// The menu bar's title of a game's own menu.
-constexpr int32_t kGameMenuTitleView = 3300003;
-constexpr int32_t kStatisticsRowWidth = 170;
-
 const MenuItemDefinition kGamesMenuEntry[] = {
     {MJS_GAME_NUMBER, "SID_MJSIDES_MAHJONGSIDES", -1, 0},
     {-1, "SID_GENERIC_EMPTY", -1, 0},
@@ -29,24 +25,18 @@ const MenuDefinition kMenus[] = {
     {-1, {-1}},
 };
 
+const MahjongGameEntry kEntry = {MJS_GAME_INDEX,  3604000,
+                                 "mjs",           int32_t(MJSIDES_BLOCK_BYTES),
+                                 MJS_GAME_NUMBER, "SID_MJSIDES_MAHJONGSIDES",
+                                 MJSMENU_GAME,    kGamesMenuEntry,
+                                 kMenuItems,      kMenus};
+
 }  // namespace
+
+MJSidesRoomInterface::MJSidesRoomInterface() : MahjongRoomInterface(kEntry) {}
 
 Room* MJSidesRoomInterface::CreateRoom() {
   return new MJSidesRoom();
-}
-
-std::string MJSidesRoomInterface::GetGameName() {
-  return GetShellString("SID_MJSIDES_MAHJONGSIDES");
-}
-
-bool MJSidesRoomInterface::GetPlayerLimits(PlayerCounts* counts, int32_t /*variation*/) {
-  if (!counts) return false;
-  *counts = {1, 1, 1, 1, 1, 0, 0};
-  return true;
-}
-
-int32_t MJSidesRoomInterface::GetGameDataSize() {
-  return int32_t(MJSIDES_BLOCK_BYTES);
 }
 
 bool MJSidesRoomInterface::RestoreGameData(const uint8_t* block) {
@@ -88,37 +78,5 @@ bool MJSidesRoomInterface::ClearStatisticsPage(StatisticsDialog* dialog) {
   if (!dialog) return false;
   for (int32_t id : {2, 4, 6}) dialog->SetTextById(id, "0");
   dialog->SetTextById(8, FormatMahjongStreak(0).c_str());
-  return true;
-}
-
-bool MJSidesRoomInterface::OnStatisticsGameSelect(int32_t itemId) {
-  if (itemId != MJS_GAME_NUMBER || !gStatisticsDialog) return false;
-  gStatisticsDialog->ShowGameStatistics(MJS_GAME_INDEX);
-  return true;
-}
-
-const MenuItemDefinition* MJSidesRoomInterface::GetGamesMenuEntry() {
-  return kGamesMenuEntry;
-}
-
-const MenuBarEntry* MJSidesRoomInterface::GetMenuBarEntry(int32_t menu) {
-  if (menu != MJSMENU_GAME) return nullptr;
-  if (menuBarEntry_.menuId == -1 && shell)
-    menuBarEntry_ = {MJSMENU_GAME, kGameMenuTitleView,
-                     shell->GetMenuTitleWidth(kGameMenuTitleView)};
-  return menuBarEntry_.menuId == -1 ? nullptr : &menuBarEntry_;
-}
-
-const MenuDefinition* MJSidesRoomInterface::GetMenuDefinitions() {
-  return kMenus;
-}
-
-const MenuItemDefinition* MJSidesRoomInterface::GetMenuItemDefinitions() {
-  return kMenuItems;
-}
-
-bool MJSidesRoomInterface::StartGame(int32_t /*game*/, int32_t /*variation*/) {
-  Player* player = shell ? shell->GetSignedInPlayer() : nullptr;
-  if (player) player->GetGameSettings()->playersPerGame[MJS_GAME_INDEX] = 1;
   return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "games/mahjong/model/mahjong.h"
+#include "games/mahjong/model/mahjonghost.h"
 
 // Menu commands the game enables and disables.
 constexpr int32_t MJCMD_FIND_MATCH = 3005002;
@@ -45,7 +46,7 @@ enum class MJReplayChoice { kNewLayout, kSameLayoutNewDeal, kSameDeal, kShuffleR
 
 // What the game asks of the room, the display and the shell around it. The room implements it
 // with the engine; the headless driver with a clock of its own.
-class MJMahjongHost {
+class MJMahjongHost : public virtual MahjongHost {
  public:
   virtual ~MJMahjongHost() = default;
 
@@ -53,31 +54,22 @@ class MJMahjongHost {
   virtual MJMahjongOptions GetOptions() = 0;
   // The settings file's TileAutoPlay: the game plays itself.
   virtual bool IsAutoPlay() = 0;
-  virtual int32_t RandomInt(int32_t n) = 0;
   // Game ticks (60 a second) since the program started.
   virtual int32_t GetTicks() = 0;
 
   // Runs the game's next step after that many ticks.
   virtual void CueGameStep(int32_t ticks) = 0;
-  virtual void EnableCommand(int32_t command, bool enabled) = 0;
-  virtual void PlayWav(int32_t sound) = 0;
-  // A message with an OK button (caption SID_MAHJONG_MAHJONGTILES); returns once it is closed.
-  virtual void ShowMessage(const char* textId) = 0;
   // The display shows the state anew.
   virtual void Refresh() = 0;
   virtual void StopAnimations() = 0;
   // Animates the removal of the pair and cues the game step when it ends (at the next tick when
   // animations are off).
   virtual void AnimateRemoval(int32_t first, int32_t second) = 0;
-  // The clean win's celebration, which cues the game step when it ends.
-  virtual void PlayWinAnimation() = 0;
   // The layout chooser, the score dialog (advance: its OK leads to the replay dialog) and the
   // replay dialog.
   virtual void OpenLayoutChooser() = 0;
   virtual void ShowScore(bool advance) = 0;
   virtual void ShowReplay() = 0;
-  // Back to the main screen.
-  virtual void LeaveGame() = 0;
   // The statistics of the player at a seat (null when the seat has none), and saving them.
   virtual MJMahjongStatistics* GetStatistics(int32_t seat) = 0;
   virtual void SaveStatistics(int32_t seat) = 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/mahjong/model/mahjonghost.h"
 #include "games/mahjong/model/mjrowsstate.h"
 
 // Menu commands the game enables and disables.
@@ -28,11 +29,10 @@ struct MJRowsStatistics {
 enum class MJRowsPlayAgain { kNewDeal, kSameDeal, kShuffleRemaining, kUndo };
 
 // What the game asks of the room, its display and the shell.
-class MJRowsHost {
+class MJRowsHost : public virtual MahjongHost {
  public:
   virtual ~MJRowsHost() = default;
 
-  virtual int32_t RandomInt(int32_t n) = 0;
   // Game ticks (60 a second).
   virtual int32_t GetTicks() = 0;
   // The settings file's TileAutoPlay: the game plays itself.
@@ -40,10 +40,6 @@ class MJRowsHost {
   virtual int32_t GetTileSet() = 0;
   // The game's next step at the next tick.
   virtual void ScheduleStep() = 0;
-  virtual void EnableCommand(int32_t command, bool enabled) = 0;
-  virtual void PlayWav(int32_t sound) = 0;
-  // A message with an OK button under the game's name.
-  virtual void ShowMessage(const char* textId) = 0;
   // The display shows the state anew.
   virtual void Refresh() = 0;
   virtual void StopAnimations() = 0;
@@ -58,11 +54,8 @@ class MJRowsHost {
   virtual void StartComputerDrag() = 0;
   virtual void ShowSlideArrow(int32_t tile, int32_t dir) = 0;
   virtual void HideSlideArrow() = 0;
-  // The clean win's celebration, which runs the next step when it ends.
-  virtual void PlayWinAnimation() = 0;
   virtual void ShowScore(bool continueToPlayAgain) = 0;
   virtual void ShowPlayAgain() = 0;
-  virtual void LeaveGame() = 0;
   // The signed-in player's statistics (null without one), and writing them.
   virtual MJRowsStatistics* GetStatistics() = 0;
   virtual void SaveStatistics() = 0;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/mahjong/model/mahjonghost.h"
 #include "games/mahjong/model/mjsidesstate.h"
 
 // The game's menu commands.
@@ -43,31 +44,22 @@ void WriteSidesPlayerBlock(const MJSidesBlock& value, uint8_t* block);
 enum class MJSidesReplayChoice { kNewDeal, kSameDeal, kShuffleRemaining, kUndo };
 
 // What the game asks of the room, its display and the shell.
-class MJSidesHost : public MJSidesOptionSource {
+class MJSidesHost : public MJSidesOptionSource, public virtual MahjongHost {
  public:
   // The settings file's TileAutoPlay: the game plays itself.
   virtual bool IsAutoPlay() = 0;
-  virtual int32_t RandomInt(int32_t n) = 0;
   // Game ticks, 60 a second.
   virtual int32_t GetTicks() = 0;
   // The game's step runs again at the next tick.
   virtual void ScheduleStep() = 0;
-  virtual void EnableCommand(int32_t command, bool enabled) = 0;
-  virtual void PlayWav(int32_t sound) = 0;
-  // A message with an OK button; returns once it is closed.
-  virtual void ShowMessage(const char* textId) = 0;
   // The display shows the state anew.
   virtual void Refresh() = 0;
   virtual void StopAnimations() = 0;
   // Animates the pair's removal and schedules the step when it has ended (at the next tick when
   // animations are off).
   virtual void AnimateRemoval(int32_t first, int32_t second) = 0;
-  // The clean win's celebration; it schedules the step when it ends.
-  virtual void PlayWinAnimation() = 0;
   virtual void ShowScoreDialog() = 0;
   virtual void ShowPlayAgainDialog() = 0;
-  // Back to the main screen.
-  virtual void LeaveGame() = 0;
   // The signed-in player's statistics (null without one), and writing them to the player file.
   virtual MJSidesStatistics* GetStatistics() = 0;
   virtual void SaveStatistics() = 0;
