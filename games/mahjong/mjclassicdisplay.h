@@ -1,53 +1,23 @@
-// The mahjong tiles on the screen: where each tile of the table is drawn and above which, the
-// tile actors with their pictures, clicks and removal animations, the selection highlights and
-// the players' panels with the match counts and turn clocks.
+// Redived Izivi's tiles on the screen: the tile actors with their pictures, clicks and removal
+// animations, the selection highlights and the players' panels with the match counts and turn
+// clocks.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
+#include "games/mahjong/mahjongdisplay.h"
 #include "games/mahjong/model/mahjongtiles.h"
 #include "gexlib/gextext.h"
 #include "gexlib/gexview.h"
 
 class gexScript;
 
-// The pictures of the tiles and the panels.
-constexpr int32_t MJVIEW_TILE_MARKS = 2044;  // cel 0 the highlight, 1 the maker's tile, 2 a back
-constexpr int32_t MJVIEW_FACES[2] = {2061, 1043};  // by tile set: Chinese, Egyptian
+// The pictures of the classic game's panels and the chooser's preview.
 constexpr int32_t MJVIEW_PREVIEW_TILE = 3005110;
 constexpr int32_t MJVIEW_PANEL = 2352;
 constexpr int32_t MJVIEW_DIGITS = 2062;
-constexpr int32_t MJCEL_HIGHLIGHT = 0;
-constexpr int32_t MJCEL_BACK = 2;
-
-struct MahjongPoint {
-  int32_t x, y;
-};
-
-// Where each seat's figure stands: seat 0 at the top right, seat 1 at the top left.
-constexpr MahjongPoint MJ_CHARACTER_PLACE[MAHJONG_MAXPLAYERS] = {{680, 7}, {20, 7}};
-
-// Where a tile of the table is drawn: full size on the board, small in the chooser's preview.
-// Each layer up is drawn a tile's depth right and up.
-MahjongPoint MahjongTilePosition(int32_t x, int32_t y, int32_t z, bool small);
-// Its draw priority: upper layers above lower ones, and within a layer a tile further left or
-// further down above its neighbours, so that every tile's side shows over the one beside it.
-int32_t MahjongTilePriority(int32_t x, int32_t y, int32_t z);
-
-// A pair's removal: the picture that plays over the tile, its offset from the tile and the
-// sound, by tile set and face.
-struct MahjongMatchAnimation {
-  int32_t view;
-  int32_t dx, dy;
-  int32_t sound;
-};
-MahjongMatchAnimation GetMahjongMatchAnimation(int32_t tileSet, int32_t face);
-// Plays a removal over the tile; the tile that carries the script plays the pair's sound and cues
-// the script when its animation ends (at the next tick with animations off). False when
-// animations are off and the tile was left as it was.
-bool PlayMahjongRemoval(gexActor& tile, int32_t tileSet, int32_t face, gexScript* script);
 
 // The cels of the turn clock's three digits (seconds in tens and ones, then tenths) for the ticks
 // left. Every digit has three cels, the last two rolling the next lower digit in; a digit rolls as

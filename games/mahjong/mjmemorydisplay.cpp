@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "games/mahjong/mjclassicdisplay.h"
+#include "games/mahjong/mahjongdisplay.h"
 #include "games/mahjong/mjmemorygame.h"
 #include "games/mahjong/mjmemoryroom.h"
 #include "gexlib/gexbutton.h"

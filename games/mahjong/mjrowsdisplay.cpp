@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "games/mahjong/mjclassicdisplay.h"
+#include "games/mahjong/mahjongdisplay.h"
 #include "games/mahjong/mjclassicroom.h"
 #include "games/mahjong/mjrowsroom.h"
 #include "gexlib/gexbutton.h"

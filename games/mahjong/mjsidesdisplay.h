@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "games/mahjong/mahjongdisplay.h"
 #include "games/mahjong/mahjongenddialogs.h"
-#include "games/mahjong/mjclassicdisplay.h"
 #include "games/mahjong/mjsidesroom.h"
 #include "games/mahjong/model/mjsidesgame.h"
 #include "gexlib/gexdialogbox.h"
