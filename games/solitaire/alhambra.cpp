@@ -158,6 +158,10 @@ void Alhambra::OnStockEmpty() {
   if (GetHand(AL_FLIP)->Size() > 0 || GetHand(AL_WASTE)->Size() > 0) resetButton->Show();
 }
 
+bool Alhambra::CanTurnStockOver() {
+  return redealCount < AL_RESETS;
+}
+
 void Alhambra::OnStockReset() {
   CountStockReset();
 }

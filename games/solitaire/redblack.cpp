@@ -97,6 +97,10 @@ void RedBlack::OnStockEmpty() {
   OfferStockReset(redealCount < RB_RESETS);
 }
 
+bool RedBlack::CanTurnStockOver() {
+  return redealCount < RB_RESETS;
+}
+
 void RedBlack::OnStockReset() {
   CountStockReset();
 }

@@ -85,6 +85,10 @@ void Sultan::OnStockEmpty() {
   OfferStockReset(redealCount < SU_RESETS);
 }
 
+bool Sultan::CanTurnStockOver() {
+  return redealCount < SU_RESETS;
+}
+
 void Sultan::OnStockReset() {
   CountStockReset();
 }
