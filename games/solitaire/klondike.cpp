@@ -129,6 +129,10 @@ void Klondike::OnStockEmpty() {
   OfferStockReset(CanResetKlondikeStock(gameType, redealCount));
 }
 
+bool Klondike::CanTurnStockOver() {
+  return CanResetKlondikeStock(gameType, redealCount);
+}
+
 void Klondike::OnStockReset() {
   CountStockReset();
 }
@@ -186,6 +190,7 @@ void Klondike::OptionsChanged() {
   if (winningHand == hadWinningHand) {
     if (stock) stock->SetDrawCount(drawCount);
     UpdateRedealText();
+    ShowRedealMark();
   } else {
     StartNewDeal();
   }
