@@ -63,7 +63,7 @@ void Make(PictureMaker& maker) {
           hangart::Sparkle(cr, rocket.x, headY, 6, style::kWhite, 1);
           continue;
         }
-        celebration::Burst(cr, rocket.x, rocket.y, 62, double(age - kRiseCels) / kBurstCels, 14,
+        celebration::Burst(cr, rocket.x, rocket.y, 85, double(age - kRiseCels) / kBurstCels, 18,
                            rocket.colour, rocket.second, seed);
       }
       // The bunting drops into place as the last rockets fade.
