@@ -164,8 +164,6 @@ class HangController {
   gexProp* GetMissMark(int index) const { return missMarks_[index]; }
   gexProp* GetDragon() const { return dragon_; }
   gexProp* GetBonusMarker(int index) const { return bonusMarkers_[index]; }
-  // Beach's and Western's sign of a solved puzzle (none before the first win).
-  gexProp* GetWinPicture() const { return win_; }
 
  private:
   int Column() const;
@@ -177,9 +175,6 @@ class HangController {
   void StartKnight();
   void SetSnowmanStage(bool animate);
   void ShowFigureParts(int count);
-  // Beach and Western: the scene's win picture, played through or shown at its last cel.
-  void ShowWin(bool animate);
-  void HideWin();
 
   HangmanGame& game_;
   HangmanScreen& screen_;
@@ -191,7 +186,6 @@ class HangController {
   gexProp* figure_[HM_MAX_MISSES] = {};
   gexProp* bonusMarkers_[HM_NUM_BONUS_LETTERS] = {};
   gexProp* celebration_[4] = {};
-  gexProp* win_ = nullptr;
   gexView* scroll_ = nullptr;
   gexProp* dragon_ = nullptr;
   gexProp* gate_ = nullptr;

@@ -29,8 +29,6 @@ constexpr int32_t kMedievalMarkY[HM_MAX_MISSES] = {252, 252, 221, 221, 252, 252,
                                                    313, 282, 282, 313, 313, 343};
 constexpr int32_t kBonusMarkerPictures[HM_NUM_BONUS_LETTERS] = {5237, 5238, 5239, 5240, 5240};
 constexpr int32_t kCelebrationPictures[4] = {5035, 5040, 5041, 5042};
-// Beach's and Western's win pictures; Winter and Medieval show theirs through the figure.
-constexpr int32_t kWinPictures[HM_NUM_ENVIRONMENTS] = {5253, 5254, 0, 0};
 
 // The Medieval scene: the scroll behind the board, the dragon and the castle gate.
 constexpr int32_t kScrollPicture = 5211;
@@ -350,7 +348,6 @@ void HangController::Layout() {
     DeleteScene();
     StopDragonSound();
   }
-  if (InShowdown() || !kWinPictures[environment]) HideWin();
   laidOutColumn_ = column;
 }
 
@@ -503,7 +500,6 @@ void HangController::ShowFigureParts(int count) {
 }
 
 void HangController::ResetFigure(bool full) {
-  HideWin();
   if (!InShowdown()) UpdateLetters();
   if (InShowdown() || (game_.CurVariation() == HM_CHALLENGE && !full)) return;
   const int environment = Environment();
@@ -630,11 +626,6 @@ void HangController::RefreshFigure(bool animate) {
       }
     }
     if (environment == HM_WINTER && !InShowdown() && game_.IsPuzzleSolved()) figure_[0]->SetCel(0);
-    if (game_.IsPuzzleSolved()) {
-      ShowWin(false);
-    } else {
-      HideWin();
-    }
     DisableLetters();
   } else if (game_.CurVariation() == HM_CHALLENGE && game_.IsPuzzleFinished()) {
     DisableLetters();
@@ -642,12 +633,7 @@ void HangController::RefreshFigure(bool animate) {
 }
 
 void HangController::OnSolved() {
-  if (InShowdown()) return;
-  if (kWinPictures[Environment()]) {
-    ShowWin(true);
-    return;
-  }
-  if (Environment() != HM_MEDIEVAL) return;
+  if (Environment() != HM_MEDIEVAL || InShowdown()) return;
   auto* knight = figure_[0] ? dynamic_cast<DragonCycle*>(figure_[0]->GetCycle()) : nullptr;
   if (knight) {
     knight->winFlag = 1;
@@ -655,32 +641,6 @@ void HangController::OnSolved() {
     // Without the knight's animation the puzzle ends at once.
     OnDragonDone(true);
   }
-}
-
-void HangController::ShowWin(bool animate) {
-  const int32_t picture = InShowdown() ? 0 : kWinPictures[Environment()];
-  if (!picture) {
-    HideWin();
-    return;
-  }
-  if (!win_) win_ = plane_->AddProp(nullptr, -1, picture, 0, 0, kCelebrationPriority);
-  if (win_->GetView() != picture) win_->SetView(picture);
-  win_->MoveTo(0, 0);
-  win_->Show();
-  if (animate && AnimationsOn()) {
-    win_->SetCel(0);
-    win_->SetCycleSpeed(5);
-    win_->SetCycle(new gexCycleForwardToEnd());
-  } else {
-    win_->SetCycle(nullptr);
-    win_->SetCel(win_->GetLastCel());
-  }
-}
-
-void HangController::HideWin() {
-  if (!win_) return;
-  win_->SetCycle(nullptr);
-  win_->Hide();
 }
 
 void HangController::PlayWinterCelebration(int step) {

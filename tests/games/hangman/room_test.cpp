@@ -134,47 +134,6 @@ TEST_F(HangmanRoomTest, ThirteenMissesDrawEveryStageOfTheFigureInOrder) {
   }
 }
 
-// Every scene shows a won puzzle: Beach and Western by a picture of their own that plays through
-// and stays until the next puzzle; Winter and Medieval through their figures.
-TEST_F(HangmanRoomTest, BeachAndWesternShowTheirWinUntilTheNextPuzzle) {
-  struct Case {
-    int environment;
-    int32_t picture;
-  } cases[] = {{HM_BEACH, 5253}, {HM_WESTERN, 5254}};
-  for (const Case& c : cases) {
-    HangmanPlayerData options;
-    options.environment = static_cast<uint8_t>(c.environment);
-    SetOptions(options);
-    Enter(HM_CLASSIC);
-    SetPuzzle("pear");
-    Type('z');
-    HangController& controller = Screen().Controller();
-    EXPECT_TRUE(controller.GetWinPicture() == nullptr || controller.GetWinPicture()->IsHidden());
-    for (char letter : std::string("pear")) Type(letter);
-    Cycles(400);
-    ASSERT_TRUE(Game().IsPuzzleSolved());
-    gexProp* win = controller.GetWinPicture();
-    ASSERT_NE(win, nullptr) << c.environment;
-    EXPECT_TRUE(win->IsShown()) << c.environment;
-    EXPECT_EQ(win->GetView(), c.picture);
-    EXPECT_GT(win->GetLastCel(), 0) << "it plays";
-    EXPECT_EQ(win->GetCel(), win->GetLastCel()) << "and rests on its last cel";
-    // A restored or refreshed screen of the solved puzzle keeps it.
-    controller.RefreshFigure(false);
-    EXPECT_TRUE(win->IsShown());
-    Game().OnNewPuzzleButton(true);
-    Cycles(2);
-    EXPECT_TRUE(win->IsHidden()) << c.environment;
-    // A lost puzzle shows none.
-    SetPuzzle("quiz");
-    for (char letter : std::string("abcdefghjklmnost")) Type(letter);
-    Cycles(50);
-    ASSERT_TRUE(Game().IsGameOver());
-    EXPECT_FALSE(Game().IsPuzzleSolved());
-    EXPECT_TRUE(win->IsHidden()) << c.environment;
-  }
-}
-
 TEST_F(HangmanRoomTest, TheMedievalKnightLosesOnTheLastMiss) {
   HangmanPlayerData options;
   options.numMisses = 2;
