@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "games/cards/card.h"
-#include "games/solitaire/klondike.h"
-#include "games/solitaire/model/solplayerdata.h"
-#include "games/solitaire/solgame.h"
-#include "games/solitaire/solroom.h"
-#include "games/solitaire/solroominterface.h"
-#include "games/solitaire/solvariantgame.h"
+#include "games/solitaire/engine/solgame.h"
+#include "games/solitaire/engine/solroom.h"
+#include "games/solitaire/engine/solroominterface.h"
+#include "games/solitaire/games/klondike.h"
+#include "games/solitaire/games/solvariantgame.h"
+#include "games/solitaire/model/engine/solplayerdata.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/platform/random.h"

@@ -1,0 +1,125 @@
+#include "games/solitaire/games/mtolympus.h"
+
+#include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/soltwodeckhands.h"
+#include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/games/soltwodecks.h"
+
+namespace {
+
+// The column the stock's next card goes to, kept for the program's run.
+int32_t dealRotation = 0;
+
+bool IsEmptyColumn(SolHand* pile) {
+  return pile && pile->Size() == 0;
+}
+
+}  // namespace
+
+MtOlympus::MtOlympus() : SolVariantGame(SOL_MTOLYMPUS) {}
+
+bool MtOlympus::AcceptsSavedState(const uint8_t* state, std::size_t size) {
+  return AcceptsVariantBlock(GetMtOlympusLayout(), GetMtOlympusLimits(), state, size);
+}
+
+void MtOlympus::ReadOptions() {
+  drawCount = MtOlympusHand::DRAW_COUNT;
+  stockSize = MO_STOCK_SIZE;
+}
+
+SolHand* MtOlympus::GetStockTargetHand() {
+  if (drawCount == 1)
+    for (int32_t c = 0; c < MO_COLUMNS; ++c)
+      if (IsEmptyColumn(GetHand(c))) return GetHand(c);
+  if (dealRotation >= MO_COLUMNS) dealRotation = 0;
+  return GetHand(dealRotation++);
+}
+
+void MtOlympus::BeginDeal() {
+  // Both aces and both twos of each suit go to the end of the list, so that the deal lays them
+  // first: the aces' row and the twos' row each read clubs, hearts, spades, diamonds in pairs.
+  const int32_t suits[] = {SOL_SUIT_CLUBS, SOL_SUIT_HEARTS, SOL_SUIT_SPADES, SOL_SUIT_DIAMONDS};
+  std::vector<SolCard*> bases;
+  for (int32_t rank : {SOL_RANK_ACE, SOL_RANK_ACE + 1})
+    for (int32_t suit : suits) {
+      const std::vector<SolCard*> found = FindDeckCards(rank, suit);
+      for (size_t k = 0; k < 2; ++k) bases.push_back(k < found.size() ? found[k] : nullptr);
+    }
+  AppendToDeck(bases);
+  score = MO_FOUNDATIONS;
+}
+
+int32_t MtOlympus::GetFirstDealHand() {
+  return MO_PILES - 1;
+}
+
+int32_t MtOlympus::GetNextDealHand(int32_t hand) {
+  if (hand < MO_COLUMNS - 1) return hand + 1;
+  return hand > MO_FIRST_FOUNDATION ? hand - 1 : 0;
+}
+
+bool MtOlympus::IsDealComplete(SolHand* hand) {
+  return hand && hand == GetHand(MO_COLUMNS - 1);
+}
+
+void MtOlympus::EndDeal() {
+  if (stock) stock->Refresh();
+  StampTime(true);
+}
+
+void MtOlympus::SaveGame(uint8_t* buffer) {
+  SaveVariantBlock(GetMtOlympusLayout(), {}, buffer);
+}
+
+void MtOlympus::RestoreGame(const uint8_t* buffer) {
+  ReadOptions();
+  SolVariantState state;
+  if (RestoreSavedTable(GetMtOlympusLayout(), GetMtOlympusLimits(), buffer, state))
+    ResumeRestoredGame();
+}
+
+void MtOlympus::OnUndoFromStock() {
+  // The stock card that refilled a column goes back with the move that emptied it.
+  bool columnEmpty = false;
+  for (int32_t c = 0; c < MO_COLUMNS; ++c) columnEmpty = columnEmpty || IsEmptyColumn(GetHand(c));
+  undoAgain = columnEmpty;
+}
+
+void MtOlympus::OnUndoCard(SolCard* card) {
+  ChainUndoOfRefill(card);
+}
+
+bool MtOlympus::IsWon() {
+  return AllCardsHome(MO_FIRST_FOUNDATION, MO_FOUNDATIONS);
+}
+
+bool MtOlympus::HasMovesLeft() {
+  if (stock && stock->GetCount() > 0) return true;
+  for (int32_t c = 0; c < MO_COLUMNS; ++c) {
+    SolCard* top = GetHand(c)->GetTopCard();
+    for (int32_t f = 0; top && f < MO_FOUNDATIONS; ++f)
+      if (GetHand(MO_FIRST_FOUNDATION + f)->CanAccept(top)) return true;
+  }
+  for (int32_t i = 0; i < MO_COLUMNS; ++i) {
+    SolHand* column = GetHand(i);
+    SolCard* top = column->GetTopCard();
+    for (int32_t j = 0; j < MO_COLUMNS; ++j) {
+      SolHand* other = GetHand(j);
+      if (j == i) continue;
+      if (!top) {
+        if (other->Size() > 1) return true;
+        continue;
+      }
+      // A card of the other column two ranks lower in the suit, alone on top or under a run.
+      for (int32_t k = other->Size() - 1; k >= 0; --k) {
+        SolCard* card = other->GetCard(k);
+        if (card->GetSuit() == top->GetSuit() &&
+            card->GetRank() + MtOlympusHand::RANK_STEP == top->GetRank() &&
+            (k == other->Size() - 1 || other->CanLiftRun(card)))
+          return true;
+      }
+    }
+  }
+  return false;
+}
