@@ -1,9 +1,60 @@
 #include "games/solitaire/games/aceskings.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/soltwodecks.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+// The reserves go only to the foundations. The columns lie below the foundations, right of the
+// flip pile, so that no two piles share a place.
+constexpr SolPileRow kAcesKingsRows[] = {
+    {0, 3, PILE_TABLEAU, {440, 517, 594, 671}, 350, SOL_FAN_DOWN, true, 1, BUILD_DOWN_IN_SUIT,
+     EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 1, SOL_VIEW_OUTLINE},
+    {4, 4, PILE_FLIP, 209, 350, SOL_FAN_NONE, false, 104, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, true, 0, 0, SOL_VIEWS_BOTH},
+    // The second reserve's fan of thirteen ends left of the player's portrait.
+    {5, 6, PILE_RESERVE, {50, 366}, 50, SOL_FAN_RIGHT, true, 13, BUILD_NOTHING, EMPTY_ANY,
+     TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, 11, SOL_VIEWS_NONE},
+    {7, 10, PILE_FOUNDATION, {102, 179, 256, 333}, 200, SOL_FAN_NONE, false, 13, BUILD_UP,
+     EMPTY_ACE, TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, 1, SOL_VIEWS_BOTH},
+    {11, 14, PILE_FOUNDATION, {440, 517, 594, 671}, 200, SOL_FAN_NONE, false, 13, BUILD_DOWN,
+     EMPTY_KING, TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, 1, SOL_VIEWS_BOTH},
+};
+constexpr SolPileTable kAcesKings = {kAcesKingsRows};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kAcesKingsPiles = {&MakeSolPile<AcesKingsHand>, 15, &kAcesKings};
+
+AcesKingsHand::AcesKingsHand() : SolTableHand(kAcesKings) {}
+
+bool AcesKingsHand::CanAccept(SolCard* card) {
+  if (IsBuriedIn(card, PILE_RESERVE)) return false;
+  const bool fromReserve = ComesFrom(card, PILE_RESERVE);
+  if (fromReserve && kind == PILE_TABLEAU && Size() == 0 && !StockHasCards()) return true;
+  if (kind == PILE_FLIP && ComesFrom(card, PILE_TABLEAU)) return false;
+  if (fromReserve && IsColumnOrFlip(this)) return false;
+  if (IsBuriedIn(card, PILE_FLIP)) return false;
+  return SolHand::CanAccept(card);
+}
+
+void AcesKingsHand::RemoveCards(SolCard* card) {
+  SolHand::RemoveCards(card);
+  if (!IsJustEmptiedColumn(this) || !StockHasCards()) return;
+  DealFromStock();
+  RefillFrom(this, GamePile(FLIP));
+}
 
 AcesKings::AcesKings() : SolVariantGame(SOL_ACESKINGS) {}
 

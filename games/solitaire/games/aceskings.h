@@ -7,7 +7,25 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Aces and Kings: four single-card columns, the flip pile, two reserves that go only to the
+// foundations, four foundations up from the ace and four down from the king. An emptied column
+// takes the next stock card at once.
+class AcesKingsHand : public SolTableHand {
+ public:
+  static constexpr int32_t COLUMNS = 4;
+  static constexpr int32_t FLIP = 4;
+  static constexpr int32_t FIRST_RESERVE = 5;
+
+  AcesKingsHand();
+  bool CanAccept(SolCard* card) override;
+  void RemoveCards(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kAcesKingsPiles;
 
 class AcesKings : public SolVariantGame {
  public:

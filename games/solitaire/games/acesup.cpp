@@ -1,10 +1,51 @@
 #include "games/solitaire/games/acesup.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/solacesup.h"
 #include "gexlib/gexview.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolPileRow kAcesUpRows[] = {
+    {0, 3, TABLEAU, {183, 276, 369, 462}, 10, DOWN, true, 13, BUILD_NOTHING, EMPTY_ANY,
+     TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 1, O},
+    {4, 4, WASTE, 21, 231, DOWN, true, 5, BUILD_ANY, EMPTY_ANY, TAKE_NEVER, MOVE_TOP_CARD, true, 0,
+     1, O},
+    {5, 5, FOUNDATION, 632, 127, DOWN, false, 52, BUILD_ANY, EMPTY_ANY, TAKE_NEVER, MOVE_TOP_CARD,
+     true, 0, 0, BO},
+};
+constexpr SolPileTable kAcesUp = {kAcesUpRows, 32};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kAcesUpPiles = {&MakeSolPile<AcesUpHand>, 6, &kAcesUp};
+
+AcesUpHand::AcesUpHand() : SolTableHand(kAcesUp) {}
+
+bool AcesUpHand::CanAccept(SolCard* card) {
+  if (!card || Size() >= capacity || !AllowsMoveFrom(card)) return false;
+  if (kind == PILE_WASTE) return !RuleFlag(0);
+  if (kind == PILE_TABLEAU) return Size() == 0;
+  if (kind != PILE_FOUNDATION || !solGame) return false;
+  for (int32_t i = 0; i < COLUMNS; ++i) {
+    SolHand* column = solGame->GetHand(i);
+    SolCard* top = column ? column->GetTopCard() : nullptr;
+    if (top && top->GetSuit() == card->GetSuit() && top->GetRank() > card->GetRank()) return true;
+  }
+  return false;
+}
 
 AcesUp::AcesUp() : SolVariantGame(SOL_ACESUP) {}
 

@@ -6,7 +6,23 @@
 
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Aces Up: four columns, a waste of five spare cards and the discard pile. A card is discarded
+// while a column shows a higher card of its suit; an empty column takes any card.
+class AcesUpHand : public SolTableHand {
+ public:
+  static constexpr int32_t COLUMNS = 4;
+  static constexpr int32_t WASTE = 4;
+  static constexpr int32_t DISCARD = 5;
+
+  AcesUpHand();
+  bool CanAccept(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kAcesUpPiles;
 
 class AcesUp : public SolVariantGame {
  public:

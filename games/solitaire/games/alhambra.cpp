@@ -1,10 +1,58 @@
 #include "games/solitaire/games/alhambra.h"
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/soltwodecks.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+// The reserves and foundations lie 12 px left of x 80 to 640, so that the last foundation ends
+// left of the player's portrait.
+constexpr SolPileRow kAlhambraRows[] = {
+    {0, 7, PILE_RESERVE, {68, 148, 228, 308, 388, 468, 548, 628}, 180, SOL_FAN_NONE, true, 4,
+     BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD, true, 0, 1, SOL_VIEW_OUTLINE},
+    {8, 8, PILE_FLIP, 150, 390, SOL_FAN_NONE, true, 1, BUILD_NOTHING, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, false, 0, 0, SOL_VIEW_OUTLINE},
+    {9, 9, PILE_WASTE, 230, 390, SOL_FAN_NONE, true, 104, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, true, 0, 0, SOL_VIEWS_BOTH},
+    {10, 13, PILE_FOUNDATION, {68, 148, 228, 308}, 60, SOL_FAN_NONE, false, 13, BUILD_UP_IN_SUIT,
+     EMPTY_ACE, TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
+    {14, 17, PILE_FOUNDATION, {388, 468, 548, 628}, 60, SOL_FAN_NONE, false, 13, BUILD_DOWN_IN_SUIT,
+     EMPTY_KING, TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
+};
+constexpr SolPileTable kAlhambra = {kAlhambraRows};
+// clang-format on
+
+bool IsSuitNeighbour(const SolCard* top, const SolCard* card) {
+  if (top->GetSuit() != card->GetSuit()) return false;
+  const int32_t apart = top->GetRank() - card->GetRank();
+  return apart == 1 || apart == -1 || apart == 12 || apart == -12;
+}
+
+}  // namespace
+
+const SolPileClass kAlhambraPiles = {&MakeSolPile<AlhambraHand>, 18, &kAlhambra};
+
+AlhambraHand::AlhambraHand() : SolTableHand(kAlhambra) {}
+
+bool AlhambraHand::CanAccept(SolCard* card) {
+  if (kind == PILE_RESERVE) return false;
+  if (kind == PILE_WASTE && ComesFrom(card, PILE_RESERVE)) {
+    const SolCard* top = GetTopCard();
+    return top && IsSuitNeighbour(top, card);
+  }
+  return SolHand::CanAccept(card);
+}
 
 Alhambra::Alhambra() : SolVariantGame(SOL_ALHAMBRA) {}
 

@@ -8,7 +8,23 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Alhambra: eight reserves of four, the one-card flip pile, the waste a reserve card joins when it
+// is a suit neighbour of the waste's top card, four foundations up and four down.
+class AlhambraHand : public SolTableHand {
+ public:
+  static constexpr int32_t RESERVES = 8;
+  static constexpr int32_t FLIP = 8;
+  static constexpr int32_t WASTE = 9;
+
+  AlhambraHand();
+  bool CanAccept(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kAlhambraPiles;
 
 class Alhambra : public SolVariantGame {
  public:

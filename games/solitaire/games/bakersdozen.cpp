@@ -1,8 +1,37 @@
 #include "games/solitaire/games/bakersdozen.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/solbakersdozen.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+// The foundations stand down the right edge below the player's portrait, not from its top.
+constexpr SolPileRow kBakersRows[] = {
+    {0, 6, TABLEAU, {73, 153, 234, 313, 394, 473, 554}, 3, DOWN, true, 11, BUILD_DOWN,
+     EMPTY_NOTHING, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 1, 3, NONE},
+    {7, 12, TABLEAU, {97, 176, 257, 337, 417, 497}, 293, DOWN, true, 11, BUILD_DOWN, EMPTY_NOTHING,
+     TAKE_ANYWHERE, MOVE_TOP_CARD, false, 1, 3, NONE},
+    {13, 16, FOUNDATION, 672, SOL_RIGHT_FOUNDATION_YS, DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_ACE,
+     TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, BO},
+};
+constexpr SolPileTable kBakers = {kBakersRows};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kBakersPiles = {&MakeSolPile<BakersHand>, 17, &kBakers};
+
+BakersHand::BakersHand() : SolTableHand(kBakers) {}
 
 namespace {
 

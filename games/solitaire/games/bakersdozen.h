@@ -5,7 +5,17 @@
 
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Baker's Dozen: thirteen columns building down, four foundations up in suit from the ace.
+class BakersHand : public SolTableHand {
+ public:
+  BakersHand();
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kBakersPiles;
 
 class BakersDozen : public SolVariantGame {
  public:

@@ -1,9 +1,38 @@
 #include "games/solitaire/games/baroness.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/baronesssearch.h"
 #include "games/solitaire/model/games/solbaroness.h"
+#include "gexlib/platform/debug.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+// The columns take cards only as the game pairs them off; nothing sets where they may go. The
+// foundation lies below the player's portrait in the top-right corner, which would hide it.
+constexpr SolPileRow kBaronessRows[] = {
+    {0, 4, PILE_TABLEAU, {37, 130, 223, 316, 409}, 102, SOL_FAN_DOWN, true, 13, BUILD_NOTHING,
+     EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 1, SOL_VIEW_OUTLINE},
+    {5, 5, PILE_FOUNDATION, 702, 130, SOL_FAN_DOWN, false, 52, BUILD_ANY, EMPTY_ANY, TAKE_NEVER,
+     MOVE_TOP_CARD, true, 0, 0, SOL_VIEWS_BOTH},
+    {6, 7, PILE_TABLEAU, {502, 595}, 102, SOL_FAN_DOWN, true, 1, BUILD_NOTHING, EMPTY_ANY,
+     TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 1, SOL_VIEW_OUTLINE},
+};
+constexpr SolPileTable kBaroness = {kBaronessRows, 25, 20};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kBaronessPiles = {&MakeSolPile<BaronessHand>, 8, &kBaroness};
+
+BaronessHand::BaronessHand() : SolTableHand(kBaroness) {}
 
 namespace {
 

@@ -7,6 +7,16 @@
 #include <cstdint>
 
 #include "games/solitaire/games/solchoosinggame.h"
+#include "games/solitaire/games/soltablehand.h"
+
+// Baroness: five columns and two single cards the player pairs off onto the foundation.
+class BaronessHand : public SolTableHand {
+ public:
+  BaronessHand();
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kBaronessPiles;
 
 class Baroness : public SolChoosingGame {
  public:

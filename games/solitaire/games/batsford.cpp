@@ -1,9 +1,50 @@
 #include "games/solitaire/games/batsford.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/soltwodecks.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+// The ten columns stand 68 px apart from x 10 (not 75 apart from x 22), so that the last ends left
+// of the player's portrait.
+constexpr SolPileRow kBatsfordRows[] = {
+    {0, 9, PILE_TABLEAU, kTenColumnsBesidePortrait, 10, SOL_FAN_DOWN, true,
+     Value::PlusPile(13), BUILD_DOWN_OTHER_COLOR, EMPTY_KING, TAKE_ANYWHERE, MOVE_RUNS, false,
+     Value::PlusPile(0), 1, SOL_VIEW_OUTLINE},
+    {10, 10, PILE_FLIP, 5, 346, SOL_FAN_NONE, false, 49, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
+    {11, 11, PILE_RESERVE, 87, 343, SOL_FAN_NONE, true, 3, BUILD_ANY, EMPTY_KING, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, false, 0, 1, SOL_VIEW_OUTLINE},
+    {12, 19, PILE_FOUNDATION, {172, 247, 322, 397, 472, 547, 622, 697}, 429, SOL_FAN_NONE, false,
+     13, BUILD_UP_IN_SUIT, EMPTY_ACE, TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
+};
+constexpr SolPileTable kBatsford = {kBatsfordRows, 14, 20, 2};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kBatsfordPiles = {&MakeSolPile<BatsfordHand>, 20, &kBatsford};
+
+BatsfordHand::BatsfordHand() : SolTableHand(kBatsford) {}
+
+bool BatsfordHand::CanAccept(SolCard* card) {
+  if (kind == PILE_FLIP && ComesFrom(card, PILE_TABLEAU)) return false;
+  if (kind == PILE_RESERVE &&
+      (!card || card->GetRank() != SOL_RANK_KING || (card->carriedRun && card->carriedRun->Size())))
+    return false;
+  if (IsBuriedIn(card, PILE_FLIP)) return false;
+  return SolHand::CanAccept(card);
+}
 
 namespace {
 

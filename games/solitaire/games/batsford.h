@@ -6,7 +6,22 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Batsford: ten columns down in alternating colours, the flip pile, a reserve of three kings and
+// eight foundations.
+class BatsfordHand : public SolTableHand {
+ public:
+  static constexpr int32_t FLIP = 10;
+  static constexpr int32_t RESERVE = 11;
+
+  BatsfordHand();
+  bool CanAccept(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kBatsfordPiles;
 
 class Batsford : public SolVariantGame {
  public:

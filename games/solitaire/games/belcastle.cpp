@@ -1,8 +1,36 @@
 #include "games/solitaire/games/belcastle.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/solbelcastle.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolPileRow kBelCastleRows[] = {
+    {0, 3, TABLEAU, 12, {26, 143, 261, 379}, RIGHT, true, 13, BUILD_DOWN, EMPTY_KING, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, false, 0, 6, O},
+    {4, 7, TABLEAU, 473, {26, 143, 261, 379}, RIGHT, true, 13, BUILD_DOWN, EMPTY_KING,
+     TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 6, O},
+    {8, 11, FOUNDATION, 319, {26, 143, 261, 379}, DOWN, false, 13, BUILD_UP, EMPTY_ACE, TAKE_NEVER,
+     MOVE_TOP_CARD, false, 0, 1, BO},
+};
+constexpr SolPileTable kBelCastle = {kBelCastleRows, 25, 17};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kBelCastlePiles = {&MakeSolPile<BelCastleHand>, 12, &kBelCastle};
+
+BelCastleHand::BelCastleHand() : SolTableHand(kBelCastle) {}
 
 BelCastle::BelCastle() : SolVariantGame(SOL_BELCASTLE) {}
 

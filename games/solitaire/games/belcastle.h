@@ -6,7 +6,17 @@
 
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// BelCastle: eight rows fanned right either side of four foundations.
+class BelCastleHand : public SolTableHand {
+ public:
+  BelCastleHand();
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kBelCastlePiles;
 
 class BelCastle : public SolVariantGame {
  public:

@@ -1,11 +1,40 @@
 #include "games/solitaire/games/betsy.h"
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
 #include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/solbetsy.h"
+#include "gexlib/platform/debug.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolPileRow kBetsyRows[] = {
+    {0, 0, PILE_FLIP, 193, 173, SOL_FAN_DOWN, false, 52, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
+    {1, 4, PILE_FOUNDATION, 467, {20, 136, 252, 368}, SOL_FAN_DOWN, false, 13, BUILD_UP, EMPTY_ANY,
+     TAKE_NEVER, MOVE_TOP_CARD, true, 0, 0, SOL_VIEWS_BOTH},
+};
+constexpr SolPileTable kBetsy = {kBetsyRows, 25, 20};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kBetsyPiles = {&MakeSolPile<BetsyHand>, 5, &kBetsy};
+
+BetsyHand::BetsyHand() : SolTableHand(kBetsy) {}
+
+bool BetsyHand::CanAccept(SolCard* card) {
+  // Foundation p builds by p ranks.
+  return !IsBuriedIn(card, PILE_FLIP) && AcceptsByRankStep(this, card, index);
+}
 
 namespace {
 

@@ -6,9 +6,22 @@
 
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
 
 class StockResetButton;
+
+// Betsy: the flip pile and four foundations, foundation p building by p ranks whatever the suit.
+class BetsyHand : public SolTableHand {
+ public:
+  static constexpr int32_t FLIP = 0;
+
+  BetsyHand();
+  bool CanAccept(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kBetsyPiles;
 
 class Betsy : public SolVariantGame {
  public:

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/soltypes.h"
+#include "games/solitaire/model/games/soleuchre.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gextext.h"
 #include "gexlib/gexview.h"
@@ -14,6 +17,61 @@
 #include "gexlib/platform/timer.h"
 #include "shell/shell.h"
 #include "shell/util.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolPileRow kBowlingRows[] = {
+    {0, 0, TABLEAU, 270, 360, DOWN, false, 4, BUILD_NOTHING, EMPTY_ANY, TAKE_NEVER, MOVE_TOP_CARD,
+     false, 0, 0, O},
+    {1, 2, TABLEAU, {225, 315}, 246, DOWN, false, 4, BUILD_NOTHING, EMPTY_ANY, TAKE_NEVER,
+     MOVE_TOP_CARD, false, 0, 0, O},
+    {3, 5, TABLEAU, {181, 271, 361}, 132, DOWN, false, 4, BUILD_NOTHING, EMPTY_ANY, TAKE_NEVER,
+     MOVE_TOP_CARD, false, 0, 0, O},
+    {6, 9, TABLEAU, {138, 228, 318, 408}, 19, DOWN, false, 4, BUILD_NOTHING, EMPTY_ANY, TAKE_NEVER,
+     MOVE_TOP_CARD, false, 0, 0, O},
+    {10, 10, FLIP, 555, 55, DOWN, false, 1, BUILD_NOTHING, EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD,
+     false, 0, 0, O},
+    {11, 12, FOUNDATION, 41, {120, 323}, DOWN, true, 3, BUILD_ANY, EMPTY_ANY, TAKE_NEVER,
+     MOVE_TOP_CARD, false, 0, 0, O},
+};
+constexpr SolPileTable kBowling = {kBowlingRows};
+// clang-format on
+
+bool IsPin(const SolHand* pile) {
+  return pile->GetIndex() < BowlingHand::PINS;
+}
+
+}  // namespace
+
+const SolPileClass kBowlingPiles = {&MakeSolPile<BowlingHand>, 13, &kBowling};
+
+BowlingHand::BowlingHand() : SolTableHand(kBowling) {}
+
+bool BowlingHand::CanAccept(SolCard* card) {
+  if (!card || !solGame) return false;
+  if ((GetIndex() == FIRST_SIDE || GetIndex() == SECOND_SIDE) && Size() < capacity) {
+    SolHand* first = solGame->GetHand(FIRST_SIDE);
+    return GetIndex() == FIRST_SIDE || (first && first->Size() >= first->capacity);
+  }
+  if (!IsPin(this)) return false;
+  if (SolCard* bottom = GetCard(0)) return card->GetRank() == bottom->GetRank();
+  // An empty pin keeps the ranks rising strictly with the pin number.
+  for (int32_t i = 0; i < PINS; ++i) {
+    SolHand* pin = solGame->GetHand(i);
+    SolCard* bottom = pin ? pin->GetCard(0) : nullptr;
+    if (!bottom || i == GetIndex()) continue;
+    if (i < GetIndex() && bottom->GetRank() >= card->GetRank()) return false;
+    if (i > GetIndex() && bottom->GetRank() <= card->GetRank()) return false;
+  }
+  return true;
+}
+
+void BowlingHand::AdvancePosition() {
+  if (kind == PILE_FOUNDATION) SolTableHand::AdvancePosition();
+}
 
 namespace {
 

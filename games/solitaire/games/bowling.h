@@ -6,11 +6,30 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
 #include "games/solitaire/model/games/solbowling.h"
 
 class gexText;
 class gexView;
+
+// Bowling: ten pins in a triangle, each taking only the rank of its bottom card, the ball's flip
+// pile and two side foundations that fill one after the other.
+class BowlingHand : public SolTableHand {
+ public:
+  static constexpr int32_t PINS = 10;
+  static constexpr int32_t FLIP = 10;
+  static constexpr int32_t FIRST_SIDE = 11;
+  static constexpr int32_t SECOND_SIDE = 12;
+
+  BowlingHand();
+  bool CanAccept(SolCard* card) override;
+  // Only the side foundations step on; a pin keeps its cards squared.
+  void AdvancePosition() override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kBowlingPiles;
 
 constexpr int32_t BOWL_SHEET_PICTURE = 2478;
 constexpr int32_t BOWL_MARKER_PICTURE = 2526;

@@ -1,12 +1,45 @@
 #include "games/solitaire/games/bristol.h"
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/bristolsearch.h"
 #include "games/solitaire/model/games/solbristol.h"
 #include "gexlib/platform/random.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolPileRow kBristolRows[] = {
+    {0, 7, TABLEAU, {60, 138, 216, 294, 373, 451, 530, 608}, 12, DOWN, true, 15, BUILD_DOWN,
+     EMPTY_NOTHING, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 3, O},
+    {8, 10, FLIP, {233, 324, 418}, 410, DOWN, false, 13, BUILD_NOTHING, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, false, 0, 0, BO},
+    // Below the player's picture in the top right corner and above the buttons.
+    {11, 14, FOUNDATION, 708, {114, 216, 318, 420}, DOWN, false, 13, BUILD_UP, EMPTY_ACE,
+     TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, BO},
+};
+constexpr SolPileTable kBristol = {kBristolRows, 18};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kBristolPiles = {&MakeSolPile<BristolHand>, 15, &kBristol};
+
+BristolHand::BristolHand() : SolTableHand(kBristol) {}
+
+bool BristolHand::CanAccept(SolCard* card) {
+  return !IsBuriedIn(card, PILE_FLIP) && SolHand::CanAccept(card);
+}
 
 namespace {
 

@@ -6,7 +6,21 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Bristol: eight columns, three flip piles the stock deals onto, four foundations.
+class BristolHand : public SolTableHand {
+ public:
+  static constexpr int32_t FIRST_FLIP = 8;
+
+  BristolHand();
+  // Only a flip pile's top card may leave it.
+  bool CanAccept(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kBristolPiles;
 
 class Bristol : public SolVariantGame {
  public:

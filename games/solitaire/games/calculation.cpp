@@ -1,11 +1,43 @@
 #include "games/solitaire/games/calculation.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
 #include "games/solitaire/engine/solstock.h"
 #include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/solcalculation.h"
 #include "gexlib/gexview.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolPileRow kCalcRows[] = {
+    {0, 4, TABLEAU, {119, 208, 297, 386, 476}, 10, DOWN, true, 18, BUILD_ANY, EMPTY_ANY,
+     TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, 3, O},
+    {5, 5, FLIP, 9, 223, DOWN, false, 1, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD, false,
+     0, 0, O},
+    {6, 9, FOUNDATION, 627, {20, 141, 262, 383}, DOWN, false, 13, BUILD_UP, EMPTY_ANY, TAKE_NEVER,
+     MOVE_TOP_CARD, true, 0, 0, BO},
+};
+constexpr SolPileTable kCalc = {kCalcRows, 18};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kCalcPiles = {&MakeSolPile<CalcHand>, 10, &kCalc};
+
+CalcHand::CalcHand() : SolTableHand(kCalc) {}
+
+bool CalcHand::CanAccept(SolCard* card) {
+  // Foundation p builds by p - 5.
+  return AcceptsByRankStep(this, card, GetIndex() - FIRST_FOUNDATION + 1);
+}
 
 namespace {
 

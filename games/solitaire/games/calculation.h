@@ -6,7 +6,22 @@
 
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Calculation: four foundations building by one, two, three and four whatever the suit, five
+// heaps the turned card may wait on, and the flip pile.
+class CalcHand : public SolTableHand {
+ public:
+  static constexpr int32_t FLIP = 5;
+  static constexpr int32_t FIRST_FOUNDATION = 6;
+
+  CalcHand();
+  bool CanAccept(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kCalcPiles;
 
 class Calculation : public SolVariantGame {
  public:

@@ -2,14 +2,53 @@
 
 #include <algorithm>
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/canfieldsearch.h"
 #include "games/solitaire/model/games/solcanfield.h"
 #include "gexlib/platform/debug.h"
 #include "gexlib/platform/random.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolPileRow kCanfieldRows[] = {
+    {0, 3, TABLEAU, {268, 362, 459, 556}, 120, DOWN, true, 15, BUILD_DOWN_OTHER_COLOR, EMPTY_ANY,
+     TAKE_ANYWHERE, MOVE_RUNS, true, 0, 1, O},
+    {4, 4, FLIP, 86, 269, DOWN, false, 52, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD, true,
+     0, 0, BO},
+    {5, 5, RESERVE, 87, 129, DOWN, false, 13, BUILD_NOTHING, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, false, 9, 1, B},
+    {6, 9, FOUNDATION, {268, 362, 459, 556}, 4, DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_RANK,
+     TAKE_NEVER, MOVE_TOP_CARD, true, 0, {1, 0, 0, 0}, BO},
+};
+constexpr SolPileTable kCanfield = {kCanfieldRows, 17, 20, 2};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kCanfieldPiles = {&MakeSolPile<CanfieldHand>, 10, &kCanfield};
+
+CanfieldHand::CanfieldHand() : SolTableHand(kCanfield) {}
+
+bool CanfieldHand::CanAccept(SolCard* card) {
+  return ReserveGameAccepts(this, card);
+}
+
+void CanfieldHand::RemoveCards(SolCard* card) {
+  SolHand::RemoveCards(card);
+  RefillFromReserve(this, RESERVE);
+}
 
 namespace {
 

@@ -7,9 +7,26 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
 
 class StockResetButton;
+
+// Canfield: four columns, the flip pile, the reserve that refills an emptied column at once and
+// four foundations from the base rank.
+class CanfieldHand : public SolTableHand {
+ public:
+  static constexpr int32_t FLIP = 4;
+  static constexpr int32_t RESERVE = 5;
+  static constexpr int32_t FIRST_FOUNDATION = 6;
+
+  CanfieldHand();
+  bool CanAccept(SolCard* card) override;
+  void RemoveCards(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kCanfieldPiles;
 
 constexpr int32_t CANF_RESET_BUTTON_PICTURE = 1030;
 

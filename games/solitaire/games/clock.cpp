@@ -1,14 +1,70 @@
 #include "games/solitaire/games/clock.h"
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solsavedata.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/clocksearch.h"
 #include "games/solitaire/model/games/solclock.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexview.h"
+#include "gexlib/platform/debug.h"
 #include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+// The clock's own acceptance decides every drop, so no pile needs an empty rule.
+constexpr SolPileRow kClockRows[] = {
+    {0, 11, PILE_TABLEAU, {462, 554, 596, 553, 462, 362, 262, 170, 128, 171, 262, 362},
+     {25, 98, 226, 354, 429, 450, 427, 354, 226, 98, 25, 2}, SOL_FAN_NONE, true, 13, BUILD_ANY,
+     EMPTY_NOTHING, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 4, 0, SOL_VIEWS_BOTH},
+    {12, 12, PILE_WASTE, 675, 425, SOL_FAN_DOWN, true, 4, BUILD_NOTHING, EMPTY_NOTHING, TAKE_NEVER,
+     MOVE_TOP_CARD, false, 0, 1, SOL_VIEW_OUTLINE},
+    {13, 13, PILE_FLIP, 417, 226, SOL_FAN_NONE, true, 1, BUILD_ANY, EMPTY_NOTHING, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
+};
+constexpr SolPileTable kClock = {kClockRows};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kClockPiles = {&MakeSolPile<ClockHand>, 14, &kClock};
+
+ClockHand::ClockHand() : SolTableHand(kClock) {}
+
+bool ClockHand::CanAccept(SolCard* card) {
+  return card && !ComesFrom(card, PILE_WASTE) && card->GetRank() == index + 1;
+}
+
+void ClockHand::AddCards(SolCard* card) {
+  if (card && index == KINGS && solGame && !solGame->dealing) {
+    SolHand* centre = GamePile(CENTRE);
+    if (centre) centre->RemoveCards(card);
+    // A king from an hour while the centre still holds its card brings no new one.
+    if (centre && centre->Size() == 0 && StockHasCards()) DealFromStock();
+  }
+  SolHand::AddCards(card);
+}
+
+void ClockHand::RemoveCards(SolCard* card) {
+  if (!card) return;
+  if ((solGame && solGame->undoing) || card->GetRank() == index + 1) {
+    SolHand::RemoveCards(card);
+    return;
+  }
+  // A card dealt face down under the hour leaves without turning the hour's next card up.
+  Remove(card);
+  if (spread) RetreatPosition();
+  if (SolCard* top = GetTopCard(); top && index != CENTRE) top->ShowBack();
+  Relayout(-1);
+}
 
 namespace {
 

@@ -7,9 +7,28 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
 
 class gexView;
+
+// Clock: twelve hours, clockwise from one o'clock, each taking the cards of its own rank; the
+// kings' pile; the centre, which holds the card in play. An hour's dealt cards lie face down
+// under the cards of its rank that it takes.
+class ClockHand : public SolTableHand {
+ public:
+  static constexpr int32_t HOURS = 12;
+  static constexpr int32_t KINGS = 12;
+  static constexpr int32_t CENTRE = 13;
+
+  ClockHand();
+  bool CanAccept(SolCard* card) override;
+  void AddCards(SolCard* card) override;
+  void RemoveCards(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kClockPiles;
 
 constexpr int32_t CLOCK_FACE_VIEW_ID = 1000013;
 constexpr int32_t CLOCK_FACE_PICTURE = 3100086;

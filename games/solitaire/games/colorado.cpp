@@ -1,8 +1,57 @@
 #include "games/solitaire/games/colorado.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/soltwodecks.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolPileRow kColoradoRows[] = {
+    {0, 9, PILE_TABLEAU, kTenColumns, 180, SOL_FAN_NONE, true, 100, BUILD_ANY, EMPTY_ANY,
+     TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, 1, SOL_VIEW_OUTLINE},
+    {10, 19, PILE_TABLEAU, kTenColumns, 300, SOL_FAN_NONE, true, 100, BUILD_ANY, EMPTY_ANY,
+     TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, 1, SOL_VIEW_OUTLINE},
+    {20, 20, PILE_FLIP, 407, 450, SOL_FAN_DOWN, true, 1, BUILD_NOTHING, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, false, 0, 0, SOL_VIEW_OUTLINE},
+    {21, 24, PILE_FOUNDATION, {10, 88, 166, 244}, 50, SOL_FAN_NONE, false, 13, BUILD_UP_IN_SUIT,
+     EMPTY_ACE, TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
+    // Left of the player's portrait.
+    {25, 28, PILE_FOUNDATION, {380, 458, 536, 614}, 50, SOL_FAN_NONE, false, 13, BUILD_DOWN_IN_SUIT,
+     EMPTY_KING, TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
+};
+constexpr SolPileTable kColorado = {kColoradoRows};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kColoradoPiles = {&MakeSolPile<ColoradoHand>, 29, &kColorado};
+
+ColoradoHand::ColoradoHand() : SolTableHand(kColorado) {}
+
+bool ColoradoHand::CanAccept(SolCard* card) {
+  if (card && kind == PILE_FOUNDATION && Size() == 0) {
+    const int32_t first = index < FIRST_DOWN ? FIRST_UP : FIRST_DOWN;
+    for (int32_t i = first; i < first + GROUP_SIZE; ++i) {
+      const SolHand* other = GamePile(i);
+      const SolCard* top = other && other != this ? other->GetTopCard() : nullptr;
+      if (top && top->GetSuit() == card->GetSuit()) return false;
+    }
+  }
+  return SolHand::CanAccept(card);
+}
+
+void ColoradoHand::RemoveCards(SolCard* card) {
+  SolHand::RemoveCards(card);
+  if (IsJustEmptiedColumn(this) && StockHasCards()) DealFromStock();
+}
 
 Colorado::Colorado() : SolVariantGame(SOL_COLORADO) {}
 

@@ -6,7 +6,26 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Colorado: twenty columns that go only to the foundations, the one-card flip pile, and one
+// foundation a suit in each of its two groups (up from the ace, down from the king). An emptied
+// column takes the next stock card.
+class ColoradoHand : public SolTableHand {
+ public:
+  static constexpr int32_t FLIP = 20;
+  static constexpr int32_t FIRST_UP = 21;
+  static constexpr int32_t FIRST_DOWN = 25;
+  static constexpr int32_t GROUP_SIZE = 4;
+
+  ColoradoHand();
+  bool CanAccept(SolCard* card) override;
+  void RemoveCards(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kColoradoPiles;
 
 class Colorado : public SolVariantGame {
  public:

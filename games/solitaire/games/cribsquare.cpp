@@ -3,13 +3,47 @@
 #include <string>
 
 #include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/soltypes.h"
+#include "games/solitaire/model/games/soleuchre.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gextext.h"
+#include "gexlib/platform/debug.h"
 #include "shell/shell.h"
 #include "shell/util.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+// Pile number = 4 x row + column.
+constexpr SolPileRow kCribSquareRows[] = {
+    {0, 15, TABLEAU, {100, 178, 256, 334}, {30, 143, 256, 369}, DOWN, true, 1, BUILD_ANY, EMPTY_ANY,
+     TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, O},
+    {16, 16, FLIP, 482, 98, DOWN, false, 1, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD,
+     false, 0, 0, O},
+    {17, 17, WASTE, 524, 224, DOWN, true, 4, BUILD_ANY, EMPTY_ANY, TAKE_NEVER, MOVE_TOP_CARD, false,
+     0, 0, O},
+};
+constexpr SolPileTable kCribSquare = {kCribSquareRows};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kCribSquarePiles = {&MakeSolPile<CribSquareHand>, 18, &kCribSquare};
+
+CribSquareHand::CribSquareHand() : SolTableHand(kCribSquare) {}
+
+void CribSquareHand::RemoveCards(SolCard* card) {
+  SolHand::RemoveCards(card);
+  if (!solGame || solGame->undoing || kind != PILE_FLIP || !solGame->stock) return;
+  solGame->stock->DealCards();
+  solGame->stock->Refresh();
+}
 
 namespace {
 

@@ -6,10 +6,25 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/squaregame.h"
 #include "games/solitaire/model/games/solcribsquare.h"
 
 class gexText;
+
+// CribSquare: a 4 x 4 square of single cards, the flip pile the stock turns onto and the crib.
+class CribSquareHand : public SolTableHand {
+ public:
+  static constexpr int32_t FLIP = 16;
+  static constexpr int32_t WASTE = 17;
+
+  CribSquareHand();
+  // The stock turns the next card as soon as the flip pile's card is placed.
+  void RemoveCards(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kCribSquarePiles;
 
 // The line summary texts: columns 0-3, rows 0-3, then the heels line.
 constexpr int32_t CRIB_COLUMN_TEXT_ID = 1000000;

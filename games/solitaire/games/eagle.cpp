@@ -3,15 +3,55 @@
 #include <array>
 #include <vector>
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/eaglesearch.h"
 #include "games/solitaire/model/games/soleagle.h"
 #include "gexlib/platform/messagebox.h"
 #include "gexlib/platform/random.h"
+#include "shell/shell.h"
 #include "shell/util.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolPileRow kEagleRows[] = {
+    {0, 7, TABLEAU, {74, 156, 237, 318, 403, 484, 566, 648},
+     {131, 140, 151, 163, 163, 151, 140, 131}, DOWN, true, 3, BUILD_DOWN_IN_SUIT, EMPTY_ANY,
+     TAKE_ANYWHERE, MOVE_WHOLE_RUNS, true, 0, 1, O},
+    {8, 8, FLIP, 166, 384, DOWN, false, 52, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD,
+     true, 0, 0, BO},
+    {9, 9, RESERVE, 290, 384, DOWN, false, 17, BUILD_NOTHING, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, false, 14, 0, B},
+    {10, 13, FOUNDATION, {237, 320, 403, 486}, 25, DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_RANK,
+     TAKE_NEVER, MOVE_TOP_CARD, true, 0, 1, BO},
+};
+constexpr SolPileTable kEagle = {kEagleRows, 17, 20, 2};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kEaglePiles = {&MakeSolPile<EagleHand>, 14, &kEagle};
+
+EagleHand::EagleHand() : SolTableHand(kEagle) {}
+
+bool EagleHand::CanAccept(SolCard* card) {
+  return ReserveGameAccepts(this, card);
+}
+
+void EagleHand::RemoveCards(SolCard* card) {
+  SolHand::RemoveCards(card);
+  RefillFromReserve(this, RESERVE);
+}
 
 namespace {
 

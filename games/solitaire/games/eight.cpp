@@ -1,11 +1,40 @@
 #include "games/solitaire/games/eight.h"
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
 #include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/eightsearch.h"
 #include "games/solitaire/model/games/soleight.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolPileRow kEightRows[] = {
+    {0, 7, TABLEAU, {48, 126, 204, 282, 360, 438, 516, 594}, 4, DOWN, true, 11, BUILD_DOWN_IN_SUIT,
+     EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, {7, 7, 7, 7, 6, 6, 6, 6}, O},
+    {8, 15, RESERVE, {48, 126, 204, 282, 360, 438, 516, 594}, 394, DOWN, false, 1, BUILD_ANY,
+     EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD, true, 0, {1, 1, 1, 1, 0, 0, 0, 0}, O},
+    {16, 19, FOUNDATION, 720, {118, 222, 326, 430}, DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_ACE,
+     TAKE_NEVER, MOVE_TOP_CARD, true, 0, 0, BO},
+};
+// The foundations start below the player's portrait, which stands in the table's top right corner,
+// and end above the buttons.
+constexpr SolPileTable kEight = {kEightRows, 18};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kEightPiles = {&MakeSolPile<EightHand>, 20, &kEight};
+
+EightHand::EightHand() : SolTableHand(kEight) {}
 
 namespace {
 

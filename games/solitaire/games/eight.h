@@ -6,6 +6,16 @@
 #include <cstdint>
 
 #include "games/solitaire/games/solcellgame.h"
+#include "games/solitaire/games/soltablehand.h"
+
+// Eight: eight columns down in suit, eight single-card reserves, four foundations.
+class EightHand : public SolTableHand {
+ public:
+  EightHand();
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kEightPiles;
 
 class Eight : public SolCellGame {
  public:

@@ -1,9 +1,45 @@
 #include "games/solitaire/games/eliminator.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/soleliminator.h"
 #include "gexlib/gexview.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+// The two foundation columns end left of the player's portrait in the top right corner.
+constexpr SolPileRow kEliminatorRows[] = {
+    {0, 3, TABLEAU, {66, 157, 248, 339}, 20, DOWN, true, 13, BUILD_NOTHING, EMPTY_NOTHING,
+     TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, 13, NONE},
+    {4, 4, RESERVE, 191, 337, DOWN, false, 1, BUILD_ANY, EMPTY_NOTHING, TAKE_TO_FOUNDATION,
+     MOVE_TOP_CARD, true, 0, 0, O},
+    {5, 12, FOUNDATION, {539, 615, 539, 615, 539, 615, 539, 615},
+     {20, 20, 135, 135, 250, 250, 365, 365}, DOWN, false, 52, BUILD_UP_OR_DOWN, EMPTY_ANY,
+     TAKE_NEVER, MOVE_TOP_CARD, true, 0, 0, BO},
+};
+constexpr SolPileTable kEliminator = {kEliminatorRows, 25};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kEliminatorPiles = {&MakeSolPile<EliminatorHand>, 13, &kEliminator};
+
+EliminatorHand::EliminatorHand() : SolTableHand(kEliminator) {}
+
+bool EliminatorHand::CanAccept(SolCard* card) {
+  if (GetIndex() != RESERVE) return SolHand::CanAccept(card);
+  if (!card || !RuleFlag(1)) return false;
+  return Size() == 0 || SolHand::CanAccept(card);
+}
 
 Eliminator::Eliminator() : SolVariantGame(SOL_ELIMINATOR) {}
 

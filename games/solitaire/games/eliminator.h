@@ -6,7 +6,22 @@
 
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Eliminator: four columns whose cards go up or down onto eight foundations, and a one-card
+// reserve the player may switch on.
+class EliminatorHand : public SolTableHand {
+ public:
+  static constexpr int32_t RESERVE = 4;
+  static constexpr int32_t FIRST_FOUNDATION = 5;
+
+  EliminatorHand();
+  bool CanAccept(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kEliminatorPiles;
 
 class Eliminator : public SolVariantGame {
  public:

@@ -2,15 +2,68 @@
 
 #include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solroom.h"
 #include "games/solitaire/engine/solstock.h"
 #include "games/solitaire/games/euchredialogs.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/soltypes.h"
+#include "games/solitaire/model/games/soleuchre.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexview.h"
 #include "gexlib/platform/debug.h"
 #include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// Codes on the player's cards of Euchre that nothing reads: their own test decides.
+constexpr int32_t EUCHRE_UNREAD_RULE = 10;
+
+// clang-format off
+constexpr SolPileRow kEuchreRows[] = {
+    {0, 4, TABLEAU, {180, 270, 360, 450, 540}, 350, DOWN, false, 1, BUILD_ANY, EUCHRE_UNREAD_RULE,
+     TAKE_TO_FOUNDATION, MOVE_TOP_CARD, true, 0, 1, O},
+    {5, 5, FLIP, 187, 160, DOWN, false, 1, BUILD_ANY, EMPTY_ANY, TAKE_NEVER, MOVE_TOP_CARD, true, 0,
+     0, BO},
+    {6, 6, FLIP, 360, 50, DOWN, false, 52, BUILD_ANY, EMPTY_ANY, TAKE_NEVER, MOVE_TOP_CARD, true, 0,
+     0, BO},
+    {7, 7, FOUNDATION, 360, 200, DOWN, true, 1, BUILD_ANY, EMPTY_ANY, TAKE_NEVER, MOVE_TOP_CARD,
+     false, 0, 0, O},
+};
+constexpr SolPileTable kEuchre = {kEuchreRows};
+// clang-format on
+
+SolRuleCard RuleCard(const SolCard* card) {
+  return card ? SolRuleCard{card->GetRank(), card->GetSuit()} : SolRuleCard{};
+}
+
+}  // namespace
+
+const SolPileClass kEuchreSolPiles = {&MakeSolPile<EuchreSolHand>, 8, &kEuchre};
+
+EuchreSolHand::EuchreSolHand() : SolTableHand(kEuchre) {}
+
+bool EuchreSolHand::CanAccept(SolCard* card) {
+  const auto* trick = dynamic_cast<const EuchreSolTrump*>(solGame);
+  if (!card || !trick || GetIndex() != PLAYED || trick->trumpSuit < 0) return false;
+  SolHand* ledPile = solGame->GetHand(LED);
+  const bool nothingLed = !ledPile || ledPile->Size() == 0;
+  if (trick->playerLeads && Size() == 0 && !solGame->dealing && nothingLed) return true;
+  if (nothingLed || solGame->dealing) return false;
+  const int32_t trump = trick->trumpSuit;
+  if (GetEuchreLeftBowerSuit(trump) == EUCHRE_NO_TRUMP) {
+    ReportAssertion("false", "solhand", __LINE__);
+    return false;
+  }
+  SolRuleCard held[PLAYER_CARDS];
+  for (int32_t i = 0; i < PLAYER_CARDS; ++i)
+    if (SolHand* pile = solGame->GetHand(i)) held[i] = RuleCard(pile->GetCard(0));
+  const int32_t led = GetEuchrePlaySuit(RuleCard(ledPile->GetTopCard()), trump);
+  return MayAnswerEuchreLead(RuleCard(card), led, held, PLAYER_CARDS, trump);
+}
 
 namespace {
 
@@ -24,10 +77,6 @@ constexpr int32_t kNorthThinkTicks = 30;
 constexpr int32_t kNorthTurnTicks = 20;
 constexpr int32_t kAnsweredTrickTicks = 50;
 constexpr int32_t kTrickPauseTicks = 30;
-
-SolRuleCard RuleCard(const SolCard* card) {
-  return card ? SolRuleCard{card->GetRank(), card->GetSuit()} : SolRuleCard{};
-}
 
 EuchreSol* Euchre() {
   return dynamic_cast<EuchreSol*>(solGame);

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "games/solitaire/games/solscoredhands.h"
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
 #include "games/solitaire/model/games/soleuchre.h"
 #include "gexlib/gexscript.h"
@@ -15,6 +15,32 @@ class SolEuchreStandingsDialog;
 class SolPassTakeOrAloneDialog;
 class SolPickTrumpDialog;
 class gexView;
+
+// What Euchre's piles read of their game: the trump suit (-1 until trump is made) and whether the
+// player leads the trick.
+class EuchreSolTrump {
+ public:
+  virtual ~EuchreSolTrump() = default;
+
+  int16_t trumpSuit = -1;
+  bool playerLeads = false;
+};
+
+// EuchreSol: the player's five cards, the two flip piles of the game (the second one's top card
+// was led) and the pile a card is played to.
+class EuchreSolHand : public SolTableHand {
+ public:
+  static constexpr int32_t PLAYER_CARDS = 5;
+  static constexpr int32_t LED = 6;
+  static constexpr int32_t PLAYED = 7;
+
+  EuchreSolHand();
+  // A card may be played once trump is made, following the suit led when the player can.
+  bool CanAccept(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kEuchreSolPiles;
 
 constexpr int32_t EUCHRE_TRUMP_LABEL_ID = 1000020;
 constexpr int32_t EUCHRE_TRUMP_LABEL_PICTURE = 3100004;

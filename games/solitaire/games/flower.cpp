@@ -1,7 +1,35 @@
 #include "games/solitaire/games/flower.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
+#include "games/solitaire/games/solpilemoves.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/solflower.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolPileRow kFlowerRows[] = {
+    {0, 5, TABLEAU, {111, 197, 283, 370, 456, 542}, 11, DOWN, true, 14, BUILD_DOWN, EMPTY_ANY,
+     TAKE_ANYWHERE, MOVE_TOP_CARD, true, 0, 5, O},
+    {6, 6, RESERVE, 110, 390, RIGHT, true, 22, BUILD_NOTHING, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, false, 0, 22, NONE},
+    {7, 10, FOUNDATION, 656, SOL_RIGHT_FOUNDATION_YS, DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_ACE,
+     TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, BO},
+};
+constexpr SolPileTable kFlower = {kFlowerRows, 17, 20, 2};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kFlowerPiles = {&MakeSolPile<FlowerHand>, 11, &kFlower};
+
+FlowerHand::FlowerHand() : SolTableHand(kFlower) {}
 
 Flower::Flower() : SolVariantGame(SOL_FLOWER) {}
 

@@ -6,7 +6,21 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Flower: six columns, a reserve fanned right whose every card may go to a foundation, and four
+// foundations.
+class FlowerHand : public SolTableHand {
+ public:
+  static constexpr int32_t RESERVE = 6;
+  static constexpr int32_t FIRST_FOUNDATION = 7;
+
+  FlowerHand();
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kFlowerPiles;
 
 class Flower : public SolVariantGame {
  public:

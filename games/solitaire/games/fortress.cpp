@@ -1,8 +1,41 @@
 #include "games/solitaire/games/fortress.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/solfortress.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolPileRow kFortressRows[] = {
+    {0, 4, TABLEAU, {42, 54, 54, 54, 54}, {4, 117, 230, 343, 456}, RIGHT, true, 13,
+     BUILD_UP_OR_DOWN, EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD, true, 0, {6, 5, 5, 5, 5}, O},
+    {5, 9, TABLEAU, 428, {4, 117, 230, 343, 456}, RIGHT, true, 13, BUILD_UP_OR_DOWN, EMPTY_ANY,
+     TAKE_ANYWHERE, MOVE_TOP_CARD, true, 0, {6, 5, 5, 5, 5}, O},
+    {10, 13, FOUNDATION, 340, {18, 146, 276, 404}, DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_RANK,
+     TAKE_NEVER, MOVE_TOP_CARD, true, 0, 0, BO},
+};
+constexpr SolPileTable kFortress = {kFortressRows, 25};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kFortressPiles = {&MakeSolPile<FortressHand>, 14, &kFortress};
+
+FortressHand::FortressHand() : SolTableHand(kFortress) {}
+
+void FortressHand::AddCards(SolCard* card) {
+  if (card) StartFoundationsAt(this, card);
+  SolHand::AddCards(card);
+}
 
 Fortress::Fortress() : SolVariantGame(SOL_FORTRESS) {}
 

@@ -6,7 +6,21 @@
 
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Fortress: ten rows fanned right; the first card played to a foundation sets the rank all four
+// start from.
+class FortressHand : public SolTableHand {
+ public:
+  static constexpr int32_t FIRST_FOUNDATION = 10;
+
+  FortressHand();
+  void AddCards(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kFortressPiles;
 
 class Fortress : public SolVariantGame {
  public:

@@ -1,8 +1,40 @@
 #include "games/solitaire/games/fortythieves.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/soltwodecks.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolPileRow kFortyThievesRows[] = {
+    {0, 9, PILE_TABLEAU, kTenColumns, 120, SOL_FAN_DOWN, true, 15, BUILD_DOWN_IN_SUIT, EMPTY_ANY,
+     TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 0, SOL_VIEW_OUTLINE},
+    {10, 10, PILE_FLIP, 425, 463, SOL_FAN_NONE, false, 104, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, true, 0, 0, SOL_VIEWS_BOTH},
+    // 10 px left of x 88 to 634, so that the last ends left of the player's portrait.
+    {11, 18, PILE_FOUNDATION, {78, 156, 234, 312, 390, 468, 546, 624}, 5, SOL_FAN_NONE, false, 13,
+     BUILD_UP_IN_SUIT, EMPTY_ACE, TAKE_NEVER, MOVE_TOP_CARD, true, 0, 1, SOL_VIEWS_BOTH},
+};
+constexpr SolPileTable kFortyThieves = {kFortyThievesRows};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kFortyThievesPiles = {&MakeSolPile<FortyThievesHand>, 19, &kFortyThieves};
+
+FortyThievesHand::FortyThievesHand() : SolTableHand(kFortyThieves) {}
+
+bool FortyThievesHand::CanAccept(SolCard* card) {
+  return !FlipPileRefuses(this, card) && SolHand::CanAccept(card);
+}
 
 FortyThieves::FortyThieves() : SolVariantGame(SOL_FORTYTHIEVES) {}
 

@@ -5,7 +5,20 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Forty Thieves: ten columns down in suit, the flip pile and eight foundations up in suit.
+class FortyThievesHand : public SolTableHand {
+ public:
+  static constexpr int32_t FLIP = 10;
+
+  FortyThievesHand();
+  bool CanAccept(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kFortyThievesPiles;
 
 class FortyThieves : public SolVariantGame {
  public:

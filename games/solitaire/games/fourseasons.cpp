@@ -1,10 +1,43 @@
 #include "games/solitaire/games/fourseasons.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/fourseasonssearch.h"
 #include "games/solitaire/model/games/solfourseasons.h"
+#include "gexlib/platform/debug.h"
 #include "gexlib/platform/random.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolPileRow kFourSeasonsRows[] = {
+    {0, 4, PILE_TABLEAU, {400, 260, 400, 540, 400}, {60, 200, 200, 200, 340}, SOL_FAN_DOWN, false,
+     15, BUILD_DOWN, EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD, true, 0, 1, SOL_VIEW_OUTLINE},
+    {5, 5, PILE_FLIP, 45, 170, SOL_FAN_DOWN, false, 52, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, true, 0, 0, SOL_VIEWS_BOTH},
+    {6, 9, PILE_FOUNDATION, {260, 540, 260, 540}, {60, 60, 340, 340}, SOL_FAN_DOWN, false, 13,
+     BUILD_UP_IN_SUIT, EMPTY_RANK, TAKE_NEVER, MOVE_TOP_CARD, true, 0, {1, 0, 0, 0},
+     SOL_VIEWS_BOTH},
+};
+constexpr SolPileTable kFourSeasons = {kFourSeasonsRows};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kFourSeasonsPiles = {&MakeSolPile<FourSeasonsHand>, 10, &kFourSeasons};
+
+FourSeasonsHand::FourSeasonsHand() : SolTableHand(kFourSeasons) {}
+
+bool FourSeasonsHand::CanAccept(SolCard* card) {
+  if (kind == PILE_FLIP && card && card->pile) return false;
+  return !IsBuriedIn(card, PILE_FLIP) && SolHand::CanAccept(card);
+}
 
 namespace {
 

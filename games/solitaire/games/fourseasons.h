@@ -6,7 +6,21 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Four Seasons: five columns in a cross, the flip pile the stock fills and four corner
+// foundations.
+class FourSeasonsHand : public SolTableHand {
+ public:
+  static constexpr int32_t FLIP = 5;
+
+  FourSeasonsHand();
+  bool CanAccept(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kFourSeasonsPiles;
 
 class FourSeasons : public SolVariantGame {
  public:

@@ -1,8 +1,39 @@
 #include "games/solitaire/games/freecell.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
+#include "games/solitaire/games/solpilemoves.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/freecellsearch.h"
 #include "games/solitaire/model/games/solfreecell.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+// The table lies 5 px left of x 85 to 633, so that the last foundation ends left of the player's
+// portrait in the top right corner.
+constexpr SolPileRow kFreeCellRows[] = {
+    {0, 7, TABLEAU, {80, 158, 236, 314, 393, 471, 550, 628}, 115, DOWN, true, 18,
+     BUILD_DOWN_OTHER_COLOR, EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0,
+     {7, 7, 7, 7, 6, 6, 6, 6}, O},
+    {8, 11, RESERVE, {80, 158, 236, 314}, 3, DOWN, true, 1, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, false, 0, 0, O},
+    {12, 15, FOUNDATION, {393, 471, 550, 628}, 3, DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_ACE,
+     TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, BO},
+};
+constexpr SolPileTable kFreeCell = {kFreeCellRows, 18};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kFreeCellPiles = {&MakeSolPile<FreeCellHand>, 16, &kFreeCell};
+
+FreeCellHand::FreeCellHand() : SolTableHand(kFreeCell) {}
 
 namespace {
 

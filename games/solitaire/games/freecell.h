@@ -6,6 +6,16 @@
 #include <cstdint>
 
 #include "games/solitaire/games/solcellgame.h"
+#include "games/solitaire/games/soltablehand.h"
+
+// FreeCell: eight columns, four single-card reserves, four foundations.
+class FreeCellHand : public SolTableHand {
+ public:
+  FreeCellHand();
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kFreeCellPiles;
 
 class FreeCell : public SolCellGame {
  public:

@@ -2,11 +2,41 @@
 
 #include <vector>
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/solgaps.h"
 #include "gexlib/platform/debug.h"
 #include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+// The advance is Gaps' own; the retreat is the table's step. An empty row draws at 5 as every
+// other row draws its cards at 2n + 5. The rows start at x 20, not 61, so that the top row's last
+// place ends left of the player's portrait in the table's top right corner.
+constexpr SolPileRow kGapsRows[] = {
+    {0, 3, TABLEAU, 20, {34, 149, 264, 377}, RIGHT, true, 13, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, false, 0, 13, NONE},
+};
+constexpr SolPileTable kGaps = {kGapsRows, 17, 20, 2};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kGapsPiles = {&MakeSolPile<GapsHand>, 4, &kGaps};
+
+GapsHand::GapsHand() : SolTableHand(kGaps) {}
+
+void GapsHand::AdvancePosition() {
+  nextX += PLACE_STEP;
+}
 
 namespace {
 

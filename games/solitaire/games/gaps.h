@@ -8,7 +8,20 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Gaps: four rows of thirteen places 50 pixels apart.
+class GapsHand : public SolTableHand {
+ public:
+  static constexpr int32_t PLACE_STEP = 50;
+
+  GapsHand();
+  void AdvancePosition() override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kGapsPiles;
 
 class Gaps : public SolVariantGame {
  public:

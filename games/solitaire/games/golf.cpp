@@ -1,11 +1,44 @@
 #include "games/solitaire/games/golf.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solplayerdata.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/golfsearch.h"
 #include "games/solitaire/model/games/solgolf.h"
 #include "gexlib/gexview.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolPileRow kGolfRows[] = {
+    {0, 6, TABLEAU, {99, 183, 267, 351, 435, 519, 603}, 12, DOWN, true, 5, BUILD_NOTHING,
+     EMPTY_NOTHING, TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, 5, O},
+    {7, 7, FOUNDATION, 396, 456, DOWN, false, 52, BUILD_UP_OR_DOWN, EMPTY_ANY, TAKE_NEVER,
+     MOVE_TOP_CARD, false, 0, 0, BO},
+};
+constexpr SolPileTable kGolf = {kGolfRows, 32};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kGolfPiles = {&MakeSolPile<GolfHand>, 8, &kGolf};
+
+GolfHand::GolfHand() : SolTableHand(kGolf) {}
+
+bool GolfHand::CanAccept(SolCard* card) {
+  SolCard* top = GetTopCard();
+  if (kind == PILE_FOUNDATION && top && top->GetRank() == SOL_RANK_KING && RuleFlag(1))
+    return false;
+  return SolHand::CanAccept(card);
+}
 
 namespace {
 

@@ -7,7 +7,21 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Golf: seven columns whose top cards go one up or down onto the foundation.
+class GolfHand : public SolTableHand {
+ public:
+  static constexpr int32_t FOUNDATION = 7;
+
+  GolfHand();
+  // With the no-kings option a king closes the foundation.
+  bool CanAccept(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kGolfPiles;
 
 class Golf : public SolVariantGame {
  public:

@@ -1,10 +1,15 @@
 #include "games/solitaire/games/klondike.h"
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solplayerdata.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/klondikesearch.h"
 #include "games/solitaire/model/games/solklondike.h"
 #include "gexlib/gexplane.h"
@@ -12,6 +17,34 @@
 #include "gexlib/platform/messagebox.h"
 #include "shell/shell.h"
 #include "shell/util.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+// The columns and the waste lie 11 px left of x 150 to 639 and 395, so that the last column ends
+// left of the player's portrait in the top right corner.
+constexpr SolPileRow kKlondikeRows[] = {
+    {0, 6, TABLEAU, {139, 221, 302, 384, 465, 547, 628}, 10, DOWN, true, Value::PlusPile(13),
+     BUILD_DOWN_OTHER_COLOR, EMPTY_KING, TAKE_ANYWHERE, MOVE_RUNS, false, Value::PlusPile(0), 1, O},
+    {7, 10, FOUNDATION, 33, {18, 143, 268, 393}, NO_FAN, false, 13, BUILD_UP_IN_SUIT, EMPTY_ACE,
+     TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, BO},
+    {11, 11, WASTE, 384, 457, NO_FAN, false, 24, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD,
+     false, 0, 0, BO},
+};
+constexpr SolPileTable kKlondike = {kKlondikeRows, 18, 20, 2};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kKlondikePiles = {&MakeSolPile<KlonHand>, 12, &kKlondike};
+
+KlonHand::KlonHand() : SolTableHand(kKlondike) {}
+
+bool KlonHand::CanAccept(SolCard* card) {
+  return !IsBuriedIn(card, PILE_WASTE) && SolHand::CanAccept(card);
+}
 
 namespace {
 

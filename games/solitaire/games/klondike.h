@@ -6,10 +6,27 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
 
 class gexText;
 class gexView;
+
+// Klondike: seven columns building down in alternating colours that only a king starts, four
+// foundations up in suit from the ace and the waste the stock turns cards onto.
+class KlonHand : public SolTableHand {
+ public:
+  static constexpr int32_t COLUMNS = 7;
+  static constexpr int32_t FIRST_FOUNDATION = 7;
+  static constexpr int32_t WASTE = 11;
+
+  KlonHand();
+  // Only the waste's top card may leave it.
+  bool CanAccept(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kKlondikePiles;
 
 constexpr int32_t KLON_AMOUNT_VIEW_ID = 1000011;
 constexpr int32_t KLON_AMOUNT_TEXT_ID = 1000012;

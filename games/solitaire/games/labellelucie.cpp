@@ -2,9 +2,38 @@
 
 #include <vector>
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/sollabellelucie.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+// The foundations take no card by the rules: the game starts them with their aces itself.
+constexpr SolPileRow kLaBelleRows[] = {
+    {0, 7, TABLEAU, {49, 127, 205, 284, 362, 440, 519, 597}, 5, DOWN, true, 7, BUILD_DOWN_IN_SUIT,
+     EMPTY_NOTHING, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 3, NONE},
+    {8, 15, TABLEAU, {49, 127, 205, 284, 362, 440, 519, 597}, 263, DOWN, true, 7,
+     BUILD_DOWN_IN_SUIT, EMPTY_NOTHING, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 3, NONE},
+    {16, 19, FOUNDATION, 698, SOL_RIGHT_FOUNDATION_YS, DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_NOTHING,
+     TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, BO},
+};
+constexpr SolPileTable kLaBelle = {kLaBelleRows, 20};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kLaBellePiles = {&MakeSolPile<LaBelleHand>, 20, &kLaBelle};
+
+LaBelleHand::LaBelleHand() : SolTableHand(kLaBelle) {}
 
 namespace {
 

@@ -7,7 +7,19 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// La Belle Lucie: sixteen fans of three and four foundations the game starts itself.
+class LaBelleHand : public SolTableHand {
+ public:
+  static constexpr int32_t FIRST_FOUNDATION = 16;
+
+  LaBelleHand();
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kLaBellePiles;
 
 class LaBelleLucie : public SolVariantGame {
  public:

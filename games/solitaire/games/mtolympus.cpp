@@ -1,10 +1,72 @@
 #include "games/solitaire/games/mtolympus.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
-#include "games/solitaire/games/soltwodeckhands.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/soltwodecks.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+// 12 px left of x 80 to 640, so that the top row's last foundation ends left of the player's
+// portrait.
+constexpr SolRowValue kOlympusColumns = {68, 148, 228, 308, 388, 468, 548, 628};
+constexpr SolPileRow kMtOlympusRows[] = {
+    {0, 8, PILE_TABLEAU, {40, 120, 200, 280, 360, 440, 520, 600, 680}, 240, SOL_FAN_DOWN, true, 30,
+     BUILD_DOWN_IN_SUIT, EMPTY_ANY, TAKE_TO_FOUNDATION, MOVE_RUNS, false, 0, 1, SOL_VIEW_OUTLINE,
+     MtOlympusHand::RANK_STEP},
+    {9, 16, PILE_FOUNDATION, kOlympusColumns, 10, SOL_FAN_DOWN, false, 7, BUILD_UP_IN_SUIT,
+     EMPTY_ACE, TAKE_NEVER, MOVE_TOP_CARD, true, 0, 0, SOL_VIEWS_BOTH, MtOlympusHand::RANK_STEP},
+    {17, 24, PILE_FOUNDATION, kOlympusColumns, 125, SOL_FAN_DOWN, false, 6, BUILD_UP_IN_SUIT,
+     EMPTY_ANY, TAKE_NEVER, MOVE_TOP_CARD, true, 0, 0, SOL_VIEWS_BOTH, MtOlympusHand::RANK_STEP},
+};
+constexpr SolPileTable kMtOlympus = {kMtOlympusRows, 17, 20, 2};
+// clang-format on
+
+constexpr ClosingStep kOlympusStep = {16, 10, 4, 20, 1};
+
+}  // namespace
+
+const SolPileClass kMtOlympusPiles = {&MakeSolPile<MtOlympusHand>, 25, &kMtOlympus};
+
+MtOlympusHand::MtOlympusHand() : SolTableHand(kMtOlympus) {}
+
+bool MtOlympusHand::CanAccept(SolCard* card) {
+  if (!card || ComesFrom(card, PILE_FOUNDATION) || Size() >= capacity) return false;
+  const SolCard* top = GetTopCard();
+  if (kind == PILE_FOUNDATION)
+    return top && top->GetSuit() == card->GetSuit() &&
+           card->GetRank() == top->GetRank() + RANK_STEP;
+  if (kind != PILE_TABLEAU) return false;
+  if (!top) return true;
+  return top->GetSuit() == card->GetSuit() && card->GetRank() == top->GetRank() - RANK_STEP;
+}
+
+void MtOlympusHand::RemoveCards(SolCard* card) {
+  SolHand::RemoveCards(card);
+  if (!IsJustEmptiedColumn(this) || !StockHasCards()) return;
+  // An emptied column takes a single card, not the click's card for every column.
+  solGame->drawCount = 1;
+  solGame->stock->SetDrawCount(1);
+  DealFromStock();
+  solGame->drawCount = DRAW_COUNT;
+  solGame->stock->SetDrawCount(DRAW_COUNT);
+}
+
+void MtOlympusHand::AdvancePosition() {
+  LayClosingColumn(this, kOlympusStep, 1);
+}
+
+void MtOlympusHand::RetreatPosition() {
+  LayClosingColumn(this, kOlympusStep, -1);
+}
 
 namespace {
 

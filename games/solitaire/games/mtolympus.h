@@ -6,7 +6,28 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Mount Olympus: nine columns down in suit by twos, eight foundations of the odd ranks from the
+// ace and eight of the even ones from the two. The columns close up as they grow; an emptied
+// column takes one card of the stock.
+class MtOlympusHand : public SolTableHand {
+ public:
+  static constexpr int32_t COLUMNS = 9;
+  static constexpr int32_t RANK_STEP = 2;
+  // The stock deals a card to every column at a click.
+  static constexpr int32_t DRAW_COUNT = 9;
+
+  MtOlympusHand();
+  bool CanAccept(SolCard* card) override;
+  void RemoveCards(SolCard* card) override;
+  void AdvancePosition() override;
+  void RetreatPosition() override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kMtOlympusPiles;
 
 class MtOlympus : public SolVariantGame {
  public:

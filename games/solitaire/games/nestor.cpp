@@ -1,9 +1,45 @@
 #include "games/solitaire/games/nestor.h"
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
+#include "games/solitaire/games/solpilemoves.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/nestorsearch.h"
 #include "games/solitaire/model/games/solnestor.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolPileRow kNestorRows[] = {
+    {0, 5, TABLEAU, {134, 227, 320, 413, 506, 599}, 20, DOWN, true, 8, BUILD_NOTHING, EMPTY_NOTHING,
+     TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, 7, NONE},
+    {6, 10, RESERVE, {175, 267, 359, 451, 543}, 322, DOWN, true, 1, BUILD_NOTHING, EMPTY_NOTHING,
+     TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, 1, NONE},
+    {11, 15, RESERVE, {175, 267, 359, 451, 543}, 436, DOWN, true, 1, BUILD_NOTHING, EMPTY_NOTHING,
+     TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, 1, NONE},
+    {16, 16, FOUNDATION, 35, 346, DOWN, false, 52, BUILD_ANY, EMPTY_ANY, TAKE_NEVER, MOVE_TOP_CARD,
+     false, 0, 0, BO},
+};
+constexpr SolPileTable kNestor = {kNestorRows, 30};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kNestorPiles = {&MakeSolPile<NestorHand>, 17, &kNestor};
+
+NestorHand::NestorHand() : SolTableHand(kNestor) {}
+
+void NestorHand::AddCards(SolCard* card) {
+  SolHand::AddCards(card);
+  // Every discard is looked at, so that a table with no pair left ends as a won one does.
+  if (kind == PILE_FOUNDATION && solGame) solGame->SendRoomScript(SOL_STATE_AFTER_MOVE, 0);
+}
 
 namespace {
 

@@ -7,6 +7,20 @@
 #include <cstdint>
 
 #include "games/solitaire/games/solchoosinggame.h"
+#include "games/solitaire/games/soltablehand.h"
+
+// Nestor: six columns and ten single cards whose pairs go to the discard pile.
+class NestorHand : public SolTableHand {
+ public:
+  static constexpr int32_t FOUNDATION = 16;
+
+  NestorHand();
+  // A card on the discard pile sends the table to its end test.
+  void AddCards(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kNestorPiles;
 
 class Nestor : public SolChoosingGame {
  public:

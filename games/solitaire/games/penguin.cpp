@@ -4,10 +4,47 @@
 
 #include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/penguinsearch.h"
 #include "gexlib/platform/random.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolPileRow kPenguinRows[] = {
+    {0, 6, TABLEAU, {127, 206, 285, 364, 443, 522, 601}, 5, DOWN, true, 18, BUILD_DOWN_IN_SUIT,
+     EMPTY_ANY, TAKE_ANYWHERE, MOVE_WHOLE_RUNS, true, 0, 7, O},
+    {7, 13, RESERVE, {127, 206, 285, 364, 443, 522, 601}, 461, DOWN, true, 1, BUILD_ANY, EMPTY_ANY,
+     TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 0, O},
+    {14, 17, FOUNDATION, 20, {55, 168, 281, 394}, DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_RANK,
+     TAKE_NEVER, MOVE_TOP_CARD, true, 0, {1, 1, 1, 0}, BO},
+};
+constexpr SolPileTable kPenguin = {kPenguinRows, 18, 20, 2};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kPenguinPiles = {&MakeSolPile<PenguinHand>, 18, &kPenguin};
+
+PenguinHand::PenguinHand() : SolTableHand(kPenguin) {}
+
+bool PenguinHand::CanAccept(SolCard* card) {
+  const bool fromFoundation = card && card->pile && card->pile->kind == PILE_FOUNDATION;
+  if (!card || kind != PILE_TABLEAU || Size() != 0 || fromFoundation || !RuleFlag(0))
+    return SolHand::CanAccept(card);
+  SolHand* first = solGame ? solGame->GetHand(FIRST_FOUNDATION) : nullptr;
+  SolCard* base = first ? first->GetCard(0) : nullptr;
+  if (!base) return false;
+  const int32_t below = base->GetRank() == SOL_RANK_ACE ? SOL_RANK_KING : base->GetRank() - 1;
+  return card->GetRank() == below;
+}
 
 namespace {
 

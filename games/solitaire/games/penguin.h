@@ -7,7 +7,22 @@
 #include <cstdint>
 
 #include "games/solitaire/games/solcellgame.h"
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/model/games/solpenguin.h"
+
+// Penguin: seven columns, seven single-card reserves and four foundations from the base rank.
+class PenguinHand : public SolTableHand {
+ public:
+  static constexpr int32_t COLUMNS = 7;
+  static constexpr int32_t FIRST_FOUNDATION = 14;
+
+  PenguinHand();
+  // With restricted filling an empty column takes only the rank below the base rank.
+  bool CanAccept(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kPenguinPiles;
 
 class Penguin : public SolCellGame {
  public:

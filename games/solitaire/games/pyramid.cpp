@@ -1,11 +1,182 @@
 #include "games/solitaire/games/pyramid.h"
 
 #include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/pyramidsearch.h"
 #include "games/solitaire/model/games/solpyramid.h"
 #include "gexlib/gexview.h"
+#include "gexlib/platform/debug.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+// The game pairs the cards itself, so no pile sets a build, empty or take rule; the foundation
+// keeps its cards as every foundation does.
+constexpr SolPileRow kPyramidRows[] = {
+    {0, 0, PILE_TABLEAU, 351, 26, SOL_FAN_DOWN, true, PyramidHand::PLACES, BUILD_NOTHING,
+     EMPTY_NOTHING, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, PyramidHand::PLACES, SOL_VIEWS_NONE},
+    {1, 7, PILE_RESERVE, {110, 192, 274, 356, 438, 520, 602}, 390, SOL_FAN_DOWN, true, 1,
+     BUILD_NOTHING, EMPTY_NOTHING, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 1, SOL_VIEWS_NONE},
+    {8, 8, PILE_FLIP, 627, 19, SOL_FAN_DOWN, false, 24, BUILD_NOTHING, EMPTY_NOTHING, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, false, 0, 0, SOL_VIEW_OUTLINE},
+    {9, 9, PILE_WASTE, 720, 155, SOL_FAN_DOWN, true, 23, BUILD_NOTHING, EMPTY_NOTHING,
+     TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 0, SOL_VIEW_OUTLINE},
+    {10, 10, PILE_FOUNDATION, 58, 54, SOL_FAN_DOWN, false, 52, BUILD_NOTHING, EMPTY_NOTHING,
+     TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
+};
+constexpr SolPileTable kPyramid = {kPyramidRows};
+// clang-format on
+
+// The pyramid's rows: their y and the x of their first place; each next place lies 80 further
+// right.
+constexpr int32_t kPyramidRowCount = 7;
+
+constexpr int32_t kPyramidRowY[kPyramidRowCount] = {26, 71, 111, 151, 191, 231, 271};
+
+constexpr int32_t kPyramidApexX = 351;
+
+constexpr int32_t kPyramidPlaceStep = 80;
+
+constexpr int32_t kPyramidWasteStep = 14;
+
+constexpr int32_t kPyramidPileStep = 15;
+
+void ClearSelectionOf(const SolCard* card) {
+  if (card && solGame->selectedCards[0] == card) solGame->ClearSelection();
+}
+
+// Once the stock is out, an even number of cards besides the kings on the foundation means every
+// pair is complete, so the game looks for an end.
+bool PairsComplete(const SolHand* foundation) {
+  if (StockHasCards()) return false;
+  int32_t paired = 0;
+  for (int32_t i = 0; i < foundation->Size(); ++i)
+    paired += foundation->GetCard(i)->GetRank() != SOL_RANK_KING;
+  return paired % 2 == 0;
+}
+
+}  // namespace
+
+const SolPileClass kPyramidPiles = {&MakeSolPile<PyramidHand>, 11, &kPyramid};
+
+bool GetPyramidPlace(int32_t place, int32_t* x, int32_t* y) {
+  if (place < 0 || place >= PyramidHand::PLACES) return false;
+  int32_t row = 0;
+  while (place >= (row + 1) * (row + 2) / 2) ++row;
+  const int32_t first = row * (row + 1) / 2;
+  *x = kPyramidApexX - kPyramidPlaceStep / 2 * row + kPyramidPlaceStep * (place - first);
+  *y = kPyramidRowY[row];
+  return true;
+}
+
+PyramidHand::PyramidHand() : SolTableHand(kPyramid) {}
+
+void PyramidHand::Setup(int32_t pileIndex) {
+  SolTableHand::Setup(pileIndex);
+  if (pileIndex == FLIP && solGame && solGame->GetRuleFlag(OPTION_NO_WASTE))
+    CreateOutline(true, false);
+}
+
+void PyramidHand::AdvancePosition() {
+  Step(1);
+}
+
+void PyramidHand::RetreatPosition() {
+  Step(-1);
+}
+
+void PyramidHand::Step(int32_t sign) {
+  if (!spread) return;
+  // The pyramid's next place follows from its card count.
+  if (index == PYRAMID) {
+    GetPyramidPlace(Size(), &nextX, &nextY);
+    return;
+  }
+  const int32_t down = kind == PILE_WASTE ? kPyramidWasteStep : kPyramidPileStep;
+  if (fanDirection == HAND_FAN_DOWN) nextY += sign * down;
+  if (fanDirection == HAND_FAN_RIGHT) nextX += sign * HAND_STEP_RIGHT;
+}
+
+void PyramidHand::AddCards(SolCard* card) {
+  if (!card || !solGame) return;
+  if (solGame->undoing) {
+    AddCardWhileUndoing(card);
+  } else {
+    AddCardForMove(card);
+  }
+  Relayout(-1);
+}
+
+void PyramidHand::AddCardWhileUndoing(SolCard* card) {
+  card->SetInPlay(true);
+  if (card->pile && card->pile->kind == PILE_FOUNDATION) solGame->score--;
+  Add(card);
+  card->SetHandIndex(index);
+  if (index == PYRAMID) {
+    card->SetPriority(card->savedPriority);
+    card->MoveTo(card->savedX, card->savedY);
+  } else {
+    card->SetPriority(GetNextPriority());
+    card->MoveTo(nextX, nextY);
+  }
+  card->ShowFace();
+  AdvancePosition();
+  if (card->pile) card->pile->RemoveCards(card);
+  DebugPrint("Undoing into hand number %d.\n", index);
+  card->pile = this;
+}
+
+void PyramidHand::PassOnOlderFlipCard() {
+  if (solGame->GetRuleFlag(OPTION_NO_WASTE)) {
+    ClearSelectionOf(GetTopCard());
+    return;
+  }
+  SolCard* older = GetCard(0);
+  if (SolHand* waste = GamePile(WASTE)) waste->AddCards(older);
+  RemoveCards(older);
+}
+
+void PyramidHand::AddCardForMove(SolCard* card) {
+  const bool dealing = solGame->dealing;
+  if (index == FLIP && Size() > 0) PassOnOlderFlipCard();
+  if (index == WASTE) {
+    const SolHand* flip = GamePile(FLIP);
+    ClearSelectionOf(flip ? flip->GetCard(0) : nullptr);
+    ClearSelectionOf(GetTopCard());
+  }
+  card->SetInPlay(true);
+  if (!dealing) card->PushUndoRecord();
+  Add(card);
+  // A restore lays its cards out with the count it restored.
+  if (kind == PILE_FOUNDATION && !dealing) solGame->score++;
+  card->SetHandIndex(index);
+  card->pile = this;
+  card->savedPriority = card->GetPriority();
+  card->SetPriority(GetNextPriority());
+  if (!dealing) {
+    card->savedX = card->GetOriginX();
+    card->savedY = card->GetOriginY();
+    card->MoveTo(nextX, nextY);
+    AdvancePosition();
+    card->ShowFace();
+  }
+  if (kind == PILE_FOUNDATION && (solGame->IsWon() || PairsComplete(this)))
+    solGame->SendRoomScript(SOL_STATE_AFTER_MOVE, 0);
+}
+
+void PyramidHand::RemoveCards(SolCard* card) {
+  if (!card) return;
+  Remove(card);
+  RetreatPosition();
+  if (SolCard* top = GetTopCard()) top->ShowFace();
+  Relayout(-1);
+}
 
 namespace {
 

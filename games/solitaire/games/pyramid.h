@@ -8,6 +8,40 @@
 #include <cstdint>
 
 #include "games/solitaire/games/solchoosinggame.h"
+#include "games/solitaire/games/soltablehand.h"
+
+// Pyramid: the 28 places of the pyramid, seven single-card reserves, the flip pile (which passes
+// its older card to the waste unless the game plays without one) and the foundation of pairs.
+class PyramidHand : public SolTableHand {
+ public:
+  static constexpr int32_t PYRAMID = 0;
+  static constexpr int32_t FLIP = 8;
+  static constexpr int32_t WASTE = 9;
+  static constexpr int32_t FOUNDATION = 10;
+  static constexpr int32_t PLACES = 28;
+  // The option that plays without a waste: the flip pile keeps its cards.
+  static constexpr int32_t OPTION_NO_WASTE = 3;
+
+  PyramidHand();
+  // The flip pile is also squared when it keeps its cards.
+  void Setup(int32_t pileIndex) override;
+  void AddCards(SolCard* card) override;
+  void RemoveCards(SolCard* card) override;
+  void AdvancePosition() override;
+  void RetreatPosition() override;
+
+ private:
+  void Step(int32_t sign);
+  void AddCardWhileUndoing(SolCard* card);
+  void AddCardForMove(SolCard* card);
+  void PassOnOlderFlipCard();
+};
+
+// The pyramid's place n (0 the apex, rows of 1 to 7 places); false outside the 28 places.
+bool GetPyramidPlace(int32_t place, int32_t* x, int32_t* y);
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kPyramidPiles;
 
 class Pyramid : public SolChoosingGame {
  public:

@@ -1,10 +1,55 @@
 #include "games/solitaire/games/redblack.h"
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/soltwodecks.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+// 30 px left of x 60 to 655, so that the last foundation ends left of the player's portrait.
+constexpr SolRowValue kRedBlackColumns = {30, 115, 200, 285, 370, 455, 540, 625};
+constexpr SolPileRow kRedBlackRows[] = {
+    {0, 7, PILE_TABLEAU, kRedBlackColumns, 120, SOL_FAN_DOWN, true, 100, BUILD_DOWN_OTHER_COLOR,
+     EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD, false, 0, 1, SOL_VIEW_OUTLINE},
+    {8, 8, PILE_FLIP, 100, 398, SOL_FAN_NONE, true, 100, BUILD_NOTHING, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
+    {9, 16, PILE_FOUNDATION, kRedBlackColumns, 5, SOL_FAN_NONE, false, 13, BUILD_UP_OTHER_COLOR,
+     EMPTY_ACE, TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
+};
+constexpr SolPileTable kRedBlack = {kRedBlackRows, 18, 20};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kRedBlackPiles = {&MakeSolPile<RedBlackHand>, 17, &kRedBlack};
+
+RedBlackHand::RedBlackHand() : SolTableHand(kRedBlack) {}
+
+bool RedBlackHand::CanAccept(SolCard* card) {
+  return !IsBuriedIn(card, PILE_FLIP) && SolHand::CanAccept(card);
+}
+
+void RedBlackHand::RemoveCards(SolCard* card) {
+  SolHand::RemoveCards(card);
+  if (!IsJustEmptiedColumn(this)) return;
+  SolHand* flip = GamePile(FLIP);
+  if (flip && flip->Size() > 0) {
+    PlayRefillSound();
+  } else if (StockHasCards()) {
+    DealFromStock();
+  }
+  RefillFrom(this, flip);
+}
 
 namespace {
 

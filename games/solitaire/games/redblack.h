@@ -6,7 +6,23 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Red and Black: eight columns down in alternating colours, the flip pile and eight foundations up
+// in alternating colours. An emptied column takes the flip pile's top card.
+class RedBlackHand : public SolTableHand {
+ public:
+  static constexpr int32_t COLUMNS = 8;
+  static constexpr int32_t FLIP = 8;
+
+  RedBlackHand();
+  bool CanAccept(SolCard* card) override;
+  void RemoveCards(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kRedBlackPiles;
 
 class RedBlack : public SolVariantGame {
  public:

@@ -2,11 +2,37 @@
 
 #include <vector>
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/solscorpion.h"
+#include "gexlib/platform/debug.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+// Every column lies 10 px left of x 146, 227, ..., 635, so that the last one ends left of the
+// player's portrait in the table's top right corner.
+constexpr SolPileRow kScorpionRows[] = {
+    {0, 6, PILE_TABLEAU, {136, 217, 299, 380, 462, 544, 625}, 3, SOL_FAN_DOWN, true, 24,
+     BUILD_DOWN_IN_SUIT, EMPTY_ANY, TAKE_ANYWHERE, MOVE_ANY, true, {2, 2, 2, 2, 0, 0, 0},
+     {5, 5, 5, 5, 7, 7, 7}, SOL_VIEW_OUTLINE},
+};
+constexpr SolPileTable kScorpion = {kScorpionRows, 17, 20, 2};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kScorpionPiles = {&MakeSolPile<ScorpionHand>, 7, &kScorpion};
+
+ScorpionHand::ScorpionHand() : SolTableHand(kScorpion) {}
 
 namespace {
 

@@ -7,7 +7,17 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Scorpion: seven columns down in suit from which any face-up card moves with the cards above it.
+class ScorpionHand : public SolTableHand {
+ public:
+  ScorpionHand();
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kScorpionPiles;
 
 class Scorpion : public SolVariantGame {
  public:

@@ -6,6 +6,17 @@
 #include <cstdint>
 
 #include "games/solitaire/games/solcellgame.h"
+#include "games/solitaire/games/soltablehand.h"
+
+// Seahaven Towers: ten columns down in suit that only a king starts, four cells and four
+// foundations.
+class SeaHavenHand : public SolTableHand {
+ public:
+  SeaHavenHand();
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kSeaHavenPiles;
 
 class SeaHaven : public SolCellGame {
  public:

@@ -1,8 +1,55 @@
 #include "games/solitaire/games/shamrock.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/solshamrock.h"
+#include "gexlib/platform/debug.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolRowValue kShamrockFour = {30, 155, 280, 405};
+constexpr SolRowValue kShamrockFive = {30, 155, 280, 405, 530};
+constexpr SolPileRow kShamrockRows[] = {
+    {0, 3, PILE_TABLEAU, kShamrockFour, 29, SOL_FAN_RIGHT, true, 3, BUILD_UP_OR_DOWN, EMPTY_NOTHING,
+     TAKE_ANYWHERE, MOVE_TOP_CARD, true, 0, 3, SOL_VIEWS_NONE},
+    {4, 8, PILE_TABLEAU, kShamrockFive, 141, SOL_FAN_RIGHT, true, 3, BUILD_UP_OR_DOWN,
+     EMPTY_NOTHING, TAKE_ANYWHERE, MOVE_TOP_CARD, true, 0, 3, SOL_VIEWS_NONE},
+    {9, 13, PILE_TABLEAU, kShamrockFive, 253, SOL_FAN_RIGHT, true, 3, BUILD_UP_OR_DOWN,
+     EMPTY_NOTHING, TAKE_ANYWHERE, MOVE_TOP_CARD, true, 0, {3, 3, 3, 3, 1}, SOL_VIEWS_NONE},
+    {14, 17, PILE_TABLEAU, kShamrockFour, 365, SOL_FAN_RIGHT, true, 3, BUILD_UP_OR_DOWN,
+     EMPTY_NOTHING, TAKE_ANYWHERE, MOVE_TOP_CARD, true, 0, 3, SOL_VIEWS_NONE},
+    {18, 21, PILE_FOUNDATION, 719, SOL_RIGHT_FOUNDATION_YS, SOL_FAN_DOWN, false, 13, BUILD_UP_IN_SUIT,
+     EMPTY_RANK, TAKE_NEVER, MOVE_TOP_CARD, true, 0, 0, SOL_VIEWS_BOTH},
+};
+constexpr SolPileTable kShamrock = {kShamrockRows};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kShamrockPiles = {&MakeSolPile<ShamrockHand>, 22, &kShamrock};
+
+ShamrockHand::ShamrockHand() : SolTableHand(kShamrock) {}
+
+void ShamrockHand::AddCards(SolCard* card) {
+  if (card) StartFoundationsAt(this, card);
+  SolHand::AddCards(card);
+}
+
+void ShamrockHand::AdvancePosition() {
+  nextX += HAND_STEP_RIGHT;
+}
+
+void ShamrockHand::RetreatPosition() {
+  nextX -= HAND_STEP_RIGHT;
+}
 
 Shamrock::Shamrock() : SolVariantGame(SOL_SHAMROCK) {}
 

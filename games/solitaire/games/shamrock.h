@@ -7,7 +7,22 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Shamrocks: seventeen fans of three building up or down, and four foundations that start at the
+// rank of the first one's card.
+class ShamrockHand : public SolTableHand {
+ public:
+  ShamrockHand();
+  void AddCards(SolCard* card) override;
+  // Every pile fans right.
+  void AdvancePosition() override;
+  void RetreatPosition() override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kShamrockPiles;
 
 class Shamrock : public SolVariantGame {
  public:

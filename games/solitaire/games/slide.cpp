@@ -2,12 +2,57 @@
 
 #include <vector>
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
 #include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/solslide.h"
+#include "gexlib/platform/debug.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+// The cells: six columns on each of four rows, pile = 6 x row + column.
+// The foundation rows fan nine cards right: they start at x 540 below the player's portrait (not
+// at x 635 from y 11, where the portrait and the window's edge would hide their cards), and the
+// flip pile and the stock wait under them.
+constexpr SolPileRow kSlideRows[] = {
+    {0, 23, PILE_TABLEAU, {38, 117, 197, 277, 357, 437}, {6, 118, 230, 341}, SOL_FAN_DOWN, false, 1,
+     BUILD_ANY, EMPTY_ANY, TAKE_NEVER, MOVE_TOP_CARD, false, 0, 1, SOL_VIEW_OUTLINE},
+    {24, 24, PILE_FLIP, 600, 425, SOL_FAN_DOWN, false, 1, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, false, 0, 0, SOL_VIEW_OUTLINE},
+    {25, 25, PILE_WASTE, 10, 460, SOL_FAN_RIGHT, true, 52, BUILD_ANY, EMPTY_ANY, TAKE_NEVER,
+     MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_NONE},
+    {26, 30, PILE_FOUNDATION, 540, {115, 165, 215, 265, 315}, SOL_FAN_RIGHT, true, 9, BUILD_NOTHING,
+     EMPTY_NOTHING, TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_NONE},
+};
+constexpr SolPileTable kSlide = {kSlideRows};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kSlidePiles = {&MakeSolPile<SlideHand>, 31, &kSlide};
+
+SlideHand::SlideHand() : SolTableHand(kSlide) {}
+
+bool SlideHand::CanAccept(SolCard* card) {
+  return kind == PILE_TABLEAU && Size() == 0 && ComesFrom(card, PILE_FLIP);
+}
+
+void SlideHand::RemoveCards(SolCard* card) {
+  SolHand::RemoveCards(card);
+  RefillFlipPileFromStock(this);
+}
+
+int32_t SlideHand::GetNextPriority() {
+  return SolTableHand::GetNextPriority() + (kind == PILE_FOUNDATION ? 10 * index : 0);
+}
 
 namespace {
 

@@ -7,8 +7,27 @@
 
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
 #include "gexlib/gexbutton.h"
+
+// Slide: 24 cells of one card, the flip pile the stock refills, the waste and five foundations of
+// the finished lines. A cell takes only the flip pile's card.
+class SlideHand : public SolTableHand {
+ public:
+  static constexpr int32_t CELLS = 24;
+  static constexpr int32_t FLIP = 24;
+  static constexpr int32_t WASTE = 25;
+
+  SlideHand();
+  bool CanAccept(SolCard* card) override;
+  void RemoveCards(SolCard* card) override;
+  // Each foundation's cards lie over those of the foundations above it.
+  int32_t GetNextPriority() override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kSlidePiles;
 
 // The button at one end of a row that pushes the flip card into it.
 class SlideButton : public gexButton {

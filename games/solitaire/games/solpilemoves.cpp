@@ -5,6 +5,8 @@
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
+#include "shell/shell.h"
 
 bool ComesFrom(const SolCard* card, int32_t kind) {
   return card && card->pile && card->pile->kind == kind;
@@ -61,4 +63,60 @@ bool AcceptsByRankStep(const SolHand* hand, const SolCard* card, int32_t step) {
 void CheckWonAfterFoundationCard(const SolHand* hand) {
   if (solGame && hand->kind == PILE_FOUNDATION && solGame->IsWon())
     solGame->SendRoomScript(SOL_STATE_AFTER_MOVE, 0);
+}
+
+namespace {
+
+int32_t ClosingOffset(const ClosingStep& step, int32_t cards) {
+  int32_t offset = 0;
+  for (int32_t n = 1; n <= cards; ++n)
+    offset += n < step.nearCards ? step.near : n < step.middleCards ? step.middle : step.far;
+  return offset;
+}
+
+}  // namespace
+
+bool RuleFlag(int32_t option) {
+  return solGame && solGame->GetRuleFlag(option);
+}
+
+void RefillFromReserve(SolHand* column, int32_t reserveIndex) {
+  if (!IsJustEmptiedColumn(column)) return;
+  SolHand* reserve = solGame->GetHand(reserveIndex);
+  if (!reserve || reserve->Size() == 0) return;
+  if (shell) shell->PlayWav(SOL_SOUND_MOVE);
+  RefillFrom(column, reserve);
+}
+
+bool ReserveGameAccepts(SolHand* pile, SolCard* card) {
+  if (!card) return false;
+  if (pile->kind == PILE_FLIP && card->pile) return false;
+  if (IsBuriedIn(card, PILE_FLIP) || IsBuriedIn(card, PILE_RESERVE)) return false;
+  return pile->SolHand::CanAccept(card);
+}
+
+SolHand* GamePile(int32_t index) {
+  return solGame ? solGame->GetHand(index) : nullptr;
+}
+
+void RefillFlipPileFromStock(const SolHand* hand) {
+  if (solGame && !solGame->undoing && hand->kind == PILE_FLIP && StockHasCards()) DealFromStock();
+}
+
+bool FlipPileRefuses(const SolHand* hand, const SolCard* card) {
+  return (hand->kind == PILE_FLIP && ComesFrom(card, PILE_TABLEAU)) || IsBuriedIn(card, PILE_FLIP);
+}
+
+bool IsColumnOrFlip(const SolHand* hand) {
+  return hand->kind == PILE_TABLEAU || hand->kind == PILE_FLIP;
+}
+
+void PlayRefillSound() {
+  if (shell) shell->PlayWav(SOL_SOUND_MOVE);
+}
+
+void LayClosingColumn(SolHand* hand, const ClosingStep& step, int32_t sign) {
+  if (hand->fanDirection == HAND_FAN_DOWN)
+    hand->nextY = hand->homeY + ClosingOffset(step, hand->Size());
+  if (hand->fanDirection == HAND_FAN_RIGHT) hand->nextX += sign * HAND_STEP_RIGHT;
 }

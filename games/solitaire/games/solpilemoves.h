@@ -1,5 +1,6 @@
 // What the pile classes' own rules share: where an offered card comes from, the refill of an
-// emptied column from another pile or the stock, and foundations that start at the first card.
+// emptied column from another pile or the stock, foundations that start at the first card, the
+// open game's rule flags and piles, and the columns that close up as they grow.
 #pragma once
 
 #include <cstdint>
@@ -37,3 +38,29 @@ bool AcceptsByRankStep(const SolHand* hand, const SolCard* card, int32_t step);
 
 // After a card reached a foundation: a won table goes to the end test at the next tick.
 void CheckWonAfterFoundationCard(const SolHand* hand);
+
+// Whether the open game has the rule option set (false with no game).
+bool RuleFlag(int32_t option);
+// The open game's pile `index`, null with no game.
+SolHand* GamePile(int32_t index);
+void PlayRefillSound();
+
+// An emptied column of Canfield and Eagle takes the reserve's top card at once, as a move the
+// player can take back.
+void RefillFromReserve(SolHand* column, int32_t reserveIndex);
+// Canfield's and Eagle's flip pile is filled by the stock only; their flip pile and reserve give
+// up only their top cards.
+bool ReserveGameAccepts(SolHand* pile, SolCard* card);
+// The stock deals the next card once the flip pile's card has been placed.
+void RefillFlipPileFromStock(const SolHand* hand);
+// The flip pile is filled only from the stock; only its top card may leave it.
+bool FlipPileRefuses(const SolHand* hand, const SolCard* card);
+bool IsColumnOrFlip(const SolHand* hand);
+
+// A column that grows closes up: each card lies `near` pixels below the one under it up to
+// `nearCards` cards, `middle` up to `middleCards` cards, `far` beyond. The next position follows
+// from the card count alone, so a run lifted across a change of step puts it back exactly.
+struct ClosingStep {
+  int32_t near, nearCards, middle, middleCards, far;
+};
+void LayClosingColumn(SolHand* hand, const ClosingStep& step, int32_t sign);

@@ -62,16 +62,3 @@ void CreateOrResetPiles(const SolPileClass& pileClass, SolHand** piles) {
     if (pile->baseMarker) pile->baseMarker->Hide();
   }
 }
-
-const SolPileClass* FindPileClassIn(std::span<const SolTypePileClass> classes, int32_t type) {
-  for (const SolTypePileClass& entry : classes)
-    if (entry.type == type) return &entry.pileClass;
-  return nullptr;
-}
-
-const SolPileClass* FindSolPileClass(int32_t type) {
-  for (const SolPileClass* (*find)(int32_t) :
-       {&FindOneDeckPileClass, &FindScoredPileClass, &FindOneDeckPileClass2, &FindTwoDeckPileClass})
-    if (const SolPileClass* pileClass = find(type)) return pileClass;
-  return nullptr;
-}

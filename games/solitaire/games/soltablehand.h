@@ -1,9 +1,8 @@
-// The pile class of a game type set up from its table of pile rows, and the registry that finds a
-// type's pile class and the number of piles its table holds.
+// The pile class of a game type set up from its table of pile rows, the short names its table's
+// rows are written with, and the look-up of a type's pile class.
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/model/engine/solpiletable.h"
@@ -43,17 +42,21 @@ SolHand* MakeSolPile() {
 // stay with the deck), puts its next position back home, and hides its shadows and its base marker.
 void CreateOrResetPiles(const SolPileClass& pileClass, SolHand** piles);
 
-// One type's entry in a group's list of classes.
-struct SolTypePileClass {
-  int32_t type = 0;
-  SolPileClass pileClass;
-};
-const SolPileClass* FindPileClassIn(std::span<const SolTypePileClass> classes, int32_t type);
-
-// The pile class of a type, null for a type without one (the arcade types make their own).
+// The pile class of a type, null for a type without one (the arcade types make their own). Each
+// further game's file holds its own class; the factory of the further games lists them.
 const SolPileClass* FindSolPileClass(int32_t type);
-// Each group of classes answers for its own types, null for the others.
-const SolPileClass* FindOneDeckPileClass(int32_t type);
-const SolPileClass* FindScoredPileClass(int32_t type);
-const SolPileClass* FindOneDeckPileClass2(int32_t type);
-const SolPileClass* FindTwoDeckPileClass(int32_t type);
+
+// Short names for the columns of a type's table of pile rows, for the games' own tables.
+namespace SolRowNames {
+using Value = SolRowValue;
+constexpr int32_t TABLEAU = PILE_TABLEAU, FOUNDATION = PILE_FOUNDATION, WASTE = PILE_WASTE,
+                  FLIP = PILE_FLIP, RESERVE = PILE_RESERVE;
+constexpr int32_t DOWN = SOL_FAN_DOWN, RIGHT = SOL_FAN_RIGHT, NO_FAN = SOL_FAN_NONE;
+constexpr int32_t NONE = SOL_VIEWS_NONE, B = SOL_VIEW_BASE_MARKER, O = SOL_VIEW_OUTLINE,
+                  BO = SOL_VIEWS_BOTH;
+// The columns of the ten-column games, 78 pixels apart.
+constexpr SolRowValue kTenColumns = {10, 88, 166, 244, 322, 400, 478, 556, 634, 712};
+// Ten columns from the top edge end left of the player's portrait in the top right corner only
+// when they stand 68 px apart.
+constexpr SolRowValue kTenColumnsBesidePortrait = {10, 78, 146, 214, 282, 350, 418, 486, 554, 622};
+}  // namespace SolRowNames

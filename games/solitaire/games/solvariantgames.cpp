@@ -60,6 +60,70 @@
 
 namespace {
 
+// Each further game's pile class by its type.
+struct TypePileClass {
+  int32_t type = 0;
+  const SolPileClass* piles = nullptr;
+};
+
+constexpr TypePileClass kPileClasses[] = {
+    {SOL_ACESUP, &kAcesUpPiles},
+    {SOL_BAKERSDOZEN, &kBakersPiles},
+    {SOL_BELCASTLE, &kBelCastlePiles},
+    {SOL_BRISTOL, &kBristolPiles},
+    {SOL_CALCULATION, &kCalcPiles},
+    {SOL_CANFIELD, &kCanfieldPiles},
+    {SOL_EAGLE, &kEaglePiles},
+    {SOL_EIGHT, &kEightPiles},
+    {SOL_ELIMINATOR, &kEliminatorPiles},
+    {SOL_FLOWER, &kFlowerPiles},
+    {SOL_FORTRESS, &kFortressPiles},
+    {SOL_FREECELL, &kFreeCellPiles},
+    {SOL_GAPS, &kGapsPiles},
+    {SOL_GOLF, &kGolfPiles},
+    {SOL_KLONDIKE, &kKlondikePiles},
+    {SOL_LABELLELUCIE, &kLaBellePiles},
+    {SOL_NESTOR, &kNestorPiles},
+    {SOL_PENGUIN, &kPenguinPiles},
+    {SOL_BOWLING, &kBowlingPiles},
+    {SOL_CRIBSQUARE, &kCribSquarePiles},
+    {SOL_EUCHRESOL, &kEuchreSolPiles},
+    {SOL_POKRSQUARE, &kPokrSquarePiles},
+    {SOL_BARONESS, &kBaronessPiles},
+    {SOL_BETSY, &kBetsyPiles},
+    {SOL_CLOCK, &kClockPiles},
+    {SOL_FOURSEASONS, &kFourSeasonsPiles},
+    {SOL_PYRAMID, &kPyramidPiles},
+    {SOL_SCORPION, &kScorpionPiles},
+    {SOL_SEAHAVEN, &kSeaHavenPiles},
+    {SOL_SHAMROCK, &kShamrockPiles},
+    {SOL_SLIDE, &kSlidePiles},
+    {SOL_SPIDER, &kSpiderPiles},
+    {SOL_STRATEGY, &kStrategyPiles},
+    {SOL_TRIPLETS, &kTripletsPiles},
+    {SOL_YUKON, &kYukonPiles},
+    {SOL_ACESKINGS, &kAcesKingsPiles},
+    {SOL_ALHAMBRA, &kAlhambraPiles},
+    {SOL_BATSFORD, &kBatsfordPiles},
+    {SOL_COLORADO, &kColoradoPiles},
+    {SOL_FORTYTHIEVES, &kFortyThievesPiles},
+    {SOL_MTOLYMPUS, &kMtOlympusPiles},
+    {SOL_REDBLACK, &kRedBlackPiles},
+    {SOL_TWOPKSPIDER, &kTwoPkSpiderPiles},
+    {SOL_SULTAN, &kSultanPiles},
+    {SOL_TERRACE, &kTerracePiles},
+};
+
+}  // namespace
+
+const SolPileClass* FindSolPileClass(int32_t type) {
+  for (const TypePileClass& entry : kPileClasses)
+    if (entry.type == type) return entry.piles;
+  return nullptr;
+}
+
+namespace {
+
 template <class Game>
 Solitaire_Game* Make() {
   return new Game();

@@ -1,8 +1,40 @@
 #include "games/solitaire/games/spider.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/soltypes.h"
+#include "gexlib/platform/debug.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolPileRow kSpiderRows[] = {
+    {0, 6, PILE_TABLEAU, {129, 212, 295, 378, 461, 545, 628}, 9, SOL_FAN_DOWN, true, 25, BUILD_DOWN,
+     EMPTY_ANY, TAKE_ANYWHERE, MOVE_WHOLE_RUNS, false, 2, 1, SOL_VIEW_OUTLINE},
+};
+constexpr SolPileTable kSpider = {kSpiderRows, 17, 20, 2};
+constexpr SolPileRow kTwoPkSpiderRows[] = {
+    {0, 9, PILE_TABLEAU, kTenColumnsBesidePortrait, 9, SOL_FAN_DOWN, true, 25, BUILD_DOWN, EMPTY_ANY,
+     TAKE_ANYWHERE, MOVE_WHOLE_RUNS, false, {5, 5, 5, 5, 4, 4, 4, 4, 4, 4}, 1, SOL_VIEW_OUTLINE},
+};
+constexpr SolPileTable kTwoPkSpider = {kTwoPkSpiderRows, 17, 20, 2};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kSpiderPiles = {&MakeSolPile<SpiderHand>, 7, &kSpider};
+
+const SolPileClass kTwoPkSpiderPiles = {&MakeSolPile<TwoPkSpiderHand>, 10, &kTwoPkSpider};
+
+SpiderHand::SpiderHand() : SolTableHand(kSpider) {}
+
+TwoPkSpiderHand::TwoPkSpiderHand() : SolTableHand(kTwoPkSpider) {}
 
 namespace {
 

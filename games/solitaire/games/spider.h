@@ -6,8 +6,27 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
 #include "games/solitaire/model/games/solspider.h"
+
+// Spiderette: seven columns down in any suit, whose finished runs the game takes off.
+class SpiderHand : public SolTableHand {
+ public:
+  SpiderHand();
+};
+
+// Two-pack Spider: ten columns down in any suit, whose finished runs the game takes off.
+class TwoPkSpiderHand : public SolTableHand {
+ public:
+  TwoPkSpiderHand();
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kSpiderPiles;
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kTwoPkSpiderPiles;
 
 // What the two games do the same way over their own number of columns.
 class SpiderFamilyGame : public SolVariantGame {

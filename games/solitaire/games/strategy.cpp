@@ -1,12 +1,54 @@
 #include "games/solitaire/games/strategy.h"
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/solstrategy.h"
 #include "gexlib/gexview.h"
 #include "gexlib/platform/debug.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+// The columns lie 20 px left of x 78 to 648, so that the last ends left of the player's portrait.
+constexpr SolPileRow kStrategyRows[] = {
+    {0, 7, PILE_TABLEAU, {58, 139, 221, 302, 384, 465, 547, 628}, 10, SOL_FAN_DOWN, true, 13,
+     BUILD_ANY, EMPTY_ANY, TAKE_TO_FOUNDATION, MOVE_TOP_CARD, true, 0, 0, SOL_VIEW_OUTLINE},
+    {8, 8, PILE_FLIP, 365, 395, SOL_FAN_DOWN, false, 1, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, false, 0, 0, SOL_VIEW_OUTLINE},
+    {9, 12, PILE_FOUNDATION, {92, 182, 474, 566}, 393, SOL_FAN_DOWN, false, 13, BUILD_UP_IN_SUIT,
+     EMPTY_ANY, TAKE_NEVER, MOVE_TOP_CARD, false, 0, 1, SOL_VIEWS_BOTH},
+};
+constexpr SolPileTable kStrategy = {kStrategyRows};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kStrategyPiles = {&MakeSolPile<StrategyHand>, 13, &kStrategy};
+
+StrategyHand::StrategyHand() : SolTableHand(kStrategy) {}
+
+bool StrategyHand::CanAccept(SolCard* card) {
+  const bool waitsForAllCards =
+      kind == PILE_FOUNDATION || (kind == PILE_TABLEAU && ComesFrom(card, PILE_TABLEAU));
+  if (waitsForAllCards) {
+    const SolHand* flip = GamePile(FLIP);
+    if (StockHasCards() || (flip && flip->Size() > 0)) return false;
+  }
+  return SolHand::CanAccept(card);
+}
+
+void StrategyHand::RemoveCards(SolCard* card) {
+  SolHand::RemoveCards(card);
+  RefillFlipPileFromStock(this);
+}
 
 namespace {
 

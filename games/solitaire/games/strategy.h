@@ -6,7 +6,23 @@
 
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Strategy: eight columns that take any card from the flip pile, the flip pile the stock refills,
+// and four foundations; nothing builds on the foundations, nor moves between columns, until every
+// card has been placed.
+class StrategyHand : public SolTableHand {
+ public:
+  static constexpr int32_t FLIP = 8;
+
+  StrategyHand();
+  bool CanAccept(SolCard* card) override;
+  void RemoveCards(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kStrategyPiles;
 
 class Strategy : public SolVariantGame {
  public:

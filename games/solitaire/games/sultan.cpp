@@ -1,10 +1,47 @@
 #include "games/solitaire/games/sultan.h"
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/soltwodecks.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolRowValue kSultanRows = {50, 165, 280, 395};
+constexpr SolPileRow kSultanRowsOfPiles[] = {
+    {0, 3, PILE_TABLEAU, 175, kSultanRows, SOL_FAN_DOWN, true, 1, BUILD_ANY, EMPTY_ANY,
+     TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, 1, SOL_VIEW_OUTLINE},
+    {4, 7, PILE_TABLEAU, 545, kSultanRows, SOL_FAN_DOWN, true, 1, BUILD_ANY, EMPTY_ANY,
+     TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, 1, SOL_VIEW_OUTLINE},
+    {8, 8, PILE_FLIP, 37, 253, SOL_FAN_NONE, true, 104, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, true, 0, 1, SOL_VIEWS_BOTH},
+    {9, 9, PILE_FOUNDATION, 355, 215, SOL_FAN_DOWN, false, 1, BUILD_UP, EMPTY_ANY, TAKE_NEVER,
+     MOVE_TOP_CARD, true, 0, 0, SOL_VIEWS_BOTH},
+    {10, 17, PILE_FOUNDATION, {265, 265, 265, 355, 355, 445, 445, 445},
+     {95, 215, 335, 95, 335, 95, 215, 335}, SOL_FAN_DOWN, false, 13, BUILD_UP_IN_SUIT, EMPTY_ANY,
+     TAKE_NEVER, MOVE_TOP_CARD, true, 0, 0, SOL_VIEWS_BOTH},
+};
+constexpr SolPileTable kSultan = {kSultanRowsOfPiles};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kSultanPiles = {&MakeSolPile<SultanHand>, 18, &kSultan};
+
+SultanHand::SultanHand() : SolTableHand(kSultan) {}
+
+bool SultanHand::CanAccept(SolCard* card) {
+  return !IsBuriedIn(card, PILE_FLIP) && SolHand::CanAccept(card);
+}
 
 Sultan::Sultan() : SolVariantGame(SOL_SULTAN) {}
 

@@ -6,7 +6,21 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Sultan: eight single-card columns, the flip pile, the centre foundation and eight foundations
+// round it up in suit.
+class SultanHand : public SolTableHand {
+ public:
+  static constexpr int32_t FLIP = 8;
+
+  SultanHand();
+  bool CanAccept(SolCard* card) override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kSultanPiles;
 
 class Sultan : public SolVariantGame {
  public:

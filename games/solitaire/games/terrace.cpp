@@ -1,9 +1,87 @@
 #include "games/solitaire/games/terrace.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/soltwodecks.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolPileRow kTerraceRows[] = {
+    {0, 8, PILE_TABLEAU, {20, 100, 180, 260, 340, 420, 500, 580, 660}, 236, SOL_FAN_DOWN, true, 15,
+     BUILD_DOWN_OTHER_COLOR, EMPTY_ANY, TAKE_ANYWHERE, MOVE_TOP_CARD, true, 0, 1, SOL_VIEW_OUTLINE},
+    {9, 9, PILE_FLIP, 125, 443, SOL_FAN_NONE, false, 104, BUILD_ANY, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, true, 0, 0, SOL_VIEWS_BOTH},
+    {10, 10, PILE_RESERVE, 180, 4, SOL_FAN_RIGHT, true, 11, BUILD_NOTHING, EMPTY_ANY, TAKE_ANYWHERE,
+     MOVE_TOP_CARD, false, 0, 11, SOL_VIEWS_NONE},
+    {11, 18, PILE_FOUNDATION, {20, 100, 180, 260, 420, 500, 580, 660}, 120, SOL_FAN_NONE, false, 13,
+     BUILD_UP_OTHER_COLOR, EMPTY_RANK, TAKE_NEVER, MOVE_TOP_CARD, true, 0, 1, SOL_VIEWS_BOTH},
+};
+constexpr SolPileTable kTerrace = {kTerraceRows};
+// clang-format on
+
+constexpr ClosingStep kTerraceStep = {20, 10, 3, 10, 3};
+
+bool TerraceFoundationsEmpty() {
+  for (int32_t i = TerraceHand::FIRST_FOUNDATION;
+       i < TerraceHand::FIRST_FOUNDATION + TerraceHand::FOUNDATIONS; ++i)
+    if (const SolHand* foundation = GamePile(i); foundation && foundation->Size() > 0) return false;
+  return true;
+}
+
+}  // namespace
+
+const SolPileClass kTerracePiles = {&MakeSolPile<TerraceHand>, 19, &kTerrace};
+
+TerraceHand::TerraceHand() : SolTableHand(kTerrace) {}
+
+bool TerraceHand::CanAccept(SolCard* card) {
+  if (FlipPileRefuses(this, card)) return false;
+  if (kind == PILE_TABLEAU && ComesFrom(card, PILE_TABLEAU) && TerraceFoundationsEmpty())
+    return false;
+  if (ComesFrom(card, PILE_RESERVE)) {
+    if (IsColumnOrFlip(this) || IsBuriedIn(card, PILE_RESERVE)) return false;
+    if (kind == PILE_FOUNDATION && TerraceFoundationsEmpty()) return false;
+  }
+  return SolHand::CanAccept(card);
+}
+
+void TerraceHand::AddCards(SolCard* card) {
+  if (card) StartFoundationsAt(this, card);
+  SolHand::AddCards(card);
+}
+
+void TerraceHand::RemoveCards(SolCard* card) {
+  SolHand::RemoveCards(card);
+  if (!IsJustEmptiedColumn(this)) return;
+  SolHand* flip = GamePile(FLIP);
+  for (int32_t i = 0; i < COLUMNS; ++i) {
+    SolHand* column = GamePile(i);
+    if (!column || column->Size() > 0) continue;
+    if ((flip && flip->Size() > 0) || !StockHasCards()) {
+      PlayRefillSound();
+    } else {
+      DealFromStock();
+    }
+    RefillFrom(column, flip);
+  }
+}
+
+void TerraceHand::AdvancePosition() {
+  LayClosingColumn(this, kTerraceStep, 1);
+}
+
+void TerraceHand::RetreatPosition() {
+  LayClosingColumn(this, kTerraceStep, -1);
+}
 
 namespace {
 

@@ -7,7 +7,30 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Terrace: nine columns down in alternating colours, the flip pile, the reserve of eleven and
+// eight foundations that all start at the rank of the first card played to one. Emptied columns
+// take the flip pile's top card.
+class TerraceHand : public SolTableHand {
+ public:
+  static constexpr int32_t COLUMNS = 9;
+  static constexpr int32_t FLIP = 9;
+  static constexpr int32_t RESERVE = 10;
+  static constexpr int32_t FIRST_FOUNDATION = 11;
+  static constexpr int32_t FOUNDATIONS = 8;
+
+  TerraceHand();
+  bool CanAccept(SolCard* card) override;
+  void AddCards(SolCard* card) override;
+  void RemoveCards(SolCard* card) override;
+  void AdvancePosition() override;
+  void RetreatPosition() override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kTerracePiles;
 
 class Terrace : public SolVariantGame {
  public:

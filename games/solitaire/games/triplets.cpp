@@ -1,8 +1,54 @@
 #include "games/solitaire/games/triplets.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/soltriplets.h"
+#include "gexlib/platform/debug.h"
 #include "shell/shell.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+constexpr SolRowValue kTripletsColumns = {20, 150, 280, 410, 540, 670};
+constexpr SolPileRow kTripletsRows[] = {
+    {0, 5, PILE_TABLEAU, kTripletsColumns, 113, SOL_FAN_RIGHT, true, 3, BUILD_NOTHING, EMPTY_NOTHING,
+     TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, 3, SOL_VIEWS_NONE},
+    {6, 11, PILE_TABLEAU, kTripletsColumns, 232, SOL_FAN_RIGHT, true, 3, BUILD_NOTHING,
+     EMPTY_NOTHING, TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, {3, 3, 3, 3, 3, 2},
+     SOL_VIEWS_NONE},
+    {12, 17, PILE_TABLEAU, kTripletsColumns, 351, SOL_FAN_RIGHT, true, 3, BUILD_NOTHING,
+     EMPTY_NOTHING, TAKE_TO_FOUNDATION, MOVE_TOP_CARD, false, 0, {3, 3, 3, 3, 3, 2},
+     SOL_VIEWS_NONE},
+    {18, 18, PILE_FOUNDATION, 340, 468, SOL_FAN_DOWN, false, 52, BUILD_ANY, EMPTY_ANY, TAKE_NEVER,
+     MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
+};
+constexpr SolPileTable kTriplets = {kTripletsRows};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kTripletsPiles = {&MakeSolPile<TripletsHand>, 19, &kTriplets};
+
+TripletsHand::TripletsHand() : SolTableHand(kTriplets) {}
+
+void TripletsHand::AddCards(SolCard* card) {
+  SolHand::AddCards(card);
+  CheckWonAfterFoundationCard(this);
+}
+
+void TripletsHand::AdvancePosition() {
+  nextX += HAND_STEP_RIGHT;
+}
+
+void TripletsHand::RetreatPosition() {
+  nextX -= HAND_STEP_RIGHT;
+}
 
 Triplets::Triplets() : SolVariantGame(SOL_TRIPLETS) {}
 

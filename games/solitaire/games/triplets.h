@@ -6,7 +6,21 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Triplets: eighteen fans of three cards and the foundation of the triplets taken off.
+class TripletsHand : public SolTableHand {
+ public:
+  TripletsHand();
+  void AddCards(SolCard* card) override;
+  // Every pile fans right.
+  void AdvancePosition() override;
+  void RetreatPosition() override;
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kTripletsPiles;
 
 class Triplets : public SolVariantGame {
  public:

@@ -1,8 +1,37 @@
 #include "games/solitaire/games/yukon.h"
 
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
+#include "games/solitaire/model/engine/soltypes.h"
 #include "games/solitaire/model/games/solyukon.h"
+#include "gexlib/platform/debug.h"
+
+namespace {
+
+using namespace SolRowNames;
+
+// clang-format off
+// The foundations lie down the right edge below the player's portrait (from y 118, not 38), which
+// would cover the first of them.
+constexpr SolPileRow kYukonRows[] = {
+    {0, 6, PILE_TABLEAU, {71, 153, 235, 317, 399, 481, 563}, 6, SOL_FAN_DOWN, true, 27,
+     BUILD_DOWN_OTHER_SUIT, EMPTY_KING, TAKE_ANYWHERE, MOVE_ANY, false, Value::PlusPile(0),
+     {1, 5, 5, 5, 5, 5, 5}, SOL_VIEW_OUTLINE},
+    {7, 10, PILE_FOUNDATION, 711, SOL_RIGHT_FOUNDATION_YS, SOL_FAN_NONE, false, 13, BUILD_UP_IN_SUIT,
+     EMPTY_ACE, TAKE_NEVER, MOVE_TOP_CARD, false, 0, 0, SOL_VIEWS_BOTH},
+};
+constexpr SolPileTable kYukon = {kYukonRows, 17, 20, 2};
+// clang-format on
+
+}  // namespace
+
+const SolPileClass kYukonPiles = {&MakeSolPile<YukonHand>, 11, &kYukon};
+
+YukonHand::YukonHand() : SolTableHand(kYukon) {}
 
 Yukon::Yukon() : SolVariantGame(SOL_YUKON) {}
 

@@ -6,7 +6,18 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/solitaire/games/soltablehand.h"
 #include "games/solitaire/games/solvariantgame.h"
+
+// Yukon: seven columns down in a different suit, from which any face-up card moves with the cards
+// above it, and four foundations.
+class YukonHand : public SolTableHand {
+ public:
+  YukonHand();
+};
+
+// The type's pile class: the maker of its piles, their count and their table.
+extern const SolPileClass kYukonPiles;
 
 class Yukon : public SolVariantGame {
  public:

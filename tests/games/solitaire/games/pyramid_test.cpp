@@ -7,7 +7,7 @@
 
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
-#include "games/solitaire/games/solonedeckhands2.h"
+#include "games/solitaire/games/pyramid.h"
 #include "games/solitaire/model/engine/solsavedata.h"
 #include "games/solitaire/model/games/pyramidsearch.h"
 #include "games/solitaire/model/games/solpyramid.h"

@@ -1,7 +1,11 @@
-#include "games/solitaire/games/solonedeckhands2.h"
-
 #include <gtest/gtest.h>
 
+#include "games/solitaire/games/betsy.h"
+#include "games/solitaire/games/clock.h"
+#include "games/solitaire/games/fourseasons.h"
+#include "games/solitaire/games/pyramid.h"
+#include "games/solitaire/games/slide.h"
+#include "games/solitaire/games/strategy.h"
 #include "games/solitaire/model/engine/soltypes.h"
 #include "tests/games/solitaire/games/ruletable_fixture.h"
 

@@ -1,8 +1,19 @@
-#include "games/solitaire/games/solonedeckhands.h"
-
 #include <gtest/gtest.h>
 
 #include "games/solitaire/engine/solgame.h"
+#include "games/solitaire/games/acesup.h"
+#include "games/solitaire/games/bristol.h"
+#include "games/solitaire/games/calculation.h"
+#include "games/solitaire/games/canfield.h"
+#include "games/solitaire/games/eagle.h"
+#include "games/solitaire/games/eliminator.h"
+#include "games/solitaire/games/flower.h"
+#include "games/solitaire/games/fortress.h"
+#include "games/solitaire/games/gaps.h"
+#include "games/solitaire/games/golf.h"
+#include "games/solitaire/games/klondike.h"
+#include "games/solitaire/games/nestor.h"
+#include "games/solitaire/games/penguin.h"
 #include "games/solitaire/model/engine/soltypes.h"
 #include "tests/games/solitaire/games/pileclass_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "games/solitaire/games/solonedeckhands.h"
+#include "games/solitaire/games/labellelucie.h"
 #include "games/solitaire/model/engine/soltypes.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/gexview.h"

@@ -1,9 +1,11 @@
-#include "games/solitaire/games/solscoredhands.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "games/solitaire/games/bowling.h"
+#include "games/solitaire/games/cribsquare.h"
+#include "games/solitaire/games/euchresol.h"
+#include "games/solitaire/games/pokrsquare.h"
 #include "games/solitaire/model/engine/soltypes.h"
 #include "gexlib/gexlist.h"
 #include "tests/games/solitaire/games/pileclass_fixture.h"

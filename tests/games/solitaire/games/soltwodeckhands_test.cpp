@@ -1,7 +1,14 @@
-#include "games/solitaire/games/soltwodeckhands.h"
-
 #include <gtest/gtest.h>
 
+#include "games/solitaire/games/aceskings.h"
+#include "games/solitaire/games/alhambra.h"
+#include "games/solitaire/games/batsford.h"
+#include "games/solitaire/games/colorado.h"
+#include "games/solitaire/games/fortythieves.h"
+#include "games/solitaire/games/mtolympus.h"
+#include "games/solitaire/games/redblack.h"
+#include "games/solitaire/games/sultan.h"
+#include "games/solitaire/games/terrace.h"
 #include "games/solitaire/model/engine/soltypes.h"
 #include "tests/games/solitaire/games/ruletable_fixture.h"
 
