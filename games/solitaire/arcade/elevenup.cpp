@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/solitaire/arcade/elevenuphand.h"
+#include "games/solitaire/engine/solcard.h"
 #include "shell/shell.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
 #include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solroom.h"

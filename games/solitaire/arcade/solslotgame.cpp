@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/solitaire/arcade/solarcade.h"
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
 #include "games/solitaire/engine/solstock.h"
 #include "gexlib/gexmotion.h"

@@ -1,5 +1,6 @@
 #include "games/solitaire/arcade/soltwentyone.h"
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solroom.h"

@@ -1,6 +1,7 @@
 #include "games/solitaire/arcade/taketwo.h"
 
 #include "games/solitaire/arcade/taketwohand.h"
+#include "games/solitaire/engine/solcard.h"
 #include "gexlib/gexview.h"
 #include "shell/shell.h"
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "games/solitaire/arcade/tritowerhand.h"
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
 #include "games/solitaire/engine/solstock.h"
 #include "games/solitaire/model/arcade/solarcaderules.h"

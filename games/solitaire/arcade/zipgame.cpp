@@ -4,6 +4,7 @@
 
 #include "games/solitaire/arcade/funhand.h"
 #include "games/solitaire/arcade/ziphand.h"
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/solstock.h"
 #include "games/solitaire/model/arcade/solarcaderules.h"
 #include "games/solitaire/model/arcade/solarcadesave.h"

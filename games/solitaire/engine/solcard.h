@@ -1,5 +1,7 @@
 // The solitaire card, which knows its pile, the run it carries and the moves it took part in, and
-// the deck of a game type with its move counter.
+// the deck of a game type with its move counter. A card reaches the open game (solgame.h) for its
+// presses, drags and drops, so the two sources include each other's headers; this header needs
+// only a forward declaration of the pile.
 #pragma once
 
 #include <cstdint>

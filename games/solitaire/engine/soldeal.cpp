@@ -1,6 +1,7 @@
 // Dealing: preparing the deck and the table for a deal, and the deal script that flies the cards
 // out one by one.
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
 #include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "games/solitaire/arcade/solarcade.h"
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solroom.h"

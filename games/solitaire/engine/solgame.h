@@ -1,17 +1,21 @@
 // The solitaire game core: one deal's table with its deck, stock and piles, and the rule interface
-// through which each game type supplies its piles, deal and rules.
+// through which each game type supplies its piles, deal and rules. The core, its cards
+// (solcard.h) and its piles (solhand.h) use each other on purpose: the game holds the deck and the
+// piles, a card hands its presses, drags and drops to the open game, and a pile asks the game
+// whether a deal, an undo or a move is under way. The headers know each other only by forward
+// declarations; the sources include each other's headers.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/model/engine/solsearchframe.h"
 #include "games/solitaire/model/engine/soltypes.h"
 #include "gexlib/gexscript.h"
 
 class SolArcadeStandingsDialog;
+class SolCard;
 class SolHand;
 class SolNewGameButton;
 class SolNewGameDialog;
@@ -19,6 +23,7 @@ class SolPlayerDisplay;
 class SolScoreDisplay;
 class SolStock;
 class SolUndoButton;
+class Solitaire_Deck;
 class SolitaireSearchState;
 class gexProp;
 class gexRect;

@@ -1,5 +1,8 @@
 // One pile of a solitaire table whose rules are data: its kind, capacity, build, empty, move and
-// take rules, and how it lays its cards out (spread by a step, or stacked a little askew).
+// take rules, and how it lays its cards out (spread by a step, or stacked a little askew). A pile
+// registers with the open game (solgame.h) and asks it whether a deal, an undo or a drag is under
+// way, so the sources include each other's headers; this header knows the card by a forward
+// declaration only.
 #pragma once
 
 #include <array>

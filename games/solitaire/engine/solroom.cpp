@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
 #include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"

@@ -1,6 +1,7 @@
 // Saved games: the common block every type writes after its own part, and the rebuilding of an
 // empty table that a restore fills again.
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
 #include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/cards/card.h"
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solroom.h"
 #include "games/solitaire/engine/solroominterface.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/solitaire/arcade/solarcade.h"
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/soldisplays.h"
 #include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"

@@ -9,6 +9,7 @@
 
 #include "games/cards/card.h"
 #include "games/solitaire/arcade/solarcade.h"
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/solstock.h"
 #include "tests/games/solitaire/sol_fixture.h"
 

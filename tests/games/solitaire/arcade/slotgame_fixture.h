@@ -10,6 +10,7 @@
 #include "games/solitaire/arcade/elevenup.h"
 #include "games/solitaire/arcade/solslotgame.h"
 #include "games/solitaire/arcade/taketwo.h"
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/solstock.h"
 #include "games/solitaire/model/arcade/solslots.h"
 #include "games/solitaire/model/engine/solsavedata.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "games/cards/card.h"
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
 #include "games/solitaire/model/engine/solsavedata.h"

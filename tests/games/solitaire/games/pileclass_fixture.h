@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/sollayoutgame.h"
 #include "games/solitaire/games/soltablehand.h"
 #include "tests/games/solitaire/sol_fixture.h"

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
 #include "games/solitaire/model/engine/solsearchframe.h"

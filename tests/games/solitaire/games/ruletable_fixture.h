@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/solstock.h"
 #include "tests/games/solitaire/games/pileclass_fixture.h"
 

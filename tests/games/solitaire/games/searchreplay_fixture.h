@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/model/engine/solsearchframe.h"
 #include "tests/games/solitaire/sol_fixture.h"

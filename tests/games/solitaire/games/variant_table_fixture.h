@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solstock.h"
 #include "tests/games/solitaire/sol_fixture.h"
