@@ -6,7 +6,7 @@
 #include "games/solitaire/engine/solstock.h"
 #include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/soltypes.h"
-#include "games/solitaire/model/games/soltwodecks.h"
+#include "games/solitaire/model/games/solcolorado.h"
 #include "shell/shell.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "games/solitaire/games/solpilemoves.h"
 #include "games/solitaire/model/engine/solrules.h"
 #include "games/solitaire/model/engine/soltypes.h"
-#include "games/solitaire/model/games/soltwodecks.h"
+#include "games/solitaire/model/games/solsultan.h"
 #include "shell/shell.h"
 
 namespace {
