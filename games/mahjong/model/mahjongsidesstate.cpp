@@ -145,10 +145,17 @@ bool IsPlayableTable(const MahjongTileTable& tiles, int32_t matches) {
   return true;
 }
 
+// A game saved while a removed pair was still on screen keeps that pair selected: the tiles
+// stamped with the last match, which its next step clears.
 bool IsSelectionValid(const MJSidesFields& f) {
+  const auto justRemoved = [&f](const MahjongTileRecord& tile) {
+    return f.phase == MJSPHASE_PAIR_REMOVED && f.matchStamp > 0 && tile.status == f.matchStamp;
+  };
   for (int32_t slot : f.selected) {
     if (slot == -1) continue;
-    if (slot < 0 || slot >= MJSIDES_MAXTILES || !IsPresent(f.tiles[size_t(slot)])) return false;
+    if (slot < 0 || slot >= MJSIDES_MAXTILES ||
+        !(IsPresent(f.tiles[size_t(slot)]) || justRemoved(f.tiles[size_t(slot)])))
+      return false;
   }
   return f.selected[1] == -1 || (f.selected[0] != -1 && f.selected[0] != f.selected[1]);
 }

@@ -288,6 +288,14 @@ bool MJMahjongState::Restore(const uint8_t* block, std::size_t size, int32_t num
     return fail("current player");
   for (const MJMahjongPlayerRecord& player : read.players_)
     if (!IsPlayerRecordValid(player)) return fail("player record");
+  // Each pair a seat takes is a match on the board and an undo takes one back from both, so the
+  // seats in the game never count more pairs than the board shows taken. A count above that would
+  // grow past the pairs a layout holds as play goes on. A solo game leaves the second seat's
+  // record of an earlier game as it was.
+  int32_t counted = 0;
+  for (int32_t seat = 0; seat < numPlayers && seat < MAHJONG_MAXPLAYERS; ++seat)
+    counted += read.players_[size_t(seat)].matches;
+  if (counted > read.matchesMade_) return fail("player record");
   if (!IsPlayableTable(read.tiles_, read.matchesMade_)) return fail("tile table");
   if (!IsPlayableTable(read.initialTiles_, 0)) return fail("initial deal");
   // A game saved while a removed pair was still on screen has that pair selected: the tiles

@@ -149,6 +149,9 @@ class Solitaire_Game : public gexObject {
   // before anything was played pays none for the seconds left.
   virtual bool IsArcadeDealCleared() const { return false; }
   virtual bool IsReDealEnabled() { return false; }
+  // Whether the stock can still be turned over now; a game with a limited number of turns says
+  // when they are used up.
+  virtual bool CanTurnStockOver();
   virtual bool GetOption(int32_t bit);
   virtual void SetShowLineScores(bool /*on*/) {}
   virtual bool WantsWinnableDeal() { return false; }
@@ -195,6 +198,8 @@ class Solitaire_Game : public gexObject {
   bool StockHasPlayableCard();
   void UpdateDropMarkers(SolCard* card);
   void UpdateRedealText();
+  // The redeal arrow on the stock's pile while a turn is left, the plain outline once none is.
+  void ShowRedealMark();
   // Whether the card moves with the cards above it when sent on by a right click.
   bool MovesAsRun(SolCard* card);
   gexView* GetHintMarker(int32_t cardIndex) const;

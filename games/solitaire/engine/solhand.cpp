@@ -104,6 +104,11 @@ void SolHand::CreateOutline(bool makeBaseMarker, bool makeOutline) {
   }
 }
 
+void SolHand::ShowRedealMark(bool turnLeft) {
+  if (!outline || OutlineOf(GetRules(), GetSolitaireGameType()).cel != kRedealEmblem) return;
+  outline->SetCel(turnLeft ? kRedealEmblem : kNoEmblem);
+}
+
 SolCard* SolHand::GetCard(int32_t i) const {
   return i >= 0 && i < Size() ? static_cast<SolCard*>(At(i)) : nullptr;
 }

@@ -37,6 +37,8 @@ class SolHand : public Hand {
   virtual void Setup(int32_t /*pileIndex*/) {}
   // The home and next positions from the base position, and the views asked for.
   virtual void CreateOutline(bool makeBaseMarker, bool makeOutline);
+  // An outline that marks a redeal shows the arrow while one is left and is plain after.
+  void ShowRedealMark(bool turnLeft);
   // May the card, with the run it carries, be put on this pile now.
   virtual bool CanAccept(SolCard* card);
   // Squares a pile with a base marker again from `from` (-1 the whole pile).

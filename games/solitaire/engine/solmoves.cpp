@@ -246,6 +246,17 @@ void Solitaire_Game::AfterMove() {
     SendRoomScript(won && !countedWon ? SOL_STATE_WON : SOL_STATE_GAME_OVER, 0);
   }
   UpdateHints();
+  ShowRedealMark();
+}
+
+bool Solitaire_Game::CanTurnStockOver() {
+  return TurnsStockOverType(GetSolitaireGameType());
+}
+
+void Solitaire_Game::ShowRedealMark() {
+  const bool turnLeft = !gameOver && CanTurnStockOver();
+  for (int32_t i = 0; i < GetHandCount(); ++i)
+    if (SolHand* hand = GetHand(i)) hand->ShowRedealMark(turnLeft);
 }
 
 void Solitaire_Game::HideHintMarkers() {

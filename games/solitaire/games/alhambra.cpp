@@ -206,6 +206,10 @@ void Alhambra::OnStockEmpty() {
   if (GetHand(AL_FLIP)->Size() > 0 || GetHand(AL_WASTE)->Size() > 0) resetButton->Show();
 }
 
+bool Alhambra::CanTurnStockOver() {
+  return redealCount < AL_RESETS;
+}
+
 void Alhambra::OnStockReset() {
   CountStockReset();
 }
@@ -216,7 +220,8 @@ bool Alhambra::IsWon() {
 
 bool Alhambra::HasMovesLeft() {
   if (stock && stock->GetCount() > 0) return true;
-  if (redealCount < AL_RESETS) return true;
+  // A turn left counts only while the waste holds cards to turn back.
+  if (CanTurnStockOver() && GetHand(AL_WASTE)->Size() > 0) return true;
   if (GetHand(AL_FLIP)->Size() > 0) return true;
   for (int32_t from = 0; from <= AL_WASTE; ++from) {
     SolCard* card = GetHand(from)->GetTopCard();

@@ -50,6 +50,7 @@ class Alhambra : public SolVariantGame {
   void Undo() override;
   void OnStockEmpty() override;
   void OnStockReset() override;
+  bool CanTurnStockOver() override;
   // The waste goes back into the stock by way of the flip pile, in the order it was turned.
   void BeforeStockReset() override;
   bool IsWon() override;

@@ -117,6 +117,10 @@ void Betsy::OnStockEmpty() {
   if (resetButton && ResetAllowedNow()) resetButton->Show();
 }
 
+bool Betsy::CanTurnStockOver() {
+  return redealCount < BETSY_RESETS;
+}
+
 void Betsy::OnStockReset() {
   if (!undoing) redealCount++;
   // The stock's cards lie among the laid-out ones, which it skips as cards in play.

@@ -35,6 +35,7 @@ class Betsy : public SolVariantGame {
   void EndDeal() override;
   void OnStockEmpty() override;
   void OnStockReset() override;
+  bool CanTurnStockOver() override;
   void Undo() override;
   void SaveGame(uint8_t* buffer) override;
   void RestoreGame(const uint8_t* buffer) override;

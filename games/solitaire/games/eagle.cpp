@@ -133,6 +133,10 @@ void Eagle::OnStockEmpty() {
   if (resetButton && !stockTurned && Pile(EAGLE_WASTE)->Size() > 0) resetButton->Show();
 }
 
+bool Eagle::CanTurnStockOver() {
+  return !stockTurned;
+}
+
 void Eagle::OnStockReset() {
   // The end of a game hides the button the same way; only a turn that refilled the stock counts.
   if (!undoing && stock && stock->GetCount() > 0) {

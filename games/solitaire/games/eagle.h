@@ -47,6 +47,7 @@ class Eagle : public SolVariantGame {
   void EndDeal() override;
   void OnStockEmpty() override;
   void OnStockReset() override;
+  bool CanTurnStockOver() override;
   void Undo() override;
   void OnUndoCard(SolCard* card) override;
   void AfterMove() override;

@@ -162,6 +162,10 @@ void Klondike::OnStockEmpty() {
   OfferStockReset(CanResetKlondikeStock(gameType, redealCount));
 }
 
+bool Klondike::CanTurnStockOver() {
+  return CanResetKlondikeStock(gameType, redealCount);
+}
+
 void Klondike::OnStockReset() {
   CountStockReset();
 }
@@ -219,6 +223,7 @@ void Klondike::OptionsChanged() {
   if (winningHand == hadWinningHand) {
     if (stock) stock->SetDrawCount(drawCount);
     UpdateRedealText();
+    ShowRedealMark();
   } else {
     StartNewDeal();
   }

@@ -51,6 +51,7 @@ class Klondike : public SolVariantGame {
   void EndDeal() override;
   void OnStockEmpty() override;
   void OnStockReset() override;
+  bool CanTurnStockOver() override;
   void AfterMove() override;
   void Undo() override;
   void SaveGame(uint8_t* buffer) override;

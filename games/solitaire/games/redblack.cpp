@@ -142,6 +142,10 @@ void RedBlack::OnStockEmpty() {
   OfferStockReset(redealCount < RB_RESETS);
 }
 
+bool RedBlack::CanTurnStockOver() {
+  return redealCount < RB_RESETS;
+}
+
 void RedBlack::OnStockReset() {
   CountStockReset();
 }
@@ -152,7 +156,8 @@ bool RedBlack::IsWon() {
 
 bool RedBlack::HasMovesLeft() {
   if (stock && stock->GetCount() > 0) return true;
-  if (redealCount < RB_RESETS) return true;
+  // A turn left counts only while the waste holds cards to turn back.
+  if (CanTurnStockOver() && GetHand(RB_WASTE)->Size() > 0) return true;
   for (int32_t from = 0; from <= RB_WASTE; ++from) {
     SolCard* card = GetHand(from)->GetTopCard();
     if (!card) continue;

@@ -45,6 +45,7 @@ class RedBlack : public SolVariantGame {
   void OnUndoCard(SolCard* card) override;
   void OnStockEmpty() override;
   void OnStockReset() override;
+  bool CanTurnStockOver() override;
   bool IsWon() override;
   bool HasMovesLeft() override;
 };

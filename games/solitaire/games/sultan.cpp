@@ -122,6 +122,10 @@ void Sultan::OnStockEmpty() {
   OfferStockReset(redealCount < SU_RESETS);
 }
 
+bool Sultan::CanTurnStockOver() {
+  return redealCount < SU_RESETS;
+}
+
 void Sultan::OnStockReset() {
   CountStockReset();
 }
@@ -135,7 +139,8 @@ bool Sultan::IsWon() {
 
 bool Sultan::HasMovesLeft() {
   if (stock && stock->GetCount() > 0) return true;
-  if (redealCount < SU_RESETS) return true;
+  // A turn left counts only while the waste holds cards to turn back.
+  if (CanTurnStockOver() && GetHand(SU_WASTE)->Size() > 0) return true;
   for (int32_t from = 0; from <= SU_WASTE; ++from) {
     SolCard* card = GetHand(from)->GetTopCard();
     if (!card) continue;

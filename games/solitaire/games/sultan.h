@@ -42,6 +42,7 @@ class Sultan : public SolVariantGame {
   void Undo() override;
   void OnStockEmpty() override;
   void OnStockReset() override;
+  bool CanTurnStockOver() override;
   bool IsWon() override;
   bool HasMovesLeft() override;
 };

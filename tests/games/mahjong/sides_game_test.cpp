@@ -402,4 +402,30 @@ TEST_F(SidesGameTest, ASavedGameComesBackWithItsPhaseBoardCountersAndClock) {
   EXPECT_EQ(restoredState.Fields().matchStamp, 2) << "a refused block changes nothing";
 }
 
+// Saved while a pair is taken off: the pair is still the selection, and the restored game clears
+// it at its next step and plays on.
+TEST_F(SidesGameTest, AGameSavedDuringARemovalRestoresAndPlaysOn) {
+  Deal();
+  game.ComputerFindMatch();
+  const int32_t first = state.GetSelected(0);
+  game.RemoveSelectedPair();
+  ASSERT_EQ(state.GetPhase(), MJSPHASE_PAIR_REMOVED);
+  ASSERT_EQ(state.GetTile(first).status, 1);
+  std::array<uint8_t, MJSIDES_STATE_BYTES> saved{};
+  game.SaveState(saved.data());
+
+  HeadlessSides other;
+  MJSidesState restoredState(other);
+  MJSidesGame restored(restoredState, other);
+  ASSERT_TRUE(restored.RestoreState(saved.data(), saved.size()));
+  EXPECT_EQ(restoredState.GetSelected(0), first);
+  restored.Step();
+  EXPECT_EQ(restoredState.GetSelected(0), -1);
+  EXPECT_EQ(restoredState.Fields().matchesFound, 1);
+
+  // Outside a removal a removed tile is no selection to keep.
+  saved[MJS_BLOCK_PHASE] = MJSPHASE_PLAY;
+  EXPECT_FALSE(restored.RestoreState(saved.data(), saved.size()));
+}
+
 }  // namespace

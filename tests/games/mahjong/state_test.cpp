@@ -95,6 +95,20 @@ TEST(StateBlockTest, AFreshStateRestores) {
   EXPECT_EQ(SaveOf(restored), block);
 }
 
+// Only the seats in the game count against the pairs taken: a solo game keeps what the second seat
+// took in an earlier game for two, and that game's seats count together.
+TEST(StateBlockTest, ThePairsOfTheSeatsInTheGameAddUpToNoMoreThanTheBoardsMatches) {
+  MJMahjongState state = GameInPlay();
+  state.Player(1).matches = 30;
+  Block block = SaveOf(state);
+  MJMahjongState restored;
+  EXPECT_TRUE(restored.Restore(block.data(), block.size(), 1));
+  EXPECT_FALSE(restored.Restore(block.data(), block.size(), 2));
+  StoreLEInt32(&block[MJ_STATE_PLAYERS + 8], 0);
+  StoreLEInt32(&block[MJ_STATE_PLAYERS + MJ_PLAYER_RECORD_BYTES + 8], 1);
+  EXPECT_TRUE(restored.Restore(block.data(), block.size(), 2));
+}
+
 struct Damage {
   const char* name;
   std::function<void(Block&)> change;
@@ -136,6 +150,7 @@ const Damage kDamages[] = {
     {"ClockBelowTimeUp", [](Block& b) { StoreLE16(&b[1736], uint16_t(-2)); }},
     {"PlayerStatus", [](Block& b) { StoreLE16(&b[1748], 3); }},
     {"PlayerMatches", [](Block& b) { StoreLEInt32(&b[1744], 73); }},
+    {"PlayerMatchesAboveTheBoardsMatches", [](Block& b) { StoreLEInt32(&b[1744], 2); }},
     {"NegativeTimeSpent", [](Block& b) { StoreLEInt32(&b[1740], -5); }},
     {"NegativeUndos", [](Block& b) { StoreLE16(&b[1766], uint16_t(-1)); }},
 };

@@ -5,7 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "games/solitaire/engine/soldisplays.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/betsy.h"
+#include "games/solitaire/games/canfield.h"
+#include "games/solitaire/games/eagle.h"
+#include "games/solitaire/games/solvariantgame.h"
+#include "games/solitaire/model/games/solalhambra.h"
+#include "games/solitaire/model/games/solbetsy.h"
+#include "games/solitaire/model/games/solklondike.h"
+#include "games/solitaire/model/games/solredblack.h"
+#include "games/solitaire/model/games/solsultan.h"
 #include "gexlib/gexview.h"
 #include "tests/games/solitaire/games/classics_fixture.h"
 
@@ -86,6 +97,75 @@ TEST_F(FoundationOutlineTest, OnlyAStockThatRedealsShowsTheRedealArrow) {
       EXPECT_EQ(Pile(p)->outline->GetCel() == kRedealEmblem, c.arrow) << c.type << " pile " << p;
     }
     EXPECT_GT(flips, 0) << c.type;
+    solShell->SwitchRoom(-1);
+  }
+}
+
+namespace {
+
+StockResetButton* ResetButtonOf(Solitaire_Game* game) {
+  if (auto* betsy = dynamic_cast<Betsy*>(game)) return betsy->GetResetButton();
+  if (auto* canfield = dynamic_cast<Canfield*>(game)) return canfield->GetResetButton();
+  if (auto* eagle = dynamic_cast<Eagle*>(game)) return eagle->GetResetButton();
+  auto* variant = dynamic_cast<SolVariantGame*>(game);
+  return variant ? variant->GetResetButton() : nullptr;
+}
+
+}  // namespace
+
+// The arrow beside the stock promises a turn of the stock: it stays while one is left, goes with
+// the last turn, and an undo of that turn brings it back.
+TEST_F(FoundationOutlineTest, TheRedealArrowGoesWithTheStocksLastTurn) {
+  constexpr int32_t kRedealEmblem = 4, kUnlimited = -1;
+  const struct {
+    const char* name;
+    int32_t type, klondikeGame, turns;
+    // Where the stock's pile passes its card on before the stock turns again; -1 none.
+    int32_t passTo;
+  } cases[] = {{"Klondike, flip one", SOL_KLONDIKE, KLON_FLIP_ONE, 0, -1},
+               {"Klondike, one pass", SOL_KLONDIKE, KLON_FLIP_ONE_ONE_PASS, 1, -1},
+               {"Klondike, money", SOL_KLONDIKE, KLON_MONEY, 2, -1},
+               {"Klondike, flip three", SOL_KLONDIKE, KLON_FLIP_THREE, kUnlimited, -1},
+               {"Red and Black", SOL_REDBLACK, -1, RB_RESETS, -1},
+               {"Sultan", SOL_SULTAN, -1, SU_RESETS, -1},
+               {"Alhambra", SOL_ALHAMBRA, -1, AL_RESETS, AL_WASTE},
+               {"Betsy", SOL_BETSY, -1, BETSY_RESETS, -1},
+               {"Eagle", SOL_EAGLE, -1, 1, -1},
+               {"Canfield", SOL_CANFIELD, -1, kUnlimited, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SelectType(c.type);
+    if (c.klondikeGame >= 0)
+      for (int32_t bit = 0; bit < KLON_GAME_TYPES; ++bit) SetOption(bit, bit == c.klondikeGame);
+    ASSERT_NE(OpenRoom(), nullptr);
+    SolHand* marked = solGame->GetStockTargetHand();
+    StockResetButton* reset = ResetButtonOf(solGame);
+    ASSERT_TRUE(marked && marked->outline && reset);
+    const auto drawStockOut = [&] {
+      for (int32_t clicks = 0; solGame->stock->GetCount() > 0 && clicks < 200; ++clicks) {
+        solGame->stock->DealCards();
+        Settle();
+        if (c.passTo >= 0) DragOnto(marked->GetTopCard(), Pile(c.passTo));
+      }
+    };
+    const int32_t turns = c.turns == kUnlimited ? 3 : c.turns;
+    for (int32_t turn = 0; turn <= turns; ++turn) {
+      drawStockOut();
+      const bool left = c.turns == kUnlimited || turn < turns;
+      EXPECT_EQ(marked->outline->GetCel() == kRedealEmblem, left) << "after turn " << turn;
+      if (turn == turns) break;
+      ASSERT_TRUE(reset->IsVisible()) << "turn " << turn;
+      reset->Click();
+      Settle();
+      if (turn + 1 != c.turns) continue;
+      EXPECT_NE(marked->outline->GetCel(), kRedealEmblem) << "on the last turn";
+      solGame->undoButton->Click();
+      Settle();
+      EXPECT_EQ(solGame->stock->GetCount(), 0);
+      EXPECT_EQ(marked->outline->GetCel(), kRedealEmblem) << "after the last turn was undone";
+      reset->Click();
+      Settle();
+    }
     solShell->SwitchRoom(-1);
   }
 }

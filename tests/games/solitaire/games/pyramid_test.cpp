@@ -5,9 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "games/solitaire/engine/soldisplays.h"
 #include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
 #include "games/solitaire/engine/solstock.h"
-#include "games/solitaire/games/pyramid.h"
 #include "games/solitaire/model/engine/solsavedata.h"
 #include "games/solitaire/model/games/pyramidsearch.h"
 #include "games/solitaire/model/games/solpyramid.h"
@@ -221,6 +222,72 @@ TEST_F(PyramidTest, OptionsBeforeTheFirstMoveDealAnewOrReshapeTheFlipPile) {
   solGame->OptionsChanged();
   Settle();
   EXPECT_FALSE(Pile(PYR_PYRAMID)->GetCard(0)->IsFaceUp());
+}
+
+// Every card the player may take now: free in the pyramid, or the top of another pile.
+std::vector<SolCard*> TakeableCards() {
+  std::vector<SolCard*> cards;
+  SolHand* pyramid = solGame->GetHand(PYR_PYRAMID);
+  for (int32_t i = 0; i < pyramid->Size(); ++i)
+    if (!pyramid->GetCard(i)->cover[0] && !pyramid->GetCard(i)->cover[1])
+      cards.push_back(pyramid->GetCard(i));
+  for (int32_t p = PYR_FIRST_RESERVE; p <= PYR_WASTE; ++p)
+    if (SolCard* top = solGame->GetHand(p)->GetTopCard()) cards.push_back(top);
+  return cards;
+}
+
+// Shuffled deals played by clicks to their dead end, whichever move comes last (a pair, a king, the
+// last stock card): the game ends lost with its display, an undo reopens it, the same move ends it
+// again, and the game saved at its end comes back ended.
+TEST_F(PyramidTest, EveryWayToTheDeadEndShowsTheGameOver) {
+  const struct {
+    int32_t option;
+    uint32_t seed;
+  } cases[] = {{-1, 3},
+               {PYR_OPTION_NO_WASTE_PILE, 5},
+               {PYR_OPTION_NO_RESERVE, 7},
+               {PYR_OPTION_COVERED_DOWN, 11}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    if (c.option >= 0) SetOption(c.option, true);
+    Seed(c.seed);
+    ASSERT_NE(OpenRoom(), nullptr);
+    // The last move: a card and its partner (none for a king), or a turn of the stock.
+    std::pair<SolCard*, SolCard*> last{nullptr, nullptr};
+    const auto playLast = [&] {
+      if (!last.first) return TurnStock();
+      ClickCard(last.first);
+      if (last.second) ClickCard(last.second);
+    };
+    for (int32_t move = 0; move < 200 && !solGame->gameOver; ++move) {
+      last = {nullptr, nullptr};
+      const std::vector<SolCard*> cards = TakeableCards();
+      for (std::size_t a = 0; a < cards.size() && !last.first; ++a) {
+        if (cards[a]->GetRank() == SOL_RANK_KING) last = {cards[a], nullptr};
+        for (std::size_t b = a + 1; b < cards.size() && !last.first; ++b)
+          if (cards[a]->GetRank() + cards[b]->GetRank() == 13) last = {cards[a], cards[b]};
+      }
+      if (!last.first && solGame->stock->GetCount() == 0) break;
+      playLast();
+    }
+    ASSERT_FALSE(solGame->IsWon());
+    EXPECT_TRUE(solGame->gameOver);
+    EXPECT_TRUE(solGame->endDisplay->IsVisible());
+    std::vector<uint8_t> ended(std::size_t(roomSol->GetSaveStateSize()));
+    roomSol->SaveState(ended.data());
+    solGame->undoButton->Click();
+    Settle();
+    EXPECT_FALSE(solGame->gameOver);
+    playLast();
+    EXPECT_TRUE(solGame->gameOver && solGame->endDisplay->IsVisible()) << "played again";
+    solGame->StartNewDeal();
+    Settle();
+    roomSol->RestoreState(ended.data());
+    Settle();
+    EXPECT_TRUE(solGame->gameOver && solGame->endDisplay->IsVisible()) << "restored";
+    solShell->SwitchRoom(-1);
+    if (c.option >= 0) SetOption(c.option, false);
+  }
 }
 
 class PyramidSaveTest : public soltest::SolSavingTest<PyramidTest> {

@@ -521,6 +521,32 @@ TEST_F(TwoDeckTest, TheWasteGoesBackIntoTheStockAsOftenAsTheGameAllowsAndUndoGiv
   }
 }
 
+// With the stock and the waste used up a turn of the stock has nothing to turn back: a table with
+// no other move ends the game though turns are left, and one card on the waste keeps it going.
+TEST_F(TwoDeckTest, AStuckTableWithAnEmptyWasteEndsTheGameThoughTurnsAreLeft) {
+  const struct {
+    int32_t type, waste;
+  } cases[] = {{SOL_REDBLACK, RB_WASTE}, {SOL_SULTAN, SU_WASTE}, {SOL_ALHAMBRA, AL_WASTE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    ASSERT_NE(Open(c.type), nullptr);
+    const auto layStuck = [&](const char* waste) {
+      Lay({{0, "5H"}, {c.waste, waste}});
+      solGame->stock->SetCount(0);
+      solGame->deck->SetTopIndex(-1);
+    };
+    layStuck("9C");
+    EXPECT_TRUE(solGame->HasMovesLeft());
+    layStuck("");
+    ASSERT_EQ(solGame->redealCount, 0);
+    solGame->AfterMove();
+    Settle();
+    EXPECT_TRUE(solGame->gameOver);
+    EXPECT_TRUE(solGame->endDisplay->IsVisible());
+    solShell->SwitchRoom(-1);
+  }
+}
+
 TEST_F(TwoDeckTest, AlhambrasStockTurnsOnlyOntoAnEmptyFlipPileAndItsResetsUndo) {
   ASSERT_NE(Open(SOL_ALHAMBRA), nullptr);
   auto* game = dynamic_cast<Alhambra*>(solGame);
@@ -584,7 +610,8 @@ TEST_F(TwoDeckTest, MovesLeftAndTheWin) {
       {"a waste card on a column one higher in suit", SOL_FORTYTHIEVES,
        But(kFortyStuck, {{FORTY_WASTE, "4D"}}), 0, true},
       {"a waste card on an empty column", SOL_FORTYTHIEVES, But(kFortyStuck, {{9, ""}}), 0, true},
-      {"red and black with its reset left", SOL_REDBLACK, kRedBlackStuck, 0, true},
+      {"red and black with its reset left and a waste to turn", SOL_REDBLACK,
+       But(kRedBlackStuck, {{RB_WASTE, "KC"}}), 0, true},
       {"red and black: nothing plays", SOL_REDBLACK, kRedBlackStuck, 1, false},
       {"a column card goes home", SOL_REDBLACK, But(kRedBlackStuck, {{7, "2S"}}), 1, true},
       {"sultan: a reserve is free for the waste", SOL_SULTAN, But(kSultanStuck, {{3, ""}}), 2,
