@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "games/solitaire/arcade/elevenup.h"
+#include "games/solitaire/engine/solcard.h"
 #include "games/solitaire/engine/solgame.h"
 #include "games/solitaire/engine/solhand.h"
 #include "games/solitaire/engine/solroom.h"
