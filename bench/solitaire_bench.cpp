@@ -8,13 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "games/solitaire/elevenup.h"
-#include "games/solitaire/model/solplayerdata.h"
-#include "games/solitaire/solgame.h"
-#include "games/solitaire/solhand.h"
-#include "games/solitaire/solroom.h"
-#include "games/solitaire/solsearch.h"
-#include "games/solitaire/solstock.h"
+#include "games/solitaire/arcade/elevenup.h"
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/solgame.h"
+#include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
+#include "games/solitaire/engine/solsearch.h"
+#include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/model/engine/solplayerdata.h"
 #include "gexlib/platform/null_application.h"
 #include "gexlib/platform/random.h"
 #include "gexlib/platform/resman.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "games/solitaire/model/solslotsave.h"
+#include "games/solitaire/model/arcade/solslotsave.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "games/solitaire/model/solarcadesave.h"
+#include "games/solitaire/model/arcade/solarcadesave.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "games/solitaire/model/solsavedata.h"
+#include "games/solitaire/model/engine/solsavedata.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1 + SOL_COMMON_BLOCK_BYTES) return 0;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "games/solitaire/model/solgolf.h"
+#include "games/solitaire/model/games/solgolf.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "games/solitaire/model/solplayerdata.h"
-#include "games/solitaire/model/solrules.h"
+#include "games/solitaire/model/engine/solplayerdata.h"
+#include "games/solitaire/model/engine/solrules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < SOL_PLAYER_DATA_BYTES) return 0;

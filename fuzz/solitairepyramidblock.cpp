@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "games/solitaire/model/solpyramid.h"
+#include "games/solitaire/model/games/solpyramid.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> block(data, data + size);

@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "games/solitaire/model/solbowling.h"
-#include "games/solitaire/model/solcribsquare.h"
-#include "games/solitaire/model/soleuchre.h"
-#include "games/solitaire/model/solpokrsquare.h"
-#include "games/solitaire/model/solspider.h"
-#include "games/solitaire/model/solvariantsave.h"
-#include "games/solitaire/squaregame.h"
+#include "games/solitaire/games/squaregame.h"
+#include "games/solitaire/model/games/solbowling.h"
+#include "games/solitaire/model/games/solcribsquare.h"
+#include "games/solitaire/model/games/soleuchre.h"
+#include "games/solitaire/model/games/solpokrsquare.h"
+#include "games/solitaire/model/games/solspider.h"
+#include "games/solitaire/model/games/solvariantsave.h"
 
 namespace {
 

@@ -57,7 +57,9 @@ void FacePictureScroll::DrawItem(int32_t item, int32_t /*row*/) {
 void FacePictureScroll::CreatePreview() {
   delete previewPlayer;
   previewPlayer = shell ? shell->CreatePlayer() : new Player();
-  previewPlayer->Reset(-1, FACE_KIND_MADE);
+  // The preview starts as a ready-made face: a made face reaches it as a record when one is
+  // selected, and a seat of the made kind with no file behind it would be read (and refused).
+  previewPlayer->Reset(-1, FACE_KIND_PREMADE);
   previewPlayer->SetUp(-1, dialog, false, false, false);
   if (Character* figure = previewPlayer->GetCharacter()) {
     figure->MoveTo(GetX() + 28, GetY() + 24);

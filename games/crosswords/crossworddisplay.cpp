@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "games/crosswords/crosswordroom.h"
+#include "games/crosswords/model/crosswordlistlayout.h"
 #include "gexlib/gexevent.h"
 #include "gexlib/gexplane.h"
 #include "gexlib/gexrect.h"
@@ -44,9 +45,9 @@ constexpr int32_t kContinuationColumns = 7;
 constexpr int32_t kPlaqueFont = 31;
 constexpr int32_t kSoundSolve = 3302002;
 constexpr int32_t kSoundButton = 3302000;
-// The clue lists' rows: 114 wide, and the measure of the wrapping a little narrower.
-constexpr int32_t kMeasureWidth = 109;
-constexpr int32_t kRowHeight = 15;
+// The measure of the wrapping a little narrower than the clue lists' rows.
+constexpr int32_t kMeasureWidth = CROSSWORD_LIST_ROW_WIDTH - 5;
+constexpr int32_t kRowHeight = CROSSWORD_LIST_ROW_HEIGHT;
 constexpr std::size_t kMaxRowChars = 74;
 constexpr uint8_t kFilledAlpha = 128;
 
@@ -422,14 +423,17 @@ void CrossWordDisplay::CreateControls() {
   gexText* measure = plane_->AddText(nullptr, -1, "", kListFont, kMeasureWidth, kRowHeight, 0, 0, 0,
                                      TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
   measure->Hide();
+  constexpr int32_t kTrack = CROSSWORD_LIST_TRACK_X;
   for (int32_t direction = 0; direction < 2; ++direction) {
     lists_[direction] = new CrossWordListBox(this, direction);
     lists_[direction]->SetMeasure(measure);
     plane_->AddListBox(lists_[direction], direction ? CROSSWORD_DOWN_LIST : CROSSWORD_ACROSS_LIST,
-                       direction ? look.downBackground : look.acrossBackground, 19,
-                       direction ? 229 : 46, 2, 0, look.downArrow, 124, 140, look.upArrow, 124, 2,
-                       look.thumb, 124, 19, 120, 124, 20, 24, 119, 4, 4, 114, kRowHeight, 10,
-                       kListFont, kListFont, -1, 0, 0, 0, look.listHighlight);
+                       direction ? look.downBackground : look.acrossBackground, CROSSWORD_LIST_X,
+                       direction ? CROSSWORD_DOWN_LIST_Y : CROSSWORD_ACROSS_LIST_Y, 2, 0,
+                       look.downArrow, kTrack, 140, look.upArrow, kTrack, 2, look.thumb, kTrack, 19,
+                       120, kTrack, 20, CROSSWORD_LIST_TRACK_WIDTH, 119, CROSSWORD_LIST_ROW_X, 4,
+                       CROSSWORD_LIST_ROW_WIDTH, kRowHeight, 10, kListFont, kListFont, -1, 0, 0, 0,
+                       look.listHighlight);
     lists_[direction]->SetTextMargin(0);
     lists_[direction]->SetHighlightView(look.listHighlight,
                                         direction == 0 ? look.activeListCel : look.otherListCel);

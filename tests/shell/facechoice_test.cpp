@@ -122,6 +122,24 @@ TEST_F(FaceChoiceTest, TheFaceBoxThumbRunsAlongItsBottomStrip) {
   EXPECT_EQ(thumb->GetY(), 54 + 112);
 }
 
+// The face box's preview is given its faces as records: opening the dialog, with made faces or
+// none, reads no face file (and so logs no unreadable one).
+TEST_F(FaceChoiceTest, OpeningTheDialogReadsNoFaceFile) {
+  for (int32_t faces : {0, 2}) {
+    SCOPED_TRACE(faces);
+    MakeFaces(faces);
+    testing::internal::CaptureStderr();
+    OpenDialog();
+    dialog->SelectFace(faces ? FACE_KIND_MADE : FACE_KIND_PREMADE, 0,
+                       faces ? FaceName(1).c_str() : "", true);
+    const std::string output = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(output.find("cannot be read"), std::string::npos) << output;
+    EXPECT_EQ(dialog->GetFaceBox()->GetPreviewKind(), faces ? FACE_KIND_MADE : FACE_KIND_PREMADE);
+    dialog->Dispose();
+    dialog = nullptr;
+  }
+}
+
 TEST_F(FaceChoiceTest, TheSecondStockTableJoinsOnlyWithItsSwitch) {
   OpenDialog();
   EXPECT_EQ(dialog->GetFaceBox()->GetNumItems(), GetNumStockFacesA());

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "games/puzzleshell/puzzleshell.h"
-#include "games/solitaire/model/solsearchlayouts.h"
-#include "games/solitaire/solroom.h"
-#include "games/solitaire/solsearchview.h"
+#include "games/solitaire/engine/solroom.h"
+#include "games/solitaire/engine/solsearchview.h"
+#include "games/solitaire/model/engine/solsearchlayouts.h"
 #include "gexlib/platform/path.h"
 #include "gexlib/platform/resman.h"
 #include "gexlib/platform/sdl/sdl_application.h"

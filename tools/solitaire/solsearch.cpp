@@ -16,19 +16,19 @@
 #include <memory>
 #include <string>
 
-#include "games/solitaire/model/baronesssearch.h"
-#include "games/solitaire/model/bristolsearch.h"
-#include "games/solitaire/model/canfieldsearch.h"
-#include "games/solitaire/model/clocksearch.h"
-#include "games/solitaire/model/eaglesearch.h"
-#include "games/solitaire/model/eightsearch.h"
-#include "games/solitaire/model/fourseasonssearch.h"
-#include "games/solitaire/model/freecellsearch.h"
-#include "games/solitaire/model/golfsearch.h"
-#include "games/solitaire/model/klondikesearch.h"
-#include "games/solitaire/model/nestorsearch.h"
-#include "games/solitaire/model/penguinsearch.h"
-#include "games/solitaire/model/pyramidsearch.h"
+#include "games/solitaire/model/games/baronesssearch.h"
+#include "games/solitaire/model/games/bristolsearch.h"
+#include "games/solitaire/model/games/canfieldsearch.h"
+#include "games/solitaire/model/games/clocksearch.h"
+#include "games/solitaire/model/games/eaglesearch.h"
+#include "games/solitaire/model/games/eightsearch.h"
+#include "games/solitaire/model/games/fourseasonssearch.h"
+#include "games/solitaire/model/games/freecellsearch.h"
+#include "games/solitaire/model/games/golfsearch.h"
+#include "games/solitaire/model/games/klondikesearch.h"
+#include "games/solitaire/model/games/nestorsearch.h"
+#include "games/solitaire/model/games/penguinsearch.h"
+#include "games/solitaire/model/games/pyramidsearch.h"
 
 namespace {
 

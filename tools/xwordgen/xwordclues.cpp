@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -38,6 +41,106 @@ std::vector<std::string> WordsOf(const std::string& text) {
   }
   if (!word.empty()) words.push_back(word);
   return words;
+}
+
+// Where a gloss may be cut short: before a word that opens what qualifies the words before it ("a
+// sheltered port | where ships ...", "large marine eel | found in ..."), so that what is kept is a
+// whole phrase. "and" and "or" are no such place: they join adjectives as often as nouns.
+constexpr const char* kQualifierWords[] = {
+    "with",       "of",         "in",        "for",       "that", "which", "who",
+    "whose",      "by",         "from",      "to",        "on",   "at",    "into",
+    "through",    "over",       "without",   "within",    "when", "where", "while",
+    "especially", "containing", "including", "having",    "used", "found", "made",
+    "showing",    "consisting", "resulting", "involving", "as",   "such",  "characterized",
+    "than",       "because"};
+// Words a cut clue may not end on: a phrase would hang from them ("... that feeds on", "... which
+// a baby is").
+constexpr const char* kHangingWords[] = {
+    "a", "an", "the", "and", "or", "but", "nor", "of", "in", "on", "at", "to", "for", "with", "by",
+    "from", "into", "onto", "through", "over", "under", "without", "within", "as", "than", "that",
+    "which", "who", "whom", "whose", "where", "when", "while", "is", "are", "was", "were", "be",
+    "been", "being", "has", "have", "had", "can", "could", "may", "might", "will", "would",
+    "should", "must", "do", "does", "not", "no", "very", "more", "most", "less", "its", "their",
+    "his", "her", "your", "our", "some", "any", "each", "every", "several", "various", "many",
+    "much", "all", "both", "either", "one", "such", "other", "another", "usually", "often",
+    "especially", "mainly", "chiefly", "typically", "formerly", "sometimes", "once", "also", "so",
+    "used", "made", "found", "noted", "having", "called", "known", "consisting", "containing",
+    "including", "intended", "designed", "characterized", "associated", "based", "resulting",
+    "involving", "showing", "like", "etc", "between", "among", "around", "about", "against",
+    "along", "across", "upon", "after", "before", "during", "toward", "towards", "per", "relating",
+    "related", "caused", "derived", "referring", "belonging", "attached", "tending", "compared",
+    "except", "rather", "widely", "mostly", "largely", "closely", "commonly", "generally",
+    "particularly", "primarily", "partly", "highly", "marked", "agreed",
+    // Nouns that only make sense with what follows them ("in the form", "a pair").
+    "form", "pair", "series", "number", "kind", "type", "sort", "variety", "group", "set", "part",
+    "piece", "portion", "member", "amount", "class", "characteristics", "generation", "quality",
+    "state", "act", "process", "result", "study", "branch", "head", "name", "end", "edge", "side",
+    "top", "bottom", "center", "rest", "use", "given", "equal", "due", "grown", "proportional",
+    "suitable", "important", "similar", "able", "likely", "responsible", "out", "well",
+    "performance", "native", "occurring", "corresponding", "tend", "effort", "site"};
+
+// Whether a word ends as adjectives do; after "and" or "or" (where a noun would rarely stop a
+// phrase) the looser endings count too.
+bool EndsLikeAnAdjective(const std::string& word, bool loose) {
+  auto endsWith = [&word](const char* ending) {
+    const std::size_t n = std::strlen(ending);
+    return word.size() > n + 2 && word.compare(word.size() - n, n, ending) == 0;
+  };
+  for (const char* ending : {"ous", "ful", "able", "ible", "less", "ical"})
+    if (endsWith(ending)) return true;
+  if (!loose) return false;
+  for (const char* ending : {"al", "ic", "ant", "ent", "ive", "ary"})
+    if (endsWith(ending)) return true;
+  return false;
+}
+
+bool IsOneOf(const std::string& word, const char* const* words, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (word == words[i]) return true;
+  return false;
+}
+
+// The gloss cut before its last qualifier that leaves at most maxChars, a phrase of two words or
+// more that hangs from none of its own, and no clause opened by "where", "whose" or a preposition
+// with "which" or "whom" ("in which the flow of a liquid"); empty when there is no such place.
+std::string CutBeforeQualifier(const std::string& text, std::size_t maxChars) {
+  std::vector<std::pair<std::size_t, std::string>> words;  // start, lower-case letters
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    std::string word;
+    for (std::size_t i = at; i < end; ++i)
+      if (std::isalpha(static_cast<unsigned char>(text[i])) || text[i] == '-')
+        word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+    words.push_back({at, word});
+    at = end + 1;
+  }
+  for (std::size_t i = words.size(); i-- > 2;) {
+    if (!IsOneOf(words[i].second, kQualifierWords, std::size(kQualifierWords))) continue;
+    const std::string kept = Trim(text.substr(0, words[i].first));
+    if (kept.size() > maxChars) continue;
+    if (kept.size() < 12) break;
+    if (IsOneOf(words[i - 1].second, kHangingWords, std::size(kHangingWords))) continue;
+    if (words[i - 1].second == "order" && words[i - 2].second == "in") continue;
+    // "... to indicate" and "... propelled" lose what the verb was about.
+    if (words[i - 2].second == "to") continue;
+    // An adjective without its noun ("... aromatic annual", "... grass and suitable").
+    const bool paired = words[i - 2].second == "and" || words[i - 2].second == "or";
+    if (EndsLikeAnAdjective(words[i - 1].second, paired)) continue;
+    // "... by the male's" leaves the possessive without what it owns.
+    if (Trim(text.substr(words[i - 1].first, words[i].first - words[i - 1].first)).ends_with("'s"))
+      continue;
+    const std::string& last = words[i - 1].second;
+    if (last.size() > 3 && last.compare(last.size() - 2, 2, "ed") == 0) continue;
+    bool openClause = false;
+    for (std::size_t k = 1; k < i; ++k)
+      if (words[k].second == "where" || words[k].second == "whose" ||
+          ((words[k].second == "which" || words[k].second == "whom") &&
+           IsOneOf(words[k - 1].second, kQualifierWords, std::size(kQualifierWords))))
+        openClause = true;
+    if (openClause) continue;
+    return kept;
+  }
+  return std::string();
 }
 
 }  // namespace
@@ -170,18 +273,8 @@ std::string XwordClueMaker::FromGloss(const std::string& gloss, const std::strin
     cleaned += c;
   }
   if (cleaned.size() > maxChars && wordCuts) {
-    std::size_t cut = cleaned.rfind(' ', maxChars);
-    if (cut == std::string::npos || cut < maxChars / 2) return std::string();
-    cleaned = cleaned.substr(0, cut);
-    // A cut clue ends on a word that carries meaning, not on "of" or "and".
-    for (const char* weak : {" or", " and", " of", " a", " an", " the", " to", " in", " with",
-                             " for", " by", " that", " which", " as"}) {
-      const std::string tail(weak);
-      if (cleaned.size() > tail.size() &&
-          cleaned.compare(cleaned.size() - tail.size(), tail.size(), tail) == 0)
-        cleaned.erase(cleaned.size() - tail.size());
-    }
-    cleaned = Trim(cleaned);
+    cleaned = CutBeforeQualifier(cleaned, maxChars);
+    if (cleaned.empty()) return std::string();
   }
   // A long gloss is cut at the end of its first clause.
   if (cleaned.size() > maxChars) {

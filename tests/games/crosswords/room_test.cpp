@@ -56,7 +56,7 @@ TEST_F(Room, ClueRowsCarryTheirKeyWrapAndSelectTogether) {
     EXPECT_EQ(std::string(list->GetItem(i)->GetText()).substr(0, 10), "012       ") << i;
     EXPECT_LT(std::strlen(list->GetItem(i)->GetText()), 75u);
   }
-  EXPECT_STREQ(list->GetItem(1)->GetText(), "012 12. A long clue");
+  EXPECT_EQ(std::string(list->GetItem(1)->GetText()).substr(0, 19), "012 12. A long clue");
   // Selecting a continuation row selects the whole clue.
   list->SetSelectedIndex(list->GetNumItems() - 1, true);
   EXPECT_EQ(list->GetSelectedIndex(), 1);
@@ -65,10 +65,11 @@ TEST_F(Room, ClueRowsCarryTheirKeyWrapAndSelectTogether) {
   // Rows break at blanks only: no word is cut or given a hyphen of its own. A word that does
   // not fit behind the number starts the next row.
   list->RemoveAllItems();
-  list->AddClue(3, "Antidisestablishmentarianism");
+  list->AddClue(3, "Pneumonoultramicroscopicsilicovolcanoconiosis");
   ASSERT_EQ(list->GetNumItems(), 2);
   EXPECT_STREQ(list->GetItem(0)->GetText(), "003  3.");
-  EXPECT_STREQ(list->GetItem(1)->GetText(), "003       Antidisestablishmentarianism");
+  EXPECT_STREQ(list->GetItem(1)->GetText(),
+               "003       Pneumonoultramicroscopicsilicovolcanoconiosis");
   list->RemoveAllItems();
   list->AddClue(4, "Free from anything unobstructed or in the way of significance");
   for (int32_t i = 0; i < list->GetNumItems(); ++i) {
@@ -91,11 +92,38 @@ TEST_F(Room, ClueRowsCarryTheirKeyWrapAndSelectTogether) {
   EXPECT_EQ(row->GetNumLines(), 1);
   EXPECT_LT(std::strlen(row->GetText()), 75u);
   list->RemoveAllItems();
-  // A word's own hyphen is a place to break it.
-  list->AddClue(3, "Three-dimensional");
+  // A word too long for the row breaks at its own hyphen.
+  list->AddClue(3, "Electroencephalographic-recording");
   ASSERT_EQ(list->GetNumItems(), 2);
-  EXPECT_STREQ(list->GetItem(0)->GetText(), "003  3. Three-");
-  EXPECT_STREQ(list->GetItem(1)->GetText(), "003       dimensional");
+  EXPECT_STREQ(list->GetItem(0)->GetText(), "003  3. Electroencephalographic-");
+  EXPECT_STREQ(list->GetItem(1)->GetText(), "003       recording");
+}
+
+// The lists take the width left of the grid's page, so that a typical clue (two in three) reads in
+// one or two rows and none runs past four.
+TEST_F(Room, ATypicalClueTakesOneOrTwoRowsOfItsList) {
+  Enter();
+  for (const char* title : {"Easy 13x13 1", "Medium 15x15 2", "Hard 13x13 3"}) {
+    StartTitled(title);
+    int32_t clues = 0, short_ = 0;
+    for (int32_t direction = 0; direction < 2; ++direction) {
+      CrossWordListBox* list = Display().GetList(direction);
+      EXPECT_LE(list->GetX() + list->GetWidth(), 260) << "clear of the grid's page";
+      int32_t rows = 0;
+      for (int32_t i = 0; i <= list->GetNumItems(); ++i) {
+        CrossWordListBoxItem* item = i < list->GetNumItems() ? list->GetClueItem(i) : nullptr;
+        if (i > 0 && (!item || !item->GetFirstRow())) {
+          ++clues;
+          short_ += rows <= 2 ? 1 : 0;
+          EXPECT_LE(rows, 4) << title << " " << direction << " row " << i;
+          rows = 0;
+        }
+        ++rows;
+      }
+    }
+    ASSERT_GT(clues, 40) << title;
+    EXPECT_GE(short_ * 3, clues * 2) << title << ": " << short_ << " of " << clues;
+  }
 }
 
 TEST_F(Room, FilledCluesGreyOutInTheListWhileTheOptionIsOn) {

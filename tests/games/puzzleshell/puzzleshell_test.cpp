@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "games/puzzleshell/standingames.h"
-#include "games/solitaire/solgame.h"
-#include "games/solitaire/solroom.h"
+#include "games/solitaire/engine/solgame.h"
+#include "games/solitaire/engine/solroom.h"
 #include "games/words/model/kzdict.h"
 #include "gexlib/gexmenu.h"
 #include "gexlib/gexplane.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "games/solitaire/solroom.h"
+#include "games/solitaire/engine/solroom.h"
 #include "gexlib/platform/messagebox.h"
 #include "shell/savegame.h"
 #include "shell/util.h"

@@ -6,14 +6,15 @@
 #include <cstring>
 #include <vector>
 
-#include "games/solitaire/model/solsavedata.h"
-#include "games/solitaire/solarcade.h"
-#include "games/solitaire/soldisplays.h"
-#include "games/solitaire/solgame.h"
-#include "games/solitaire/solhand.h"
-#include "games/solitaire/solroom.h"
-#include "games/solitaire/solstock.h"
-#include "games/solitaire/soltablehand.h"
+#include "games/solitaire/arcade/solarcade.h"
+#include "games/solitaire/engine/solcard.h"
+#include "games/solitaire/engine/soldisplays.h"
+#include "games/solitaire/engine/solgame.h"
+#include "games/solitaire/engine/solhand.h"
+#include "games/solitaire/engine/solroom.h"
+#include "games/solitaire/engine/solstock.h"
+#include "games/solitaire/games/soltablehand.h"
+#include "games/solitaire/model/engine/solsavedata.h"
 #include "gexlib/platform/littleendian.h"
 
 namespace soltest {

@@ -132,6 +132,15 @@ class XwordClues : public testing::Test {
            {"haven", "seaport"}}}},
         {"tide", 3, {{"the periodic rise and fall of the sea (usually twice a day)", {}}}},
         {"brine", 2, {{"water full of brine", {}}, {"brines for pickling", {}}}},
+        {"termite", 3, {{"whitish soft-bodied ant-like social insect that feeds on wood", {}}}},
+        {"pram",
+         2,
+         {{"a small vehicle with four wheels in which a baby or child is pushed around", {}}}},
+        {"basil",
+         2,
+         {{"any of several Old World tropical aromatic annual or perennial herbs of the genus "
+           "Ocimum",
+           {}}}},
     })));
   }
   XwordGlosses glosses;
@@ -154,6 +163,12 @@ TEST_F(XwordClues, AClueIsTheFirstClauseOfTheCommonestSenseThatKeepsItsAnswerSec
       // A usage note in brackets goes; a long clue is cut at a word, not after "of".
       {"TIDE", 60, "The periodic rise and fall of the sea"},
       {"TIDE", 30, "The periodic rise and fall"},
+      // A long gloss is cut before what qualifies its head, never so that a phrase hangs from
+      // its last word ("... that feeds on", "... in which a baby or child is") or an adjective
+      // is left without its noun ("... aromatic annual"): then the answer takes no clue.
+      {"TERMITE", 50, "Whitish soft-bodied ant-like social insect"},
+      {"PRAM", 60, "A small vehicle with four wheels"},
+      {"BASIL", 60, ""},
       // Every sense gives the answer away.
       {"BRINE", 60, ""},
       {"KELP", 60, ""},

@@ -9,8 +9,8 @@ void Make(PictureMaker& maker) {
   const style::Rgb bars[4] = {kGrape.cursor, kGrape.word, style::kTealLight,
                               canvas::Mix(style::kTealLight, style::kWhite, 0.65)};
   for (const style::Rgb& bar : bars)
-    maker.AddCel(114, 15, [bar](cairo_t* cr) {
-      canvas::RoundedRect(cr, 0, 0, 114, 15, 3);
+    maker.AddCel(CROSSWORD_LIST_ROW_WIDTH, CROSSWORD_LIST_ROW_HEIGHT, [bar](cairo_t* cr) {
+      canvas::RoundedRect(cr, 0, 0, CROSSWORD_LIST_ROW_WIDTH, CROSSWORD_LIST_ROW_HEIGHT, 3);
       Fill(cr, bar);
     });
 }

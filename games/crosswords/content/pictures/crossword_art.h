@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "games/crosswords/model/crosswordlistlayout.h"
 #include "tools/pictures/canvas.h"
 
 namespace crosswordart {
@@ -32,10 +33,11 @@ constexpr int kGridPictureX = 260, kGridPictureY = 53, kGridPictureSize = 364;
 constexpr int kSquare = 20;
 // The clue-list panel on the screen, and where its picture is shown from.
 constexpr int kListFrameShownX = -476, kListFrameY = 21;
-constexpr int kListPanelX = 11, kListPanelWidth = 164, kListPanelHeight = 376;
+constexpr int kListPanelX = CROSSWORD_LIST_PANEL_X, kListPanelWidth = CROSSWORD_LIST_PANEL_WIDTH;
+constexpr int kListPanelHeight = 376;
 // The lists' boxes within the panel picture (picture y from the panel's top).
 constexpr int kAcrossHeadingY = 2, kDownHeadingY = 185, kHeadingHeight = 22;
-constexpr int kListBoxWidth = 148, kListBoxHeight = 160;
+constexpr int kListBoxWidth = CROSSWORD_LIST_WIDTH, kListBoxHeight = CROSSWORD_LIST_HEIGHT;
 
 inline void Fill(cairo_t* cr, style::Rgb colour, double alpha = 1.0) {
   canvas::SetColor(cr, colour, alpha);
@@ -266,7 +268,7 @@ inline void ListBackground(PictureMaker& maker) {
     canvas::SetColor(cr, style::kFrame);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    cairo_rectangle(cr, 124, 20, 24, 119);
+    cairo_rectangle(cr, CROSSWORD_LIST_TRACK_X, 20, CROSSWORD_LIST_TRACK_WIDTH, 119);
     Fill(cr, style::kPaperShade);
   });
 }
