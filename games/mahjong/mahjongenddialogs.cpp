@@ -15,6 +15,7 @@ namespace {
 constexpr int32_t kTimeNoteDrop = 16;
 constexpr int32_t kColumnX[] = {125, 188, 245};
 constexpr int32_t kColumnWidth[] = {55, 55, 105};
+constexpr int32_t kReplayOkX = 72;
 
 }  // namespace
 
@@ -112,11 +113,12 @@ void MahjongReplayDialog::CreateControls() {
     if (!IsChoiceEnabled(i)) group->DisableId(FIRST_CHOICE + i);
   group->SelectId(FIRST_CHOICE + look_.checkedChoice);
   AddHLine(3, 218, 329);
-  gexButton* ok = AddMahjongDialogButton(this, BUTTON_OK, kMahjongDialogOkButton, look_.okX, 225,
+  // OK and Leave a button's step apart, the pair centred on the panel.
+  gexButton* ok = AddMahjongDialogButton(this, BUTTON_OK, kMahjongDialogOkButton, kReplayOkX, 225,
                                          "SID_GENERIC_OK", 13);
   ok->SetHotKey2(' ');
-  AddMahjongDialogButton(this, BUTTON_LEAVE, kMahjongDialogButton, look_.leaveX, 225, look_.leaveId,
-                         27);
+  AddMahjongDialogButton(this, BUTTON_LEAVE, kMahjongDialogButton, kReplayOkX + BUTTON_STEP, 225,
+                         look_.leaveId, 27);
 }
 
 int32_t MahjongReplayDialog::GetChoice() const {

@@ -68,8 +68,6 @@ class MahjongReplayDialog : public gexDialogBox {
     std::vector<const char*> choiceIds;
     int32_t firstChoiceY;
     int32_t checkedChoice;
-    int32_t okX;
-    int32_t leaveX;
     const char* leaveId;
   };
 

@@ -23,6 +23,8 @@ constexpr int32_t kBuiltInLayoutFont = 76;
 constexpr int32_t kHelpFont = 35;
 // The selected layout's name above the preview, as wide as the preview's side of the dialog.
 constexpr int32_t kNameWidth = 215;
+// Cancel ends where the preview's frame does, 18 pixels inside the panel.
+constexpr int32_t kCancelX = 450;
 
 MJMahjongState& State() {
   return *mjMahjongState;
@@ -99,8 +101,6 @@ MJMahjongReplayDialog::MJMahjongReplayDialog()
             "SID_MAHJONG_SHUFFLEREMAINING", "SID_MAHJONG_UNDOLASTMOVE"},
            50,
            1,
-           80,
-           170,
            "SID_MAHJONG_LEAVE"}) {}
 
 // The layout chooser.
@@ -138,9 +138,11 @@ void LoadLayoutDialog::CreateControls() {
   AddView(nullptr, 0, PREVIEW_FRAME, 327, 68, 1);
   AddVLine(320, 35, 302);
   AddHLine(3, 344, 554);
-  AddMahjongDialogButton(this, BUTTON_OK, kMahjongDialogOkButton, 374, 352, "SID_GENERIC_OK", 13);
-  AddMahjongDialogButton(this, BUTTON_CANCEL, kMahjongDialogButton, 464, 352, "SID_GENERIC_CANCEL",
-                         27);
+  // OK and Cancel a button's step apart, Cancel's right edge under the preview's.
+  AddMahjongDialogButton(this, BUTTON_OK, kMahjongDialogOkButton, kCancelX - BUTTON_STEP, 352,
+                         "SID_GENERIC_OK", 13);
+  AddMahjongDialogButton(this, BUTTON_CANCEL, kMahjongDialogButton, kCancelX, 352,
+                         "SID_GENERIC_CANCEL", 27);
   AddMahjongDialogButton(this, BUTTON_DELETE, kMahjongDialogButton, 395, 240, "SID_GENERIC_DELETE",
                          0);
   helpBox_ = new RolloverHelpBox();

@@ -214,9 +214,9 @@ void LayoutNameDialog::CreateControls() {
     SetEditFocus(name);
   }
   AddHLine(2, 124, 252);
-  AddButton(nullptr, BUTTON_OK, 3300229, 43, 131, 2, GetShellString("SID_GENERIC_OK").c_str(), 72,
+  AddButton(nullptr, BUTTON_OK, 3300229, 33, 131, 2, GetShellString("SID_GENERIC_OK").c_str(), 72,
             75, 74, -1, 13);
-  AddButton(nullptr, BUTTON_CANCEL, 3300222, 133, 131, 2,
+  AddButton(nullptr, BUTTON_CANCEL, 3300222, 33 + BUTTON_STEP, 131, 2,
             GetShellString("SID_GENERIC_CANCEL").c_str(), 72, 75, 74, -1, 27);
 }
 

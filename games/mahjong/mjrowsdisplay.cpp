@@ -651,8 +651,6 @@ MJRowsReplayDialog::MJRowsReplayDialog()
                                 "SID_MJROWS_SHUFFLEREMAINING", "SID_MJROWS_UNDOLASTMOVE"},
                                80,
                                0,
-                               80,
-                               170,
                                "SID_MJROWS_LEAVE"}) {}
 
 // The display.

@@ -176,8 +176,6 @@ MJSidesReplayDialog::MJSidesReplayDialog()
                                 "SID_MJSIDES_SHUFFLEREMAINING", "SID_MJSIDES_UNDOLASTMOVE"},
                                80,
                                0,
-                               72,
-                               172,
                                "SID_MJSIDES_LEAVE"}) {}
 
 // The display.

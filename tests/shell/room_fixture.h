@@ -278,6 +278,21 @@ class ScriptedBoxes {
   Log* log_;
 };
 
+// The narrowest gap between two buttons side by side in a row of the plane (a large number when
+// no two stand in one row); a negative gap is an overlap.
+inline int32_t NarrowestButtonGap(gexPlane* plane) {
+  std::vector<gexFeature*> buttons;
+  gexList& registry = plane->GetRegistry(gexPlane::REGISTRY_BUTTON);
+  for (int32_t i = 0; i < registry.Size(); ++i)
+    buttons.push_back(static_cast<gexFeature*>(registry.At(i)));
+  int32_t narrowest = 1 << 20;
+  for (gexFeature* a : buttons)
+    for (gexFeature* b : buttons)
+      if (a != b && a->GetY() == b->GetY() && a->GetX() <= b->GetX())
+        narrowest = std::min(narrowest, b->GetX() - (a->GetX() + a->GetWidth()));
+  return narrowest;
+}
+
 // The fixture: an application, the test shell with its main plane, recorded dialogs and boxes.
 class RoomTest : public ::testing::Test {
  protected:
@@ -328,20 +343,7 @@ class RoomTest : public ::testing::Test {
     event.plane = plane;
     plane->HandleEvent(&event);
   }
-  // The narrowest gap between two buttons side by side in a row of the plane (a large number when
-  // no two stand in one row); a negative gap is an overlap.
-  static int32_t NarrowestButtonGap(gexPlane* plane) {
-    std::vector<gexFeature*> buttons;
-    gexList& registry = plane->GetRegistry(gexPlane::REGISTRY_BUTTON);
-    for (int32_t i = 0; i < registry.Size(); ++i)
-      buttons.push_back(static_cast<gexFeature*>(registry.At(i)));
-    int32_t narrowest = 1 << 20;
-    for (gexFeature* a : buttons)
-      for (gexFeature* b : buttons)
-        if (a != b && a->GetY() == b->GetY() && a->GetX() <= b->GetX())
-          narrowest = std::min(narrowest, b->GetX() - (a->GetX() + a->GetWidth()));
-    return narrowest;
-  }
+  static int32_t NarrowestButtonGap(gexPlane* plane) { return roomtest::NarrowestButtonGap(plane); }
   // Repaints the whole window the plane shows on and answers its frame (null without one).
   static FrameBuffer* RepaintWindow(gexPlane* plane) {
     VWindow* canvas = plane ? plane->GetCanvas() : nullptr;

@@ -1,6 +1,7 @@
 #include "games/orbelle/model/orbellegame.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "games/orbelle/model/orbellerules.h"
 #include "gexlib/platform/debug.h"
@@ -20,6 +21,12 @@ constexpr Region kRegions[6] = {
 constexpr Region kEdgeBands[4] = {{1, 2, 1, 13}, {3, 7, 1, 2}, {3, 7, 11, 13}, {8, 9, 1, 13}};
 constexpr Region kWholeBoard = {1, OB_ROWS, 1, OB_COLUMNS};
 constexpr int32_t kRandomDraws = 10000;
+
+// The score and the level stop at their largest values: a restored game that stands near them
+// plays on without the count wrapping round.
+void AddPoints(OrbelleStateRecord& r, int64_t points) {
+  r.iScore = int32_t(std::min<int64_t>(int64_t(r.iScore) + points, INT32_MAX));
+}
 
 Region RegionOf(int32_t region) {
   if (region == 5) return kEdgeBands[RandomRange(1, 4) - 1];
@@ -46,7 +53,7 @@ void OrbelleGame::NewGame() {
 void OrbelleGame::NewLevel() {
   OrbelleStateRecord& r = state_->Record();
   state_->DropUndo();
-  ++r.iLevel;
+  if (r.iLevel < INT32_MAX) ++r.iLevel;
   state_->ChooseConstellation(r.iLevel);
   r.iRerackCredits = OB_START_RERACKS;
   state_->ClearBoard();
@@ -141,14 +148,14 @@ bool OrbelleGame::PlaceTile(int32_t rackIndex, int32_t row, int32_t column, bool
     state_->AddToDrawPile(square.iColor, square.iKind);
     view_->PlaySound(OB_SOUND_LASER);
     square.iColor = OB_CLEARED;
-    r.iScore += OB_POINTS_LASER;
+    AddPoints(r, OB_POINTS_LASER);
   } else {
     const bool cleared = square.iColor == OB_CLEARED;
-    r.iScore += cleared ? OB_POINTS_TILE_ON_CLEARED : OB_POINTS_TILE;
+    AddPoints(r, cleared ? OB_POINTS_TILE_ON_CLEARED : OB_POINTS_TILE);
     view_->PlaySound(cleared ? OB_SOUND_LAID_ON_CLEARED : OB_SOUND_LAID);
     if (state_->IsStarSquare(row, column)) {
       const bool hidden = square.iColor == OB_HIDDEN_STAR;
-      r.iScore += hidden ? OB_POINTS_HIDDEN_STAR : OB_POINTS_VISIBLE_STAR;
+      AddPoints(r, hidden ? OB_POINTS_HIDDEN_STAR : OB_POINTS_VISIBLE_STAR);
       view_->PlaySound(hidden ? OB_SOUND_HIDDEN_STAR : OB_SOUND_VISIBLE_STAR);
       state_->AddCollectedStar(square.iColor);
       view_->StartStarFlare(row, column);
@@ -159,7 +166,7 @@ bool OrbelleGame::PlaceTile(int32_t rackIndex, int32_t row, int32_t column, bool
       view_->PlaySound(OB_SOUND_DETECTOR_BASE - distance);
       view_->FlashStarDetector(OB_DETECTOR_RANGE + 1 - distance);
     }
-    r.iScore += OB_POINTS_NEIGHBOURS[std::clamp(neighbours, 0, 4)];
+    AddPoints(r, OB_POINTS_NEIGHBOURS[std::clamp(neighbours, 0, 4)]);
   }
   r.aRack[rackIndex] = kEmptyTile;
   if (animate && !laser) {
@@ -170,7 +177,7 @@ bool OrbelleGame::PlaceTile(int32_t rackIndex, int32_t row, int32_t column, bool
   if (!laser) {
     ScoreLines(row, column);
     if (state_->IsLevelComplete()) {
-      r.iScore += OB_POINTS_LEVEL_BASE + OB_POINTS_LEVEL_STEP * r.iLevel;
+      AddPoints(r, OB_POINTS_LEVEL_BASE + int64_t(OB_POINTS_LEVEL_STEP) * r.iLevel);
       view_->PlaySound(OB_SOUND_LEVEL_COMPLETE);
     }
   }
@@ -183,19 +190,19 @@ void OrbelleGame::ScoreLines(int32_t row, int32_t column) {
   OrbelleStateRecord& r = state_->Record();
   const bool rowFull = state_->IsRowFull(row);
   const bool columnFull = state_->IsColumnFull(column);
-  if (rowFull && columnFull) r.iScore += OB_POINTS_ROW_AND_COLUMN;
+  if (rowFull && columnFull) AddPoints(r, OB_POINTS_ROW_AND_COLUMN);
   if (rowFull || columnFull) {
     view_->PlaySound(OB_SOUND_LINE_FULL);
     r.iRerackCredits = std::min(r.iRerackCredits + 1, OB_MAX_RERACKS);
   }
   if (rowFull) {
     state_->ClearRow(row);
-    r.iScore += OB_POINTS_LINE_CLEARED;
+    AddPoints(r, OB_POINTS_LINE_CLEARED);
   }
   // Asked after the row went: a column that was full only through this row is not full now.
   if (state_->IsColumnFull(column)) {
     state_->ClearColumn(column);
-    r.iScore += OB_POINTS_LINE_CLEARED;
+    AddPoints(r, OB_POINTS_LINE_CLEARED);
   }
 }
 

@@ -891,7 +891,8 @@ bool OrbelleState::GetLevelStarParams(int32_t level, OrbelleLevelParams* params)
 
 OrbelleLevelParams OrbelleState::ChooseConstellation(int32_t level) {
   OrbelleLevelParams& p = record_.rLevelParams;
-  const int32_t effective = std::min(level + 10 * GetSkill(-1), OB_HARDEST_LEVEL);
+  const int32_t effective =
+      int32_t(std::min<int64_t>(int64_t(level) + 10 * GetSkill(-1), OB_HARDEST_LEVEL));
   GetLevelTileParams(effective, &p);
   GetLevelStarParams(effective, &p);
   int32_t first = 0;

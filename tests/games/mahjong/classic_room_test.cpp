@@ -65,6 +65,8 @@ TEST_F(MahjongRoomTest, AGamePlayedThroughClicksEndsWithItsStatisticsWritten) {
   Click(mahjongRoom->GetScoreDialog()->GetButton(MJMahjongScoreDialog::BUTTON_OK));
   for (int32_t i = 0; i < 20 && !mahjongRoom->GetReplayDialog(); ++i) shellUnderTest.Cycle();
   ASSERT_NE(mahjongRoom->GetReplayDialog(), nullptr);
+  EXPECT_GE(roomtest::NarrowestButtonGap(mahjongRoom->GetReplayDialog()), 6)
+      << "OK and Leave stand apart";
   EXPECT_EQ(StoredBlock().statistics.soloGames, 0) << "counted only once the player chooses";
   Click(mahjongRoom->GetReplayDialog()->GetButton(MJMahjongReplayDialog::BUTTON_LEAVE));
   shellUnderTest.Cycle();
@@ -166,6 +168,7 @@ TEST_F(MahjongRoomTest, TheChooserExplainsItsControlsAndSetsThePlayersLayoutsApa
   WriteUserLayout(0, "Mine");
   LoadLayoutDialog* chooser = EnterUntilChooser();
   ASSERT_NE(chooser, nullptr);
+  EXPECT_GE(roomtest::NarrowestButtonGap(chooser), 6) << "OK and Cancel stand apart";
   RolloverHelpBox* help = chooser->GetHelpBox();
   ASSERT_NE(help, nullptr);
   const struct {
@@ -535,6 +538,7 @@ TEST_F(MakerRoomTest, ARefusedNameLeavesTheField) {
     LayoutNameDialog* dialog = mjLayoutMaker->GetNameDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_FALSE(dialog->IsHidden());
+    EXPECT_GE(roomtest::NarrowestButtonGap(dialog), 6) << "OK and Cancel stand apart";
     EXPECT_STREQ(dialog->GetEditBoxText(LayoutNameDialog::EDIT_NAME), "");
     for (char c : std::string("Row")) PostKeyEvent(Canvas(), uint8_t(c), false, false);
     shellUnderTest.Cycle();

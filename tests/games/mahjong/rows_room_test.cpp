@@ -96,6 +96,8 @@ TEST_F(RowsRoomTest, AGamePlayedByHintsEndsWithItsDialogsAndStatistics) {
   Click(mjRowsRoom->GetScoreDialog()->GetButton(MJRowsScoreDialog::BUTTON_OK));
   for (int32_t i = 0; i < 20 && !mjRowsRoom->GetReplayDialog(); ++i) shellUnderTest.Cycle();
   ASSERT_NE(mjRowsRoom->GetReplayDialog(), nullptr);
+  EXPECT_GE(roomtest::NarrowestButtonGap(mjRowsRoom->GetReplayDialog()), 6)
+      << "OK and Leave stand apart";
   const int32_t found = mjRowsState->GetMatchesFound();
   const bool won = mjRowsState->IsWon();
   Click(mjRowsRoom->GetReplayDialog()->GetButton(MJRowsReplayDialog::BUTTON_LEAVE));

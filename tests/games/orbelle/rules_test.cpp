@@ -260,14 +260,19 @@ TEST_F(OrbelleTest, RefusedTileChangesNothing) {
   EXPECT_FALSE(state.IsUndoAvailable());
 }
 
-// The level's bonus counts the level just finished; the next one is dealt after its message.
-TEST_F(OrbelleTest, FinishedLevelScoresItsBonusAndDealsTheNext) {
-  SetSkill(0);
-  HandBuiltLevel(3);
+// A level one tile from its end: the rack's first tile, laid on (4, 6), takes its only star.
+void OneTileFromTheEnd(OrbelleState& state) {
   state.Params().iStarsToCollect = 1;
   state.Square(4, 5) = Plain(0, 0);
   state.Square(4, 6) = Star(0);
   state.Record().aRack[0] = Plain(0, 2);
+}
+
+// The level's bonus counts the level just finished; the next one is dealt after its message.
+TEST_F(OrbelleTest, FinishedLevelScoresItsBonusAndDealsTheNext) {
+  SetSkill(0);
+  HandBuiltLevel(3);
+  OneTileFromTheEnd(state);
   ASSERT_TRUE(game.PlaceTile(0, 4, 6, false));
   EXPECT_TRUE(view.Played(OB_SOUND_LEVEL_COMPLETE));
   EXPECT_EQ(state.Record().iScore, 10 + 250 + 600);
@@ -278,12 +283,21 @@ TEST_F(OrbelleTest, FinishedLevelScoresItsBonusAndDealsTheNext) {
   EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), "level over"), view.calls.end());
 }
 
+// A restored game near the largest score and level plays on: both stop there.
+TEST_F(OrbelleTest, TheScoreAndTheLevelStopAtTheirLargestValues) {
+  SetSkill(1);
+  HandBuiltLevel(INT32_MAX);
+  state.Record().iScore = INT32_MAX - 100;
+  OneTileFromTheEnd(state);
+  ASSERT_TRUE(game.PlaceTile(0, 4, 6, false));
+  EXPECT_TRUE(view.Played(OB_SOUND_LEVEL_COMPLETE));
+  EXPECT_EQ(state.Record().iScore, INT32_MAX);
+  EXPECT_EQ(state.Record().iLevel, INT32_MAX);
+}
+
 TEST_F(OrbelleTest, ABusyScreenDelaysTheEndOfALevel) {
   HandBuiltLevel(2);
-  state.Params().iStarsToCollect = 1;
-  state.Square(4, 5) = Plain(0, 0);
-  state.Square(4, 6) = Star(0);
-  state.Record().aRack[0] = Plain(0, 2);
+  OneTileFromTheEnd(state);
   view.busy = true;
   ASSERT_TRUE(game.PlaceTile(0, 4, 6, false));
   EXPECT_EQ(state.Record().iLevel, 2);
