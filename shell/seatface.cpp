@@ -9,10 +9,14 @@
 SeatFace::SeatFace(gexPlane* plane, const Player& player) {
   const GameSettings* settings = player.GetGameSettings();
   if (!plane) return;
-  if (settings->seatType == SEAT_HUMAN_STOCK_FACE) {
+  // A computer seat that the room gives a stock face shows that face here too.
+  const bool computerFace = settings->seatType == SEAT_COMPUTER && player.m_faceOverride != -1;
+  if (settings->seatType == SEAT_HUMAN_STOCK_FACE || computerFace) {
     stockView = new gexView();
     stockView->SetPlane(plane);
-    stockView->InitWithView(GetStockFaceView(settings->stockFace, true), 0, 0, 1, -1);
+    stockView->InitWithView(
+        GetStockFaceView(computerFace ? player.m_faceOverride : settings->stockFace, true), 0, 0, 1,
+        -1);
     stockView->SetCel(stockView->GetLastCel());
     stockView->Hide();
   } else if (settings->seatType == SEAT_HUMAN_FACE_FILE) {

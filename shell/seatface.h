@@ -10,9 +10,10 @@ class gexEvent;
 class gexPlane;
 class gexView;
 
-// The face a human seat shows on the settings dialog's players page, drawn as the face dialogs
-// draw their faces: a stock face is the last cel of its picture (the whole face), a made face the
-// face file's layers. A computer seat and a made face whose file cannot be read show nothing. The
+// The face a seat shows on the settings dialog's players page, drawn as the face dialogs draw
+// their faces: a stock face is the last cel of its picture (the whole face), a made face the face
+// file's layers. A computer seat shows the stock face its room gives it (the player's face
+// override); one without such a face, and a made face whose file cannot be read, show nothing. The
 // views belong to this object, which must go before its plane.
 class SeatFace {
  public:

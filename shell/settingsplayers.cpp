@@ -214,12 +214,14 @@ void SettingsDialog::RefreshSeat(int32_t seat, int32_t occupied) {
       DeleteCheckBox(preferred, -1);
     }
   } else if (IsComputer(copy)) {
-    if (copy->m_faceOverride == -1) {
+    // Without shell characters a computer seat is the room's own player: it has no biography and
+    // cannot be a preferred opponent.
+    if (HasCharacters() && copy->m_faceOverride == -1) {
       EnsureSeatButton(FIRST_BIOGRAPHY + seat, "SID_SHELL_BIO_ELLIPSIS", at.x + kButtonsDX,
                        at.y + kSecondRowDY);
     }
     DeleteSeatButton(FIRST_FACE + seat);
-    if (!GetCheckBox(FIRST_PREFERRED + seat)) {
+    if (HasCharacters() && !GetCheckBox(FIRST_PREFERRED + seat)) {
       AddToPlayersPage(
           AddCheckBox(nullptr, FIRST_PREFERRED + seat, 3300201, at.x, at.y + kPreferredDY, 1,
                       GetShellString("SID_SHELL_PREFERREDPLAYER").c_str(), 31, 69, 66, -1, 20, 0));

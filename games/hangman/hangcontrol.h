@@ -211,6 +211,9 @@ class HangmanPlayersInfo {
   // Face, plaque and text places of a seat in this variation and environment.
   static void GetFacePlace(int column, int variation, int seat, int32_t* x, int32_t* y);
   static void GetPlaquePlace(int column, int variation, int seat, int32_t* x, int32_t* y);
+  // A Showdown computer seat shows a stock face under a name of its own, from the moment it is
+  // filled: the players page shows it so before the table is first laid out.
+  static void DressComputerSeat(int seat);
 
   gexText* GetMissesText(int seat) const { return missesLeft_[seat]; }
   gexText* GetTotalText(int seat) const { return total_[seat]; }

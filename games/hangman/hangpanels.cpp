@@ -173,6 +173,15 @@ std::string HangmanPlayersInfo::FormatScore(int seat) const {
   }
 }
 
+void HangmanPlayersInfo::DressComputerSeat(int seat) {
+  if (!shell || seat < 0 || seat >= HM_NUM_SEATS || seat >= shell->numSeats) return;
+  Player* player = shell->players[seat];
+  if (!player || shell->IsPlayerEmpty(seat) || shell->IsPlayerHuman(seat)) return;
+  player->m_faceOverride = kComputerFaces[seat];
+  std::snprintf(player->GetGameSettings()->name, PLAYER_NAME_SIZE, "%s",
+                GetShellString(kComputerNames[seat]).c_str());
+}
+
 void HangmanPlayersInfo::Layout() {
   if (!shell) return;
   if (gHangmanRoom) gHangmanRoom->OnCharactersPlaced();
@@ -187,12 +196,7 @@ void HangmanPlayersInfo::Layout() {
       character->Hide(false);
       continue;
     }
-    if (variation == HM_SHOW && !shell->IsPlayerHuman(seat)) {
-      // A computer seat shows a stock face under a name of its own.
-      player->m_faceOverride = kComputerFaces[seat];
-      std::snprintf(player->GetGameSettings()->name, PLAYER_NAME_SIZE, "%s",
-                    GetShellString(kComputerNames[seat]).c_str());
-    }
+    if (variation == HM_SHOW) DressComputerSeat(seat);
     int32_t x = 0, y = 0;
     GetFacePlace(column, variation, seat, &x, &y);
     character->MoveTo(x, y);

@@ -214,6 +214,8 @@ void HangmanRoom::Init() {
   // The computer seats of an earlier game go, so that the shell seats this game's afresh.
   if (shell) shell->ResetComputerSeats();
   PuzzleRoom::Init();
+  if (variation_ == HM_SHOW)
+    for (int seat = 0; seat < HM_NUM_SEATS; ++seat) HangmanPlayersInfo::DressComputerSeat(seat);
   UpdateMenuItems();
   SetScript(new HangmanRoomScript());
   if (!shell || !plane) return;

@@ -1,3 +1,5 @@
+#include "shell/room.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,8 +15,11 @@
 #include "gexlib/gextext.h"
 #include "gexlib/gexview.h"
 #include "gexlib/platform/messagebox.h"
+#include "shell/gettingstarted.h"
+#include "shell/seatface.h"
 #include "shell/settingsdialog.h"
 #include "shell/statisticsdialog.h"
+#include "shell/stockfaces.h"
 #include "shell/util.h"
 #include "tests/games/hangman/room_fixture.h"
 #include "tests/shell/game_files_fixture.h"
@@ -318,6 +323,58 @@ TEST_F(HangmanOptionsTest, TheHelpNamesTheControlAndWarnsOfARestart) {
             "stones.\"" +
                 restart);
   EXPECT_EQ(help->GetFont(), 65);
+}
+
+// Showdown's computer players are the room's own, each with a stock face and a name: the players
+// page shows them as the room does, with no biography or preferred-opponent box, whether it is
+// opened from the getting-started dialog before the first layout or during the game, and nothing
+// asserts on the way to Play.
+TEST_F(HangmanOptionsTest, ShowdownsComputerSeatsShowTheirFacesOnThePlayersPage) {
+  for (bool gettingStarted : {true, false}) {
+    SCOPED_TRACE(gettingStarted);
+    Enter(HM_SHOW);
+    if (gettingStarted) {
+      shellUnderTest.players[0]->GetGameSettings()->showGettingStarted[HM_GAME_INDEX] = 1;
+      shellUnderTest.hangman.StartGame(HM_GAME_INDEX, HM_SHOW);
+      shellUnderTest.NewRoom(HM_GAME_INDEX);
+      Cycles(3);
+      ASSERT_NE(gGettingStartedDialog, nullptr);
+    }
+    const std::size_t before = Output().size();
+    dialog = new SettingsDialog();
+    dialog->CreateControls();
+    dialog->ShowPage(SettingsDialog::TAB_PLAYERS);
+    for (int32_t seat : {1, 2}) {
+      SCOPED_TRACE(seat);
+      ASSERT_TRUE(shellUnderTest.IsPlayerComputer(seat));
+      const SeatFace* face = dialog->GetSeatFace(seat);
+      ASSERT_NE(face, nullptr);
+      EXPECT_TRUE(face->IsShown());
+      const int32_t stock = dialog->GetCopy(seat)->m_faceOverride;
+      EXPECT_NE(stock, -1);
+      EXPECT_TRUE(face->ShowsStockFace());
+      if (face->ShowsStockFace())
+        EXPECT_EQ(face->GetStockView()->GetView(), GetStockFaceView(stock, true));
+      EXPECT_EQ(std::string(dialog->GetText(seat)->GetText()),
+                GetShellString(seat == 1 ? "SID_HANGMAN_COMPUTER1" : "SID_HANGMAN_COMPUTER2"));
+      EXPECT_EQ(dialog->GetButton(SettingsDialog::FIRST_BIOGRAPHY + seat), nullptr);
+      EXPECT_EQ(dialog->GetCheckBox(SettingsDialog::FIRST_PREFERRED + seat), nullptr);
+    }
+    // The two stock faces differ, as they do at the table.
+    EXPECT_NE(dialog->GetCopy(1)->m_faceOverride, dialog->GetCopy(2)->m_faceOverride);
+    dialog->ApplyPlayers();
+    dialog->Close();
+    dialog = nullptr;
+    Cycles(1);
+    if (gettingStarted) {
+      ASSERT_NE(gGettingStartedDialog, nullptr);
+      gGettingStartedDialog->OnButton(0);
+    }
+    Cycles(20);
+    const std::string printed = Output().substr(before);
+    EXPECT_EQ(printed.find("Assert:"), std::string::npos) << printed;
+    for (int32_t seat : {1, 2}) EXPECT_TRUE(shellUnderTest.IsPlayerComputer(seat)) << seat;
+  }
 }
 
 TEST_F(HangmanRoomTest, RestoringAnotherVariationsGameSwitchesRooms) {
